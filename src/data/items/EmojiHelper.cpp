@@ -1,0 +1,13 @@
+#include "data/items/EmojiHelper.h"
+
+#include "engine/core/Format.h"
+#include "foundation/NovikExtensions.h"
+
+namespace ostrabay {
+
+std::string EmojiHelper::ChestKey(ChestID chestID) {
+    constexpr int FirstKeySprite = 2; // After the coin and the gem.
+    return Format("<sprite={0}>", FirstKeySprite + NovikExtensions::NVIndex(chestID));
+}
+
+} // namespace ostrabay
