@@ -1,0 +1,13 @@
+# The third-party libraries, all from Debian's packages (tools/packages.txt), as the one target `libraries`.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+pkg_check_modules(system REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz icu-uc icu-i18n fontconfig bullet fmt pugixml zlib libcrypto
+    libcurl)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+
+add_library(libraries INTERFACE)
+target_include_directories(libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(libraries INTERFACE PkgConfig::system Recast Detour DetourCrowd Threads::Threads)

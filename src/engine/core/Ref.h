@@ -1,0 +1,75 @@
+// A handle to an `Object` that reads as null once the object is gone.
+#pragma once
+
+#include "engine/core/Error.h"
+#include "engine/core/Object.h"
+
+#include <concepts>
+#include <cstddef>
+#include <typeinfo>
+
+namespace ostrabay {
+
+// T may be declared forward where the handle is only stored, and may be an interface that objects implement.
+// As a described field of a component it must be bound by the template; see `OptionalRef`.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : _id(IdOf(object)) {}
+    template <class U>
+        requires(!std::same_as<U, T>) && std::convertible_to<U*, T*>
+    Ref(const Ref<U>& other) : _id(other.id()) {}
+
+    // For code that has checked by other means that the object is a T.
+    static Ref FromId(ObjectId id) {
+        Ref ref;
+        ref._id = id;
+        return ref;
+    }
+
+    ObjectId id() const { return _id; }
+
+    T* get() const {
+        static_assert(sizeof(T) > 0, "include the header of the type that this Ref points at");
+        if constexpr (std::derived_from<T, Object>)
+            return static_cast<T*>(Object::Find(_id));
+        else
+            return dynamic_cast<T*>(Object::Find(_id));
+    }
+
+    operator T*() const { return get(); }
+    explicit operator bool() const { return Object::Find(_id) != nullptr; }
+    T* operator->() const { return &**this; }
+
+    T& operator*() const {
+        T* object = get();
+        if (!object)
+            ThrowNullRef(typeid(T));
+        return *object;
+    }
+
+private:
+    static ObjectId IdOf(const T* object) {
+        static_assert(sizeof(T) > 0, "include the header of the type that this Ref points at");
+        if (!object)
+            return {};
+        if constexpr (std::derived_from<T, Object>)
+            return object->objectId();
+        else
+            return dynamic_cast<const Object&>(*object).objectId();
+    }
+
+    ObjectId _id;
+};
+
+// A `Ref` that a template may leave unbound.
+template <class T>
+class OptionalRef : public Ref<T> {
+public:
+    using Ref<T>::Ref;
+    OptionalRef(const Ref<T>& other) : Ref<T>(other) {}
+};
+
+} // namespace ostrabay

@@ -1,0 +1,50 @@
+// Reads and writes any described value as JSON.
+//
+// Reading takes enumerations by name or number, maps as objects or in their stored form, a string for anything that has
+// a one-line form, and `"$type"` for a derived record. A missing key keeps the value that the field had.
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/core/TypeInfo.h"
+
+#include <string>
+#include <string_view>
+
+namespace ostrabay {
+
+enum class JsonStyle {
+    // Saves and messages: enumerations are numbers, a map is {"m_keys": [], "m_values": []}, unknown keys are skipped.
+    Stored,
+    // Files that people edit: enumerations are names, a map is an object, and an unknown key is an error.
+    Authored,
+};
+
+Json WriteJson(Typed value, JsonStyle style);
+
+// Throws `ContentError`, naming `file`, the line and the key.
+void ReadJson(const Json& json, Typed value, JsonStyle style, const std::string& file);
+
+template <class T>
+std::string ToJson(const T& value, JsonStyle style = JsonStyle::Stored) {
+    return WriteJson(TypedOf(value), style).Dump();
+}
+
+// Throws `ContentError`.
+template <class T>
+T FromJson(std::string_view text, JsonStyle style = JsonStyle::Stored, const std::string& file = "JSON") {
+    T value{};
+    ReadJson(Json::Parse(text, file), TypedOf(value), style, file);
+    return value;
+}
+
+// Fills `value` from an authored content file such as "config/Battle.json". Throws `ContentError`.
+void LoadJson(const std::string& path, Typed value);
+
+template <class T>
+T LoadJson(const std::string& path) {
+    T value{};
+    LoadJson(path, TypedOf(value));
+    return value;
+}
+
+} // namespace ostrabay

@@ -1,0 +1,103 @@
+#include "engine/core/Color.h"
+#include "engine/core/Format.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Serialize.h"
+
+#include <gmock/gmock.h>
+
+namespace ostrabay {
+namespace {
+
+ENUM(Fruit, None = -1, Apple = 10, Pear, Flag = 1 << 8);
+
+struct Offer {
+    virtual ~Offer() = default;
+    int price = 1;
+    FIELDS(Offer, price)
+};
+
+struct TimedOffer : Offer {
+    float hours = 0;
+    FIELDS(TimedOffer, hours)
+};
+REGISTER_TYPE(TimedOffer);
+
+struct Stall {
+    std::optional<std::string> name;
+    Fruit class_ = Fruit::Apple;
+    std::vector<bool> open;
+    OrderedMap<Fruit, int64_t> stock;
+    std::vector<std::shared_ptr<Offer>> offers;
+    Vec2 _place;
+    FIELDS(Stall, name, class_, open, stock, offers, _place)
+};
+
+constexpr std::string_view Authored = R"({ // a comment
+    "open": [true, false], "stock": {"Pear": 9007199254740993, "Apple": 2}, "place": [1, 2.5],
+    "offers": [{"price": 3}, {"$type": "TimedOffer", "hours": 0.1}]})";
+
+TEST(Enum, NamesNumbersAndOrder) {
+    EXPECT_EQ(EnumName(Fruit::Pear), "Pear");
+    EXPECT_EQ(EnumName(Fruit{0}), "0");
+    EXPECT_EQ(ParseEnum<Fruit>("256"), Fruit::Flag);
+    EXPECT_EQ(ParseEnum<Fruit>("pear"), std::nullopt);
+    EXPECT_THAT(EnumValues<Fruit>(), testing::ElementsAre(Fruit::None, Fruit::Apple, Fruit::Pear, Fruit::Flag));
+}
+
+TEST(Serialize, AuthoredTextSurvivesTheStoredFormAndADeepCopy) {
+    const Stall stall = FromJson<Stall>(Authored, JsonStyle::Authored);
+    const std::string stored = ToJson(stall);
+    EXPECT_EQ(stored, R"({"name":null,"class":10,"open":[true,false],)"
+                      R"("stock":{"m_keys":[11,10],"m_values":[9007199254740993,2]},)"
+                      R"("offers":[{"price":3},{"price":1,"hours":0.1,"$type":"TimedOffer"}],"_place":"1 2.5"})");
+    EXPECT_EQ(ToJson(FromJson<Stall>(stored)), stored);
+
+    const Stall copy = DeepCopy(stall);
+    stall.offers[1]->price = 99;
+    EXPECT_EQ(ToJson(copy), stored);
+}
+
+TEST(Serialize, FaultsNameTheFileTheLineAndTheKey) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\n\"class\": \"Plum\"}", "stall.json:2: class: \"Plum\" is not a valid Fruit"},
+        {"{\"offers\": [{},\n\n{\"cost\": 1\n}]}", "stall.json:3: offers[1]: Offer has no field \"cost\""},
+        {"{\"offers\": [{\"price\": 1e99}]}", "stall.json:1: offers[0].price"},
+        {"{\"offers\": [{\"$type\": \"Stall\"}]}", "must name a kind of Offer"},
+        {"{\"open\": 3}", "is not a valid list"},
+        {"{\n\"open\": [", "stall.json:2: syntax error"},
+        {std::string(100000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { FromJson<Stall>(text, JsonStyle::Authored, "stall.json"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+    EXPECT_NO_THROW(FromJson<Stall>(R"({"fromALaterVersion": 1})"));
+}
+
+TEST(Format, Numbers) {
+    const std::tuple<const char*, FormatArg, const char*> cases[] = {
+        {"{0:00}", 5, "05"},          {"{0:D2}", -5, "-05"},
+        {"{0:0.0}", 0.25f, "0.3"},    {"{0:0.0}", 0.15f, "0.2"},
+        {"{0:0.##}", 9.999, "10"},    {"{0:0.#}", -0.001, "0"},
+        {"{0:F1}", 2, "2.0"},         {"{0:N0}", 1234567, "1,234,567"},
+        {"{0:0%}", 0.125f, "13%"},    {"{0:X2}", 10, "0A"},
+        {"{0}", 0.1f * 3, "0.3"},     {"{{{0,3}}}", 1, "{  1}"},
+        {"{0}", Fruit::Pear, "Pear"}, {"{0}", true, "True"},
+        {"{0:0.000}", 1e-9, "0.000"},
+    };
+    for (const auto& [format, arg, expected] : cases)
+        EXPECT_EQ(TryFormat(format, {&arg, 1}), expected) << format;
+}
+
+TEST(Format, ABadFormatIsAFailure) {
+    for (const char* format : {"{1}", "{0", "}", "{}", "{x}", "{0:D2}", "{0:Q}"})
+        EXPECT_THROW(Format(format, 1.5), FormatError) << format;
+}
+
+TEST(Color, TextForms) {
+    EXPECT_EQ(Color::FromText("#f00"), Color::Rgb(0xff0000));
+    EXPECT_EQ(Color::FromText("#1d243880")->ToText(), "#1d243880");
+    EXPECT_EQ(Color::FromText("#12345g"), std::nullopt);
+}
+
+} // namespace
+} // namespace ostrabay

@@ -1,0 +1,156 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Content.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace ostrabay {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string s_trace;
+
+struct Probe : Component {
+    void Note(const char* hook) { s_trace += node().name() + "." + hook + " "; }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+REGISTER_COMPONENT(Probe);
+
+struct Lamp : Component {
+    int power = 0;
+    FIELDS(Lamp, power)
+};
+REGISTER_COMPONENT(Lamp);
+REGISTER_ELEMENT(lamp, "Lamp");
+
+struct Room : Component {
+    struct Switch {
+        Ref<Lamp> lamp;
+        float delay = 0;
+        FIELDS(Switch, lamp, delay)
+    };
+
+    Ref<Lamp> _light;
+    OptionalRef<Node> rug;
+    std::vector<Ref<Lamp>> candles;
+    std::vector<Switch> switches;
+    TemplateKey guest;
+    FIELDS(Room, _light, rug, candles, switches, guest)
+};
+REGISTER_COMPONENT(Room);
+
+struct SceneTest : EngineTest {
+    SceneTest() {
+        s_trace.clear();
+        Content::Put("rooms.kit.xml", R"(<kit>
+            <style name="bright" power="100"/>
+            <part name="cell" glow="" rug="false">
+              <node component="Room">
+                <lamp id="light" power="${glow}"/>
+                <node id="rug" if="${rug}"/>
+                <node id="inside"><children/></node>
+              </node>
+            </part></kit>)");
+    }
+
+    static std::string TakeTrace() { return std::exchange(s_trace, {}); }
+};
+
+TEST_F(SceneTest, HooksRunInOrder) {
+    Node& a = Build(R"(<node id="a" component="Probe" active="false"><node id="b" component="Probe"/></node>)");
+    EXPECT_EQ(TakeTrace(), "");
+    a.SetActive(true);
+    EXPECT_EQ(TakeTrace(), "b.create a.create a.enable b.enable ");
+    Step();
+    EXPECT_EQ(TakeTrace(), "a.start b.start a.update b.update ");
+    a.child(0).SetActive(false);
+    a.Destroy();
+    Step();
+    EXPECT_EQ(TakeTrace(), "b.disable a.update a.disable a.destroy b.destroy ");
+}
+
+TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
+    struct Faulty : Component {
+        void OnUpdate() override { Ref<Node>()->Destroy(); }
+    };
+    Node::Create("faulty").AddComponent<Faulty>();
+    Node::Create("next").AddComponent<Probe>();
+    Step();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Faulty::OnUpdate | used a Node that is missing")));
+    EXPECT_THAT(TakeTrace(), HasSubstr("next.update"));
+}
+
+TEST_F(SceneTest, UnloadingASceneSparesWhatWasMovedToThePersistentOne) {
+    Node& scene = Scene::Create("Home");
+    Scene::SetActive(scene);
+    const Ref<Node> lost = &Node::Create("lost"), kept = &Node::Create("kept");
+    kept->SetParent(&Scene::persistent());
+    scene.Destroy();
+    Step();
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(&Scene::active(), &Scene::persistent());
+}
+
+TEST_F(SceneTest, TransformsComposeAndReparentingCanKeepTheWorldPlace) {
+    Node& parent = Build(R"(<node position="10 0 0" rotation="0 90 0" scale="2"><node position="0 0 1"/></node>)");
+    Node& child = parent.child(0);
+    EXPECT_LT(glm::distance(child.position(), Vec3(12, 0, 0)), 1e-5f);
+    child.SetParentKeepingWorld(nullptr);
+    EXPECT_LT(glm::distance(child.localPosition(), Vec3(12, 0, 0)), 1e-5f);
+    EXPECT_NEAR(child.eulerAngles().y, 90, 1e-3f);
+    EXPECT_EQ(child.localScale(), Vec3(2));
+}
+
+TEST_F(SceneTest, TemplatesBindIdsThroughPartsButNotIntoNestedWidgets) {
+    Node& root = Build(R"(<cell glow="5">
+        <Room><switches lamp="inner/light" delay="2"/></Room>
+        <cell id="inner" rug="true"/>
+        <lamp id="candles" style="bright"/><lamp id="candles" style="bright" power="2"/></cell>)");
+    const Room& room = root.RequireComponent<Room>();
+    EXPECT_EQ(room._light->power, 5);
+    EXPECT_FALSE(room.rug);
+    ASSERT_EQ(room.candles.size(), 2u);
+    EXPECT_EQ(room.candles[0]->power, 100);
+    EXPECT_EQ(room.candles[1]->power, 2);
+    EXPECT_EQ(&room.switches.at(0).lamp->node(), root.Find("inside/inner/light"));
+}
+
+TEST_F(SceneTest, ACloneRefersToItsOwnInsidesAndSharesTheOutside) {
+    Room& room = Build(R"(<cell glow="5"/>)").RequireComponent<Room>();
+    room.rug = &Node::Create("outside");
+    const Room& copy = Clone(room);
+    EXPECT_EQ(copy._light->node().parent(), &copy.node());
+    EXPECT_EQ(copy._light->power, 5);
+    EXPECT_EQ(copy.rug.get(), room.rug.get());
+}
+
+TEST_F(SceneTest, ABrokenTemplateNamesItsPlaceAndLeavesNothing) {
+    Content::Put("loop.xml", R"(<node><use src="loop"/></node>)");
+    const std::pair<std::string, std::string> cases[] = {
+        {"<lampe/>", "test.xml:2: unknown element <lampe>"},
+        {"<lamp colour='red'/>", "test.xml:2: <lamp> has no attribute colour"},
+        {"<cell glow='much'/>", "test.xml:2: power=\"much\" is not a valid int"},
+        {"<lamp style='dim'/>", "test.xml:2: unknown style dim"},
+        {"<node component='Attic'/>", "test.xml:2: unknown component Attic"},
+        {"<node component='Room'/>", "test.xml:2: Room needs a Lamp with the id _light"},
+        {"<cell guest='nobody'/>", "test.xml:2: unknown template nobody"},
+        {"<use src='loop'/>", "loop.xml:1: <use> contains itself"},
+        {"<lamp", "test.xml:2: "},
+    };
+    for (const auto& [xml, message] : cases)
+        EXPECT_THAT([&] { Build("<node>\n" + xml + "</node>"); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+    Step();
+    EXPECT_EQ(Scene::persistent().childCount(), 0);
+}
+
+} // namespace
+} // namespace ostrabay
