@@ -32,6 +32,7 @@ void Engine::Step() {
     Scene& scene = Scene::Get();
     Time::Advance();
     scene.RunStarts();
+    System::TickAll(Phase::Events);
     System::TickAll(Phase::Input);
     System::TickAll(Phase::Physics);
     scene.RunUpdates();

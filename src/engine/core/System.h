@@ -8,6 +8,7 @@ namespace ostrabay {
 // The order of work in a frame. Components' hooks run just before the systems of `Update` and `LateUpdate`, and
 // waiting tasks resume just before those of `Waits`.
 enum class Phase {
+    Events,
     Input,
     Physics,
     Update,

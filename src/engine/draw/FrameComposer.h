@@ -4,6 +4,7 @@
 // time at which a GL context is sure to exist; once made, it outlives the Engine.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Signal.h"
 
 #include <memory>
@@ -14,6 +15,9 @@ class GlFramebuffer;
 
 class FrameComposer {
 public:
+    // Shows wherever nothing is drawn, the bars of a wide window included.
+    static constexpr Color Backdrop = Color::Rgb(0x111520);
+
     // Each is given the frame: the size of the Screen, bound, with colour and depth. They run in this order.
     Signal<const GlFramebuffer&> onDrawWorld;
     Signal<const GlFramebuffer&> onDrawCanvas;

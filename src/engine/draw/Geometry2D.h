@@ -48,9 +48,8 @@ struct Affine2 {
     static Affine2 Scale(Vec2 factor) { return {{factor.x, 0}, {0, factor.y}, {0, 0}}; }
     // Counter-clockwise.
     static Affine2 Rotation(float degrees) {
-        constexpr float RadiansPerDegree = 0.017453292f;
-        const float cosine = std::cos(degrees * RadiansPerDegree);
-        const float sine = std::sin(degrees * RadiansPerDegree);
+        const float cosine = std::cos(degrees * Math::DegToRad);
+        const float sine = std::sin(degrees * Math::DegToRad);
         return {{cosine, sine}, {-sine, cosine}, {0, 0}};
     }
 

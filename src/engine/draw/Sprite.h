@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     // `texture` is asked at every drawing for a GL texture with premultiplied alpha and its first row at the bottom, as
     // a framebuffer leaves it. It answers 0 while there is nothing to show.
     static Sprite FromTexture(std::string key, Vec2 size, std::function<unsigned()> texture);
+
+    // As a described field a sprite is its key, and empty text is none.
+    static std::optional<Sprite> FromText(std::string_view key);
+    const std::string& ToText() const { return key(); }
 
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -1,7 +1,7 @@
 // Somewhere to draw: a frame, a picture for a sprite, or a shadow map.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/Color.h"
 #include "engine/gl/GlTexture.h"
 
 #include <cstdint>

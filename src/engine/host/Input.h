@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/System.h"
 
 #include <optional>
 #include <span>
@@ -55,8 +56,10 @@ struct Touch {
     Vec2 position{0, 0};
 };
 
-class Input {
+class Input : public System {
 public:
+    Input() : System(Phase::Events) {}
+
     // The event belongs to the next frame.
     void Queue(InputEvent event) { _queued.push_back(std::move(event)); }
     // Cancels every press and releases every key, as when the window loses the focus.
@@ -81,7 +84,7 @@ public:
     // Set while a text field is being edited, so that the host turns on its keyboard or input method.
     bool wantsText = false;
 
-    void BeginFrame();
+    void Tick() override;
 
 private:
     void Apply(const InputEvent& event);
@@ -91,6 +94,7 @@ private:
     std::vector<Touch> _touches;
     std::vector<KeyCode> _heldKeys;
     Vec2 _pointerPosition{0, 0};
+    bool _releasesAll = false;
 };
 
 } // namespace ostrabay

@@ -1,6 +1,7 @@
 // Splits a text with <color>, <size>, <b> and <sprite> tags into its plain characters and their looks.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/draw/Sprite.h"
 
 #include <optional>

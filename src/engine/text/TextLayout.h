@@ -1,6 +1,7 @@
 // A text shaped and broken into lines: its size, and where each glyph goes. Layouts are cached and need no GL context.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/draw/Geometry2D.h"
 #include "engine/draw/Sprite.h"
 
@@ -31,7 +32,7 @@ struct TextStyle {
 // Everything that can change without moving a glyph.
 struct TextPaint {
     Color color{1, 1, 1, 1};
-    Color outlineColor{0.114f, 0.141f, 0.220f, 1};
+    Color outlineColor = Color::Rgb(0x1d2438);
     float outline = 0; // how far the outline reaches beyond the letters
     float drop = 0;    // how far below the text a shadow of the outline's colour falls
     int visibleCharacters = std::numeric_limits<int>::max();
