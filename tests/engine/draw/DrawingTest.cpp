@@ -1,0 +1,124 @@
+#include "engine/core/Content.h"
+#include "engine/core/Error.h"
+#include "engine/core/Shared.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/DrawListRenderer.h"
+#include "engine/draw/FrameComposer.h"
+#include "engine/draw/SvgDocument.h"
+#include "engine/host/OffscreenDisplay.h"
+#include "engine/host/Screen.h"
+#include "support/EngineTest.h"
+
+namespace ostrabay {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+
+class DrawingTest : public EngineTest, public Object {
+protected:
+    static Sprite Make(const std::string& name, const std::string& inside, const std::string& attributes = "") {
+        Content::Put("art/test/" + name + ".svg", "<svg viewBox='0 0 40 20' " + attributes + ">\n" + inside + "</svg>");
+        return Sprite::Load("test/" + name);
+    }
+
+    // A frame of 90 x 120 pixels.
+    Bitmap Capture() {
+        Shared<Screen>().FitWindow(90, 120);
+        auto& pass = Shared<FrameComposer>().onDrawCanvas;
+        pass.Clear();
+        pass.Add(this, [this](const GlFramebuffer& frame) { Shared<DrawListRenderer>().Draw(list, frame); });
+        return OffscreenDisplay::Capture();
+    }
+
+    DrawList list;
+};
+
+TEST_F(DrawingTest, ASpriteKnowsItsSizeAndSlicesWithoutDrawing) {
+    const Sprite sprite = Make("panel", "", "data-slice='1 2 3 4'");
+    EXPECT_EQ(sprite.size(), Vec2(40, 20));
+    EXPECT_EQ(sprite.slice(), (SpriteSlice{1, 2, 3, 4}));
+    EXPECT_EQ(Sprite::Find("test/panel"), sprite);
+    EXPECT_THAT(Sprite::KeysOf("test"), testing::Contains("test/panel"));
+    EXPECT_FALSE(Sprite::Find("test/missing"));
+    EXPECT_FALSE(Sprite::FromText("test/missing").has_value());
+}
+
+TEST_F(DrawingTest, WhatTheRasteriserWouldIgnoreIsAnErrorWithItsPlace) {
+    for (const char* inside : {"<clipPath/>", "<g><mask/></g>", "<text>a</text>", "<use href='#nothing'/>",
+                               "<g id='a'><use href='#a'/></g>"})
+        EXPECT_THAT([&] { Make("bad", inside); }, ThrowsMessage<ContentError>(HasSubstr("art/test/bad.svg:2")))
+            << inside;
+    EXPECT_THROW(Make("bad", "", "data-slice='30 0 30 0'"), ContentError);
+}
+
+TEST_F(DrawingTest, UsesGradientsAndNestedOpacityAreDrawnAsSvgMeansThem) {
+    const Sprite sprite = Make("rich", R"x(
+        <use href="#box" color="#ff0000"/>
+        <g opacity="0.5"><use href="#box" x="10" color="#0000ff" opacity="0.5"/></g>
+        <rect x="20" width="20" height="20" fill="url(#down)"/>
+        <defs>
+          <rect id="box" width="10" height="20" fill="currentColor"/>
+          <linearGradient id="down" x1="0" y1="0" x2="0" y2="1">
+            <stop offset="0" stop-color="#000000"/><stop offset="1" stop-color="#ffffff"/>
+          </linearGradient>
+        </defs>)x");
+    const Bitmap bitmap = RasterizeSvg(sprite.source().svg, 80, 40);
+    EXPECT_EQ(bitmap.At(10, 20), Red);
+    EXPECT_NEAR(bitmap.At(30, 20).a, 64, 2);
+    EXPECT_NEAR(bitmap.At(60, 20).g, 128, 8);
+}
+
+TEST_F(DrawingTest, SpritesAreUprightTintedGreyedAndClipped) {
+    const Sprite flag =
+        Make("flag", "<rect width='40' height='10' fill='#f00'/><rect y='10' width='40' height='10' fill='#00f'/>");
+    list.AddSprite({.tint = Color::Black}, {}, {0, 0, 90, 120});
+    list.AddSprite({}, flag, {0, 80, 40, 40});
+    list.AddSprite({.grey = true}, flag, {50, 80, 40, 40});
+    list.AddSprite({.clip = Rect{0, 0, 20, 40}, .tint = {1, 1, 1, 0.5f}}, flag, {0, 0, 40, 40});
+
+    const Bitmap frame = Capture();
+    EXPECT_EQ(frame.At(20, 10), Red);
+    EXPECT_EQ(frame.At(20, 30), Blue);
+    EXPECT_EQ(frame.At(70, 10).r, frame.At(70, 10).b);
+    EXPECT_GT(frame.At(70, 10).r, 50);
+    EXPECT_NEAR(frame.At(10, 90).r, 128, 2);
+    EXPECT_EQ(frame.At(30, 90).r, 0);
+}
+
+TEST_F(DrawingTest, NineSlicesKeepTheirBordersAndShrinkThemOnlyToFit) {
+    const Sprite frame = Make("frame",
+                              "<rect width='40' height='20' fill='#f00'/>"
+                              "<rect x='6' y='6' width='28' height='8' fill='#00f'/>",
+                              "data-slice='8 8 8 8'");
+    list.AddSliced({}, frame, {0, 0, 90, 120});
+    const Bitmap picture = Capture();
+    EXPECT_EQ(picture.At(4, 60), Red);
+    EXPECT_EQ(picture.At(8, 60), Blue);
+    EXPECT_EQ(picture.At(45, 111), Blue);
+    EXPECT_EQ(picture.At(45, 116), Red);
+
+    list.Clear();
+    list.AddSliced({}, frame, {0, 0, 8, 100});
+    for (const DrawVertex& vertex : list.VerticesOf(std::get<DrawList::Triangles>(list.commands()[0].shape)))
+        EXPECT_THAT(vertex.position.x, testing::AnyOf(0, 4, 8));
+}
+
+TEST_F(DrawingTest, TextHasItsOutlineAroundItAndCanBeRevealedByCharacter) {
+    const auto countPixels = [&](int visibleCharacters, Pixel wanted) {
+        list.Clear();
+        list.AddText({}, TextLayout::Of("HH", {.size = 50}), {0, 0, 90, 120},
+                     {Color::Rgb(0xff0000), Color::Rgb(0x0000ff), 3, 0, visibleCharacters});
+        return static_cast<double>(std::ranges::count(Capture().pixels, wanted));
+    };
+    EXPECT_GT(countPixels(2, Red), 500);
+    EXPECT_GT(countPixels(2, Blue), 300);
+    EXPECT_NEAR(countPixels(1, Red) / countPixels(2, Red), 0.5, 0.1);
+}
+
+} // namespace
+} // namespace ostrabay
