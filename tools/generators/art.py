@@ -9,6 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
+import frames  # noqa: E402
 import rewards  # noqa: E402
 from pen import icon  # noqa: E402
 
@@ -25,6 +26,10 @@ def main():
     output = Path(sys.argv[2])
     for name, draw in rewards.pictures().items():
         write(output, f"art/AtlasCommon/{name}", icon(draw()))
+    for name, text in frames.common_atlas().items():
+        write(output, f"art/AtlasCommon/{name}", text)
+    for name, text in frames.item_atlas().items():
+        write(output, f"art/AtlasItem/{name}", text)
 
 
 if __name__ == "__main__":
