@@ -25,10 +25,10 @@ void Grid::SetColumns(int columns) {
 bool Grid::SetAttribute(std::string_view name, std::string_view value) {
     if (name != "gap")
         return LayoutGroup::SetAttribute(name, value);
-    const std::optional<float> gap = ParseText<float>(value);
+    const std::optional<Vec2> gap = ParseText<Vec2>(value);
     if (!gap)
-        throw std::invalid_argument("gap takes a number");
-    _spacing = Vec2(*gap);
+        throw std::invalid_argument("gap takes one number, or one for each axis");
+    _spacing = *gap;
     return true;
 }
 

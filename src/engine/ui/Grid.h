@@ -15,7 +15,7 @@ public:
     void Arrange() override;
     Vec2 PreferredSize(std::optional<float> width) const override;
 
-    // `gap` is the spacing of both axes.
+    // `gap` is the spacing: one number for both axes, or two.
     bool SetAttribute(std::string_view name, std::string_view value) override;
 
 private:

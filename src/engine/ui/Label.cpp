@@ -25,7 +25,7 @@ void Label::SetTerm(std::string key) {
 }
 
 void Label::SetFontSize(float size) {
-    _size = size;
+    _fontSize = size;
     Layout::MarkDirty(node());
 }
 
@@ -40,7 +40,7 @@ void Label::SetOutline(float width, Color color) {
 }
 
 TextStyle Label::style() const {
-    return {.size = _size,
+    return {.size = _fontSize,
             .minSize = _minSize,
             .align = FractionOf(_align),
             .lineSpacing = _lineSpacing,

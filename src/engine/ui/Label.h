@@ -22,7 +22,7 @@ public:
     // Shows the term's text and follows the language while enabled. Empty unbinds it.
     void SetTerm(std::string key);
 
-    float fontSize() const { return _size; }
+    float fontSize() const { return _fontSize; }
     void SetFontSize(float size);
     // A literal text shows its tags as written: for what players type, such as names.
     void SetLiteral(bool literal);
@@ -50,7 +50,7 @@ private:
 
     std::string _text;
     std::string _term;
-    float _size = 40;
+    float _fontSize = 40;
     // Above 0, the text shrinks down to this size until it fits.
     float _minSize = 0;
     Alignment _align = Alignment::Center;
@@ -65,7 +65,8 @@ private:
     std::string _shown;
     int _visibleCharacters = std::numeric_limits<int>::max();
 
-    FIELDS(Label, _text, _term, _size, _minSize, _align, _lineSpacing, _wrap, _literal, _outline, _outlineColor, _drop)
+    FIELDS(Label, _text, _term, _fontSize, _minSize, _align, _lineSpacing, _wrap, _literal, _outline, _outlineColor,
+           _drop)
 };
 
 } // namespace ostrabay

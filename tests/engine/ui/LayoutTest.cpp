@@ -76,10 +76,10 @@ TEST_F(LayoutTest, AGridFillsRowsAndAFitterWrapsNestedGroups) {
 TEST_F(LayoutTest, ATextSizesItsBoxAndWrapsAtTheColumnsWidth) {
     Node& root = BuildCanvas(R"(
         <column id="box" anchor="bottomLeft" pivot="0 0" size="400 2000" alignment="TopLeft">
-          <text id="long" size="40" text="one two three four five six seven eight nine ten"/>
-          <text id="short" size="40" text="Hi"/>
+          <text id="long" fontSize="40" text="one two three four five six seven eight nine ten"/>
+          <text id="short" fontSize="40" text="Hi"/>
         </column>
-        <text id="pill" component="SizeFitter" size="40" text="Victory" wrap="false"/>)");
+        <text id="pill" component="SizeFitter" fontSize="40" text="Victory" wrap="false"/>)");
     Step();
     const Rect longBox = Box(root, "box/long");
     const Rect shortBox = Box(root, "box/short");
