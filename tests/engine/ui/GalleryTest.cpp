@@ -1,3 +1,4 @@
+#include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/scene/Template.h"
@@ -10,6 +11,15 @@
 
 namespace ostrabay {
 namespace {
+
+// A window as the game writes them: its fields bind to the ids of the controls inside the popup.
+struct NoticeProbe : Component {
+    Ref<Label> textMessage;
+    Ref<Button> buttonNo;
+    Ref<Button> buttonYes;
+    FIELDS(NoticeProbe, textMessage, buttonNo, buttonYes)
+};
+REGISTER_COMPONENT(NoticeProbe);
 
 // Draws the kit's galleries on the screens that the game must hold. With OSTRABAY_GALLERY_DIR set, the frames are
 // kept there as PNGs to be looked at.
@@ -70,6 +80,30 @@ TEST_F(CanvasFixture, APopupPopsInOverADimmingThatFadesIn) {
     RunFor(0.5);
     EXPECT_NEAR(dim.color().a, alpha, 1e-3);
     Time::SetTimeScale(1);
+}
+
+TEST_F(CanvasFixture, AWindowOfTheKitBindsItsControlsAndTerms) {
+    Content::Put("terms/en/test.txt", "test/notice = Notice\ntest/yes = Yes\ntest/no = No\n");
+    Node& root = BuildCanvas(R"(
+        <popup component="NoticeProbe" title="test/notice">
+          <column gap="32">
+            <text id="textMessage" style="body"/>
+            <row gap="24">
+              <button id="buttonNo" style="blue" term="test/no"/>
+              <button id="buttonYes" style="gold" term="test/yes"/>
+            </row>
+          </column>
+        </popup>)");
+    auto& window = *root.GetComponentInChildren<NoticeProbe>();
+    EXPECT_EQ(window.buttonYes->node().GetComponentInChildren<Label>()->text(), "Yes");
+    EXPECT_EQ(window.buttonNo->node().GetComponentInChildren<Label>()->text(), "No");
+    window.textMessage->SetText("Leave the battle?");
+    int clicks = 0;
+    window.buttonYes->onClick.Add(&window, [&] { ++clicks; });
+    RunFor(0.5);
+    const auto corners = window.buttonYes->node().RequireComponent<RectTransform>().worldCorners();
+    Tap((Vec2(corners[0]) + Vec2(corners[2])) / 2.0f);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(CanvasFixture, ABrokenTemplateGivesOneErrorWithItsFileAndPlace) {
