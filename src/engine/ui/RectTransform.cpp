@@ -145,12 +145,13 @@ bool RectTransform::SetAttribute(std::string_view name, std::string_view value) 
 }
 
 void RectTransform::Changed(bool resized) {
-    Apply();
+    // Children hang from this rectangle's edges, which a move alone leaves where they are against it.
+    Apply(resized);
     if (resized)
         Layout::MarkDirty(node());
 }
 
-void RectTransform::Apply() {
+void RectTransform::Apply(bool withChildren) {
     Node& self = node();
     const Rect parent = ParentRectOf(self);
     const Vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
@@ -158,6 +159,8 @@ void RectTransform::Apply() {
     const Vec3 current = self.localPosition();
     if (Vec2(current) != position)
         self.SetLocalPosition(Vec3(position, current.z));
+    if (!withChildren)
+        return;
     for (const auto& child : self.children())
         if (RectTransform* rect = child->GetComponent<RectTransform>())
             rect->Apply();

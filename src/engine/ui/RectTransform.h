@@ -51,7 +51,7 @@ protected:
 
 private:
     // Moves the node to where its fields put it, and its descendants after it.
-    void Apply();
+    void Apply(bool withChildren = true);
     void Changed(bool resized);
 
     Vec2 _anchorMin{0.5f, 0.5f};

@@ -57,6 +57,8 @@ TEST_F(RectTransformTest, AnchorsPivotsAndSizeDeltasPlaceTheRectangle) {
     ExpectNear(corners("box/inset")[2], {680, 490});
     ExpectNear(corners("box/corner")[2], {690, 490});
     EXPECT_EQ(Find(root, "box/half").size(), Vec2(300, 300));
+    Find(root, "box").SetAnchoredPosition({0, 0});
+    ExpectNear(corners("box/corner")[2], {590, 290});
 }
 
 TEST_F(RectTransformTest, WorldCornersFollowRotationAndMirroring) {
