@@ -59,7 +59,7 @@ TEST_P(GalleryTest, DrawsReadablyOnEveryScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Galleries, GalleryTest, testing::Values("Kit", "KitPopup", "Scripts"));
+INSTANTIATE_TEST_SUITE_P(Galleries, GalleryTest, testing::Values("Kit", "KitPopup", "Scripts", "Controls"));
 
 TEST_F(CanvasFixture, APopupPopsInOverADimmingThatFadesIn) {
     Node& root = BuildCanvas("<popup text='Notice'><text style='body' text='Hello'/></popup>");
