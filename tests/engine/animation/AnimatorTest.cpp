@@ -162,6 +162,16 @@ TEST_F(AnimatorTest, AMissingStateIsAnErrorThatKeepsThePose) {
     EXPECT_FLOAT_EQ(animator.length("Once"), 1);
 }
 
+TEST_F(AnimatorTest, ATemplateNamesTheFoldersOfClipsAndTheLaterFolderWins) {
+    Content::Put("test-clips/more/Beat.xml", R"(<clip length="3"/>)");
+    Animator& animator =
+        Build(R"(<node><Animator clips="test-clips, test-clips/more" speed="2"/></node>)").RequireComponent<Animator>();
+    EXPECT_FLOAT_EQ(animator.length("Beat"), 3);
+    EXPECT_FLOAT_EQ(animator.length("Raise"), 1);
+    EXPECT_FALSE(animator.HasState("Idle"));
+    EXPECT_EQ(animator.speed(), 2);
+}
+
 TEST(AnimationClipTest, ABrokenClipNamesItsFileLineAndFault) {
     const struct {
         const char* body;
