@@ -71,14 +71,14 @@ public:
 
     // These return the number of tweens that they killed. None of them completes.
     static int KillAll();
-    // Those whose target it is.
+    // Those whose target it is; the tweens of a sequence go with the sequence.
     static int KillOf(const Object& target);
     static int activeCount();
 
     // Settings, made as it is created. On a tween that is over they do nothing.
 
     Tween& SetEase(Ease ease);
-    // A count below 0 repeats for ever.
+    // The number of runs, 1 by default; a count below 0 repeats for ever.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     // Seconds before it starts, in its own time.
     Tween& SetDelay(float seconds);
