@@ -12,8 +12,8 @@ namespace ostrabay {
 struct AssetHolder {
     TroopsAssetConfig troopsAsset;
     std::string homeScene;
-    std::string emptyScene; // Loaded between two battle scenes.
-    std::vector<std::string> boatsAR; // By BoatID.
+    std::string emptyScene;              // Loaded between two battle scenes.
+    std::vector<std::string> boatsAR;    // By BoatID.
     std::vector<std::string> weatherARs; // In the declared order of WeatherID, None first.
 
     const TroopsAssetConfig& Troops() const { return troopsAsset; }

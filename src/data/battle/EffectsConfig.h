@@ -44,8 +44,8 @@ struct SkillEffectsConfig {
     const EffectUnitConfig& B3_BruteAExplosive() const { return _b3_BruteAExplosive; }
 
     FIELDS(SkillEffectsConfig, _shieldAExplosive, _shieldAHit, _shieldCGiant, _shieldCShrink, _bowABombExplosive,
-           _bowCBulletExplosive, _swordATravel, _swordAHit, _swordCExplosive, _swordCHit, _spearAExplosive,
-           _spearAHit, _spearCExplosive, _mageATravel, _mageAEnemyHit, _mageAAllyHit, _mageCExplosive, _mageCHit,
+           _bowCBulletExplosive, _swordATravel, _swordAHit, _swordCExplosive, _swordCHit, _spearAExplosive, _spearAHit,
+           _spearCExplosive, _mageATravel, _mageAEnemyHit, _mageAAllyHit, _mageCExplosive, _mageCHit,
            _e1_BruteAExplosive, _e1_BruteAHit, _b1_DualWielderAExplosive, _b1_DualWielderAHit,
            _e2_BruteArcherAExplosive, _e2_BruteArcherAHit, _b2_BruteArcherAExplosive, _b2_BruteArcherAHit,
            _e3_BruteAExplosive, _b3_BruteAExplosive)
