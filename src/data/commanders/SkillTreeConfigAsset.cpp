@@ -1,0 +1,16 @@
+#include "data/commanders/SkillTreeConfigAsset.h"
+
+#include "data/Import.h"
+#include "data/Lookup.h"
+
+namespace ostrabay {
+
+ListBaseItem& SkillTreeConfigAsset::GetOrCreateUpgrade(int id) {
+    return Lookup::GetOrCreate(upgrades, &ListBaseItem::id, id);
+}
+
+void SkillTreeConfigAsset::ConvertUpgrades() {
+    Import::Rebuild(upgrades, upgradesCsv, [this](const auto& row) { GetOrCreateUpgrade(row.id).Convert(row); });
+}
+
+} // namespace ostrabay
