@@ -2,11 +2,14 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 #include "engine/core/Format.h"
 
 #include <stdexcept>
 
 namespace ostrabay {
+
+REGISTER_CONFIG(CampaignConfig, "CampaignConfig");
 
 void CampaignLevelConfig::Convert(const CampaignChapterConfigCsv& row) {
     Import::TakeLarger(chapter, row.chapter);

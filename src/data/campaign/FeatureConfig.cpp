@@ -2,8 +2,11 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(FeatureConfig, "FeatureConfig");
 
 bool FeaturedUnlockConfig::IsUnlock(int atChapter, int atLevel, LevelDifficulty atDifficulty, int levelAccount) const {
     return IsUnlock(atChapter, atLevel, atDifficulty) && levelAccountRequipment <= levelAccount;

@@ -2,8 +2,11 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(SkillTreeConfigAsset, "SkillTreeConfigAsset");
 
 ListBaseItem& SkillTreeConfigAsset::GetOrCreateUpgrade(int id) {
     return Lookup::GetOrCreate(upgrades, &ListBaseItem::id, id);

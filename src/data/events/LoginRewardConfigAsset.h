@@ -18,8 +18,17 @@ struct LoginRewardConfigAsset {
     FIELDS(LoginRewardConfigAsset, loginRewards)
 };
 
-using EventHeroConfigAsset = LoginRewardConfigAsset;
-using EventHero2ConfigAsset = LoginRewardConfigAsset;
-using EventNewbieConfigAsset = LoginRewardConfigAsset;
+struct EventHeroConfigAsset : LoginRewardConfigAsset {
+    FIELDS(EventHeroConfigAsset)
+};
+
+struct EventHero2ConfigAsset : LoginRewardConfigAsset {
+    FIELDS(EventHero2ConfigAsset)
+};
+
+// Its days are the event's; the first day that pays a commander presents that commander.
+struct EventNewbieConfigAsset : LoginRewardConfigAsset {
+    FIELDS(EventNewbieConfigAsset)
+};
 
 } // namespace ostrabay

@@ -2,8 +2,11 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(RollingConfigAsset, "RollingConfigAsset");
 
 void RollingConfig::Convert(const GroupRollingConfigCsv& row) {
     Import::TakeIfSet(buyType, row.buyType);

@@ -44,8 +44,13 @@ struct SeasonConfigAsset {
            bossDestroyedBonus)
 };
 
-using HalloweenConfigAsset = SeasonConfigAsset;
-using ChristmasConfigAsset = SeasonConfigAsset;
+struct HalloweenConfigAsset : SeasonConfigAsset {
+    FIELDS(HalloweenConfigAsset)
+};
+
+struct ChristmasConfigAsset : SeasonConfigAsset {
+    FIELDS(ChristmasConfigAsset)
+};
 
 // The boss raid's wheel.
 struct BossRaidConfigAsset {

@@ -2,10 +2,13 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 #include "data/gacha/RandomRate.h"
 #include "engine/core/Log.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(IdleRewardConfigAsset, "IdleRewardConfigAsset");
 
 namespace {
 

@@ -2,8 +2,11 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(LoginConfig, "LoginConfig");
 
 ProcessConfig& GroupProcessConfig::GetProcessConfig(int id) {
     return Lookup::GetOrCreate(processes, &ProcessConfig::id, id);

@@ -2,8 +2,11 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(QuestsConfig, "QuestsConfig");
 
 std::string BaseQuestConfig::GetCountUI() const {
     return std::to_string(questType == QuestType::LevelAccount ? count + 1 : count);

@@ -2,8 +2,11 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(RuleConfigAsset, "RuleConfigAsset");
 
 void RuleConfig::Convert(const RuleConfigCsv& row) {
     Import::TakeIfPositive(amount, row.amount);

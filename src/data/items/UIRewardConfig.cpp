@@ -1,8 +1,11 @@
 #include "data/items/UIRewardConfig.h"
 
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG_STEP(UIRewardConfig, "UIRewardConfig", UIReward, Init);
 
 void UIRewardConfig::Init() {
     _cacheItems.clear();

@@ -1,9 +1,12 @@
 #include "data/modes/DungeonConfigAsset.h"
 
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 #include "engine/core/Log.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG_STEP(DungeonConfigAsset, "DungeonConfigAsset", Dungeon, Init);
 
 void DungeonConfigAsset::Init() {
     _dungeonRewards.clear();

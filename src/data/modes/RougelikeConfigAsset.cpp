@@ -2,8 +2,11 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(RougelikeConfigAsset, "RougelikeConfigAsset");
 
 float RougelikeConfigAsset::GetRewardMultiplier(int wave) {
     if (wave >= 20) {

@@ -2,9 +2,12 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 #include "engine/core/Log.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(TowerConfigAsset, "TowerConfigAsset");
 
 namespace {
 

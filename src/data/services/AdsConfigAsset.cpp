@@ -1,8 +1,11 @@
 #include "data/services/AdsConfigAsset.h"
 
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(AdsConfigAsset, "AdsConfigAsset");
 
 void AdsConfigAsset::Init() {
     _adsConfigs.clear();

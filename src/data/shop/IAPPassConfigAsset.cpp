@@ -2,8 +2,11 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(IAPPassConfigAsset, "IAPPassConfigAsset");
 
 void IAPPassLevelConfig::Convert(const IAPPassLevelConfigCsv& row) {
     Import::TakeIfPositive(exp, row.exp);

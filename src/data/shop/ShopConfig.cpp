@@ -2,10 +2,13 @@
 
 #include "data/Import.h"
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 #include <cmath>
 
 namespace ostrabay {
+
+REGISTER_CONFIG_STEP(ShopConfig, "ShopConfig", Shop, Init);
 
 namespace {
 

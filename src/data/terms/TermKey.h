@@ -2,12 +2,17 @@
 
 #include "data/ids/BoonRarity.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ostrabay {
 
 // The term keys that code names, by screen area. Keys are lower case where they are stored; lookups lower-case them.
 namespace TermKey {
+
+// Every key above that is not built from a value, for the content check.
+std::span<const std::string_view> All();
 
 namespace Default {
 inline constexpr char LanguageName[] = "language-name"; // A language's name, in that language.

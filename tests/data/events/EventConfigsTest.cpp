@@ -14,6 +14,7 @@ TEST(SeasonConfig, AnAssetWithoutValuesHasTheDefaultBonuses) {
     EXPECT_EQ(season.BatToCoin, 50);
     EXPECT_THAT(season.chapterBonus, testing::ElementsAre(1, 1.2f, 1.4f, 1.6f));
     EXPECT_THAT(season.difficultyBonus, testing::ElementsAre(1, 1.5f, 2));
+    EXPECT_EQ(ToJson(ChristmasConfigAsset{}), ToJson(SeasonConfigAsset{}));
 }
 
 TEST(RollingConfig, RowsOfASlotKeepTheirSetValuesAndAllRewards) {

@@ -12,7 +12,8 @@ namespace {
 class TermHelperTest : public EngineTest {
 protected:
     TermHelperTest() {
-        Content::Put("terms/en/test.txt", "ui/free = Free\n"
+        // In place of the shipped terms, which may change.
+        Content::Put("terms/en/keys.txt", "ui/free = Free\n"
                                           "shop/limit_format = Left {0} of {1}\n"
                                           "ui/limit_day = Daily\n"
                                           "item/gachakey_eventsummonsroll = Scroll\n"

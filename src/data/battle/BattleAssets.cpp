@@ -1,0 +1,10 @@
+#include "data/battle/MaterialsConfig.h"
+#include "data/battle/TemplateHolder.h"
+#include "data/config/ConfigMember.h"
+
+namespace ostrabay {
+
+REGISTER_CONFIG(MaterialsConfig, "MaterialsConfig");
+REGISTER_CONFIG(TemplateHolder, "TemplateHolder");
+
+} // namespace ostrabay
