@@ -194,7 +194,7 @@ struct GachaConfig {
     void ConvertHeroRarity();
     void ConvertHeroGachaNew();
 
-    // The table of random rewards that hero draws read; the registry sets it.
+    // The random tables that hero draws roll; the game sets them at start-up.
     RandomConfigAsset* random = nullptr;
 
     FIELDS(GachaConfig, forceGachaGear, timeGachaFreeSilver, silvers, timeGachaFreeGold, golds,

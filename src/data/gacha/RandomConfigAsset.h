@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ids/CommanderID.h"
 #include "data/ids/GachaType.h"
 #include "data/items/BaseItemConfig.h"
 
@@ -21,6 +22,9 @@ struct RandomRewardItem : BaseItemConfig {
 
     FIELDS(RandomRewardItem, rate, quantityMax, divideBy)
 };
+
+// Whether only the event summon may draw that commander.
+bool IsEventCommander(CommanderID commanderID);
 
 // A random amount from `least` to `most`, rounded down to a multiple of `divideBy` when it is above that.
 int RollAmount(int least, int most, int divideBy);

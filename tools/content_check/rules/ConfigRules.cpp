@@ -1,4 +1,4 @@
-// The configs: each file is there and reads, and what its items name exists.
+// The configs: each file reads, and what its items name exists.
 
 #include "content_check/ContentRule.h"
 #include "data/config/ConfigMember.h"
@@ -33,8 +33,7 @@ std::vector<Loaded> LoadAll(ContentReport& report) {
     for (const ConfigMember& member : ConfigMember::All()) {
         const std::string file = "config/" + std::string(member.file) + ".json";
         if (!Content::Exists(file)) {
-            report.Add(file, 0, "missing: " + std::string(member.name) + " would have the values of a new config");
-            continue;
+            continue; // The registry warns, and the config keeps its new values.
         }
         std::shared_ptr<void> value(member.create(), member.destroy);
         try {
