@@ -1,13 +1,30 @@
 #include "content_check/ContentRule.h"
 
+#include "content_check/CsvTableCheck.h"
+#include "data/ids/RewardID.h"
+
 #include "engine/core/Content.h"
 #include "support/EngineTest.h"
 
 namespace ostrabay {
 namespace {
 
+struct PlantedRow {
+    int id = 0;
+    float rate = 0;
+    RewardID kind{};
+    std::string name;
+
+    FIELDS(PlantedRow, id, rate, kind, name)
+};
+
+constexpr char PlantedTable[] = "tables/test/Planted.csv";
+REGISTER_CSV_TABLE(PlantedRow, PlantedTable);
+
 class ContentCheckTest : public EngineTest {
 protected:
+    ContentCheckTest() { Content::Put(PlantedTable, "id,rate,kind,name\n1,0.5,Gem,first\n2,,Coin,\n"); }
+
     static std::vector<std::string> Problems() {
         std::vector<std::string> lines;
         const ContentReport report = CheckContent();
@@ -38,6 +55,16 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
             testing::AllOf(testing::StartsWith("config/QuestsConfig.json: "), testing::HasSubstr("no random table 99")),
             testing::HasSubstr("no commander is numbered 1234"), testing::HasSubstr("numbered 77"),
             testing::StartsWith("terms/en/broken.txt:2: "), testing::StartsWith("terms/xx/stray.txt: ")));
+}
+
+TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
+    Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,\n3,1,Gems,x\n");
+    Content::Put("config/Troops.json", "{\n\"troopStatTA\": \"troops/Gone\"}");
+    EXPECT_THAT(Problems(),
+                testing::UnorderedElementsAre("tables/test/Planted.csv:1: unknown column \"colour\"",
+                                              "tables/test/Planted.csv:3: rate: \"half\" is no number",
+                                              testing::StartsWith("tables/test/Planted.csv:4: kind: "),
+                                              "config/Troops.json:2: _troopStatTA: no table tables/troops/Gone.csv"));
 }
 
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {

@@ -14,6 +14,7 @@
 #include "engine/core/Serialize.h"
 #include "engine/core/Shared.h"
 #include "engine/text/Localization.h"
+#include "foundation/csv/TextAsset.h"
 
 #include <memory>
 
@@ -66,6 +67,8 @@ public:
         WalkValue(config.member->typed(config.value.get()), [&](Typed value, const std::string& path) {
             if (value.type->id == typeid(BaseItem)) {
                 CheckItem(*static_cast<const BaseItem*>(value.address), config.file, path);
+            } else if (value.type->id == typeid(TextAsset)) {
+                CheckTable(*static_cast<const TextAsset*>(value.address), config.file, path);
             } else if (value.type->id == typeid(BaseItemConfig)) {
                 CheckItem(static_cast<const BaseItemConfig*>(value.address)->BaseItemConfig::ConvertBaseItem(),
                           config.file, path);
@@ -74,6 +77,12 @@ public:
     }
 
 private:
+    void CheckTable(const TextAsset& table, const std::string& file, const std::string& path) {
+        if (!table.key.empty() && !Content::Exists(table.path())) {
+            _report.AddAt(file, "\"" + table.key + "\"", path + ": no table " + table.path());
+        }
+    }
+
     void CheckItem(const BaseItem& item, const std::string& file, const std::string& path) {
         if (item.Type == RewardID{} && item.Amount == 0) {
             return; // Left blank.
