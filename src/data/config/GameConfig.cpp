@@ -50,19 +50,30 @@ GameConfig::GameConfig(std::string folder) : _folder(std::move(folder)) {
     const std::string ownFile = _folder + "/GameConfig.json";
     if (Content::Exists(ownFile))
         LoadConfigFile(ownFile, TypedOf(*this));
-    for (const ConfigMember& member : ConfigMember::All()) {
-        _members.push_back({&member, member.create()});
-        const std::string path = _folder + "/" + std::string(member.file) + ".json";
-        if (Content::Exists(path))
-            LoadConfigFile(path, member.typed(_members.back().value));
-        else
-            Log::Warning("GameConfig | {0} is missing: {1} keeps the values of a new config", path, member.name);
+    try {
+        for (const ConfigMember& member : ConfigMember::All()) {
+            _members.push_back({&member, member.create()});
+            const std::string path = _folder + "/" + std::string(member.file) + ".json";
+            if (Content::Exists(path))
+                LoadConfigFile(path, member.typed(_members.back().value));
+            else
+                Log::Warning("GameConfig | {0} is missing: {1} keeps the values of a new config", path, member.name);
+        }
+    } catch (...) {
+        // A broken file ends the construction, so no destructor would free the members made so far.
+        DestroyMembers();
+        throw;
     }
 }
 
-GameConfig::~GameConfig() {
+void GameConfig::DestroyMembers() {
     for (auto each = _members.rbegin(); each != _members.rend(); ++each)
         each->member->destroy(each->value);
+    _members.clear();
+}
+
+GameConfig::~GameConfig() {
+    DestroyMembers();
 }
 
 void* GameConfig::Find(const void* key) const {

@@ -162,6 +162,8 @@ public:
            templateCommanderCard)
 
 private:
+    void DestroyMembers();
+
     struct Instance {
         const ConfigMember* member;
         void* value;
