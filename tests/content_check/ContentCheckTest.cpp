@@ -67,6 +67,16 @@ TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
                                               "config/Troops.json:2: _troopStatTA: no table tables/troops/Gone.csv"));
 }
 
+TEST_F(ContentCheckTest, ABundleTriggerMustHaveTheFormOfItsKind) {
+    Content::Put("config/ShopConfig.json", R"({"bundle": [{"iapPackageID": "CP_01", "bundleTriggers": [
+        {"triggerType": "Campaign", "triggerValue": "1;Hard;4"}, {"triggerType": "Campaign", "triggerValue": "1;2;4"},
+        {"triggerType": "AfterBuy", "triggerValue": "SG_01"}, {"triggerType": "TotalPriceBought", "triggerValue": "5;9.99"},
+        {"triggerType": "Campaign", "triggerValue": "1;Hardest;4"},
+        {"triggerType": "AfterBuy", "triggerValue": "SG_99"}]}]})");
+    EXPECT_THAT(Problems(), testing::ElementsAre(testing::HasSubstr("\"1;Hardest;4\" does not read"),
+                                                 testing::HasSubstr("\"SG_99\" does not read")));
+}
+
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
     Content::Put("config/QuestsConfig.json", "{\"dailys\": {\n\"1\": {\"title\": \"Quest/Unwritten\"}}}");
     EXPECT_THAT(Problems(), testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));

@@ -1,3 +1,4 @@
+#include "data/battle/IslandsOutsideConfig.h"
 #include "data/battle/MaterialsConfig.h"
 #include "data/battle/TemplateHolder.h"
 #include "data/config/ConfigMember.h"
@@ -6,5 +7,6 @@ namespace ostrabay {
 
 REGISTER_CONFIG(MaterialsConfig, "MaterialsConfig");
 REGISTER_CONFIG(TemplateHolder, "TemplateHolder");
+REGISTER_CONFIG(IslandsOutsideConfig, "IslandsOutsideConfig");
 
 } // namespace ostrabay

@@ -8,11 +8,13 @@
 #include "data/ids/GachaType.h"
 #include "data/ids/GearClassID.h"
 #include "data/items/ItemSelectConfigAsset.h"
+#include "data/shop/ShopConfig.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 #include "engine/core/Serialize.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Localization.h"
 #include "foundation/csv/TextAsset.h"
 
@@ -170,6 +172,39 @@ void CheckNamedTerms(const std::vector<Loaded>& loaded, ContentReport& report) {
     }
 }
 
+// Whether a trigger's value has the form that its kind reads.
+bool IsTriggerValue(const BundleTriggerConfig& trigger) {
+    const std::vector<std::string_view> parts = Strings::Split(trigger.triggerValue, ';');
+    const auto isNumber = [](std::string_view text) { return ParseText<float>(Strings::Trim(text)).has_value(); };
+    const auto isWhole = [](std::string_view text) { return ParseText<int>(Strings::Trim(text)).has_value(); };
+    switch (trigger.triggerType) {
+    case BundleTriggerType::Campaign:
+        return parts.size() == 3 && isWhole(parts[0]) && ParseEnum<LevelDifficulty>(Strings::Trim(parts[1])) &&
+               isWhole(parts[2]);
+    case BundleTriggerType::LevelAccount: return parts.size() == 1 && isWhole(parts[0]);
+    case BundleTriggerType::AfterBuy: return ParseEnum<IAPPackageID>(Strings::Trim(trigger.triggerValue)).has_value();
+    case BundleTriggerType::TotalPriceBought: return parts.size() == 2 && isNumber(parts[0]) && isNumber(parts[1]);
+    default: return true;
+    }
+}
+
+void CheckBundleTriggers(ShopConfig* shop, ContentReport& report) {
+    if (!shop) {
+        return;
+    }
+    for (const auto* section : {&shop->chapterPack, &shop->bundle, &shop->journeyPacks}) {
+        for (const BundleShopConfig& bundle : *section) {
+            for (const BundleTriggerConfig& trigger : bundle.bundleTriggers) {
+                if (!IsTriggerValue(trigger)) {
+                    report.AddAt("config/ShopConfig.json", "\"" + trigger.triggerValue + "\"",
+                                 EnumName(bundle.iapPackageID) + ": the " + EnumName(trigger.triggerType) +
+                                     " trigger \"" + trigger.triggerValue + "\" does not read");
+                }
+            }
+        }
+    }
+}
+
 void CheckConfigs(ContentReport& report) {
     const std::vector<Loaded> loaded = LoadAll(report);
     ItemCheck items(loaded, report);
@@ -177,6 +212,7 @@ void CheckConfigs(ContentReport& report) {
         items.Check(config);
     }
     CheckNamedTerms(loaded, report);
+    CheckBundleTriggers(Find<ShopConfig>(loaded), report);
 }
 
 } // namespace
