@@ -93,6 +93,14 @@ const std::vector<float>& GachaConfig::RatesOf(const Rows& rows, std::vector<flo
     return cache;
 }
 
+const std::vector<float>& GachaConfig::GetTotalRateSilver() const {
+    return RatesOf(silvers, _totalRateSilver);
+}
+
+const std::vector<float>& GachaConfig::GetTotalRateGolds() const {
+    return RatesOf(golds, _totalRateGolds);
+}
+
 const GearGachaConfig* GachaConfig::GetRandomSilver() const {
     return RandomRow(silvers, GetTotalRateSilver(), "silver key");
 }

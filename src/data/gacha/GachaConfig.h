@@ -162,8 +162,9 @@ struct GachaConfig {
     std::vector<RateHeroGachaConfigCsv> heroGachaNewCsv;
     OrderedMap<GachaType, HeroGachaNewConfig> heroGachaNew;
 
-    const std::vector<float>& GetTotalRateSilver() const { return RatesOf(silvers, _totalRateSilver); }
-    const std::vector<float>& GetTotalRateGolds() const { return RatesOf(golds, _totalRateGolds); }
+    // The weights, read once.
+    const std::vector<float>& GetTotalRateSilver() const;
+    const std::vector<float>& GetTotalRateGolds() const;
     // Null, logged, for an empty table.
     const GearGachaConfig* GetRandomSilver() const;
     const GearGachaConfig* GetRandomGold() const;

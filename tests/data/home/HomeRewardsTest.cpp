@@ -1,4 +1,6 @@
+#include "data/home/ActiveRewardConfigAsset.h"
 #include "data/home/IdleRewardConfigAsset.h"
+#include "data/home/LoginConfig.h"
 #include "data/home/QuestsConfig.h"
 #include "support/LogCapture.h"
 
@@ -71,6 +73,22 @@ TEST(QuestsConfig, AnAccountLevelTargetIsShownFromOne) {
     EXPECT_EQ(quest.GetCountUI(), "10");
     quest.questType = QuestType::Login;
     EXPECT_EQ(quest.GetCountUI(), "9");
+}
+
+TEST(LoginConfig, AnUnknownTrackIsStoredEmpty) {
+    LoginConfig login;
+    GroupProcessConfig& track = login.GetGroupProcessConfig(ProcessType::EventChristmasVipCoin);
+    EXPECT_TRUE(track.processes.empty());
+    EXPECT_EQ(&track, &login.GetGroupProcessConfig(ProcessType::EventChristmasVipCoin));
+    EXPECT_EQ(login.groupProcess.size(), 1u);
+}
+
+TEST(ActiveReward, RowsAreNeverMergedEvenWithEqualTimes) {
+    ActiveRewardConfigAsset active;
+    active.activeRewardsCsv.resize(2);
+    active.Convert();
+    EXPECT_EQ(active.activeRewards.size(), 2u);
+    EXPECT_TRUE(active.activeRewardsCsv.empty());
 }
 
 } // namespace
