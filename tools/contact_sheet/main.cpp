@@ -6,6 +6,7 @@
 #include "engine/core/Markup.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/SvgDocument.h"
+#include "engine/puppet/Puppet.h"
 #include "engine/text/FontLibrary.h"
 
 #include <fmt/core.h>
@@ -100,7 +101,14 @@ void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
     const float scale = size / std::max(box.width, box.height);
     const int width = std::max(1, static_cast<int>(std::lround(box.width * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(box.height * scale)));
-    const std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5);
+    std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5);
+    if (file.starts_with("puppets/")) {
+        // Reading it as a puppet checks its parts and clips too.
+        const Puppet puppet = Puppet::Load(file.substr(0, file.size() - 4));
+        for (const PuppetClip& clip : puppet.clips)
+            name += (&clip == &puppet.clips.front() ? " (" : ", ") + clip.name;
+        name += puppet.clips.empty() ? "" : ")";
+    }
     Bitmap picture = RasterizeSvg(document.Enclose(TextOf(document.drawing()), box), width, height);
 
     const Vec4 slice = document.drawing().Get("data-slice", Vec4(0));

@@ -10,12 +10,14 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import frames  # noqa: E402
+import portrait  # noqa: E402
 import rewards  # noqa: E402
+from cast import CAST  # noqa: E402
 from pen import icon  # noqa: E402
 
 
-def write(output, key, text):
-    file = output / (key + ".svg")
+def write(output, key, text, extension=".svg"):
+    file = output / (key + extension)
     file.parent.mkdir(parents=True, exist_ok=True)
     file.write_text(text)
 
@@ -30,6 +32,12 @@ def main():
         write(output, f"art/AtlasCommon/{name}", text)
     for name, text in frames.item_atlas().items():
         write(output, f"art/AtlasItem/{name}", text)
+    write(output, portrait.CLIPS, portrait.shared_clips(), ".xml")
+    for commander in CAST:
+        write(output, f"puppets/Icon/{commander.id}", portrait.puppet(commander))
+        write(output, f"art/AtlasSetting/avatar_icon_{commander.id}", portrait.avatar(commander))
+        write(output, f"art/AtlasCommander/Commander{commander.id}", portrait.bust_sprite(commander))
+        write(output, f"art/AtlasCommander/Commander{commander.id}_manh", portrait.card(commander))
 
 
 if __name__ == "__main__":
