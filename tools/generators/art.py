@@ -10,6 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import frames  # noqa: E402
+import gear  # noqa: E402
 import portrait  # noqa: E402
 import rewards  # noqa: E402
 from cast import CAST  # noqa: E402
@@ -31,6 +32,10 @@ def main():
     for name, text in frames.common_atlas().items():
         write(output, f"art/AtlasCommon/{name}", text)
     for name, text in frames.item_atlas().items():
+        write(output, f"art/AtlasItem/{name}", text)
+    for name, text in gear.atlas().items():
+        write(output, f"art/AtlasItem/{name}", text)
+    for name, text in frames.class_icons().items():
         write(output, f"art/AtlasItem/{name}", text)
     write(output, portrait.CLIPS, portrait.shared_clips(), ".xml")
     for commander in CAST:
