@@ -13,6 +13,7 @@ import frames  # noqa: E402
 import gear  # noqa: E402
 import portrait  # noqa: E402
 import rewards  # noqa: E402
+import skills  # noqa: E402
 from cast import CAST  # noqa: E402
 from pen import icon  # noqa: E402
 
@@ -35,6 +36,8 @@ def main():
         write(output, f"art/AtlasItem/{name}", text)
     for name, text in gear.atlas().items():
         write(output, f"art/AtlasItem/{name}", text)
+    for name, text in skills.atlas().items():
+        write(output, f"art/AtlasCommander/{name}", text)
     for name, text in frames.class_icons().items():
         write(output, f"art/AtlasItem/{name}", text)
     write(output, portrait.CLIPS, portrait.shared_clips(), ".xml")

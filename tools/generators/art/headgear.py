@@ -1,5 +1,7 @@
 """What the commanders wear on their heads. Each gives what lies behind the head and what lies over it."""
 
+import math
+
 from faces import CX, CY, RX, RY, lit, mix, oval, tones_of, two_tone_oval
 from motifs import leaf
 from parts import gem
@@ -218,8 +220,6 @@ def ice_crown(c):
     band = lit(f"M{CX - 110} 190 Q{CX} 160 {CX + 110} 190 V208 Q{CX} 178 {CX - 110} 208 Z", f"M{CX - 110} 190 Q{CX} 160 {CX + 110} 190 V198 Q{CX} 168 {CX - 110} 198 Z", ice)
     return "", spikes + band + place(gem(("#bff4ff", "#4fc3e8")), 0.3, CX, 172)
 
-
-import math  # noqa: E402
 
 HEADGEAR = {
     "nasal_helm": nasal_helm, "star_circlet": star_circlet, "headband": headband, "winged_band": winged_band,
