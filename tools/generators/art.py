@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import frames  # noqa: E402
 import gear  # noqa: E402
+import menus  # noqa: E402
 import portrait  # noqa: E402
 import rewards  # noqa: E402
 import skills  # noqa: E402
@@ -40,6 +41,11 @@ def main():
         write(output, f"art/AtlasCommander/{name}", text)
     for name, text in frames.class_icons().items():
         write(output, f"art/AtlasItem/{name}", text)
+    families = {"chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
+                "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu()}
+    for atlas, files in families.items():
+        for name, text in files.items():
+            write(output, f"art/{atlas}/{name}", text)
     write(output, portrait.CLIPS, portrait.shared_clips(), ".xml")
     for commander in CAST:
         write(output, f"puppets/Icon/{commander.id}", portrait.puppet(commander))
