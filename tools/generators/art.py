@@ -13,6 +13,7 @@ import frames  # noqa: E402
 import gear  # noqa: E402
 import menus  # noqa: E402
 import portrait  # noqa: E402
+import raiders  # noqa: E402
 import rewards  # noqa: E402
 import skills  # noqa: E402
 from cast import CAST  # noqa: E402
@@ -37,6 +38,8 @@ def main():
         write(output, f"art/AtlasItem/{name}", text)
     for name, text in gear.atlas().items():
         write(output, f"art/AtlasItem/{name}", text)
+    for raider in raiders.RAIDERS:
+        write(output, f"art/AtlasCommander/{raider.id}", portrait.bust_sprite(raider))
     for name, text in skills.atlas().items():
         write(output, f"art/AtlasCommander/{name}", text)
     for name, text in frames.class_icons().items():

@@ -127,7 +127,9 @@ def face(c: Commander):
 def brows(c: Commander):
     colour = mix(c.hair, INK, 0.25) if c.hair not in (WHITE_HAIR_SET) else "#c9d3e3"
     thick = 12 if not c.young else 9
-    frown = 6 if c.mouth == "smirk" else 0
+    frown = 14 if "scowl" in c.extras else 6 if c.mouth == "smirk" else 0
+    if "cyclops" in c.extras:
+        return line(f"M{CX - 44} {200 - frown} Q{CX} 190 {CX + 44} {200 - frown}", colour, thick + 4)
     return line(f"M{CX - EYE_DX - 20} {222 - frown} Q{CX - EYE_DX} {212} {CX - EYE_DX + 18} {222 + frown}"
                 f" M{CX + EYE_DX - 18} {222 + frown} Q{CX + EYE_DX} 212 {CX + EYE_DX + 20} {222 - frown}", colour, thick)
 
@@ -138,6 +140,9 @@ WHITE_HAIR_SET = ("#e3e8f2", "#f4f6fa", "#e6eeff")
 def eyes(c: Commander):
     """Inside a part of their own, which the blink squashes."""
     size = 1.12 if c.young else (0.85 if "wrinkles" in c.extras else 1.0)
+    if "cyclops" in c.extras:
+        return (ellipse(CX, EYE_Y - 20, 42, 36, "#ffffff", True) + circle(CX, EYE_Y - 16, 20, "#d6402b", False) +
+                circle(CX, EYE_Y - 16, 10, INK, False) + circle(CX - 8, EYE_Y - 26, 6, "#ffffff", False))
     body = ""
     for side in (-1, 1):
         if side == 1 and "eyepatch" in c.extras:

@@ -221,11 +221,37 @@ def ice_crown(c):
     return "", spikes + band + place(gem(("#bff4ff", "#4fc3e8")), 0.3, CX, 172)
 
 
+def feather_hood(c):
+    cloth = tones_of(c.colour)
+    back = two_tone_oval(CX, 250, 160, 176, cloth)
+    brow = lit(f"M{CX - 124} 220 Q{CX - 120} 110 {CX} 104 Q{CX + 120} 110 {CX + 124} 220 Q{CX} 176 {CX - 124} 220 Z", f"M{CX - 124} 220 Q{CX - 114} 116 {CX - 6} 110 Q{CX + 100} 118 {CX + 104} 210 Q{CX} 178 {CX - 124} 220 Z", cloth)
+    plume = lit(f"M{CX + 80} 130 Q{CX + 150} 40 {CX + 190} 30 Q{CX + 170} 90 {CX + 100} 150 Z", f"M{CX + 80} 130 Q{CX + 150} 40 {CX + 190} 30 Q{CX + 150} 80 {CX + 96} 142 Z", ("#e8eef6", "#a9b6ca"))
+    return back, plume + brow
+
+
+def horned_helm(c):
+    horn = ("#f1dfb8", "#c9a66e")
+    horns = ""
+    for side in (-1, 1):
+        d = f"M{CX + side * 100} 170 Q{CX + side * 170} 150 {CX + side * 180} 60 Q{CX + side * 200} 150 {CX + side * 120} 200 Z"
+        horns += lit(d, d, horn)
+    return "", horns + dome(IRON, 212, ("#6d6450", "#4a4436")) + lit(f"M{CX - 12} 196 H{CX + 12} V290 Q{CX} 300 {CX - 12} 290 Z", f"M{CX - 12} 196 H{CX + 4} V290 Z", IRON)
+
+
+def mask_hood(c):
+    cloth = tones_of(c.colour)
+    back = two_tone_oval(CX, 250, 160, 180, cloth)
+    hood = lit(f"M{CX - 124} 230 Q{CX - 120} 104 {CX} 100 Q{CX + 120} 104 {CX + 124} 230 Q{CX} 196 {CX - 124} 230 Z", f"M{CX - 124} 230 Q{CX - 114} 110 {CX - 6} 106 Q{CX + 100} 112 {CX + 104} 222 Q{CX} 198 {CX - 124} 230 Z", cloth)
+    mask = lit(f"M{CX - 116} 300 Q{CX} 280 {CX + 116} 300 Q{CX + 110} 380 {CX} 392 Q{CX - 110} 380 {CX - 116} 300 Z", f"M{CX - 116} 300 Q{CX} 284 {CX + 100} 300 Q{CX + 96} 372 {CX} 382 Q{CX - 104} 374 {CX - 116} 300 Z", (mix(c.colour, INK, 0.3), mix(c.colour, INK, 0.5)))
+    return back, hood + mask
+
+
 HEADGEAR = {
     "nasal_helm": nasal_helm, "star_circlet": star_circlet, "headband": headband, "winged_band": winged_band,
     "straw_hat": straw_hat, "kettle_hat": kettle_hat, "winged_helm": winged_helm, "bear_hood": bear_hood,
     "ram_cap": ram_cap, "sun_helm": sun_helm, "crested_helm": crested_helm, "bandana": bandana,
     "wolf_hood": wolf_hood, "coral_crown": coral_crown, "goggles_cap": goggles_cap, "knit_cap": knit_cap,
     "tricorn": tricorn, "pointed_hat": pointed_hat, "cobra_hood": cobra_hood, "fur_hood": fur_hood,
-    "antlers": antlers, "ice_crown": ice_crown,
+    "antlers": antlers, "ice_crown": ice_crown, "feather_hood": feather_hood, "horned_helm": horned_helm,
+    "mask_hood": mask_hood,
 }
