@@ -13,6 +13,7 @@ import frames  # noqa: E402
 import gear  # noqa: E402
 import menus  # noqa: E402
 import portrait  # noqa: E402
+import puppets  # noqa: E402
 import raiders  # noqa: E402
 import rewards  # noqa: E402
 import skills  # noqa: E402
@@ -49,6 +50,8 @@ def main():
     for atlas, files in families.items():
         for name, text in files.items():
             write(output, f"art/{atlas}/{name}", text)
+    for name, text in puppets.atlas().items():
+        write(output, f"puppets/{name}", text)
     write(output, portrait.CLIPS, portrait.shared_clips(), ".xml")
     for commander in CAST:
         write(output, f"puppets/Icon/{commander.id}", portrait.puppet(commander))
