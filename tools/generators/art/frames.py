@@ -1,7 +1,7 @@
 """Grounds and frames by rarity: item slots, commander cards, title plates and avatar frames."""
 
 from motifs import *
-from parts import gem
+from parts import bow, gem, shield, spear, staff, sword
 from pen import *
 
 # Light, dark and lip of each rarity's ground.
@@ -134,3 +134,13 @@ def item_atlas():
     for name, tones in HERO_RARITY.items():
         files[f"{name}_frame_square"] = card_frame(tones)
     return files
+
+
+CLASS_COLOURS = {"sword": RARITY["rare"], "shield": RARITY["great"], "spear": RARITY["mythic"],
+                 "bow": RARITY["legendary"], "mage": RARITY["epic"]}
+
+
+def class_icons():
+    emblems = {"sword": lambda: turn(sword(width=1.4), 45), "shield": lambda: shield(BLUE, STEEL),
+               "spear": lambda: turn(spear(), 45), "bow": lambda: turn(bow(), 45), "mage": lambda: turn(staff(), 30)}
+    return {f"icon_class_{name}": class_badge(emblems[name], CLASS_COLOURS[name]) for name in emblems}
