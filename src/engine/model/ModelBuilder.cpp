@@ -216,9 +216,9 @@ Color ModelBuilder::Lookup(std::string_view name, const Frame& frame, const Mark
     if (depth > MostNestedNames)
         where.Fail(fmt::format("the colour {} is named in terms of itself", name));
     for (auto use = frame.useColors.rbegin(); use != frame.useColors.rend(); ++use)
-        if (const auto found = (*use)->find(name); found != (*use)->end())
+        if (const auto found = (*use)->find(std::string(name)); found != (*use)->end())
             return found->second;
-    if (const auto found = _palette.find(name); found != _palette.end())
+    if (const auto found = _palette.find(std::string(name)); found != _palette.end())
         return found->second;
     for (const ColorTable* table : frame.modelColors)
         if (const std::string* expression = table->Find(name))

@@ -14,7 +14,7 @@
 namespace ostrabay {
 
 // Colours by name that one renderer gives its model, in place of the model's own.
-using ModelPalette = std::map<std::string, Color, std::less<>>;
+using ModelPalette = std::map<std::string, Color>;
 
 class ModelLibrary {
 public:

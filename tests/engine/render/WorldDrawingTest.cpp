@@ -1,0 +1,123 @@
+#include "engine/core/Shared.h"
+#include "engine/draw/FrameComposer.h"
+#include "engine/host/OffscreenDisplay.h"
+#include "engine/host/Screen.h"
+#include "engine/model/ModelLibrary.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/Sea.h"
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+
+namespace ostrabay {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+// Where each bone of a figure stands, from its feet.
+const std::pair<const char*, Vec3> Rig[] = {
+    {"Hips", {0, 0.5f, 0}},
+    {"Chest", {0, 0.6f, 0}},
+    {"Head", {0, 1.02f, 0}},
+    {"LeftArm", {-0.3f, 0.98f, 0}},
+    {"RightArm", {0.3f, 0.98f, 0}},
+    {"LeftHand", {-0.3f, 0.64f, 0.04f}},
+    {"RightHand", {0.3f, 0.64f, 0.04f}},
+    {"LeftLeg", {-0.11f, 0.4f, 0}},
+    {"RightLeg", {0.11f, 0.4f, 0}},
+};
+
+class WorldDrawingTest : public EngineTest {
+protected:
+    WorldDrawingTest() { Shared<Screen>().FitWindow(540, 960); }
+    ~WorldDrawingTest() override { Quality::SetLevel(Quality::High); }
+
+    static ModelRenderer& Place(const std::string& model, Vec3 at, float turn = 0, float scale = 1) {
+        Node& node = Node::Create(model);
+        node.SetPosition(at);
+        node.SetLocalEulerAngles({0, turn, 0});
+        node.SetLocalScale(Vec3(scale));
+        auto& renderer = node.AddComponent<ModelRenderer>();
+        renderer.SetModel(model);
+        return renderer;
+    }
+
+    static ModelRenderer& Figure(const std::string& model, Vec3 at, float turn, const Color& cloth) {
+        ModelRenderer& figure = Place(model, at, turn, 1.4f);
+        for (const auto& [bone, place] : Rig)
+            Node::Create(bone, &figure.node()).SetLocalPosition(place);
+        figure.SetColor("cloth", cloth);
+        figure.SetFootprint(0.45f);
+        return figure;
+    }
+
+    // The battle's view: 38 degrees down from 50 m away, turned 315 degrees about the island.
+    static Camera& BattleCamera() {
+        Node& node = Node::Create("Main Camera");
+        const float alpha = 38, radius = 50;
+        node.SetPosition(Math::AngleAxis(315, Math::Up) * Vec3(0, 0, -radius) +
+                         Vec3(0, radius * std::tan(alpha * Math::DegToRad), 0));
+        node.LookAt(Vec3(0));
+        auto& camera = node.AddComponent<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(3 * 15 * std::sin(alpha * Math::DegToRad) * 0.62f);
+        camera.SetClipPlanes(1, 200);
+        return camera;
+    }
+
+    static void BuildIsland(int figures) {
+        Node& sun = Node::Create("Sun");
+        sun.SetEulerAngles({50, 80, 0});
+        sun.AddComponent<Environment>();
+        Node::Create("Sea").AddComponent<Sea>();
+        Place("models/islands/sample", Vec3(0));
+        Place("models/buildings/house", {2, 2.85f, 3}, 200);
+        Place("models/buildings/house", {-6, 1, -4}, 30, 0.8f);
+        Place("models/buildings/house", {6, 1, -6}, 120, 0.8f);
+        for (const Vec3& at : {Vec3(-8, 1, 3), Vec3(9, 1, 2), Vec3(-3, 1, 8), Vec3(5, 2.85f, 5.5f)})
+            Place("models/scenery/tree", at, at.x * 40);
+        for (const Vec3& at : {Vec3(-12, 0.3f, -2), Vec3(11, 0.3f, -8), Vec3(0, 0.3f, -13.5f)})
+            Place("models/scenery/palm", at, at.z * 30);
+        for (const Vec3& at : {Vec3(-13, 0, 6), Vec3(13.5f, 0, 3), Vec3(7, 0, -12)})
+            Place("models/scenery/rock", at, at.x * 20, 1.2f);
+        const Color colors[] = {Color::Rgb(0x2f8fdc), Color::Rgb(0xe2493b), Color::Rgb(0x4fb33f), Color::Rgb(0x7a2638)};
+        for (int i = 0; i < figures; ++i) {
+            const int team = i % 4;
+            const Vec3 centre = std::array{Vec3(-5, 1, 1), Vec3(1, 1, -6), Vec3(-2, 1, -1), Vec3(7, 1, 0)}[team];
+            const float x = static_cast<float>(i / 4 % 5) - 2, z = static_cast<float>(i / 20) - 1;
+            Figure(team % 2 == 0 ? "models/troops/swordsman" : "models/troops/body",
+                   centre + Vec3(x * 0.9f, 0, z * 0.9f), 125.f + static_cast<float>(team * 12), colors[team]);
+        }
+    }
+
+    static Bitmap Shot(const char* name) {
+        const Bitmap shot = OffscreenDisplay::Capture();
+        if (const char* folder = std::getenv("OSTRABAY_SHOTS"))
+            shot.SavePng(std::filesystem::path(folder) / name);
+        return shot;
+    }
+};
+
+TEST_F(WorldDrawingTest, TheIslandStandsInTheSeaWithItsFiguresAndShadows) {
+    BuildIsland(40);
+    BattleCamera();
+    Step(30);
+    const Bitmap shot = Shot("island.png");
+    // Deep sea at the top corner, grass at the centre.
+    const Pixel sea = shot.At(20, 20), middle = shot.At(270, 480);
+    EXPECT_GT(sea.b, sea.r + 40);
+    EXPECT_GT(middle.g, middle.b);
+    const RenderStats& stats = Shared<RenderStats>();
+    EXPECT_GT(stats.triangles, 40 * 150);
+    EXPECT_LT(stats.drawCalls, 30) << "figures are drawn in batches, one call for each model and palette";
+    RecordProperty("drawCalls", stats.drawCalls);
+    RecordProperty("triangles", stats.triangles);
+}
+
+} // namespace
+} // namespace ostrabay
