@@ -342,8 +342,9 @@ int ModelBuilder::Sides(const Markup& element, const char* attribute, int fallba
     // Few sides are a deliberate shape (a pyramid, a square rod); only rounder ones change with detail.
     if (given < 6)
         return given;
+    const bool isRings = std::string_view(attribute) == "rings";
     switch (_detail) {
-    case ModelDetail::Coarse: return std::max(4, given * 2 / 3);
+    case ModelDetail::Coarse: return isRings ? std::max(least, given * 2 / 3) : std::max(4, given / 2);
     case ModelDetail::Normal: return given;
     case ModelDetail::Fine: return given * 3 / 2;
     }

@@ -32,6 +32,11 @@ namespace {
 constexpr float FloorDepth = 8;
 constexpr float FloorRange = 16;
 constexpr int FloorResolution = 512;
+// A crowd larger than this casts ovals even where figures could cast their outlines, to keep within the triangle
+// budget.
+constexpr int MostFiguresWithShadows = 64;
+// Without waves the sea is flat, and larger facets look the same.
+constexpr float CalmSeaCellScale = 6;
 // Mesh pieces that no frame has drawn for this long are let go.
 constexpr int FramesToKeepMeshes = 120;
 
@@ -207,11 +212,12 @@ private:
         Batches opaque, seeThrough, additive, casters;
         std::vector<Spot> footprints;
         std::optional<Bounds> casterBounds;
+        const bool figureShadows = quality.figureShadows && FigureCount(camera) <= MostFiguresWithShadows;
         for (ModelRenderer* renderer : _renderers) {
             const Node& node = renderer->node();
             if (!camera.Sees(node.layer()))
                 continue;
-            const bool ownShadow = renderer->castsShadow() && (renderer->footprint() <= 0 || quality.figureShadows);
+            const bool ownShadow = renderer->castsShadow() && (renderer->footprint() <= 0 || figureShadows);
             if (ownShadow) {
                 const Bounds bounds = renderer->worldBounds();
                 casterBounds = casterBounds ? casterBounds->Joined(bounds) : bounds;
@@ -219,7 +225,7 @@ private:
             }
             if (!camera.Sees(renderer->worldBounds()))
                 continue;
-            if (renderer->footprint() > 0 && !quality.figureShadows && renderer->castsShadow()) {
+            if (renderer->footprint() > 0 && !figureShadows && renderer->castsShadow()) {
                 const float radius = renderer->footprint() * std::max(node.worldScale().x, node.worldScale().z);
                 const float darkness = environment.shadowStrength() * 0.62f;
                 footprints.push_back({Vec4(node.position() + Vec3(0, 0.03f, 0), radius), Vec4(0, 0, 0, darkness)});
@@ -280,6 +286,12 @@ private:
         DrawParticles(camera, viewProjection, quality);
         glDepthMask(GL_TRUE);
         glDisable(GL_SCISSOR_TEST);
+    }
+
+    int FigureCount(const Camera& camera) const {
+        return static_cast<int>(std::ranges::count_if(_renderers, [&](const ModelRenderer* renderer) {
+            return renderer->footprint() > 0 && camera.Sees(renderer->node().layer());
+        }));
     }
 
     // Adds every piece of the renderer's model, as it stands, to `into`. Without a camera it is for a shadow.
@@ -438,7 +450,7 @@ private:
 
     void DrawSea(Sea& sea, const Environment& environment, const Camera& camera, const Mat4& viewProjection,
                  const Mat4& light, bool hasShadows, const Quality& quality) {
-        SeaMesh& mesh = MeshOf(sea);
+        SeaMesh& mesh = MeshOf(sea, quality.richWater ? 1 : CalmSeaCellScale);
         UseLitShader(_sea, environment, camera, viewProjection, light, hasShadows, quality);
         const Vec3 centre = sea.node().position();
         _sea.Set("seaCentre", centre);
@@ -471,14 +483,14 @@ private:
         int vertexCount = 0;
     };
 
-    SeaMesh& MeshOf(const Sea& sea) {
+    SeaMesh& MeshOf(const Sea& sea, float cellScale) {
         SeaMesh& mesh = _seaMeshes[sea.objectId().slot];
-        if (mesh.size == sea.size() && mesh.cellSize == sea.cellSize() && mesh.vertexCount > 0)
+        const float cellSize = std::max(sea.cellSize() * cellScale, 0.1f);
+        if (mesh.size == sea.size() && mesh.cellSize == cellSize && mesh.vertexCount > 0)
             return mesh;
         mesh.size = sea.size();
-        mesh.cellSize = sea.cellSize();
-        const Vec2i cells =
-            glm::clamp(Vec2i(glm::ceil(sea.size() / std::max(sea.cellSize(), 0.1f))), Vec2i(1), Vec2i(400));
+        mesh.cellSize = cellSize;
+        const Vec2i cells = glm::clamp(Vec2i(glm::ceil(sea.size() / cellSize)), Vec2i(1), Vec2i(400));
         std::vector<Vec2> corners;
         const Vec2 step = sea.size() / Vec2(cells), start = -sea.size() / 2.f;
         for (int z = 0; z < cells.y; ++z)

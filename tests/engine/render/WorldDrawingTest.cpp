@@ -1,8 +1,12 @@
+#include "engine/core/Content.h"
 #include "engine/core/Shared.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/DrawListRenderer.h"
 #include "engine/draw/FrameComposer.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/host/Screen.h"
 #include "engine/model/ModelLibrary.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/ModelRenderer.h"
@@ -10,6 +14,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/Sea.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
 #include <cstdlib>
@@ -117,6 +122,119 @@ TEST_F(WorldDrawingTest, TheIslandStandsInTheSeaWithItsFiguresAndShadows) {
     EXPECT_LT(stats.drawCalls, 30) << "figures are drawn in batches, one call for each model and palette";
     RecordProperty("drawCalls", stats.drawCalls);
     RecordProperty("triangles", stats.triangles);
+}
+
+// A camera 10 m before a plain white card that fills half its height.
+class FlatSceneTest : public WorldDrawingTest {
+protected:
+    FlatSceneTest() {
+        Content::Put("models/test/card.xml", "<model><box size='4 5 0.2' color='#ffffff' glow='1'/></model>");
+        Node& node = Node::Create("camera");
+        node.SetPosition({0, 0, -10});
+        camera = &node.AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        camera->SetBackground(Color::Black);
+        card = &Place("models/test/card", Vec3(0));
+    }
+
+    Camera* camera;
+    ModelRenderer* card;
+};
+
+TEST_F(FlatSceneTest, MaterialsTintFlashAndFadeAModel) {
+    struct Case {
+        Material material;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {{}, {255, 255, 255, 255}},
+        {{.color = Color::Rgb(0xff0000)}, {255, 0, 0, 255}},
+        {{.overlay = Color::Rgb(0x0000ff), .overlayFade = 0.5f}, {128, 128, 255, 255}},
+        {{.color = Color::White.WithAlpha(0.5f)}, {128, 128, 128, 255}},
+        {{.color = Color::Rgb(0xff0000), .grey = true}, {77, 77, 77, 255}},
+    };
+    for (const Case& each : cases) {
+        card->SetMaterial(each.material);
+        const Pixel pixel = OffscreenDisplay::Capture().At(270, 480);
+        EXPECT_NEAR(pixel.r, each.expected.r, 3);
+        EXPECT_NEAR(pixel.g, each.expected.g, 3);
+        EXPECT_NEAR(pixel.b, each.expected.b, 3);
+    }
+}
+
+TEST_F(FlatSceneTest, StackedCamerasDrawTheirOwnLayersOverEachOther) {
+    ModelRenderer& marker = Place("models/test/card", {0, 0, -1}, 0, 0.3f);
+    marker.SetMaterial({.color = Color::Rgb(0x00ff00)});
+    marker.node().SetLayer(5);
+    camera->SetCullingMask(~(1u << 5));
+    Camera& above = Node::Create("above").AddComponent<Camera>();
+    above.node().SetPosition({0, 0, -10});
+    above.SetOrthographic(true);
+    above.SetOrthographicSize(5);
+    above.SetDepth(1);
+    above.SetClear(Camera::Clear::Depth);
+    above.SetCullingMask(1u << 5);
+    Bitmap shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270, 480), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(shot.At(270, 340), (Pixel{255, 255, 255, 255}));
+
+    above.SetEnabled(false);
+    shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270, 480), (Pixel{255, 255, 255, 255})) << "the first camera does not see layer 5";
+    EXPECT_EQ(Shared<RenderStats>().cameras, 1);
+}
+
+TEST_F(FlatSceneTest, ACameraDrawsIntoATextureThatASpriteShows) {
+    camera->SetTargetSize({64, 64});
+    camera->SetBackground(Color::Rgb(0x0000ff));
+    card->SetMaterial({.color = Color::Rgb(0xff0000)});
+    const Sprite view = camera->TargetSprite({540, 540});
+    DrawList list;
+    list.AddSprite({}, view, {0, 0, 540, 540});
+    auto& pass = Shared<FrameComposer>().onDrawCanvas;
+    pass.Add(camera, [&list](const GlFramebuffer& frame) { Shared<DrawListRenderer>().Draw(list, frame); });
+    const Bitmap shot = OffscreenDisplay::Capture();
+    EXPECT_NE(camera->texture(), 0u);
+    EXPECT_EQ(shot.At(270, 960 - 270), (Pixel{255, 0, 0, 255})) << "the card in the middle of the picture";
+    EXPECT_EQ(shot.At(20, 960 - 20), (Pixel{0, 0, 255, 255})) << "the camera's background around it";
+    pass.Clear();
+}
+
+TEST_F(WorldDrawingTest, TwoHundredFiguresStayWithinTheBudgetAtEveryQuality) {
+    BuildIsland(0);
+    BattleCamera();
+    const Color colors[] = {Color::Rgb(0x2f8fdc), Color::Rgb(0xe2493b), Color::Rgb(0x4fb33f), Color::Rgb(0xffd54a),
+                            Color::Rgb(0x9b59d0), Color::Rgb(0xff8a3d), Color::Rgb(0x7a2638), Color::Rgb(0x444a55)};
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 at(static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20) - 5);
+        Figure(i % 3 == 0 ? "models/troops/body" : "models/troops/swordsman", at * 0.9f, 135, colors[i % 8]);
+    }
+    for (const int level : {Quality::Low, Quality::Medium, Quality::High}) {
+        Quality::SetLevel(level);
+        Step();
+        const Bitmap shot = Shot(("crowd-" + std::to_string(level) + ".png").c_str());
+        const RenderStats& stats = Shared<RenderStats>();
+        EXPECT_LE(stats.drawCalls, 100) << level;
+        EXPECT_LE(stats.triangles, level == Quality::Low ? 40000 : 80000) << level;
+        RecordProperty("triangles" + std::to_string(level), stats.triangles);
+        RecordProperty("drawCalls" + std::to_string(level), stats.drawCalls);
+    }
+}
+
+TEST_F(WorldDrawingTest, TheWorldRunsWithoutDrawing) {
+    BuildIsland(40);
+    BattleCamera();
+    Node& fire = Instantiate("effects/HouseFire");
+    fire.SetPosition({-6, 3.3f, -4});
+    RunFor(2);
+    EXPECT_TRUE(fire.RequireComponent<ParticleSystem>().isAlive());
+    EXPECT_EQ(Shared<RenderStats>().cameras, 0) << "nothing was drawn";
+    Instantiate("effects/Splash").SetPosition({-4, 0, -15});
+    Instantiate("effects/Hit").SetPosition({-5, 2, 1});
+    Step(3);
+    const Bitmap shot = Shot("island-effects.png");
+    EXPECT_GT(Shared<RenderStats>().particles, 20);
 }
 
 } // namespace
