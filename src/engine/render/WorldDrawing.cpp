@@ -3,6 +3,7 @@
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/draw/FrameComposer.h"
+#include "engine/draw/RasterCache.h"
 #include "engine/gl/Gl.h"
 #include "engine/gl/GlBuffer.h"
 #include "engine/gl/GlFramebuffer.h"
@@ -15,6 +16,8 @@
 #include "engine/render/Quality.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Sea.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldShaders.h"
 #include "engine/scene/Node.h"
 
@@ -124,6 +127,7 @@ public:
           _sea("world sea", WorldShaders::SeaVertex,
                std::string(WorldShaders::Lighting).append(WorldShaders::SeaFragment)),
           _spots("world spots", WorldShaders::SpotVertex, WorldShaders::SpotFragment),
+          _sprites("world sprites", WorldShaders::SpriteVertex, WorldShaders::SpriteFragment),
           _instances(GlBuffer::Kind::Vertices, GlBuffer::Usage::Stream),
           _spotBuffer(GlBuffer::Kind::Vertices, GlBuffer::Usage::Stream) {
         _spotArray.Attach(_spotBuffer, {0, 4, sizeof(Spot), offsetof(Spot, centreAndSize), {}, true});
@@ -140,6 +144,7 @@ public:
 
     void Draw(const GlFramebuffer& frame) {
         ++_frame;
+        _rasters.Trim();
         RenderStats& stats = Shared<RenderStats>();
         stats = {};
         const std::vector<Camera*> cameras = Camera::all();
@@ -283,6 +288,8 @@ private:
         DrawBatches(seeThrough);
         glBlendFunc(GL_ONE, GL_ONE);
         DrawBatches(additive);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        DrawSprites(camera, target, viewProjection);
         DrawParticles(camera, viewProjection, quality);
         glDepthMask(GL_TRUE);
         glDisable(GL_SCISSOR_TEST);
@@ -509,6 +516,112 @@ private:
         return mesh;
     }
 
+    // Canvas pixels of a sprite for each of its units, so that it is rasterised about as finely as it shows.
+    static float PixelsPerUnit(const Camera& camera, const Node& node) {
+        const float height = std::max(camera.pixelRect().w, 1.f);
+        const float distance =
+            std::max(glm::dot(node.position() - camera.node().position(), camera.node().forward()), 0.1f);
+        const float metresPerPixel = camera.orthographic()
+                                         ? 2 * camera.orthographicSize() / height
+                                         : 2 * distance * std::tan(glm::radians(camera.fieldOfView()) / 2) / height;
+        const float scale = std::max(node.worldScale().x, node.worldScale().y);
+        return std::clamp(scale / SpriteRenderer::UnitsPerMetre / metresPerPixel, 0.05f, 4.f);
+    }
+
+    void DrawSprites(const Camera& camera, const GlFramebuffer& target, const Mat4& viewProjection) {
+        std::vector<std::pair<std::pair<int, float>, SpriteRenderer*>> sprites;
+        const Vec3 eye = camera.node().position(), forward = camera.node().forward();
+        bool isMasked = false;
+        for (SpriteRenderer* sprite : SpriteRenderer::all())
+            if (camera.Sees(sprite->node().layer()) && sprite->color().a > 0) {
+                sprites.push_back({{sprite->order(), -glm::dot(sprite->node().position() - eye, forward)}, sprite});
+                isMasked = isMasked || sprite->masking() != SpriteRenderer::Masking::None;
+            }
+        if (sprites.empty())
+            return;
+        std::sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (isMasked)
+            DrawMasks(camera, target, viewProjection);
+
+        glDisable(GL_CULL_FACE);
+        _sprites.Use();
+        _sprites.Set("viewProjection", viewProjection);
+        _sprites.Set("picture", 0);
+        _sprites.Set("mask", 3);
+        if (_mask)
+            _sprites.Set("maskSize", Vec2(_mask->width(), _mask->height()));
+        _emptyArray.Bind();
+        for (const auto& [key, sprite] : sprites) {
+            const TextureRegion region = _rasters.Get(sprite->sprite(), PixelsPerUnit(camera, sprite->node()));
+            if (region.texture == 0)
+                continue;
+            const Material& material = sprite->material();
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, region.texture);
+            _sprites.Set("model", sprite->node().worldMatrix());
+            _sprites.Set("halfSize", sprite->size() / 2.f);
+            _sprites.Set("uvRect", Vec4(region.uv.x, region.uv.y, region.uv.width, region.uv.height));
+            _sprites.Set("masking", EnumIndex(sprite->masking()));
+            _sprites.Set("tint", ToVec4(material.color));
+            _sprites.Set("overlay", Vec4(ToVec3(material.overlay), material.overlayFade * material.overlay.a));
+            _sprites.Set("grey", material.grey ? 1.f : 0.f);
+            _sprites.Set("ripple", material.ripple);
+            _sprites.Set("offset", material.offset);
+            if (material.additive)
+                glBlendFunc(GL_ONE, GL_ONE);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            ++Shared<RenderStats>().drawCalls;
+            Shared<RenderStats>().triangles += 2;
+        }
+        glBindVertexArray(0);
+        glEnable(GL_CULL_FACE);
+    }
+
+    // The shapes of the masks that the camera sees, white on black, in a picture the size of the target.
+    void DrawMasks(const Camera& camera, const GlFramebuffer& target, const Mat4& viewProjection) {
+        if (!_mask || _mask->width() != target.width() || _mask->height() != target.height())
+            _mask = std::make_unique<GlFramebuffer>(target.width(), target.height());
+        _mask->Bind();
+        const Vec4 pixels = camera.pixelRect();
+        const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
+        glViewport(round(pixels.x), round(pixels.y), round(pixels.z), round(pixels.w));
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        _sprites.Use();
+        _sprites.Set("viewProjection", viewProjection);
+        _sprites.Set("picture", 0);
+        _sprites.Set("masking", 3);
+        _emptyArray.Bind();
+        for (SpriteMask* mask : SpriteMask::all()) {
+            if (!camera.Sees(mask->node().layer()))
+                continue;
+            const TextureRegion region = _rasters.Get(mask->sprite(), PixelsPerUnit(camera, mask->node()));
+            if (region.texture == 0)
+                continue;
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, region.texture);
+            _sprites.Set("model", mask->node().worldMatrix());
+            _sprites.Set("halfSize", mask->size() / 2.f);
+            _sprites.Set("uvRect", Vec4(region.uv.x, region.uv.y, region.uv.width, region.uv.height));
+            _sprites.Set("cutoff", mask->cutoff());
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            ++Shared<RenderStats>().drawCalls;
+        }
+        glBindVertexArray(0);
+        _mask->texture().Bind(3);
+        glActiveTexture(GL_TEXTURE0);
+        target.Bind();
+        glViewport(round(pixels.x), round(pixels.y), round(pixels.z), round(pixels.w));
+        glEnable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+    }
+
     void DrawParticles(const Camera& camera, const Mat4& viewProjection, const Quality& quality) {
         std::vector<Spot> blended, added;
         for (ParticleSystem* system : ParticleSystem::all()) {
@@ -603,6 +716,10 @@ private:
     GlShader _depths;
     GlShader _sea;
     GlShader _spots;
+    GlShader _sprites;
+    GlVertexArray _emptyArray;
+    RasterCache _rasters;
+    std::unique_ptr<GlFramebuffer> _mask;
     GlBuffer _instances;
     GlBuffer _spotBuffer;
     GlVertexArray _spotArray;

@@ -221,4 +221,61 @@ void main() {
     result = vColor * (1.0 - smoothstep(1.0 - softness, 1.0, reach));
 })";
 
+// Sprites standing in the world, and the masks that cut them.
+inline constexpr std::string_view SpriteVertex = R"(
+uniform mat4 viewProjection;
+uniform mat4 model;
+uniform vec2 halfSize;
+uniform vec4 uvRect; // x, y, width, height
+out vec2 vUv;
+out vec2 vCorner;
+void main() {
+    vec2 corner = vec2(gl_VertexID % 2 == 0 ? -1.0 : 1.0, gl_VertexID < 2 ? -1.0 : 1.0);
+    vCorner = corner * 0.5 + 0.5;
+    vUv = uvRect.xy + vCorner * uvRect.zw;
+    gl_Position = viewProjection * model * vec4(corner * halfSize, 0.0, 1.0);
+})";
+
+inline constexpr std::string_view SpriteFragment = R"(
+in vec2 vUv;
+in vec2 vCorner;
+uniform sampler2D picture; // premultiplied
+uniform sampler2D mask;
+uniform vec2 maskSize;
+uniform int masking; // 0 none, 1 inside, 2 outside; 3 draws the mask itself
+uniform float cutoff;
+uniform vec4 tint;
+uniform vec4 overlay;
+uniform float grey;
+uniform float ripple;
+uniform vec2 offset;
+out vec4 result;
+const float Tau = 6.2831853;
+void main() {
+    vec4 color = texture(picture, vUv);
+    if (masking == 3) {
+        result = vec4(color.a > cutoff ? 1.0 : 0.0);
+        return;
+    }
+    color *= vec4(tint.rgb * tint.a, tint.a);
+    if (color.a > 0.0) {
+        vec3 plain = color.rgb / color.a;
+        plain = mix(plain, overlay.rgb, overlay.a);
+        plain = mix(plain, vec3(dot(plain, vec3(0.3, 0.59, 0.11))), grey);
+        color.rgb = plain * color.a;
+    }
+    if (ripple > 0.0) {
+        // Repeats with every whole step of the offset, so a scrolled wake never jumps.
+        vec2 at = vCorner + offset;
+        float foam = 0.5 + 0.22 * (sin(Tau * (at.x * 3.0 + sin(Tau * at.y * 2.0) * 0.3)) +
+                                   sin(Tau * (at.y * 4.0 + sin(Tau * at.x) * 0.4)));
+        color *= smoothstep(ripple - 0.08, ripple + 0.08, foam);
+    }
+    if (masking != 0) {
+        float inside = texture(mask, gl_FragCoord.xy / maskSize).r;
+        color *= masking == 1 ? inside : 1.0 - inside;
+    }
+    result = color;
+})";
+
 } // namespace ostrabay::WorldShaders

@@ -13,6 +13,8 @@
 #include "engine/render/Quality.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Sea.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -199,6 +201,36 @@ TEST_F(FlatSceneTest, ACameraDrawsIntoATextureThatASpriteShows) {
     EXPECT_EQ(shot.At(270, 960 - 270), (Pixel{255, 0, 0, 255})) << "the card in the middle of the picture";
     EXPECT_EQ(shot.At(20, 960 - 20), (Pixel{0, 0, 255, 255})) << "the camera's background around it";
     pass.Clear();
+}
+
+TEST_F(FlatSceneTest, SpritesStandInTheWorldAndMasksRevealThem) {
+    card->SetEnabled(false);
+    const auto sprite = [](const std::string& name, const std::string& shape) {
+        Content::Put("art/test/" + name + ".svg", "<svg viewBox='0 0 400 400'>" + shape + "</svg>");
+        return Sprite::Load("test/" + name);
+    };
+    const auto place = [](const char* name, float z) -> Node& {
+        Node& node = Node::Create(name);
+        node.SetPosition({0, 0, z});
+        return node;
+    };
+    // Each sprite is 4 m across, the camera sees 10 m from top to bottom.
+    place("back", 2).AddComponent<SpriteRenderer>().SetSprite(
+        sprite("blue", "<rect width='400' height='400' fill='#0000ff'/>"));
+    auto& front = place("front", 1).AddComponent<SpriteRenderer>();
+    front.SetSprite(sprite("red", "<rect width='400' height='400' fill='#ff0000'/>"));
+    front.SetMasking(SpriteRenderer::Masking::InsideMask);
+    Node& reveal = place("reveal", 0);
+    reveal.AddComponent<SpriteMask>().SetSprite(sprite("disc", "<circle cx='200' cy='200' r='200' fill='#fff'/>"));
+    reveal.SetLocalScale(Vec3(0.5f));
+
+    Bitmap shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270, 480), (Pixel{255, 0, 0, 255})) << "inside the mask";
+    EXPECT_EQ(shot.At(270 + 150, 480), (Pixel{0, 0, 255, 255})) << "outside the mask, within the backdrop";
+    EXPECT_EQ(shot.At(20, 20), (Pixel{0, 0, 0, 255})) << "beyond both";
+    reveal.SetLocalScale(Vec3(1));
+    shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270 + 150, 480), (Pixel{255, 0, 0, 255})) << "the grown mask shows more";
 }
 
 TEST_F(WorldDrawingTest, TwoHundredFiguresStayWithinTheBudgetAtEveryQuality) {
