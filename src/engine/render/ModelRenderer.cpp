@@ -1,8 +1,10 @@
 #include "engine/render/ModelRenderer.h"
 
 #include "engine/core/Shared.h"
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include <stdexcept>
 
 namespace ostrabay {
 
@@ -30,6 +32,12 @@ void ModelRenderer::OnEnable() {
 
 void ModelRenderer::OnDisable() {
     std::erase_if(Shared<Renderers>().enabled, [this](const Ref<ModelRenderer>& r) { return !r || r.get() == this; });
+}
+
+void ModelRenderer::OnBuilt() {
+    if (!_model.empty() && !Shared<ModelLibrary>().Exists(_model))
+        throw std::runtime_error("there is no model " + _model);
+    Mesh(ModelDetail::Coarse);
 }
 
 void ModelRenderer::SetModel(std::string key) {

@@ -46,6 +46,9 @@ public:
     // The box around the whole model in the world, bones left where the model has them.
     Bounds worldBounds() const;
 
+    // A broken or missing model rejects the template that names it.
+    void OnBuilt() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

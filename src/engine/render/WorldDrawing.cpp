@@ -1,5 +1,6 @@
 #include "engine/render/WorldDrawing.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/draw/FrameComposer.h"
@@ -27,6 +28,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace ostrabay {
 namespace {
@@ -214,7 +216,7 @@ private:
         const Node* sunNode = Environment::current() ? &Environment::current()->node() : nullptr;
         _sunDirection = sunNode ? -sunNode->forward() : Math::Normalized(Vec3(-0.45f, 0.8f, -0.4f));
 
-        Batches opaque, seeThrough, additive, casters;
+        Batches opaque, seeThrough, additive, casters, mirrored;
         std::vector<Spot> footprints;
         std::optional<Bounds> casterBounds;
         const bool figureShadows = quality.figureShadows && FigureCount(camera) <= MostFiguresWithShadows;
@@ -236,7 +238,12 @@ private:
                 footprints.push_back({Vec4(node.position() + Vec3(0, 0.03f, 0), radius), Vec4(0, 0, 0, darkness)});
             }
             const Material& material = renderer->material();
-            Batches& into = material.additive ? additive : material.color.a < 0.999f ? seeThrough : opaque;
+            // A node scaled by a negative number turns its triangles inside out.
+            const bool isMirrored = glm::determinant(glm::mat3(node.worldMatrix())) < 0;
+            Batches& into = material.additive           ? additive
+                            : material.color.a < 0.999f ? seeThrough
+                            : isMirrored                ? mirrored
+                                                        : opaque;
             Collect(*renderer, Lowered(renderer->detail()), into, &camera);
         }
 
@@ -274,6 +281,9 @@ private:
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         DrawBatches(opaque);
+        glFrontFace(GL_CCW);
+        DrawBatches(mirrored);
+        glFrontFace(GL_CW);
 
         for (Sea* sea : Sea::all())
             if (camera.Sees(sea->node().layer()))
@@ -306,8 +316,10 @@ private:
         std::shared_ptr<const ModelMesh> mesh;
         try {
             mesh = renderer.Mesh(detail);
-        } catch (const std::exception&) {
-            // A broken model is reported where the game loads it; the drawing only leaves it out.
+        } catch (const std::exception& error) {
+            // Reported once; the drawing leaves the model out and goes on.
+            if (_brokenModels.insert(renderer.model()).second)
+                Log::Error("{0} cannot be drawn: {1}", renderer.node().path(), error.what());
             return;
         }
         if (!mesh)
@@ -735,6 +747,7 @@ private:
     std::map<uint32_t, SeaMesh> _seaMeshes;
     std::vector<uint32_t> _floors; // the seas whose floor this frame has drawn
     std::vector<ModelRenderer*> _renderers;
+    std::set<std::string> _brokenModels;
     int _frame = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/core/Content.h"
+#include "engine/core/Error.h"
 #include "engine/core/Shared.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawListRenderer.h"
@@ -163,6 +164,40 @@ TEST_F(FlatSceneTest, MaterialsTintFlashAndFadeAModel) {
         EXPECT_NEAR(pixel.g, each.expected.g, 3);
         EXPECT_NEAR(pixel.b, each.expected.b, 3);
     }
+}
+
+TEST_F(FlatSceneTest, BillboardsMirrorsBonesAndFogPlaceWhatIsDrawn) {
+    const Pixel white{255, 255, 255, 255}, black{0, 0, 0, 255}, green{0, 255, 0, 255};
+    card->node().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270 + 60, 480 - 100), black) << "seen edge on";
+    card->SetBillboard(true);
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270 + 60, 480 - 100), white) << "turned to the camera";
+    card->SetBillboard(false);
+    card->node().SetLocalEulerAngles({0, 0, 0});
+    card->node().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270 + 60, 480 - 100), white) << "mirrored, not inside out";
+
+    Content::Put("models/test/arm.xml",
+                 "<model><bone name='Arm'><box size='0.5' color='#00ff00' glow='1'/></bone></model>");
+    ModelRenderer& arm = Place("models/test/arm", {0, 0, -2});
+    Node& bone = Node::Create("Arm", &arm.node());
+    bone.SetLocalPosition({2, 0, 0});
+    Bitmap shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270 + 192, 480), green) << "the piece follows its bone, 2 m to the right";
+    EXPECT_EQ(shot.At(270, 480), white);
+    bone.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270, 480), green);
+
+    Node::Create("air").AddComponent<Environment>().SetFog(Color::Rgb(0xff00ff), 1, 5);
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270, 480), (Pixel{255, 0, 255, 255})) << "10 m away, beyond the fog";
+}
+
+TEST_F(FlatSceneTest, ATemplateThatNamesABrokenModelIsRejected) {
+    EXPECT_THAT([] { Build("<node component='ModelRenderer' model='models/test/none'/>"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("there is no model models/test/none")));
+    Content::Put("models/test/broken.xml", "<model>\n<box size='1' color='nowhere'/></model>");
+    EXPECT_THAT([] { Build("<node component='ModelRenderer' model='models/test/broken'/>"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("models/test/broken.xml:2")));
 }
 
 TEST_F(FlatSceneTest, StackedCamerasDrawTheirOwnLayersOverEachOther) {
