@@ -23,6 +23,7 @@ constexpr float Reach = 2;
 constexpr int MaxPolygons = 256;
 // The finest steering but one: enough for a crowd on a slope, at a fraction of the cost of the finest.
 constexpr unsigned char AvoidanceQuality = 2;
+constexpr float CollisionRangeInRadii = 3;
 
 dtCrowd& Crowd() {
     return *NavigationWorld::Get().crowd();
@@ -93,7 +94,8 @@ void NavMeshAgent::ApplyParameters() {
     params.height = _height;
     params.maxAcceleration = _acceleration;
     params.maxSpeed = _isStopped || _isBraking ? 0.f : _speed;
-    params.collisionQueryRange = _radius * 12;
+    // Short, so that few agents fall in range even in a dense crowd (see `NavigationWorld::GridRadius`).
+    params.collisionQueryRange = _radius * CollisionRangeInRadii;
     params.pathOptimizationRange = _radius * 30;
     params.separationWeight = 2;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |

@@ -67,7 +67,7 @@ void NavigationWorld::SetMesh(std::shared_ptr<const NavMesh> mesh) {
     if (!_mesh)
         return;
     _crowd.reset(dtAllocCrowd());
-    if (!_crowd || !_crowd->init(MaxAgents, MaxAgentRadius, &_mesh->detour()))
+    if (!_crowd || !_crowd->init(MaxAgents, GridRadius, &_mesh->detour()))
         throw std::runtime_error("the crowd of agents could not be set up");
     SetUpAvoidance(*_crowd);
     for (NavMeshAgent* agent : _agents)

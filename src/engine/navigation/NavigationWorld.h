@@ -17,8 +17,9 @@ class NavMeshAgent;
 class NavigationWorld final : public System {
 public:
     static constexpr int MaxAgents = 512;
-    // The widest agent that others steer around in full.
-    static constexpr float MaxAgentRadius = 2;
+    // Sizes the crowd's grid of neighbours, whose cells are three times as wide. The crowd weighs only the first 32
+    // agents of the cells around each agent, so cells must stay small for a dense crowd to keep apart.
+    static constexpr float GridRadius = 0.4f;
 
     NavigationWorld();
     ~NavigationWorld() override;
