@@ -17,6 +17,7 @@ struct LayerTable {
 
     std::array<std::string, Layers::Count> names;
     std::array<LayerMask, Layers::Count> masks;
+    uint32_t version = 0;
 };
 
 int Checked(int layer) {
@@ -56,6 +57,7 @@ LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
 
 void Layers::IgnoreCollision(int a, int b, bool ignore) {
     auto& masks = Shared<LayerTable>().masks;
+    ++Shared<LayerTable>().version;
     Checked(a);
     Checked(b);
     if (ignore) {
@@ -69,6 +71,10 @@ void Layers::IgnoreCollision(int a, int b, bool ignore) {
 
 bool Layers::Collide(int a, int b) {
     return (CollisionMask(a) & ToMask(b)) != 0;
+}
+
+uint32_t Layers::collisionVersion() {
+    return Shared<LayerTable>().version;
 }
 
 LayerMask Layers::CollisionMask(int layer) {

@@ -31,6 +31,8 @@ public:
     static bool Collide(int a, int b);
     // The layers that meet `layer`.
     static LayerMask CollisionMask(int layer);
+    // Changes whenever a pair is switched.
+    static uint32_t collisionVersion();
 };
 
 } // namespace ostrabay

@@ -119,6 +119,7 @@ struct PhysicsWorld::Impl {
     // In the order they were enabled, which keeps runs alike.
     std::vector<Collider*> colliders;
     std::vector<Ref<Collider>> changed;
+    uint32_t layerVersion = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : System(Phase::Physics), _impl(std::make_unique<Impl>()) {}
@@ -265,12 +266,14 @@ void PhysicsWorld::Sync() {
     }
     impl.changed.clear();
 
+    const bool layersChanged = impl.layerVersion != Layers::collisionVersion();
+    impl.layerVersion = Layers::collisionVersion();
     for (Collider* collider : impl.colliders) {
         btCollisionObject* object = collider->_live;
         if (!object)
             continue;
         Node& node = collider->node();
-        if (node.layer() != collider->_syncedLayer) {
+        if (layersChanged || node.layer() != collider->_syncedLayer) {
             impl.Remove(*object);
             impl.Add(*collider, *object);
         }

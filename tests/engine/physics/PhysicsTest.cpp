@@ -246,8 +246,11 @@ TEST_F(PhysicsTest, LayersCanBeNamedAndKeptApart) {
     EXPECT_THROW(Layers::GetMask({"Nobody"}), std::invalid_argument);
 
     Box("Ground", {0, -0.5f, 0}, {40, 1, 40}, 8);
-    Layers::IgnoreCollision(0, 8);
     Rigidbody& crate = Crate({0, 2, 0});
+    RunFor(1);
+    EXPECT_NEAR(crate.node().position().y, 0.5f, 0.05f);
+    Layers::IgnoreCollision(0, 8);
+    crate.WakeUp();
     RunFor(1);
     EXPECT_LT(crate.node().position().y, -1); // fell through
 }
