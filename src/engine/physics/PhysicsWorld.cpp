@@ -155,6 +155,8 @@ void PhysicsWorld::Register(Collider& collider) {
     if (!collider._isRegistered) {
         collider._isRegistered = true;
         _impl->colliders.push_back(&collider);
+        // A trigger sweeps from where it was enabled, though it may move before the next step.
+        collider._lastPose = collider.pose();
     }
     MarkChanged(collider);
 }
@@ -370,7 +372,9 @@ void PhysicsWorld::Step(float seconds) {
             trigger->_touching.push_back(collider->objectId());
         trigger->_lastPose = now;
     }
-    const auto running = [](const Ref<Collider>& collider) { return collider && collider->isActiveAndEnabled(); };
+    const auto running = [](const Ref<Collider>& collider) {
+        return collider && collider->isActiveAndEnabled() && !collider->node().isBeingDestroyed();
+    };
     for (const auto& [trigger, other] : entered) {
         if (running(trigger) && running(other))
             Guarded(typeid(Collider), "onTriggerEnter", [&] { trigger->onTriggerEnter(*other); });

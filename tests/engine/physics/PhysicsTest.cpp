@@ -220,21 +220,21 @@ TEST_F(PhysicsTest, AFastTriggerMeetsEverythingInItsWayOnceAndInOrder) {
 
 TEST_F(PhysicsTest, ATriggerListenerMayDestroyEitherSide) {
     struct Destroyer : Component {
-        int calls = 0;
         void OnEnable() override { node().GetComponent<Collider>()->onTriggerEnter.Add(this, &Destroyer::Hit); }
         void Hit(Collider& other) {
-            ++calls;
+            EXPECT_FALSE(node().isBeingDestroyed());
             other.node().Destroy();
-            node().SetActive(false);
+            node().Destroy();
         }
     };
     const Ref<Node> a = &Box("A", {0, 0, 0}, Vec3(1));
     const Ref<Node> b = &Box("B", {0, 0, 0.5f}, Vec3(1));
     Node& trigger = Box("Trigger", {0, 0, 0.2f}, Vec3(1));
     trigger.GetComponent<Collider>()->SetTrigger(true);
-    auto& destroyer = trigger.AddComponent<Destroyer>();
-    Step(3);
-    EXPECT_EQ(destroyer.calls, 1);
+    const Ref<Destroyer> destroyer = &trigger.AddComponent<Destroyer>();
+    Step();
+    EXPECT_FALSE(destroyer);
+    Step(2);
     EXPECT_NE(bool(a), bool(b)); // the second touch was dropped with the trigger
 }
 
