@@ -19,7 +19,8 @@ public:
     static Vec3 gravity();
     static void SetGravity(Vec3 gravity);
 
-    // The nearest hit within `maxDistance` of the ray's origin. The ray's direction need not be of length 1.
+    // The nearest hit within `maxDistance` of the ray's origin; a collider that holds the origin is not hit. The ray's
+    // direction need not be of length 1.
     static std::optional<RaycastHit> Raycast(Ray ray, float maxDistance = Infinity, LayerMask mask = Layers::All);
     // A sphere swept along the ray; a collider that the sphere already overlaps at the start is hit at distance 0.
     static std::optional<RaycastHit> SphereCast(Ray ray, float radius, float maxDistance = Infinity,

@@ -29,15 +29,18 @@ Collider* ColliderOf(const btCollisionObject* object) {
     return static_cast<Collider*>(object->getUserPointer());
 }
 
+// What a trigger on `layer` tells of: colliders that are no triggers, on layers that meet its own.
+bool TriggerMeets(const btCollisionObject* self, int layer, const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object != self && !ColliderOf(object)->isTrigger() &&
+           Layers::Collide(layer, ColliderOf(object)->node().layer());
+}
+
 // Every hit of a sweep, not only the nearest.
 struct SweepAll : btCollisionWorld::ConvexResultCallback {
     SweepAll(const btCollisionObject* self, int layer) : self(self), layer(layer) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object != self && !ColliderOf(object)->isTrigger() &&
-               Layers::Collide(layer, ColliderOf(object)->node().layer());
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return TriggerMeets(self, layer, proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
         hits.push_back({result.m_hitFraction, ColliderOf(result.m_hitCollisionObject)});
@@ -52,11 +55,7 @@ struct SweepAll : btCollisionWorld::ConvexResultCallback {
 struct Touching : btCollisionWorld::ContactResultCallback {
     Touching(const btCollisionObject* self, int layer) : self(self), layer(layer) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object != self && !ColliderOf(object)->isTrigger() &&
-               Layers::Collide(layer, ColliderOf(object)->node().layer());
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return TriggerMeets(self, layer, proxy); }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {

@@ -12,8 +12,8 @@ namespace ostrabay {
 
 class Collider;
 
-// Its shape is the first collider on the same node. A dynamic body ignores its parent's motion: moving the node
-// itself (not its parent) puts the body there.
+// Its shape is the first collider on the same node; colliders on its children stand alone. A dynamic body ignores its
+// parent's motion: moving the node itself (not its parent) puts the body there.
 class Rigidbody : public Component {
 public:
     Rigidbody();

@@ -73,6 +73,20 @@ TEST_F(PhysicsTest, CollidersFollowTheirNodesAndLeaveWithThem) {
     EXPECT_FALSE(Physics::Raycast(ray));
 }
 
+TEST_F(PhysicsTest, TemplatesDescribeShapesAndBodies) {
+    Node& post = Build(R"(<node layer="3" position="0 0 5" scale="2">
+        <CapsuleCollider radius="0.25" height="1" center="0 0.5 0" isTrigger="true"/>
+        <Rigidbody isKinematic="true" mass="70"/>
+      </node>)");
+    const auto hit = Physics::Raycast({{0, 1, 0}, {0, 0, 1}}, 10, Layers::ToMask(3));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.5f, 5e-3f); // scaled to a radius of 0.5 at a height of 1
+    EXPECT_TRUE(hit->collider->isTrigger());
+    ASSERT_TRUE(hit->collider->attachedRigidbody());
+    EXPECT_TRUE(hit->collider->attachedRigidbody()->isKinematic());
+    EXPECT_EQ(hit->collider->attachedRigidbody(), post.GetComponent<Rigidbody>());
+}
+
 TEST_F(PhysicsTest, OverlapsAndClosestPoints) {
     Node& box = Box("Box", {0, 0, 0}, {2, 2, 2});
     box.SetRotation(Math::AngleAxis(45, Math::Up));
