@@ -57,8 +57,12 @@ std::optional<Json> Driver::Run(std::string_view line) {
 }
 
 void Driver::StepFrames(int frames) {
-    for (int frame = 0; frame < frames && !Application::isQuitRequested(); ++frame)
-        _engine->Step();
+    for (int frame = 0; frame < frames && !Application::isQuitRequested(); ++frame) {
+        if (s_isQuitRequested)
+            Application::Quit();
+        else
+            _engine->Step();
+    }
 }
 
 void Driver::StepSeconds(double seconds) {

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TemporaryDirectory.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ public:
 
     const Options& options() const { return _options; }
 
+    // Asks for an orderly quit at the next frame; safe to call from a signal handler.
+    static void RequestQuit() { s_isQuitRequested = true; }
+
     // Lets the game run for whole frames of 1/60 s.
     void StepFrames(int frames);
     void StepSeconds(double seconds);
@@ -42,6 +46,8 @@ public:
     Vec2 ShotPixel(Vec2 screenPoint) const;
 
 private:
+    static inline std::atomic<bool> s_isQuitRequested = false;
+
     Options _options;
     std::unique_ptr<TemporaryDirectory> _temporary;
     std::optional<Engine> _engine;

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -27,8 +28,19 @@ double ParseUtc(const std::string& text) {
     return static_cast<double>(timegm(&parts));
 }
 
+// SIGTERM and SIGINT end the run in order, as the end of the script does, so that a waiting save is written. Without
+// SA_RESTART a read of standard input that waits is cut short too.
+void EndInOrderOnSignals() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { Driver::RequestQuit(); };
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
+}
+
 int Drive(Driver& driver, std::istream& script) {
-    for (std::string line; std::getline(script, line);) {
+    for (std::string line; !Application::isQuitRequested() && std::getline(script, line);) {
+        driver.StepFrames(0);
         const std::optional<Json> answer = driver.Run(line);
         if (!answer)
             continue;
@@ -67,6 +79,7 @@ int main(int argc, char** argv) {
                 throw std::runtime_error("cannot read " + script);
         }
         Driver driver(options);
+        EndInOrderOnSignals();
         return Drive(driver, script.empty() ? std::cin : file);
     } catch (const std::exception& error) {
         std::cerr << "drive: " << error.what() << "\n";
