@@ -423,7 +423,7 @@ private:
 
     struct Floor {
         std::unique_ptr<GlFramebuffer> heights;
-        Vec2 size{0};
+        uint64_t signature = 0;
     };
 
     // How high the ground under the sea lies, seen from straight above, once a frame for each sea.
@@ -435,10 +435,21 @@ private:
         Floor& floor = _seaFloors[id];
         if (!floor.heights)
             floor.heights = std::make_unique<GlFramebuffer>(FloorResolution, FloorResolution);
-        Batches ground;
+        // The ground seldom moves, so the picture is kept until something in it or the sea does.
+        uint64_t signature = sea.node().transformVersion() * 31 + std::hash<float>()(sea.size().x + sea.size().y * 7);
+        std::vector<ModelRenderer*> ground;
         for (ModelRenderer* renderer : _renderers)
-            if (renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f)
-                Collect(*renderer, ModelDetail::Coarse, ground, nullptr);
+            if (renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f) {
+                ground.push_back(renderer);
+                signature = signature * 1000003 + renderer->objectId().slot * 131 +
+                            renderer->node().transformVersion() + std::hash<std::string>()(renderer->model());
+            }
+        if (signature == floor.signature)
+            return;
+        floor.signature = signature;
+        Batches batches;
+        for (ModelRenderer* renderer : ground)
+            Collect(*renderer, ModelDetail::Coarse, batches, nullptr);
 
         const Vec3 centre = sea.node().position();
         const Vec2 size = sea.size();
@@ -464,7 +475,7 @@ private:
         SetWind(_depths);
         _depths.Set("floorHeight", centre.y - FloorDepth);
         _depths.Set("heightRange", FloorRange);
-        DrawBatches(ground);
+        DrawBatches(batches);
     }
 
     void DrawSea(Sea& sea, const Environment& environment, const Camera& camera, const Mat4& viewProjection,
