@@ -164,8 +164,9 @@ public:
             } else {
                 const GlFramebuffer& target = ScreenTarget(frame, quality);
                 if (!drewScreen) {
-                    // What the composer cleared the frame to shows wherever no camera draws.
-                    frame.CopyTo(target);
+                    // The composer's backdrop shows wherever no camera draws. A frame cannot be copied into many
+                    // samples, so the backdrop is cleared anew.
+                    target.Clear(FrameComposer::Backdrop);
                     drewScreen = true;
                 }
                 DrawCamera(*camera, target, quality);
@@ -190,6 +191,7 @@ private:
     }
 
     struct TextureTarget {
+        Ref<Camera> camera;
         std::unique_ptr<GlFramebuffer> samples;
         std::unique_ptr<GlFramebuffer> resolved;
         int lastFrame = 0;
@@ -204,6 +206,7 @@ private:
             target.resolved = std::make_unique<GlFramebuffer>(size.x, size.y);
         }
         target.lastFrame = _frame;
+        target.camera = &camera;
         DrawCamera(camera, *target.samples, quality);
         target.samples->CopyTo(*target.resolved);
         camera.SetTexture(target.resolved->texture().id());
@@ -731,8 +734,14 @@ private:
 
     void Trim() {
         std::erase_if(_meshes, [&](const auto& entry) { return _frame - entry.second.lastFrame > FramesToKeepMeshes; });
-        std::erase_if(_textures,
-                      [&](const auto& entry) { return _frame - entry.second.lastFrame > FramesToKeepMeshes; });
+        std::erase_if(_textures, [&](auto& entry) {
+            if (_frame - entry.second.lastFrame <= FramesToKeepMeshes)
+                return false;
+            // A sprite of a camera that has not drawn for a while shows nothing rather than a texture that is gone.
+            if (Camera* camera = entry.second.camera.get())
+                camera->SetTexture(0);
+            return true;
+        });
     }
 
     GlShader _models;
