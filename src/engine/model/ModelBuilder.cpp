@@ -319,13 +319,18 @@ void ModelBuilder::BuildContent(const Markup& element, const Frame& given) {
 
 void ModelBuilder::BuildBone(const Markup& element, const Frame& given) {
     AllowOnly(element, {"name", "mirror"}, false);
+    for (const char* copies : {"repeat", "step", "turn"})
+        if (element.Find(copies))
+            element.Fail(fmt::format("a bone has no attribute {}", copies));
     if (!given.bone.empty())
         element.Fail("a bone cannot lie inside another bone");
     const std::string name = element.Get("name");
     const auto build = [&](const std::string& bone, Vec3 scale) {
         Frame frame = given;
         frame.bone = bone;
-        frame.transform = glm::scale(Mat4(1), scale);
+        frame.transform = glm::scale(Mat4(1), scale) * glm::translate(Mat4(1), element.Get("at", Vec3(0))) *
+                          glm::mat4_cast(Math::Euler(element.Get("rotate", Vec3(0)))) *
+                          glm::scale(Mat4(1), element.Get("scale", Vec3(1)));
         frame.sway = 0;
         BuildChildren(element, frame);
     };

@@ -1,4 +1,5 @@
-// What drawing the last frame of the world cost, for the benchmark and the debug view.
+// What drawing the last frame of the world cost, for the benchmark and the debug view. Use Shared<RenderStats>(); the
+// world's drawing fills it in at every frame that it draws.
 #pragma once
 
 namespace ostrabay {
@@ -8,8 +9,6 @@ struct RenderStats {
     int triangles = 0;
     int particles = 0;
     int cameras = 0;
-
-    // Use Shared<RenderStats>(); the drawing of the world fills it in at every frame that it draws.
 };
 
 } // namespace ostrabay

@@ -164,8 +164,9 @@ public:
             } else {
                 const GlFramebuffer& target = ScreenTarget(frame, quality);
                 if (!drewScreen) {
-                    // What the composer cleared the frame to shows wherever no camera draws.
-                    frame.CopyTo(target);
+                    // The composer's backdrop shows wherever no camera draws. A frame cannot be copied into many
+                    // samples, so the backdrop is cleared anew.
+                    target.Clear(FrameComposer::Backdrop);
                     drewScreen = true;
                 }
                 DrawCamera(*camera, target, quality);
@@ -190,6 +191,7 @@ private:
     }
 
     struct TextureTarget {
+        Ref<Camera> camera;
         std::unique_ptr<GlFramebuffer> samples;
         std::unique_ptr<GlFramebuffer> resolved;
         int lastFrame = 0;
@@ -204,6 +206,7 @@ private:
             target.resolved = std::make_unique<GlFramebuffer>(size.x, size.y);
         }
         target.lastFrame = _frame;
+        target.camera = &camera;
         DrawCamera(camera, *target.samples, quality);
         target.samples->CopyTo(*target.resolved);
         camera.SetTexture(target.resolved->texture().id());
@@ -423,7 +426,7 @@ private:
 
     struct Floor {
         std::unique_ptr<GlFramebuffer> heights;
-        Vec2 size{0};
+        uint64_t signature = 0;
     };
 
     // How high the ground under the sea lies, seen from straight above, once a frame for each sea.
@@ -435,10 +438,21 @@ private:
         Floor& floor = _seaFloors[id];
         if (!floor.heights)
             floor.heights = std::make_unique<GlFramebuffer>(FloorResolution, FloorResolution);
-        Batches ground;
+        // The ground seldom moves, so the picture is kept until something in it or the sea does.
+        uint64_t signature = sea.node().transformVersion() * 31 + std::hash<float>()(sea.size().x + sea.size().y * 7);
+        std::vector<ModelRenderer*> ground;
         for (ModelRenderer* renderer : _renderers)
-            if (renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f)
-                Collect(*renderer, ModelDetail::Coarse, ground, nullptr);
+            if (renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f) {
+                ground.push_back(renderer);
+                signature = signature * 1000003 + renderer->objectId().slot * 131 +
+                            renderer->node().transformVersion() + std::hash<std::string>()(renderer->model());
+            }
+        if (signature == floor.signature)
+            return;
+        floor.signature = signature;
+        Batches batches;
+        for (ModelRenderer* renderer : ground)
+            Collect(*renderer, ModelDetail::Coarse, batches, nullptr);
 
         const Vec3 centre = sea.node().position();
         const Vec2 size = sea.size();
@@ -464,7 +478,7 @@ private:
         SetWind(_depths);
         _depths.Set("floorHeight", centre.y - FloorDepth);
         _depths.Set("heightRange", FloorRange);
-        DrawBatches(ground);
+        DrawBatches(batches);
     }
 
     void DrawSea(Sea& sea, const Environment& environment, const Camera& camera, const Mat4& viewProjection,
@@ -720,8 +734,14 @@ private:
 
     void Trim() {
         std::erase_if(_meshes, [&](const auto& entry) { return _frame - entry.second.lastFrame > FramesToKeepMeshes; });
-        std::erase_if(_textures,
-                      [&](const auto& entry) { return _frame - entry.second.lastFrame > FramesToKeepMeshes; });
+        std::erase_if(_textures, [&](auto& entry) {
+            if (_frame - entry.second.lastFrame <= FramesToKeepMeshes)
+                return false;
+            // A sprite of a camera that has not drawn for a while shows nothing rather than a texture that is gone.
+            if (Camera* camera = entry.second.camera.get())
+                camera->SetTexture(0);
+            return true;
+        });
     }
 
     GlShader _models;

@@ -220,6 +220,15 @@ TEST_F(FlatSceneTest, StackedCamerasDrawTheirOwnLayersOverEachOther) {
     shot = OffscreenDisplay::Capture();
     EXPECT_EQ(shot.At(270, 480), (Pixel{255, 255, 255, 255})) << "the first camera does not see layer 5";
     EXPECT_EQ(Shared<RenderStats>().cameras, 1);
+
+    camera->SetRect({0, 0.5f, 1, 0.5f});
+    for (const int level : {Quality::Low, Quality::High}) {
+        Quality::SetLevel(level);
+        shot = OffscreenDisplay::Capture();
+        const Color backdrop = FrameComposer::Backdrop;
+        EXPECT_NEAR(shot.At(10, 900).b, backdrop.b * 255, 1) << "beside the camera's rectangle, at level " << level;
+        EXPECT_EQ(shot.At(270, 240), (Pixel{255, 255, 255, 255})) << level;
+    }
 }
 
 TEST_F(FlatSceneTest, ACameraDrawsIntoATextureThatASpriteShows) {
