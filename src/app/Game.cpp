@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
@@ -22,7 +25,11 @@ int ParseSide(std::string_view text, const std::string& whole) {
 
 } // namespace
 
-void Start() {}
+// Until the game's own first screen exists, a run opens on the kit's controls.
+void Start() {
+    Node& canvas = Instantiate("ui/Start");
+    canvas.SetName("Start");
+}
 
 std::filesystem::path DefaultDataDirectory() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)

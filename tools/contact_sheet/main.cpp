@@ -6,6 +6,7 @@
 #include "engine/core/Markup.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/SvgDocument.h"
+#include "engine/puppet/Puppet.h"
 #include "engine/text/FontLibrary.h"
 
 #include <fmt/core.h>
@@ -94,13 +95,58 @@ Bitmap Stretch(const Bitmap& picture, const Vec4& slice, float scale, int width,
     return stretched;
 }
 
+// Lays `pixel` over what is there, as a painter would: transparent below stays see-through around it.
+void Blend(Bitmap& below, int x, int y, const Bitmap::Pixel& pixel, float alpha) {
+    if (x < 0 || y < 0 || x >= below.width || y >= below.height || alpha <= 0)
+        return;
+    Bitmap::Pixel& under = below.At(x, y);
+    const float underAlpha = under.a / 255.0f;
+    const float total = alpha + underAlpha * (1 - alpha);
+    const auto mix = [&](std::uint8_t lower, std::uint8_t upper) {
+        return static_cast<std::uint8_t>(std::lround((upper * alpha + lower * underAlpha * (1 - alpha)) / total));
+    };
+    under = {mix(under.r, pixel.r), mix(under.g, pixel.g), mix(under.b, pixel.b),
+             static_cast<std::uint8_t>(std::lround(total * 255))};
+}
+
+void Draw(Bitmap& below, const Bitmap& picture, int left, int top, float alpha = 1) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            Blend(below, left + x, top + y, picture.At(x, y), alpha * picture.At(x, y).a / 255.0f);
+}
+
+// A puppet at rest as the game shows it: each layer at the opacity of its part, so hidden parts stay hidden.
+Bitmap RestPose(const Puppet& puppet, float scale, int width, int height) {
+    Bitmap pose(width, height);
+    for (const Puppet::Layer& layer : puppet.layers) {
+        float alpha = 1;
+        for (size_t part = layer.part; part != 0; part = puppet.parts[part].parent)
+            alpha *= puppet.parts[part].alpha;
+        const int layerWidth = std::max(1, static_cast<int>(std::lround(layer.area.width * scale)));
+        const int layerHeight = std::max(1, static_cast<int>(std::lround(layer.area.height * scale)));
+        Draw(pose, RasterizeSvg(layer.sprite.source().svg, layerWidth, layerHeight),
+             static_cast<int>(std::lround((layer.area.x - puppet.viewBox.x) * scale)),
+             static_cast<int>(std::lround((layer.area.y - puppet.viewBox.y) * scale)), alpha);
+    }
+    return pose;
+}
+
 void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
     const SvgDocument document(file);
     const Rect& box = document.viewBox();
     const float scale = size / std::max(box.width, box.height);
     const int width = std::max(1, static_cast<int>(std::lround(box.width * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(box.height * scale)));
-    const std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5);
+    std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5);
+    if (file.starts_with("puppets/")) {
+        // Reading it as a puppet checks its parts and clips too.
+        const Puppet puppet = Puppet::Load(file.substr(0, file.size() - 4));
+        for (const PuppetClip& clip : puppet.clips)
+            name += (&clip == &puppet.clips.front() ? " (" : ", ") + clip.name;
+        name += puppet.clips.empty() ? "" : ")";
+        tiles.push_back({name, RestPose(puppet, scale, width, height)});
+        return;
+    }
     Bitmap picture = RasterizeSvg(document.Enclose(TextOf(document.drawing()), box), width, height);
 
     const Vec4 slice = document.drawing().Get("data-slice", Vec4(0));
@@ -114,22 +160,6 @@ void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
     Bitmap stretched = Stretch(picture, slice, scale, wide, high);
     tiles.push_back({name, std::move(picture)});
     tiles.push_back({name + " (sliced)", std::move(stretched)});
-}
-
-void Blend(Bitmap& sheet, int x, int y, const Bitmap::Pixel& pixel, float alpha) {
-    if (x < 0 || y < 0 || x >= sheet.width || y >= sheet.height || alpha <= 0)
-        return;
-    Bitmap::Pixel& under = sheet.At(x, y);
-    const auto mix = [alpha](std::uint8_t below, std::uint8_t above) {
-        return static_cast<std::uint8_t>(std::lround(below + (above - below) * alpha));
-    };
-    under = {mix(under.r, pixel.r), mix(under.g, pixel.g), mix(under.b, pixel.b), 0xff};
-}
-
-void Draw(Bitmap& sheet, const Bitmap& picture, int left, int top) {
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            Blend(sheet, left + x, top + y, picture.At(x, y), picture.At(x, y).a / 255.0f);
 }
 
 int Write(Bitmap* sheet, const std::string& text, int left, int baseline) {

@@ -296,7 +296,7 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetLoops(int count, LoopType type) {
     return Edit([&](TweenState& tween) {
-        tween.loops = count;
+        tween.loops = count == 0 ? 1 : count;
         tween.loopType = type;
     });
 }

@@ -1,9 +1,10 @@
 // A value that moves over time: a number, vector, colour or rotation going to an end, a jump, punch, shake or path.
 //
 // A tween belongs to its target, the object that it moves, and ends silently when that object goes. It starts on its
-// own and advances once a frame, in game time unless it is unscaled. A `Tween` is a handle: dropping it leaves the
-// tween running, and once the tween is over its handle reads as not active. Awaiting one waits for it to complete; one
-// that is killed is cancelled, and so is whoever awaits it.
+// own and advances once a frame, in game time unless it is unscaled; one made by another's callback begins with the
+// next frame. A `Tween` is a handle: dropping it leaves the tween running, and once the tween is over its handle reads
+// as not active. Awaiting one waits for it to complete; one that is killed is cancelled, and so is whoever awaits it.
+// Stopping its task kills it.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -71,14 +72,14 @@ public:
 
     // These return the number of tweens that they killed. None of them completes.
     static int KillAll();
-    // Those whose target it is.
+    // Those whose target it is; the tweens of a sequence go with the sequence.
     static int KillOf(const Object& target);
     static int activeCount();
 
     // Settings, made as it is created. On a tween that is over they do nothing.
 
     Tween& SetEase(Ease ease);
-    // A count below 0 repeats for ever.
+    // The number of runs, 1 by default; a count below 0 repeats for ever.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     // Seconds before it starts, in its own time.
     Tween& SetDelay(float seconds);

@@ -4,6 +4,7 @@
 #include "foundation/lists/VectorHelper.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
 namespace ostrabay {
@@ -110,6 +111,23 @@ struct Speaker {
 struct Talker : Component, ISerializableInterface, Speaker {
     int Speak() override { return 7; }
 };
+
+struct Listener : Component {
+    SerializableInterface<Speaker> speaker;
+    FIELDS(Listener, speaker)
+};
+REGISTER_COMPONENT(Talker);
+REGISTER_COMPONENT(Listener);
+
+TEST_F(HierarchyTest, ATemplateSetsTheHostOfAnInterfaceReference) {
+    Node& root = Build(R"(<node>
+        <Listener><speaker hostObjectReference="talker"/></Listener>
+        <node id="talker" component="Talker"/>
+    </node>)");
+    Listener& listener = root.RequireComponent<Listener>();
+    ASSERT_NE(listener.speaker.GetInterface(), nullptr);
+    EXPECT_EQ(listener.speaker.GetInterface()->Speak(), 7);
+}
 
 TEST_F(HierarchyTest, AnInterfaceReferenceCastsItsHost) {
     Talker& talker = Node::Create("t").AddComponent<Talker>();

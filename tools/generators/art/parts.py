@@ -123,3 +123,14 @@ def chest(wood=WOOD, metal=GOLD, open_lid=False, glow=False):
     body += rect(12, 56, 104, 12, 5, metal[0])
     body += rect(52, 60, 24, 28, 6, metal[0]) + circle(64, 72, 4, INK, outline=False)
     return body
+
+
+def question_mark(colour="#ffffff"):
+    hook = "M46 46 A18 18 0 1 1 72 62 Q64 66 64 76"
+    return line(hook, INK, 30) + line(hook, colour, 18) + circle(64, 98, 10, colour)
+
+
+def disc(tones):
+    """A plain round ground with its lower half in shade."""
+    return (circle(64, 64, 52, tones[0], outline=False) + path(lower_half(64, 64, 52), tones[1], outline=False) +
+            circle(64, 64, 52, "none"))

@@ -162,3 +162,12 @@ def ball(cx, cy, r, tones, outline=True):
 
 def group(body, transform):
     return f'  <g transform="{transform}">\n{body}  </g>\n'
+
+
+def place(body, scale, cx=64, cy=64):
+    """A 128-unit drawing shrunk or grown about its centre and moved to (cx, cy)."""
+    return group(body, f"translate({number(cx - 64 * scale)} {number(cy - 64 * scale)}) scale({number(scale)})")
+
+
+def turn(body, degrees, cx=64, cy=64):
+    return group(body, f"rotate({number(degrees)} {number(cx)} {number(cy)})")
