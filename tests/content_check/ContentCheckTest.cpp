@@ -77,6 +77,17 @@ TEST_F(ContentCheckTest, ABundleTriggerMustHaveTheFormOfItsKind) {
                                                  testing::HasSubstr("\"SG_99\" does not read")));
 }
 
+TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
+    Content::Put("config/TowerConfigAsset.json", R"({"rewards": [{"id": 0}, {"id": 1}]})");
+    Content::Put("config/DungeonConfigAsset.json",
+                 R"({"DungeonRewards": [{"dungeonType": "Coin"}, {"dungeonType": "Sigil"}]})");
+    Content::Put("config/TemplateHolder.json", "{\n\"torchTemplate\": \"battle/NoTorch\"}");
+    EXPECT_THAT(Problems(), testing::UnorderedElementsAre(
+                                testing::HasSubstr("there are only 2"),
+                                testing::HasSubstr("no reward curve for the dungeon Blueprint"),
+                                "config/TemplateHolder.json:2: torchTemplate: no template battle/NoTorch.xml"));
+}
+
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
     Content::Put("config/QuestsConfig.json", "{\"dailys\": {\n\"1\": {\"title\": \"Quest/Unwritten\"}}}");
     EXPECT_THAT(Problems(), testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));

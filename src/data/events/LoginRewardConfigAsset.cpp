@@ -14,6 +14,15 @@ ProcessConfig& LoginRewardConfigAsset::LoginReward(int id) {
     return Lookup::GetOrCreate(loginRewards, &ProcessConfig::id, id);
 }
 
+std::optional<CommanderID> EventNewbieConfigAsset::PresentedCommander() const {
+    for (const ProcessConfig& day : loginRewards) {
+        if (!day.rewards.empty() && day.rewards.front().Type == RewardID::Commander) {
+            return static_cast<CommanderID>(day.rewards.front().Id);
+        }
+    }
+    return std::nullopt;
+}
+
 void LoginRewardConfigAsset::ConvetLoginReward() {
     Import::Rebuild(loginRewards, loginRewardsCsv, [this](const auto& row) { LoginReward(row.id).Convert(row); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/ids/CommanderID.h"
 #include "data/items/RewardConfig.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace ostrabay {
@@ -26,8 +28,11 @@ struct EventHero2ConfigAsset : LoginRewardConfigAsset {
     FIELDS(EventHero2ConfigAsset)
 };
 
-// Its days are the event's; the first day that pays a commander presents that commander.
+// The newbie event's calendar, whose days are the event's own.
 struct EventNewbieConfigAsset : LoginRewardConfigAsset {
+    // The commander that the event presents: that of the first day whose first reward is a commander.
+    std::optional<CommanderID> PresentedCommander() const;
+
     FIELDS(EventNewbieConfigAsset)
 };
 

@@ -1,4 +1,5 @@
 #include "data/events/EventStaminaConfigAsset.h"
+#include "data/events/LoginRewardConfigAsset.h"
 #include "data/events/RollingConfigAsset.h"
 #include "data/events/SeasonConfigAsset.h"
 #include "engine/core/Serialize.h"
@@ -49,6 +50,14 @@ TEST(EventStaminaConfig, WheelRowsOfASegmentTakeTheSetRate) {
     EXPECT_FLOAT_EQ(stamina.GetGachaWheel(1).rate, 25);
     EXPECT_EQ(stamina.GetGachaWheel(1).rewards.size(), 2u);
     EXPECT_EQ(stamina.gachaWheel.size(), 1u);
+}
+
+TEST(EventNewbieConfig, TheFirstDayThatPaysACommanderPresentsIt) {
+    EventNewbieConfigAsset newbie;
+    EXPECT_EQ(newbie.PresentedCommander(), std::nullopt);
+    newbie.LoginReward(0).rewards = {BaseItem(RewardID::Coin, 100)};
+    newbie.LoginReward(1).rewards = {BaseItem(RewardID::Commander, 1, 5000)};
+    EXPECT_EQ(newbie.PresentedCommander(), CommanderID::MageA);
 }
 
 TEST(RateConfig, AnEmptyWheelGivesNoSlot) {

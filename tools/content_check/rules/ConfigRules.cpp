@@ -8,6 +8,8 @@
 #include "data/ids/GachaType.h"
 #include "data/ids/GearClassID.h"
 #include "data/items/ItemSelectConfigAsset.h"
+#include "data/modes/DungeonConfigAsset.h"
+#include "data/modes/TowerConfigAsset.h"
 #include "data/shop/ShopConfig.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Content.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Serialize.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/TemplateKey.h"
 #include "engine/text/Localization.h"
 #include "foundation/csv/TextAsset.h"
 
@@ -69,6 +72,8 @@ public:
         WalkValue(config.member->typed(config.value.get()), [&](Typed value, const std::string& path) {
             if (value.type->id == typeid(BaseItem)) {
                 CheckItem(*static_cast<const BaseItem*>(value.address), config.file, path);
+            } else if (value.type->id == typeid(TemplateKey)) {
+                CheckTemplate(*static_cast<const TemplateKey*>(value.address), config.file, path);
             } else if (value.type->id == typeid(TextAsset)) {
                 CheckTable(*static_cast<const TextAsset*>(value.address), config.file, path);
             } else if (value.type->id == typeid(BaseItemConfig)) {
@@ -82,6 +87,12 @@ private:
     void CheckTable(const TextAsset& table, const std::string& file, const std::string& path) {
         if (!table.key.empty() && !Content::Exists(table.path())) {
             _report.AddAt(file, "\"" + table.key + "\"", path + ": no table " + table.path());
+        }
+    }
+
+    void CheckTemplate(const TemplateKey& key, const std::string& file, const std::string& path) {
+        if (key && !Content::Exists(key.key + ".xml")) {
+            _report.AddAt(file, "\"" + key.key + "\"", path + ": no template " + key.key + ".xml");
         }
     }
 
@@ -205,6 +216,25 @@ void CheckBundleTriggers(ShopConfig* shop, ContentReport& report) {
     }
 }
 
+// The limits that the game's look-ups rely on, once a config has been authored at all.
+void CheckLimits(const std::vector<Loaded>& loaded, ContentReport& report) {
+    if (const TowerConfigAsset* tower = Find<TowerConfigAsset>(loaded);
+        tower && !tower->rewards.empty() && std::ssize(tower->rewards) < TowerConfigAsset::RepeatingMilestones) {
+        report.Add("config/TowerConfigAsset.json", 0,
+                   "the milestones past the list repeat the last six, but there are only " +
+                       std::to_string(tower->rewards.size()));
+    }
+    if (const DungeonConfigAsset* dungeon = Find<DungeonConfigAsset>(loaded);
+        dungeon && !dungeon->DungeonRewards.empty()) {
+        for (const DungeonType type : EnumValues<DungeonType>()) {
+            if (std::ranges::find(dungeon->DungeonRewards, type, &DungeonRewardConfig::dungeonType) ==
+                dungeon->DungeonRewards.end()) {
+                report.Add("config/DungeonConfigAsset.json", 0, "no reward curve for the dungeon " + EnumName(type));
+            }
+        }
+    }
+}
+
 void CheckConfigs(ContentReport& report) {
     const std::vector<Loaded> loaded = LoadAll(report);
     ItemCheck items(loaded, report);
@@ -213,6 +243,7 @@ void CheckConfigs(ContentReport& report) {
     }
     CheckNamedTerms(loaded, report);
     CheckBundleTriggers(Find<ShopConfig>(loaded), report);
+    CheckLimits(loaded, report);
 }
 
 } // namespace
