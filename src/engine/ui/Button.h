@@ -38,6 +38,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // Keeps the press from scaling the node to nothing, which could not be undone.
+    static constexpr float MinPressScale = 0.05f;
+
     void OnUpdate() override;
     // The scale that the node is heading for: its own, or pressed.
     float TargetPress() const;
