@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrabay {
@@ -53,7 +54,7 @@ void Button::OnDisable() {
 }
 
 float Button::TargetPress() const {
-    return isPressed() ? _pressScale : 1;
+    return isPressed() ? std::max(_pressScale, MinPressScale) : 1;
 }
 
 void Button::OnUpdate() {
@@ -61,7 +62,7 @@ void Button::OnUpdate() {
     if (_press == target)
         return;
     // A constant rate, so that a press looks the same at any scale.
-    const float step = std::abs(1 - _pressScale) * Time::unscaledDeltaTime() / PressSeconds;
+    const float step = std::abs(1 - std::max(_pressScale, MinPressScale)) * Time::unscaledDeltaTime() / PressSeconds;
     const float next = std::abs(target - _press) <= step ? target : _press + std::copysign(step, target - _press);
     node().SetLocalScale(node().localScale() * (next / _press));
     _press = next;

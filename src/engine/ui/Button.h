@@ -25,6 +25,8 @@ public:
     // Its own switch, and that of every group above it.
     bool IsInteractable() const;
     bool isPressed() const { return _isPressed && _isHovered; }
+    // The scale while pressed, against the node's own; 1 leaves the scale to whoever animates it otherwise.
+    void SetPressScale(float scale) { _pressScale = scale; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -36,6 +38,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // Keeps the press from scaling the node to nothing, which could not be undone.
+    static constexpr float MinPressScale = 0.05f;
+
     void OnUpdate() override;
     // The scale that the node is heading for: its own, or pressed.
     float TargetPress() const;

@@ -51,6 +51,9 @@ struct CanvasPainter::Walk {
                bool isRoot) {
         if (!node.activeInHierarchy())
             return;
+        // A canvas inside another is drawn at its own order.
+        if (!isRoot && Enabled<Canvas>(node))
+            return;
         if (const auto* lifted = Enabled<SortingOverride>(node); lifted && !isRoot) {
             pending.push_back({lifted->order(), ++sequence, &node, layer.screenFromWorld, alpha, grey, blocks});
             return;

@@ -77,6 +77,9 @@ void PuppetGraphic::OnUpdate() {
     } else if (duration > 0) {
         const PuppetClip* playing = _playing;
         Announce(from, duration);
+        if (_playing != playing)
+            return;
+        onComplete();
         // A handler may have started another clip.
         if (_playing == playing && _isPlaying) {
             _time = std::fmod(to, duration);

@@ -16,12 +16,14 @@ class PuppetGraphic : public Graphic {
 public:
     // The clip's events, by name, as their times are passed.
     Signal<const std::string&> onEvent;
-    // When a clip that does not loop reaches its end.
+    // Each time the clip reaches its end: once, or at the end of every round of a loop.
     Signal<> onComplete;
 
     // Shows another puppet ("puppets/NAME"), at rest. Throws ContentError if it is missing or broken.
     void SetPuppet(const std::string& key);
     const std::string& puppetKey() const { return _puppet; }
+    // Its parts and clips, with their durations; null before a puppet is set.
+    const Puppet* puppet() const { return _loaded.get(); }
     // Starts a clip from its beginning; an unknown name throws std::invalid_argument.
     void Play(const std::string& clip, bool loop = true);
     void Stop();

@@ -64,8 +64,8 @@ TEST_F(GraphicTest, APuppetPlaysItsClipAnnouncesEventsAndCompletes) {
     std::string heard;
     chest.onEvent.Add(&chest, [&](const std::string& name) { heard += name + " "; });
     chest.onComplete.Add(&chest, [&] { heard += "done "; });
-    RunFor(0.4);
-    EXPECT_EQ(heard, "tick tick ");
+    RunFor(0.35);
+    EXPECT_EQ(heard, "tick done tick ");
     EXPECT_TRUE(chest.isPlaying());
 
     heard.clear();

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/SortingOverride.h"
 
 namespace ostrabay {
@@ -111,6 +112,16 @@ TEST_F(PointerRouterTest, ALiftedControlRisesAboveAnOverlayAndOutOfItsClippedLis
 
     Find<SortingOverride>(low, "list/row").SetEnabled(false);
     EXPECT_EQ(router.Raycast(ToPixel({100, 50})), overlay.Find("dim"));
+}
+
+TEST_F(PointerRouterTest, ACanvasInsideAnotherIsDrawnAndHitOnceAtItsOwnOrder) {
+    Node& root = BuildCanvas(R"(
+        <canvas id="inner" sortingOrder="3">
+          <image id="top" anchor="bottomLeft" pivot="0 0" size="200 200"/>
+        </canvas>
+        <image id="below" anchor="bottomLeft" pivot="0 0" size="200 200"/>)");
+    EXPECT_EQ(Shared<CanvasPainter>().Collect().size(), 2u);
+    EXPECT_EQ(Shared<PointerRouter>().Raycast(ToPixel({100, 100})), root.Find("inner/top"));
 }
 
 TEST_F(PointerRouterTest, TheWheelScrollsAControlOrElsePinches) {
