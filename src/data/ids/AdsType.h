@@ -11,9 +11,9 @@ ENUM(AdsType, None = 0, Win = 1, BuyEnergy = 2, IdleReward = 3, EventHero = 4, R
      DungeonAdsToken = 31, DungeonAdsSigil = 32, TowerShop = 40, BossRaidShop = 50, HalloweenExchangeShop = 60,
      HalloweenBoost = 61, HalloweenShop = 62, EventStaminaLogin = 70, RougelikeShop = 80, RoguelikeBoost = 81,
      RoguelikeReroll = 82, RoguelikeSelectAll = 83, RoguelikeKeepWinStreak = 84, ChristmasExchangeShop = 90,
-     ChristmasBoost = 91, ChristmasShop = 92)
+     ChristmasBoost = 91, ChristmasShop = 92);
 
 // The period after which a placement's count resets.
-ENUM(TimeRemainType, None = -1, Time = 0, Day = 1, Week = 2, Month = 3)
+ENUM(TimeRemainType, None = -1, Time = 0, Day = 1, Week = 2, Month = 3);
 
 } // namespace ostrabay

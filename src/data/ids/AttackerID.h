@@ -15,10 +15,10 @@ ENUM(AttackerID, S1_MilitiaA = 1000, S1_ArcherA = 2000, S1_InfantryA = 3000, S1_
      S4_BruteA = 36000, S4_CyclopRangeA = 37000, S4_CyclopMeleeA = 38000, S4_CyclopGuardianA = 39000,
      SD_InfantryA = 101000, SD_ArcherA = 102000, SD_InfantryB = 103000, SD_ArcherB = 104000, SD_ArcherC = 105000,
      SD_BruteA = 106000, SD_ArcherD = 107000, SD_BruteArcherA = 108000, BD_BruteA = 109000, BD_BruteB = 110000,
-     BD_BruteC = 111000)
+     BD_BruteC = 111000);
 
 // The class of a raider kind.
 ENUM(AttackerClassID, Militia = 1000, Infantry = 2000, Archer = 3000, Huscarl = 4000, Brute = 5000, BruteArcher = 6000,
-     DualWielder = 7000, Ambusher = 8000, CyclopRange = 9000, CyclopMelee = 10000, CyclopGuardian = 11000)
+     DualWielder = 7000, Ambusher = 8000, CyclopRange = 9000, CyclopMelee = 10000, CyclopGuardian = 11000);
 
 } // namespace ostrabay

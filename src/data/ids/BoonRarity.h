@@ -5,6 +5,6 @@
 namespace ostrabay {
 
 // How good a roguelike boon is: the number of extra ranks that it gives.
-ENUM(BoonRarity, Normal = 0, Great = 1, Jackpot = 2)
+ENUM(BoonRarity, Normal = 0, Great = 1, Jackpot = 2);
 
 } // namespace ostrabay

@@ -9,6 +9,6 @@ ENUM(FeatureType, DailyLogin = 0, DailyQuest = 1, WeeklyQuest = 2, Achievement =
      EventHero = 6, IdleReward = 7, PrivilegePack = 8, SkillTree = 9, ModeGame = 10, DungeonCoin = 11,
      DungeonBlueprints = 12, DungeonSigil = 13, Tower = 14, Shop = 15, ActiveReward = 16, FeatureLockTutorial = 17,
      HeroShop = 18, BossRaid = 19, Ranking = 20, Community = 21, Halloween = 22, Rolling = 23, EventStamina = 24,
-     Rougelike = 25, Christmas = 26)
+     Rougelike = 25, Christmas = 26);
 
 } // namespace ostrabay

@@ -27,6 +27,6 @@ ENUM(IAPPackageID, SG_01 = 0, SG_02 = 1, SG_03 = 2, SG_04 = 3, SG_05 = 4, SG_06 
      EventHero2Pass_02 = 321, EventHero2Pass_03 = 322, EventHero2Pass_04 = 323, EventHero2Pass_05 = 324,
      EventHero2Pass_06 = 325, EventHero2Pass_07 = 326, EventHero2Pass_08 = 327, EventHero2Pass_09 = 328,
      EventHero2Pass_10 = 329, Christmas_01 = 340, Christmas_02 = 341, Christmas_03 = 342, Christmas_04 = 343,
-     Christmas_05 = 344, Christmas_06 = 345, Christmas_07 = 346, Christmas_08 = 347, Christmas_Boost = 350)
+     Christmas_05 = 344, Christmas_06 = 345, Christmas_07 = 346, Christmas_08 = 347, Christmas_Boost = 350);
 
 } // namespace ostrabay

@@ -10,10 +10,10 @@ ENUM(RewardID, Item = 1, Commander = 2, DungeonKey = 3, RemoveAds = 4, Sigil = 5
      Token = 16, BattlePassPoint = 17, ExpCommander = 18, RandomEquipment = 19, Random = 20, RandomCommanderCard = 21,
      TowerCoin = 22, VipCoin = 23, ItemSelect = 24, Revive = 25, IAP = 26, HeroClassShard = 27, HeroShard = 28,
      HeroExchangeShard = 29, FrameAvatar = 30, WheelTicket = 31, Bat = 32, Pumpkin = 33, Rolling = 34,
-     StaminaTicket = 35, ResetTimeSaveLoad = 36, RougelikeCoin = 37, ChristmasCandy = 38, ChristmasBells = 39)
+     StaminaTicket = 35, ResetTimeSaveLoad = 36, RougelikeCoin = 37, ChristmasCandy = 38, ChristmasBells = 39);
 
 // A chest that opens with a key.
-ENUM(ChestID, Coin = 1000)
+ENUM(ChestID, Coin = 1000);
 
 namespace RewardIDExtension {
 

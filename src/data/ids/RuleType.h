@@ -5,6 +5,6 @@
 namespace ostrabay {
 
 // A set of pages of the rules popup.
-ENUM(RuleType, None = 0, VipShop = 1, EventHalloween = 2, RougelikeRule = 3, RougelikeHPRule = 4, EventChristmas = 5)
+ENUM(RuleType, None = 0, VipShop = 1, EventHalloween = 2, RougelikeRule = 3, RougelikeHPRule = 4, EventChristmas = 5);
 
 } // namespace ostrabay

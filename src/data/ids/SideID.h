@@ -5,6 +5,6 @@
 namespace ostrabay {
 
 // The side that a troop fights on.
-ENUM(SideID, Defense = 0, Attack = 1)
+ENUM(SideID, Defense = 0, Attack = 1);
 
 } // namespace ostrabay

@@ -5,6 +5,6 @@
 namespace ostrabay {
 
 // Whether a skill is cast or always on.
-ENUM(SkillType, Active = 0, Passive = 1)
+ENUM(SkillType, Active = 0, Passive = 1);
 
 } // namespace ostrabay

@@ -19,6 +19,6 @@ ENUM(WindowID, Home = 100, OpenChest = 101, Rates = 102, EventNewbie = 103, Even
      UserJourneyPack = 703, DailyLogin = 800, BuyEnergyWindow = 900, CampaignWindow = 901, BattlePassWindow = 902,
      SettingsWindow = 903, UseExpCommanderWindow = 904, RateStore = 905, UnlockedFeature = 906, NewVersion = 907,
      NoticeYes = 908, Input = 1100, Battle = 1300, Win = 1400, Lose = 1500, Pause = 1600, Revive = 1700,
-     Roguelike = 1800, Reward = 2100, BuyItem = 2200, Noti = 2300, Tutorial = 2400, Load = 2500, Debug = 2600)
+     Roguelike = 1800, Reward = 2100, BuyItem = 2200, Noti = 2300, Tutorial = 2400, Load = 2500, Debug = 2600);
 
 } // namespace ostrabay

@@ -38,6 +38,8 @@ struct SpentItemConfig {
 
     SpentItemConfig Clone() const { return *this; }
     BaseItem ConvertBaseItem() const { return {spentType, spentAmount, spentId}; }
+
+    FIELDS(SpentItemConfig, spentType, spentId, spentAmount)
 };
 
 } // namespace ostrabay
