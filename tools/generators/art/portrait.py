@@ -11,8 +11,8 @@ from pen import *
 CLIPS = "puppets/portrait"  # the motion that every portrait shares
 
 IDLE = """    <clip name="idle" duration="4">
-      <track part="body" scaleY="0:1 2:1.018 4:1"{body}/>
-      <track part="head" rotate="0:-1.2 2:1.2 4:-1.2" y="0:0 2:-4 4:0"/>
+      <track part="body" scaleY="0:1 2:1.018 4:1"/>
+      <track part="head" rotate="0:-1.2 2:1.2 4:-1.2" y="0:0 2:{rise} 4:0"/>
       <track part="hair" rotate="0:1.5 2:-1.5 4:1.5"/>
       <track part="eyes" scaleY="0:1 2.5:1 2.58:0.1:linear 2.66:1:linear 3.3:1 3.38:0.1:linear 3.46:1:linear"/>
     </clip>
@@ -20,7 +20,8 @@ IDLE = """    <clip name="idle" duration="4">
 
 
 def shared_clips():
-    return "<clips>\n" + IDLE.format(body="").replace("    ", "  ", 1) + "</clips>\n"
+    clip = "".join(row[2:] + "\n" for row in IDLE.format(rise=-4).splitlines())
+    return "<clips>\n" + clip + "</clips>\n"
 
 
 def head(c: Commander, parts=True):
@@ -54,7 +55,8 @@ def bust(c: Commander, parts=True):
 def puppet(c: Commander):
     metadata = f'  <metadata>\n    <clips from="{CLIPS}"/>\n'
     if c.floats:
-        metadata += IDLE.format(body=' y="0:0 2:-14 4:0"')
+        # One who floats rises and sinks further: the head, so that the bust's lower edge stays put.
+        metadata += IDLE.format(rise=-12)
     metadata += '  </metadata>\n'
     return document(WIDTH, HEIGHT, metadata + bust(c))
 
