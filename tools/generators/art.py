@@ -9,6 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
+import backdrops  # noqa: E402
 import frames  # noqa: E402
 import gear  # noqa: E402
 import menus  # noqa: E402
@@ -45,7 +46,7 @@ def main():
         write(output, f"art/AtlasCommander/{name}", text)
     for name, text in frames.class_icons().items():
         write(output, f"art/AtlasItem/{name}", text)
-    families = {"chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
+    families = {"backdrops": backdrops.atlas(), "chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
                 "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu()}
     for atlas, files in families.items():
         for name, text in files.items():

@@ -58,7 +58,6 @@ def torso(c: Commander):
         body += lit("M150 420 Q210 400 270 420 V520 H150 Z", "M156 424 Q210 406 262 424 V520 H156 Z", STEEL)
         body += star(210, 460, 20, (mix(c.colour, "#ffffff", 0.3), c.colour))
     elif dress == "chain":
-        body += path("M150 384 Q210 420 270 384", "none", False, ' stroke="#ffffff" stroke-width="0"')
         for i in range(7):
             t = i / 6
             x, y = 90 + 240 * t, 420 + 40 * (1 - (2 * t - 1) ** 2)

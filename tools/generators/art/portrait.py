@@ -11,20 +11,26 @@ from pen import *
 CLIPS = "puppets/portrait"  # the motion that every portrait shares
 
 IDLE = """    <clip name="idle" duration="4">
-      <track part="body" scaleY="0:1 2:1.018 4:1"{body}/>
-      <track part="head" rotate="0:-1.2 2:1.2 4:-1.2" y="0:0 2:-4 4:0"/>
+      <track part="body" scaleY="0:1 2:1.018 4:1"/>
+      <track part="head" rotate="0:-1.2 2:1.2 4:-1.2" y="0:0 2:{rise} 4:0"/>
+      <track part="hair" rotate="0:1.5 2:-1.5 4:1.5"/>
       <track part="eyes" scaleY="0:1 2.5:1 2.58:0.1:linear 2.66:1:linear 3.3:1 3.38:0.1:linear 3.46:1:linear"/>
     </clip>
 """
 
 
 def shared_clips():
-    return "<clips>\n" + IDLE.format(body="").replace("    ", "  ", 1) + "</clips>\n"
+    clip = "".join(row[2:] + "\n" for row in IDLE.format(rise=-4).splitlines())
+    return "<clips>\n" + clip + "</clips>\n"
 
 
-def head(c: Commander):
+def head(c: Commander, parts=True):
     behind, over = HEADGEAR[c.headgear](c) if c.headgear else ("", "")
-    body = behind + faces.hair_behind(c) + faces.ears(c) + faces.face(c) + faces.hair_over(c) + faces.brows(c)
+    hair = faces.hair_behind(c)
+    if hair and parts:
+        # Long hair sways a little as the head turns.
+        hair = f'  <g data-part="hair" data-pivot="{CX} 160">\n' + hair + "  </g>\n"
+    body = behind + hair + faces.ears(c) + faces.face(c) + faces.hair_over(c) + faces.brows(c)
     eyes = faces.eyes(c)
     after = faces.mouth(c) if c.beard in ("", "goatee") else ""
     after += faces.beard(c)
@@ -37,7 +43,7 @@ def head(c: Commander):
 
 def bust(c: Commander, parts=True):
     """The whole drawing; with `parts`, grouped for the puppet."""
-    before, eyes, after = head(c)
+    before, eyes, after = head(c, parts)
     if not parts:
         return faces.prop(c) + faces.torso(c) + faces.neck(c) + before + eyes + after
     return (f'  <g data-part="body" data-pivot="{CX} {HEIGHT}">\n' + faces.prop(c) + faces.torso(c) + faces.neck(c) +
@@ -49,14 +55,15 @@ def bust(c: Commander, parts=True):
 def puppet(c: Commander):
     metadata = f'  <metadata>\n    <clips from="{CLIPS}"/>\n'
     if c.floats:
-        metadata += IDLE.format(body=' y="0:0 2:-14 4:0"')
+        # One who floats rises and sinks further: the head, so that the bust's lower edge stays put.
+        metadata += IDLE.format(rise=-12)
     metadata += '  </metadata>\n'
     return document(WIDTH, HEIGHT, metadata + bust(c))
 
 
 def avatar(c: Commander):
     """The head alone, filling a 128-unit square."""
-    before, eyes, after = head(c)
+    before, eyes, after = head(c, parts=False)
     scale = 128 / 372
     return icon(group(before + eyes + after, f"translate({number(64 - CX * scale)} {number(64 - 240 * scale)}) scale({number(scale)})"))
 

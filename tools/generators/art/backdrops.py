@@ -1,0 +1,135 @@
+"""The full-screen backdrops, 1080 by 1920: a chapter's bay in its season, the sky of each difficulty, and the glowing
+stage behind a commander of each rarity."""
+
+import math
+import random
+
+from faces import mix
+from pen import *
+
+W, H = 1080, 1920
+
+
+def gradient(name, stops, vertical=True):
+    x2, y2 = ("0", "1") if vertical else ("1", "0")
+    text = f'    <linearGradient id="{name}" x1="0" y1="0" x2="{x2}" y2="{y2}">\n'
+    for offset, colour in stops:
+        text += f'      <stop offset="{offset}" stop-color="{colour}"/>\n'
+    return text + "    </linearGradient>\n"
+
+
+def radial(name, colour, opacity=0.9):
+    return (f'    <radialGradient id="{name}" cx="0.5" cy="0.5" r="0.5">\n'
+            f'      <stop offset="0" stop-color="{colour}" stop-opacity="{opacity}"/>\n'
+            f'      <stop offset="1" stop-color="{colour}" stop-opacity="0"/>\n    </radialGradient>\n')
+
+
+def waves(colour, top, rows=7, opacity=0.35):
+    body = ""
+    for row in range(rows):
+        y = top + row * (H - top) / rows + 40
+        for column in range(4):
+            x = (column * 300 + row * 130) % (W + 200) - 100
+            body += line(f"M{number(x)} {number(y)} q30 -18 60 0 t60 0", colour, 8, f' opacity="{opacity}"')
+    return body
+
+
+def far_island(cx, cy, width, colour, trees):
+    body = path(f"M{cx - width} {cy} Q{cx - width * 0.6} {cy - width * 0.35} {cx} {cy - width * 0.4} "
+                f"Q{cx + width * 0.6} {cy - width * 0.35} {cx + width} {cy} Z", colour, False)
+    for i in range(trees):
+        x = cx - width * 0.5 + i * width / max(1, trees - 1) * 1.0 if trees > 1 else cx
+        y = cy - width * 0.36
+        body += path(f"M{number(x)} {number(y - 70)} L{number(x + 26)} {number(y)} H{number(x - 26)} Z", mix(colour, "#1d2438", 0.2), False)
+    return body
+
+
+def cloud(cx, cy, size, colour="#ffffff", opacity=0.9):
+    return "".join(circle(cx + dx * size, cy + dy * size, r * size, colour, False, f' opacity="{opacity}"')
+                   for dx, dy, r in ((-0.6, 0.1, 0.4), (-0.2, -0.15, 0.55), (0.3, -0.05, 0.48), (0.7, 0.15, 0.35), (0, 0.2, 0.5)))
+
+
+def scattered(count, seed, height=H):
+    """Places that look strewn by chance, but are the same at every build."""
+    chance = random.Random(seed)
+    return [(chance.uniform(0, W), chance.uniform(0, height), chance.uniform(0, 180)) for _ in range(count)]
+
+
+def snow(count):
+    return "".join(circle(x, y, 4 + angle % 5, "#ffffff", False, ' opacity="0.8"') for x, y, angle in scattered(count, 3))
+
+
+def leaves(count, colours):
+    body = ""
+    for i, (x, y, angle) in enumerate(scattered(count, 2, H - 200)):
+        body += group(ellipse(0, 0, 14, 7, colours[i % len(colours)], False), f"translate({number(x)} {number(y)}) rotate({number(angle)})")
+    return body
+
+
+CHAPTERS = {
+    1: dict(sky=("#9fe3ff", "#dff6ff"), sea=("#2fc6d8", "#17608f"), land="#5fbf4a", sun="#fff3b0", extra=lambda: cloud(260, 300, 140) + cloud(820, 500, 110)),
+    2: dict(sky=("#ffc98a", "#ffe9c9"), sea=("#2ea3b8", "#175a7f"), land="#d98a3a", sun="#ffe08a", extra=lambda: leaves(40, ("#f0592b", "#f5a623", "#d6407f"))),
+    3: dict(sky=("#cfe3ff", "#f2f8ff"), sea=("#5aa8d6", "#1d4f80"), land="#e8f2fc", sun="#ffffff", extra=lambda: snow(90)),
+    4: dict(sky=("#3a2a5a", "#8a4a6a"), sea=("#2a4a7a", "#141c38"), land="#5a4a6a", sun="#ffb35a", extra=lambda: cloud(300, 360, 120, "#5a4a7a", 0.8) + cloud(780, 240, 150, "#4a3a6a", 0.8)),
+}
+
+
+def chapter(number_):
+    c = CHAPTERS[number_]
+    defs = gradient("sky", [(0, c["sky"][0]), (1, c["sky"][1])]) + gradient("sea", [(0, c["sea"][0]), (1, c["sea"][1])]) + radial("sun", c["sun"])
+    horizon = 820
+    body = (rect(0, 0, W, horizon + 10, 0, "url(#sky)", False) + circle(780, 420, 260, "url(#sun)", False) +
+            circle(780, 420, 110, c["sun"], False) + c["extra"]() +
+            far_island(240, horizon + 6, 260, mix(c["land"], c["sky"][0], 0.45), 3) +
+            far_island(900, horizon + 6, 200, mix(c["land"], c["sky"][0], 0.3), 2) +
+            rect(0, horizon, W, H - horizon, 0, "url(#sea)", False) + waves("#ffffff", horizon, 8))
+    return document(W, H, body, defs)
+
+
+DIFFICULTY = {
+    "easy": (("#8fdc5a", "#d8f7b8"), ("#2fc6d8", "#17608f")),
+    "normal": (("#ffb347", "#ffe2a8"), ("#2e8fb8", "#17486f")),
+    "hard": (("#7a2638", "#e2493b"), ("#3a2a4a", "#12142a")),
+}
+
+
+def difficulty(name):
+    sky, sea = DIFFICULTY[name]
+    defs = gradient("sky", [(0, sky[0]), (1, sky[1])]) + gradient("sea", [(0, sea[0]), (1, sea[1])])
+    horizon = 900
+    body = rect(0, 0, W, horizon + 10, 0, "url(#sky)", False)
+    if name == "hard":
+        body += cloud(260, 300, 200, "#3a2a4a", 0.85) + cloud(800, 420, 180, "#2a2038", 0.85)
+        body += line("M620 200 L560 420 H640 L560 680", "#ffe066", 14)
+    else:
+        body += cloud(300, 360, 140) + cloud(820, 560, 110)
+    body += rect(0, horizon, W, H - horizon, 0, "url(#sea)", False) + waves("#ffffff", horizon, 8, 0.3 if name != "hard" else 0.18)
+    return document(W, H, body, defs)
+
+
+STAGES = {
+    "common": "#5cc1f5", "epic": "#a66bf0", "legendary": "#ffb02e", "mythic": "#ff5a4a", "ascended": "#3fe0d0",
+}
+
+
+def stage(name):
+    colour = STAGES[name]
+    defs = (gradient("ground", [(0, mix(colour, "#1d2438", 0.55)), (0.6, mix(colour, "#1d2438", 0.3)), (1, mix(colour, "#1d2438", 0.7))]) +
+            radial("glow", mix(colour, "#ffffff", 0.5), 0.85))
+    rays = ""
+    for i in range(20):
+        a0, a1 = math.radians(i * 18 - 4), math.radians(i * 18 + 4)
+        rays += path(f"M540 860 L{number(540 + 1600 * math.cos(a0))} {number(860 + 1600 * math.sin(a0))} "
+                     f"L{number(540 + 1600 * math.cos(a1))} {number(860 + 1600 * math.sin(a1))} Z", "#ffffff", False, ' opacity="0.07"')
+    body = (rect(0, 0, W, H, 0, "url(#ground)", False) + rays + circle(540, 860, 620, "url(#glow)", False) +
+            ellipse(540, 1360, 420, 90, mix(colour, "#1d2438", 0.6), False, ' opacity="0.8"') +
+            ellipse(540, 1340, 380, 70, mix(colour, "#ffffff", 0.2), False, ' opacity="0.5"') +
+            "".join(circle(x, y + 100, 3 + angle % 4, "#ffffff", False, ' opacity="0.6"') for x, y, angle in scattered(40, 5, 1500)))
+    return document(W, H, body, defs)
+
+
+def atlas():
+    files = {f"chapter_{n}": chapter(n) for n in CHAPTERS}
+    files.update({f"difficulty_{name}": difficulty(name) for name in DIFFICULTY})
+    files.update({f"stage_{name}": stage(name) for name in STAGES})
+    return files
