@@ -51,25 +51,26 @@ GameConfig::GameConfig(std::string folder) : _folder(std::move(folder)) {
     if (Content::Exists(ownFile))
         LoadConfigFile(ownFile, TypedOf(*this));
     for (const ConfigMember& member : ConfigMember::All()) {
-        _members.push_back({&member, member.create()});
+        _members.push_back({&member, {member.create(), member.destroy}});
         const std::string path = _folder + "/" + std::string(member.file) + ".json";
         if (Content::Exists(path))
-            LoadConfigFile(path, member.typed(_members.back().value));
+            LoadConfigFile(path, member.typed(_members.back().value.get()));
         else
             Log::Warning("GameConfig | {0} is missing: {1} keeps the values of a new config", path, member.name);
     }
 }
 
+// Members go in the reverse of their making.
 GameConfig::~GameConfig() {
-    for (auto each = _members.rbegin(); each != _members.rend(); ++each)
-        each->member->destroy(each->value);
+    while (!_members.empty())
+        _members.pop_back();
 }
 
 void* GameConfig::Find(const void* key) const {
     const auto found = std::ranges::find(_members, key, [](const Instance& each) { return each.member->key; });
     if (found == _members.end())
         throw std::logic_error("the config registry has no member of that type");
-    return found->value;
+    return found->value.get();
 }
 
 void GameConfig::RuntimeInit() {
@@ -77,7 +78,7 @@ void GameConfig::RuntimeInit() {
          ++step)
         for (const Instance& each : _members)
             if (static_cast<int>(each.member->step) == step && each.member->runtimeInit)
-                each.member->runtimeInit(each.value);
+                each.member->runtimeInit(each.value.get());
 }
 
 Task<> GameConfig::Init() {

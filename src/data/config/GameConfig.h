@@ -164,7 +164,7 @@ public:
 private:
     struct Instance {
         const ConfigMember* member;
-        void* value;
+        std::unique_ptr<void, void (*)(void*)> value;
     };
 
     void* Find(const void* key) const;
