@@ -18,8 +18,7 @@ struct FeaturedUnlockConfig : ChapterRequipment {
     using ChapterRequipment::IsUnlock;
     bool IsUnlock(int atChapter, int atLevel, LevelDifficulty atDifficulty, int levelAccount) const;
 
-    FIELDS(FeaturedUnlockConfig, chapter, level, levelDifficulty, featureType, levelAccountRequipment, isActive,
-           showPopup)
+    FIELDS(FeaturedUnlockConfig, featureType, levelAccountRequipment, isActive, showPopup)
 };
 
 // The unlock rule of every feature.

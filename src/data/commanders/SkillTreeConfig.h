@@ -37,7 +37,7 @@ struct SkillTreeConfig {
 struct SkillTreeUpgradeConfig : ListBaseItem {
     DefenderClassID classId{};
 
-    FIELDS(SkillTreeUpgradeConfig, id, items, classId)
+    FIELDS(SkillTreeUpgradeConfig, classId)
 };
 
 } // namespace ostrabay

@@ -43,7 +43,7 @@ struct DailyShopItemConfig : ExchangeItemConfig {
 
     void Convert(const DailyShopItemConfigCsv& row);
 
-    FIELDS(DailyShopItemConfig, id, spent, rewards, profit, limit, bundleResetType)
+    FIELDS(DailyShopItemConfig, profit, limit, bundleResetType)
 };
 
 struct ShopCoinConfigCsv : ExchangeItemConfigCsv {
@@ -56,7 +56,7 @@ struct ShopCoinConfig : ExchangeItemConfig {
 
     void Convert(const ShopCoinConfigCsv& row);
 
-    FIELDS(ShopCoinConfig, id, spent, rewards, shopItemType)
+    FIELDS(ShopCoinConfig, shopItemType)
 };
 
 } // namespace ostrabay

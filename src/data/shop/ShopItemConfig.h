@@ -69,7 +69,7 @@ struct BundleShopConfig : ShopItemConfig {
 
     void Convert(const BundleShopConfigCsv& row);
 
-    FIELDS(BundleShopConfig, iapPackageID, price, rewards, profit, limit, duration, bundleTriggers)
+    FIELDS(BundleShopConfig, profit, limit, duration, bundleTriggers)
 };
 
 struct SpecialPackConfigCsv : ShopItemConfigCsv {
@@ -86,7 +86,7 @@ struct SpecialPackConfig : ShopItemConfig {
 
     void Convert(const SpecialPackConfigCsv& row);
 
-    FIELDS(SpecialPackConfig, iapPackageID, price, rewards, profit, limit, bundleResetType)
+    FIELDS(SpecialPackConfig, profit, limit, bundleResetType)
 };
 
 struct EventBundleConfigCsv : ShopItemConfigCsv {
@@ -107,7 +107,7 @@ struct EventBundleConfig : ShopItemConfig {
 
     void Convert(const EventBundleConfigCsv& row);
 
-    FIELDS(EventBundleConfig, iapPackageID, price, rewards, bundleId, shopItemType, limit, profit, bundleResetType)
+    FIELDS(EventBundleConfig, bundleId, shopItemType, limit, profit, bundleResetType)
 };
 
 } // namespace ostrabay

@@ -66,6 +66,16 @@ struct Affine2 {
         return Rect::FromCorners(center - size / 2.0f, center + size / 2.0f);
     }
 
+    float determinant() const { return xAxis.x * yAxis.y - yAxis.x * xAxis.y; }
+    // Undoes this one; a flat transform (no area) gives one that maps everything to the origin.
+    Affine2 Inverse() const {
+        const float det = determinant();
+        if (det == 0)
+            return Scale({0, 0});
+        const Affine2 linear{{yAxis.y / det, -xAxis.y / det}, {-yAxis.x / det, xAxis.x / det}, {0, 0}};
+        return {linear.xAxis, linear.yAxis, -linear.ApplyToVector(origin)};
+    }
+
     // Applies `inner` first.
     Affine2 operator*(const Affine2& inner) const {
         return {ApplyToVector(inner.xAxis), ApplyToVector(inner.yAxis), Apply(inner.origin)};

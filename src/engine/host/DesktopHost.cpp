@@ -1,6 +1,8 @@
 #include "engine/host/DesktopHost.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Error.h"
 #include "engine/core/Shared.h"
 #include "engine/draw/FrameComposer.h"
@@ -39,6 +41,7 @@ void DesktopHost::Connect() {
     FitScreen();
     Shared<Clipboard>().Connect(ReadSystemClipboard,
                                 [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    Shared<AudioMixer>().Attach(OpenSdlAudioDevice());
 }
 
 void DesktopHost::SetIcon(const Sprite& icon) {

@@ -72,18 +72,22 @@ struct Scope {
     static inline int s_scopeCount = 0;
 };
 
-// Replaces each "${name}". A value that is one parameter takes over the place where that was given.
+// Replaces each "${name}". A value that holds one parameter takes over the place where that was given, so that a bad
+// value is blamed on whoever gave it.
 Setting Substitute(Setting setting, const Scope& scope) {
-    for (size_t at = 0; (at = setting.value.find("${", at)) != std::string::npos;) {
+    std::optional<Place> given;
+    int count = 0;
+    for (size_t at = 0; (at = setting.value.find("${", at)) != std::string::npos; ++count) {
         const size_t end = setting.value.find('}', at);
         const auto found = scope.parameters.find(setting.value.substr(at + 2, end - at - 2));
         if (end == std::string::npos || found == scope.parameters.end())
             setting.place.Fail(fmt::format("{}=\"{}\" names an unknown parameter", setting.name, setting.value));
-        if (at == 0 && end + 1 == setting.value.size())
-            setting.place = found->second.place;
+        given = found->second.place;
         setting.value.replace(at, end - at + 1, found->second.value);
         at += found->second.value.size();
     }
+    if (count == 1)
+        setting.place = *given;
     return setting;
 }
 

@@ -1,6 +1,7 @@
 // A reference, set by a template, to an object that stands behind an interface.
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
 #include <stdexcept>
@@ -31,10 +32,12 @@ public:
         return _interfaceReference.get();
     }
 
-    Ref<Object> hostObjectReference;
+    OptionalRef<Object> hostObjectReference;
 
 private:
     Ref<T> _interfaceReference;
+
+    FIELDS(SerializableInterface, hostObjectReference)
 };
 
 } // namespace ostrabay

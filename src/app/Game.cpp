@@ -1,0 +1,43 @@
+#include "app/Game.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace ostrabay::Game {
+namespace {
+
+constexpr int SmallestSide = 90;
+constexpr int LargestSide = 8192;
+
+int ParseSide(std::string_view text, const std::string& whole) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < SmallestSide || value > LargestSide)
+        throw std::invalid_argument("'" + whole + "' is no size: write it as WIDTHxHEIGHT, each from " +
+                                    std::to_string(SmallestSide) + " to " + std::to_string(LargestSide) + " pixels");
+    return value;
+}
+
+} // namespace
+
+void Start() {}
+
+std::filesystem::path DefaultDataDirectory() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "ostrabay";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "ostrabay";
+    return {};
+}
+
+Size ParseSize(const std::string& text) {
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos)
+        ParseSide("", text);
+    return {ParseSide(std::string_view(text).substr(0, cross), text),
+            ParseSide(std::string_view(text).substr(cross + 1), text)};
+}
+
+} // namespace ostrabay::Game

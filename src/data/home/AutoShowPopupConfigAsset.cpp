@@ -1,0 +1,9 @@
+#include "data/home/AutoShowPopupConfigAsset.h"
+
+#include "data/config/ConfigMember.h"
+
+namespace ostrabay {
+
+REGISTER_CONFIG(AutoShowPopupConfigAsset, "AutoShowPopupConfigAsset");
+
+} // namespace ostrabay

@@ -1,0 +1,120 @@
+#include "data/setup/GameSetup.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Serialize.h"
+#include "engine/scene/Node.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <exception>
+
+namespace ostrabay {
+
+namespace {
+
+bool Matches(const std::string& setting, std::string_view text) {
+    return !setting.empty() && setting == text;
+}
+
+bool Lists(const std::vector<std::string>& ids, std::string_view id) {
+    return !id.empty() && std::ranges::find(ids, id) != ids.end();
+}
+
+std::string ReadIfSet(const std::string& path) {
+    return !path.empty() && Content::Exists(path) ? Content::Read(path) : std::string();
+}
+
+bool IsWebAddress(std::string_view address) {
+    return address.starts_with("https://") || address.starts_with("http://");
+}
+
+void Show(const std::vector<Ref<Node>>& nodes) {
+    for (const Ref<Node>& node : nodes) {
+        if (node) {
+            node->SetActive(true);
+        }
+    }
+}
+
+} // namespace
+
+void GameSetup::Load() {
+    if (Content::Exists(File)) {
+        LoadJson(File, TypedOf(*this));
+    }
+}
+
+bool GameSetup::IsAccessCode(std::string_view enteredCode) const {
+    std::string upper(enteredCode);
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return Matches(openOperatorCode, upper) || Matches(openCheatCode, upper);
+}
+
+bool GameSetup::IsUserOpenCheat(std::string_view userId) const {
+    return Lists(userOpenCheat, userId);
+}
+
+bool GameSetup::IsUserIgnoreTracking(std::string_view userId) const {
+    return Lists(userIgnoreTracking, userId);
+}
+
+std::string GameSetup::RemoteConfigText() const {
+    return ReadIfSet(remoteConfig);
+}
+
+std::string GameSetup::RemoteConfigDefaultText() const {
+    return ReadIfSet(remoteConfigDefault);
+}
+
+bool GameSetup::IsDebug() const {
+    return IsTest || Application::isDebug();
+}
+
+void GameSetup::TurnOnDebug() {
+    if (hooks.markTester) {
+        hooks.markTester();
+    }
+    IsTest = true;
+    try {
+        SetIsTestTracking();
+        Show(EnableOnDebugs);
+        Show(EnableOnMobileDebugs);
+    } catch (const std::exception& error) {
+        Log::Warning(error.what());
+    }
+}
+
+void GameSetup::SetIsTestTracking() {
+    if (hooks.setTrackingTest) {
+        hooks.setTrackingTest();
+    }
+}
+
+void GameSetup::OpenDiscordLink() const {
+    OpenLink(discordLink);
+}
+
+void GameSetup::OpenStoreLink() const {
+    OpenLink(googlePlayLink.empty() ? googlePlayLink : googlePlayLink + hooks.applicationId);
+}
+
+void GameSetup::OpenFacebookLink() const {
+    OpenLink(facebookLink);
+}
+
+void GameSetup::OpenLink(const std::string& address) const {
+    if (!IsWebAddress(address)) {
+        Log::Warning("GameSetup | a link that is not a web address was not opened");
+        return;
+    }
+    if (hooks.openUrl) {
+        hooks.openUrl(address);
+    } else if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("GameSetup | the browser did not open: " + std::string(SDL_GetError()));
+    }
+}
+
+} // namespace ostrabay

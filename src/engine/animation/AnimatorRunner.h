@@ -1,0 +1,28 @@
+// Advances every playing animator once a frame.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+
+#include <vector>
+
+namespace ostrabay {
+
+class Animator;
+
+class AnimatorRunner : public System {
+public:
+    AnimatorRunner();
+
+    static AnimatorRunner& Get();
+
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+
+    void Tick() override;
+
+private:
+    std::vector<Ref<Animator>> _animators;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,86 @@
+#include "content_check/ContentRule.h"
+
+#include "content_check/CsvTableCheck.h"
+#include "data/ids/RewardID.h"
+
+#include "engine/core/Content.h"
+#include "support/EngineTest.h"
+
+namespace ostrabay {
+namespace {
+
+struct PlantedRow {
+    int id = 0;
+    float rate = 0;
+    RewardID kind{};
+    std::string name;
+
+    FIELDS(PlantedRow, id, rate, kind, name)
+};
+
+constexpr char PlantedTable[] = "tables/test/Planted.csv";
+REGISTER_CSV_TABLE(PlantedRow, PlantedTable);
+
+class ContentCheckTest : public EngineTest {
+protected:
+    ContentCheckTest() { Content::Put(PlantedTable, "id,rate,kind,name\n1,0.5,Gem,first\n2,,Coin,\n"); }
+
+    static std::vector<std::string> Problems() {
+        std::vector<std::string> lines;
+        const ContentReport report = CheckContent();
+        for (const ContentProblem& problem : report.problems()) {
+            lines.push_back(problem.ToString());
+        }
+        return lines;
+    }
+};
+
+TEST_F(ContentCheckTest, TheShippedContentHasNoProblem) {
+    EXPECT_THAT(Problems(), testing::IsEmpty());
+}
+
+TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
+    Content::Put("config/ShopConfig.json", "{\n    \"vipCoinPerIAPs\": 5\n}");
+    Content::Put("config/TowerConfigAsset.json", R"({"winTowerCoinReward": {"Type": "Gem", "Amount": "lots"}})");
+    Content::Put("config/QuestsConfig.json", R"({"dailys": {"1": {"questId": 1, "title": "quest/unwritten",
+        "rewards": [{"Type": "Random", "Id": 99, "Amount": 1}, {"Type": "CommanderCard", "Id": 1234, "Amount": 5},
+                    {"Type": 77, "Amount": 1}]}}})");
+    Content::Put("terms/en/broken.txt", "ui/fine = Fine\nno equals sign\n");
+    Content::Put("terms/xx/stray.txt", "ui/free = Free\n");
+
+    EXPECT_THAT(
+        Problems(),
+        testing::UnorderedElementsAre(
+            testing::StartsWith("config/ShopConfig.json:2: "), testing::StartsWith("config/TowerConfigAsset.json:1: "),
+            testing::AllOf(testing::StartsWith("config/QuestsConfig.json: "), testing::HasSubstr("no random table 99")),
+            testing::HasSubstr("no commander is numbered 1234"), testing::HasSubstr("numbered 77"),
+            testing::StartsWith("terms/en/broken.txt:2: "), testing::StartsWith("terms/xx/stray.txt: ")));
+}
+
+TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
+    Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,\n3,1,Gems,x\n");
+    Content::Put("config/Troops.json", "{\n\"troopStatTA\": \"troops/Gone\"}");
+    EXPECT_THAT(Problems(),
+                testing::UnorderedElementsAre("tables/test/Planted.csv:1: unknown column \"colour\"",
+                                              "tables/test/Planted.csv:3: rate: \"half\" is no number",
+                                              testing::StartsWith("tables/test/Planted.csv:4: kind: "),
+                                              "config/Troops.json:2: _troopStatTA: no table tables/troops/Gone.csv"));
+}
+
+TEST_F(ContentCheckTest, ABundleTriggerMustHaveTheFormOfItsKind) {
+    Content::Put("config/ShopConfig.json", R"({"bundle": [{"iapPackageID": "CP_01", "bundleTriggers": [
+        {"triggerType": "Campaign", "triggerValue": "1;Hard;4"}, {"triggerType": "Campaign", "triggerValue": "1;2;4"},
+        {"triggerType": "AfterBuy", "triggerValue": "SG_01"}, {"triggerType": "TotalPriceBought", "triggerValue": "5;9.99"},
+        {"triggerType": "Campaign", "triggerValue": "1;Hardest;4"},
+        {"triggerType": "AfterBuy", "triggerValue": "SG_99"}]}]})");
+    EXPECT_THAT(Problems(), testing::ElementsAre(testing::HasSubstr("\"1;Hardest;4\" does not read"),
+                                                 testing::HasSubstr("\"SG_99\" does not read")));
+}
+
+TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
+    Content::Put("config/QuestsConfig.json", "{\"dailys\": {\n\"1\": {\"title\": \"Quest/Unwritten\"}}}");
+    EXPECT_THAT(Problems(), testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
+}
+
+} // namespace
+} // namespace ostrabay

@@ -1,0 +1,308 @@
+#include "engine/core/Content.h"
+#include "engine/core/Error.h"
+#include "engine/core/Shared.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/DrawListRenderer.h"
+#include "engine/draw/FrameComposer.h"
+#include "engine/host/OffscreenDisplay.h"
+#include "engine/host/Screen.h"
+#include "engine/model/ModelLibrary.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/Sea.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+
+namespace ostrabay {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+// Where each bone of a figure stands, from its feet.
+const std::pair<const char*, Vec3> Rig[] = {
+    {"Hips", {0, 0.5f, 0}},
+    {"Chest", {0, 0.6f, 0}},
+    {"Head", {0, 1.02f, 0}},
+    {"LeftArm", {-0.3f, 0.98f, 0}},
+    {"RightArm", {0.3f, 0.98f, 0}},
+    {"LeftHand", {-0.3f, 0.64f, 0.04f}},
+    {"RightHand", {0.3f, 0.64f, 0.04f}},
+    {"LeftLeg", {-0.11f, 0.4f, 0}},
+    {"RightLeg", {0.11f, 0.4f, 0}},
+};
+
+class WorldDrawingTest : public EngineTest {
+protected:
+    WorldDrawingTest() { Shared<Screen>().FitWindow(540, 960); }
+    ~WorldDrawingTest() override { Quality::SetLevel(Quality::High); }
+
+    static ModelRenderer& Place(const std::string& model, Vec3 at, float turn = 0, float scale = 1) {
+        Node& node = Node::Create(model);
+        node.SetPosition(at);
+        node.SetLocalEulerAngles({0, turn, 0});
+        node.SetLocalScale(Vec3(scale));
+        auto& renderer = node.AddComponent<ModelRenderer>();
+        renderer.SetModel(model);
+        return renderer;
+    }
+
+    static ModelRenderer& Figure(const std::string& model, Vec3 at, float turn, const Color& cloth) {
+        ModelRenderer& figure = Place(model, at, turn, 1.4f);
+        for (const auto& [bone, place] : Rig)
+            Node::Create(bone, &figure.node()).SetLocalPosition(place);
+        figure.SetColor("cloth", cloth);
+        figure.SetFootprint(0.45f);
+        return figure;
+    }
+
+    // The battle's view: 38 degrees down from 50 m away, turned 315 degrees about the island.
+    static Camera& BattleCamera() {
+        Node& node = Node::Create("Main Camera");
+        const float alpha = 38, radius = 50;
+        node.SetPosition(Math::AngleAxis(315, Math::Up) * Vec3(0, 0, -radius) +
+                         Vec3(0, radius * std::tan(alpha * Math::DegToRad), 0));
+        node.LookAt(Vec3(0));
+        auto& camera = node.AddComponent<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(3 * 15 * std::sin(alpha * Math::DegToRad) * 0.62f);
+        camera.SetClipPlanes(1, 200);
+        return camera;
+    }
+
+    static void BuildIsland(int figures) {
+        Node& sun = Node::Create("Sun");
+        sun.SetEulerAngles({50, 80, 0});
+        sun.AddComponent<Environment>();
+        Node::Create("Sea").AddComponent<Sea>();
+        Place("models/islands/sample", Vec3(0));
+        Place("models/buildings/house", {2, 2.85f, 3}, 200);
+        Place("models/buildings/house", {-6, 1, -4}, 30, 0.8f);
+        Place("models/buildings/house", {6, 1, -6}, 120, 0.8f);
+        for (const Vec3& at : {Vec3(-8, 1, 3), Vec3(9, 1, 2), Vec3(-3, 1, 8), Vec3(5, 2.85f, 5.5f)})
+            Place("models/scenery/tree", at, at.x * 40);
+        for (const Vec3& at : {Vec3(-12, 0.3f, -2), Vec3(11, 0.3f, -8), Vec3(0, 0.3f, -13.5f)})
+            Place("models/scenery/palm", at, at.z * 30);
+        for (const Vec3& at : {Vec3(-13, 0, 6), Vec3(13.5f, 0, 3), Vec3(7, 0, -12)})
+            Place("models/scenery/rock", at, at.x * 20, 1.2f);
+        const Color colors[] = {Color::Rgb(0x2f8fdc), Color::Rgb(0xe2493b), Color::Rgb(0x4fb33f), Color::Rgb(0x7a2638)};
+        for (int i = 0; i < figures; ++i) {
+            const int team = i % 4;
+            const Vec3 centre = std::array{Vec3(-5, 1, 1), Vec3(1, 1, -6), Vec3(-2, 1, -1), Vec3(7, 1, 0)}[team];
+            const float x = static_cast<float>(i / 4 % 5) - 2, z = static_cast<float>(i / 20) - 1;
+            Figure(team % 2 == 0 ? "models/troops/swordsman" : "models/troops/body",
+                   centre + Vec3(x * 0.9f, 0, z * 0.9f), 125.f + static_cast<float>(team * 12), colors[team]);
+        }
+    }
+
+    static Bitmap Shot(const char* name) {
+        const Bitmap shot = OffscreenDisplay::Capture();
+        if (const char* folder = std::getenv("OSTRABAY_SHOTS"))
+            shot.SavePng(std::filesystem::path(folder) / name);
+        return shot;
+    }
+};
+
+TEST_F(WorldDrawingTest, TheIslandStandsInTheSeaWithItsFiguresAndShadows) {
+    BuildIsland(40);
+    BattleCamera();
+    Step(30);
+    const Bitmap shot = Shot("island.png");
+    // Deep sea at the top corner, grass at the centre.
+    const Pixel sea = shot.At(20, 20), middle = shot.At(270, 480);
+    EXPECT_GT(sea.b, sea.r + 40);
+    EXPECT_GT(middle.g, middle.b);
+    const RenderStats& stats = Shared<RenderStats>();
+    EXPECT_GT(stats.triangles, 40 * 150);
+    EXPECT_LT(stats.drawCalls, 30) << "figures are drawn in batches, one call for each model and palette";
+    RecordProperty("drawCalls", stats.drawCalls);
+    RecordProperty("triangles", stats.triangles);
+}
+
+// A camera 10 m before a plain white card that fills half its height.
+class FlatSceneTest : public WorldDrawingTest {
+protected:
+    FlatSceneTest() {
+        Content::Put("models/test/card.xml", "<model><box size='4 5 0.2' color='#ffffff' glow='1'/></model>");
+        Node& node = Node::Create("camera");
+        node.SetPosition({0, 0, -10});
+        camera = &node.AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        camera->SetBackground(Color::Black);
+        card = &Place("models/test/card", Vec3(0));
+    }
+
+    Camera* camera;
+    ModelRenderer* card;
+};
+
+TEST_F(FlatSceneTest, MaterialsTintFlashAndFadeAModel) {
+    struct Case {
+        Material material;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {{}, {255, 255, 255, 255}},
+        {{.color = Color::Rgb(0xff0000)}, {255, 0, 0, 255}},
+        {{.overlay = Color::Rgb(0x0000ff), .overlayFade = 0.5f}, {128, 128, 255, 255}},
+        {{.color = Color::White.WithAlpha(0.5f)}, {128, 128, 128, 255}},
+        {{.color = Color::Rgb(0xff0000), .grey = true}, {77, 77, 77, 255}},
+    };
+    for (const Case& each : cases) {
+        card->SetMaterial(each.material);
+        const Pixel pixel = OffscreenDisplay::Capture().At(270, 480);
+        EXPECT_NEAR(pixel.r, each.expected.r, 3);
+        EXPECT_NEAR(pixel.g, each.expected.g, 3);
+        EXPECT_NEAR(pixel.b, each.expected.b, 3);
+    }
+}
+
+TEST_F(FlatSceneTest, BillboardsMirrorsBonesAndFogPlaceWhatIsDrawn) {
+    const Pixel white{255, 255, 255, 255}, black{0, 0, 0, 255}, green{0, 255, 0, 255};
+    card->node().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270 + 60, 480 - 100), black) << "seen edge on";
+    card->SetBillboard(true);
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270 + 60, 480 - 100), white) << "turned to the camera";
+    card->SetBillboard(false);
+    card->node().SetLocalEulerAngles({0, 0, 0});
+    card->node().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270 + 60, 480 - 100), white) << "mirrored, not inside out";
+
+    Content::Put("models/test/arm.xml",
+                 "<model><bone name='Arm'><box size='0.5' color='#00ff00' glow='1'/></bone></model>");
+    ModelRenderer& arm = Place("models/test/arm", {0, 0, -2});
+    Node& bone = Node::Create("Arm", &arm.node());
+    bone.SetLocalPosition({2, 0, 0});
+    Bitmap shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270 + 192, 480), green) << "the piece follows its bone, 2 m to the right";
+    EXPECT_EQ(shot.At(270, 480), white);
+    bone.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270, 480), green);
+
+    Node::Create("air").AddComponent<Environment>().SetFog(Color::Rgb(0xff00ff), 1, 5);
+    EXPECT_EQ(OffscreenDisplay::Capture().At(270, 480), (Pixel{255, 0, 255, 255})) << "10 m away, beyond the fog";
+}
+
+TEST_F(FlatSceneTest, ATemplateThatNamesABrokenModelIsRejected) {
+    EXPECT_THAT([] { Build("<node component='ModelRenderer' model='models/test/none'/>"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("there is no model models/test/none")));
+    Content::Put("models/test/broken.xml", "<model>\n<box size='1' color='nowhere'/></model>");
+    EXPECT_THAT([] { Build("<node component='ModelRenderer' model='models/test/broken'/>"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("models/test/broken.xml:2")));
+}
+
+TEST_F(FlatSceneTest, StackedCamerasDrawTheirOwnLayersOverEachOther) {
+    ModelRenderer& marker = Place("models/test/card", {0, 0, -1}, 0, 0.3f);
+    marker.SetMaterial({.color = Color::Rgb(0x00ff00)});
+    marker.node().SetLayer(5);
+    camera->SetCullingMask(~(1u << 5));
+    Camera& above = Node::Create("above").AddComponent<Camera>();
+    above.node().SetPosition({0, 0, -10});
+    above.SetOrthographic(true);
+    above.SetOrthographicSize(5);
+    above.SetDepth(1);
+    above.SetClear(Camera::Clear::Depth);
+    above.SetCullingMask(1u << 5);
+    Bitmap shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270, 480), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(shot.At(270, 340), (Pixel{255, 255, 255, 255}));
+
+    above.SetEnabled(false);
+    shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270, 480), (Pixel{255, 255, 255, 255})) << "the first camera does not see layer 5";
+    EXPECT_EQ(Shared<RenderStats>().cameras, 1);
+}
+
+TEST_F(FlatSceneTest, ACameraDrawsIntoATextureThatASpriteShows) {
+    camera->SetTargetSize({64, 64});
+    camera->SetBackground(Color::Rgb(0x0000ff));
+    card->SetMaterial({.color = Color::Rgb(0xff0000)});
+    const Sprite view = camera->TargetSprite({540, 540});
+    DrawList list;
+    list.AddSprite({}, view, {0, 0, 540, 540});
+    auto& pass = Shared<FrameComposer>().onDrawCanvas;
+    pass.Add(camera, [&list](const GlFramebuffer& frame) { Shared<DrawListRenderer>().Draw(list, frame); });
+    const Bitmap shot = OffscreenDisplay::Capture();
+    EXPECT_NE(camera->texture(), 0u);
+    EXPECT_EQ(shot.At(270, 960 - 270), (Pixel{255, 0, 0, 255})) << "the card in the middle of the picture";
+    EXPECT_EQ(shot.At(20, 960 - 20), (Pixel{0, 0, 255, 255})) << "the camera's background around it";
+    pass.Clear();
+}
+
+TEST_F(FlatSceneTest, SpritesStandInTheWorldAndMasksRevealThem) {
+    card->SetEnabled(false);
+    const auto sprite = [](const std::string& name, const std::string& shape) {
+        Content::Put("art/test/" + name + ".svg", "<svg viewBox='0 0 400 400'>" + shape + "</svg>");
+        return Sprite::Load("test/" + name);
+    };
+    const auto place = [](const char* name, float z) -> Node& {
+        Node& node = Node::Create(name);
+        node.SetPosition({0, 0, z});
+        return node;
+    };
+    // Each sprite is 4 m across, the camera sees 10 m from top to bottom.
+    place("back", 2).AddComponent<SpriteRenderer>().SetSprite(
+        sprite("blue", "<rect width='400' height='400' fill='#0000ff'/>"));
+    auto& front = place("front", 1).AddComponent<SpriteRenderer>();
+    front.SetSprite(sprite("red", "<rect width='400' height='400' fill='#ff0000'/>"));
+    front.SetMasking(SpriteRenderer::Masking::InsideMask);
+    Node& reveal = place("reveal", 0);
+    reveal.AddComponent<SpriteMask>().SetSprite(sprite("disc", "<circle cx='200' cy='200' r='200' fill='#fff'/>"));
+    reveal.SetLocalScale(Vec3(0.5f));
+
+    Bitmap shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270, 480), (Pixel{255, 0, 0, 255})) << "inside the mask";
+    EXPECT_EQ(shot.At(270 + 150, 480), (Pixel{0, 0, 255, 255})) << "outside the mask, within the backdrop";
+    EXPECT_EQ(shot.At(20, 20), (Pixel{0, 0, 0, 255})) << "beyond both";
+    reveal.SetLocalScale(Vec3(1));
+    shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(shot.At(270 + 150, 480), (Pixel{255, 0, 0, 255})) << "the grown mask shows more";
+}
+
+TEST_F(WorldDrawingTest, TwoHundredFiguresStayWithinTheBudgetAtEveryQuality) {
+    BuildIsland(0);
+    BattleCamera();
+    const Color colors[] = {Color::Rgb(0x2f8fdc), Color::Rgb(0xe2493b), Color::Rgb(0x4fb33f), Color::Rgb(0xffd54a),
+                            Color::Rgb(0x9b59d0), Color::Rgb(0xff8a3d), Color::Rgb(0x7a2638), Color::Rgb(0x444a55)};
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 at(static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20) - 5);
+        Figure(i % 3 == 0 ? "models/troops/body" : "models/troops/swordsman", at * 0.9f, 135, colors[i % 8]);
+    }
+    for (const int level : {Quality::Low, Quality::Medium, Quality::High}) {
+        Quality::SetLevel(level);
+        Step();
+        const Bitmap shot = Shot(("crowd-" + std::to_string(level) + ".png").c_str());
+        const RenderStats& stats = Shared<RenderStats>();
+        EXPECT_LE(stats.drawCalls, 100) << level;
+        EXPECT_LE(stats.triangles, level == Quality::Low ? 40000 : 80000) << level;
+        RecordProperty("triangles" + std::to_string(level), stats.triangles);
+        RecordProperty("drawCalls" + std::to_string(level), stats.drawCalls);
+    }
+}
+
+TEST_F(WorldDrawingTest, TheWorldRunsWithoutDrawing) {
+    BuildIsland(40);
+    BattleCamera();
+    Node& fire = Instantiate("effects/HouseFire");
+    fire.SetPosition({-6, 3.3f, -4});
+    RunFor(2);
+    EXPECT_TRUE(fire.RequireComponent<ParticleSystem>().isAlive());
+    EXPECT_EQ(Shared<RenderStats>().cameras, 0) << "nothing was drawn";
+    Instantiate("effects/Splash").SetPosition({-4, 0, -15});
+    Instantiate("effects/Hit").SetPosition({-5, 2, 1});
+    Step(3);
+    const Bitmap shot = Shot("island-effects.png");
+    EXPECT_GT(Shared<RenderStats>().particles, 20);
+}
+
+} // namespace
+} // namespace ostrabay

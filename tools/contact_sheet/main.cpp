@@ -1,0 +1,238 @@
+// Draws folders of sprites and puppets with the game's own SVG reader into one labelled PNG, each at the size it is
+// shown, so that an artist can look at a whole family at once.
+
+#include "engine/core/Content.h"
+#include "engine/core/Error.h"
+#include "engine/core/Markup.h"
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/SvgDocument.h"
+#include "engine/puppet/Puppet.h"
+#include "engine/text/FontLibrary.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace ostrabay;
+
+namespace {
+
+constexpr int Gap = 16;
+constexpr float LabelSize = 15; // pixels to the em
+constexpr int LabelHeight = 22;
+constexpr float SliceStretch = 2.2f; // how much wider the stretched sample of a nine-slice sprite is drawn
+
+struct Options {
+    std::vector<std::string> folders;
+    std::string output;
+    int size = 128; // pixels for the longer side of each picture
+    int width = 1600;
+    Bitmap::Pixel background{0x87, 0x95, 0xb0, 0xff};
+};
+
+struct Tile {
+    std::string label;
+    Bitmap picture;
+};
+
+[[noreturn]] void Usage() {
+    fmt::print(stderr,
+               "usage: contact_sheet [--size PIXELS] [--width PIXELS] [--background RRGGBB] "
+               "--output FILE.png FOLDER...\n"
+               "  FOLDER is a content folder such as art/kit or puppets/Icon, or one file such as art/kit/panel.svg\n");
+    std::exit(2);
+}
+
+Options ReadOptions(int count, char** arguments) {
+    Options options;
+    for (int i = 1; i < count; ++i) {
+        const std::string argument = arguments[i];
+        const bool hasValue = i + 1 < count;
+        if (argument == "--size" && hasValue)
+            options.size = std::atoi(arguments[++i]);
+        else if (argument == "--width" && hasValue)
+            options.width = std::atoi(arguments[++i]);
+        else if (argument == "--output" && hasValue)
+            options.output = arguments[++i];
+        else if (argument == "--background" && hasValue) {
+            const unsigned long rgb = std::strtoul(arguments[++i], nullptr, 16);
+            options.background = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                  static_cast<std::uint8_t>(rgb), 0xff};
+        } else if (argument.starts_with("--"))
+            Usage();
+        else
+            options.folders.push_back(argument);
+    }
+    if (options.folders.empty() || options.output.empty() || options.size < 8 || options.width < options.size)
+        Usage();
+    return options;
+}
+
+// The picture stretched the way the canvas stretches a nine-slice sprite: the borders keep their size.
+Bitmap Stretch(const Bitmap& picture, const Vec4& slice, float scale, int width, int height) {
+    const auto source = [](int at, int length, int sourceLength, float low, float high) {
+        if (at < low)
+            return at;
+        if (at >= length - high)
+            return at - (length - sourceLength);
+        const float middle = (at - low) / std::max(1.0f, length - low - high);
+        return static_cast<int>(low + middle * (sourceLength - low - high));
+    };
+    Bitmap stretched(width, height);
+    for (int y = 0; y < height; ++y) {
+        const int sourceY =
+            std::clamp(source(y, height, picture.height, slice[1] * scale, slice[3] * scale), 0, picture.height - 1);
+        for (int x = 0; x < width; ++x) {
+            const int sourceX =
+                std::clamp(source(x, width, picture.width, slice[0] * scale, slice[2] * scale), 0, picture.width - 1);
+            stretched.At(x, y) = picture.At(sourceX, sourceY);
+        }
+    }
+    return stretched;
+}
+
+// Lays `pixel` over what is there, as a painter would: transparent below stays see-through around it.
+void Blend(Bitmap& below, int x, int y, const Bitmap::Pixel& pixel, float alpha) {
+    if (x < 0 || y < 0 || x >= below.width || y >= below.height || alpha <= 0)
+        return;
+    Bitmap::Pixel& under = below.At(x, y);
+    const float underAlpha = under.a / 255.0f;
+    const float total = alpha + underAlpha * (1 - alpha);
+    const auto mix = [&](std::uint8_t lower, std::uint8_t upper) {
+        return static_cast<std::uint8_t>(std::lround((upper * alpha + lower * underAlpha * (1 - alpha)) / total));
+    };
+    under = {mix(under.r, pixel.r), mix(under.g, pixel.g), mix(under.b, pixel.b),
+             static_cast<std::uint8_t>(std::lround(total * 255))};
+}
+
+void Draw(Bitmap& below, const Bitmap& picture, int left, int top, float alpha = 1) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            Blend(below, left + x, top + y, picture.At(x, y), alpha * picture.At(x, y).a / 255.0f);
+}
+
+// A puppet at rest as the game shows it: each layer at the opacity of its part, so hidden parts stay hidden.
+Bitmap RestPose(const Puppet& puppet, float scale, int width, int height) {
+    Bitmap pose(width, height);
+    for (const Puppet::Layer& layer : puppet.layers) {
+        float alpha = 1;
+        for (size_t part = layer.part; part != 0; part = puppet.parts[part].parent)
+            alpha *= puppet.parts[part].alpha;
+        const int layerWidth = std::max(1, static_cast<int>(std::lround(layer.area.width * scale)));
+        const int layerHeight = std::max(1, static_cast<int>(std::lround(layer.area.height * scale)));
+        Draw(pose, RasterizeSvg(layer.sprite.source().svg, layerWidth, layerHeight),
+             static_cast<int>(std::lround((layer.area.x - puppet.viewBox.x) * scale)),
+             static_cast<int>(std::lround((layer.area.y - puppet.viewBox.y) * scale)), alpha);
+    }
+    return pose;
+}
+
+void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
+    const SvgDocument document(file);
+    const Rect& box = document.viewBox();
+    const float scale = size / std::max(box.width, box.height);
+    const int width = std::max(1, static_cast<int>(std::lround(box.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(box.height * scale)));
+    std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5);
+    if (file.starts_with("puppets/")) {
+        // Reading it as a puppet checks its parts and clips too.
+        const Puppet puppet = Puppet::Load(file.substr(0, file.size() - 4));
+        for (const PuppetClip& clip : puppet.clips)
+            name += (&clip == &puppet.clips.front() ? " (" : ", ") + clip.name;
+        name += puppet.clips.empty() ? "" : ")";
+        tiles.push_back({name, RestPose(puppet, scale, width, height)});
+        return;
+    }
+    Bitmap picture = RasterizeSvg(document.Enclose(TextOf(document.drawing()), box), width, height);
+
+    const Vec4 slice = document.drawing().Get("data-slice", Vec4(0));
+    if (slice == Vec4(0)) {
+        tiles.push_back({name, std::move(picture)});
+        return;
+    }
+    const bool tall = box.height > box.width;
+    const int wide = static_cast<int>(width * (tall ? 1.0f : SliceStretch));
+    const int high = static_cast<int>(height * (tall ? SliceStretch : 1.2f));
+    Bitmap stretched = Stretch(picture, slice, scale, wide, high);
+    tiles.push_back({name, std::move(picture)});
+    tiles.push_back({name + " (sliced)", std::move(stretched)});
+}
+
+int Write(Bitmap* sheet, const std::string& text, int left, int baseline) {
+    float pen = static_cast<float>(left);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const FontFace& face = FontLibrary::Instance().FaceFor(static_cast<unsigned char>(text[i]), true, "en");
+        for (const ShapedGlyph& glyph : face.Shape(text, i, i + 1, "en")) {
+            const GlyphImage image = face.Rasterize(glyph.index, LabelSize, 0);
+            if (sheet && !image.bounds.isEmpty()) {
+                const int x = static_cast<int>(std::lround(pen + image.bounds.x * LabelSize));
+                const int y =
+                    static_cast<int>(std::lround(baseline - (image.bounds.y + image.bounds.height) * LabelSize));
+                for (int row = 0; row < image.bitmap.height; ++row)
+                    for (int column = 0; column < image.bitmap.width; ++column)
+                        Blend(*sheet, x + column, y + row, {0xff, 0xff, 0xff, 0xff},
+                              image.bitmap.At(column, row).a / 255.0f);
+            }
+            pen += glyph.advance * LabelSize;
+        }
+    }
+    return static_cast<int>(std::ceil(pen)) - left;
+}
+
+Bitmap Lay(const std::vector<Tile>& tiles, const Options& options) {
+    struct Place {
+        int x;
+        int y;
+    };
+    std::vector<Place> places;
+    int x = Gap;
+    int y = Gap;
+    int rowHeight = 0;
+    int right = 0;
+    for (const Tile& tile : tiles) {
+        const int width = std::max(tile.picture.width, Write(nullptr, tile.label, 0, 0));
+        if (x > Gap && x + width + Gap > options.width) {
+            x = Gap;
+            y += rowHeight + Gap;
+            rowHeight = 0;
+        }
+        places.push_back({x, y});
+        x += width + Gap;
+        right = std::max(right, x);
+        rowHeight = std::max(rowHeight, tile.picture.height + LabelHeight);
+    }
+    Bitmap sheet(right, y + rowHeight + Gap);
+    std::ranges::fill(sheet.pixels, options.background);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        Draw(sheet, tiles[i].picture, places[i].x, places[i].y);
+        Write(&sheet, tiles[i].label, places[i].x, places[i].y + tiles[i].picture.height + LabelHeight - 6);
+    }
+    return sheet;
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    const Options options = ReadOptions(count, arguments);
+    try {
+        std::vector<Tile> tiles;
+        for (const std::string& folder : options.folders) {
+            const std::vector<std::string> files =
+                folder.ends_with(".svg") ? std::vector{folder} : Content::List(folder, ".svg");
+            if (files.empty())
+                throw ContentError(folder, 0, "there is no SVG file in this folder");
+            for (const std::string& file : files)
+                AddTiles(file, options.size, tiles);
+        }
+        Lay(tiles, options).SavePng(options.output);
+        fmt::print("{}: {} pictures\n", options.output, tiles.size());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

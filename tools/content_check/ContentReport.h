@@ -1,0 +1,30 @@
+// The problems that the content check finds, each with its file and place.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrabay {
+
+struct ContentProblem {
+    std::string file;
+    int line = 0; // 0 when the place is not a line.
+    std::string problem;
+
+    std::string ToString() const;
+};
+
+class ContentReport {
+public:
+    void Add(std::string file, int line, std::string problem);
+    // Where the text `needle` first stands in the file, else 0.
+    void AddAt(const std::string& file, std::string_view needle, std::string problem);
+
+    const std::vector<ContentProblem>& problems() const { return _problems; }
+
+private:
+    std::vector<ContentProblem> _problems;
+};
+
+} // namespace ostrabay

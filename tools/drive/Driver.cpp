@@ -1,0 +1,87 @@
+#include "drive/Driver.h"
+
+#include "app/Game.h"
+#include "drive/DriveCommand.h"
+#include "engine/core/Shared.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/host/Screen.h"
+
+#include <cmath>
+
+namespace ostrabay {
+namespace {
+
+DriveArguments Split(std::string_view rest) {
+    DriveArguments arguments{.line = std::string(Strings::Trim(rest))};
+    for (const std::string_view word : Strings::Words(rest))
+        arguments.words.emplace_back(word);
+    return arguments;
+}
+
+} // namespace
+
+Driver::Driver(Options options) : _options(std::move(options)) {
+    if (_options.dataDirectory.empty()) {
+        _temporary = std::make_unique<TemporaryDirectory>();
+        _options.dataDirectory = _temporary->path();
+    }
+    std::filesystem::create_directories(_options.dataDirectory);
+    _engine.emplace(
+        HostSettings{.seed = _options.seed, .dataDirectory = _options.dataDirectory, .virtualStartUtc = _options.utc});
+    Shared<Screen>().FitWindow(_options.size.x, _options.size.y);
+    Game::Start();
+}
+
+Driver::~Driver() {
+    _engine.reset();
+}
+
+std::optional<Json> Driver::Run(std::string_view line) {
+    line = Strings::Trim(line);
+    if (line.empty() || line.front() == '#')
+        return std::nullopt;
+    const size_t space = std::min(line.find_first_of(" \t"), line.size());
+    const std::string_view name = line.substr(0, space);
+
+    Json answer = Json::MakeObject({{"ok", true}});
+    try {
+        const DriveCommand* command = FindDriveCommand(name);
+        if (!command)
+            throw DriveError("unknown command '" + std::string(name) + "'; 'help' lists them");
+        command->run(*this, Split(line.substr(space)), answer);
+    } catch (const std::exception& error) {
+        answer = Json::MakeObject({{"ok", false}, {"command", std::string(line)}, {"error", error.what()}});
+    }
+    return answer;
+}
+
+void Driver::StepFrames(int frames) {
+    for (int frame = 0; frame < frames && !Application::isQuitRequested(); ++frame)
+        _engine->Step();
+}
+
+void Driver::StepSeconds(double seconds) {
+    StepFrames(static_cast<int>(std::lround(seconds * Time::StepsPerSecond)));
+}
+
+bool Driver::StepUntil(double seconds, const std::function<bool()>& done) {
+    const int frames = static_cast<int>(std::lround(seconds * Time::StepsPerSecond));
+    for (int frame = 0; frame < frames; ++frame) {
+        if (done())
+            return true;
+        StepFrames(1);
+    }
+    return done();
+}
+
+Vec2 Driver::ScreenPoint(double x, double y) const {
+    const Screen& screen = Shared<Screen>();
+    return {static_cast<float>(x), static_cast<float>(screen.height() - y)};
+}
+
+Vec2 Driver::ShotPixel(Vec2 screenPoint) const {
+    return {screenPoint.x, static_cast<float>(Shared<Screen>().height()) - screenPoint.y};
+}
+
+} // namespace ostrabay

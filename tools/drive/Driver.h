@@ -1,0 +1,50 @@
+// Plays the real game from commands, on a virtual clock and without a window, as fast as the machine goes.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+#include "engine/core/TemporaryDirectory.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace ostrabay {
+
+class Driver {
+public:
+    struct Options {
+        std::filesystem::path dataDirectory; // empty: a fresh temporary folder, never the player's
+        uint64_t seed = 1;
+        Vec2i size{540, 960};
+        double utc = 1799064000; // 2027-01-04T12:00:00Z
+        bool tutorial = false;
+    };
+
+    explicit Driver(Options options);
+    ~Driver();
+
+    // Runs one line of a script and gives its answer; a blank line or a comment gives none.
+    std::optional<Json> Run(std::string_view line);
+
+    const Options& options() const { return _options; }
+
+    // Lets the game run for whole frames of 1/60 s.
+    void StepFrames(int frames);
+    void StepSeconds(double seconds);
+    // Runs frames until `done` holds, for at most `seconds`; whether it came to hold.
+    bool StepUntil(double seconds, const std::function<bool()>& done);
+
+    // From a shot's pixels, counted from the top left, to the screen's, counted from the bottom left.
+    Vec2 ScreenPoint(double x, double y) const;
+    Vec2 ShotPixel(Vec2 screenPoint) const;
+
+private:
+    Options _options;
+    std::unique_ptr<TemporaryDirectory> _temporary;
+    std::optional<Engine> _engine;
+};
+
+} // namespace ostrabay
