@@ -1,3 +1,4 @@
+// The tuning values that are fixed in code.
 #pragma once
 
 #include "data/ids/AttackerID.h"

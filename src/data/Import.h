@@ -1,3 +1,4 @@
+// The steps that fold flat import rows into the structures that the configs hold.
 #pragma once
 
 #include "data/items/BaseItemConfig.h"

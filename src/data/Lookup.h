@@ -1,3 +1,4 @@
+// The keyed look-ups of the configs: plain ones, and those that store an empty entry for a missing key.
 #pragma once
 
 #include "engine/core/OrderedMap.h"

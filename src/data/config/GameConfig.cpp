@@ -50,37 +50,27 @@ GameConfig::GameConfig(std::string folder) : _folder(std::move(folder)) {
     const std::string ownFile = _folder + "/GameConfig.json";
     if (Content::Exists(ownFile))
         LoadConfigFile(ownFile, TypedOf(*this));
-    try {
-        for (const ConfigMember& member : ConfigMember::All()) {
-            _members.push_back({&member, member.create()});
-            const std::string path = _folder + "/" + std::string(member.file) + ".json";
-            if (Content::Exists(path))
-                LoadConfigFile(path, member.typed(_members.back().value));
-            else
-                Log::Warning("GameConfig | {0} is missing: {1} keeps the values of a new config", path, member.name);
-        }
-    } catch (...) {
-        // A broken file ends the construction, so no destructor would free the members made so far.
-        DestroyMembers();
-        throw;
+    for (const ConfigMember& member : ConfigMember::All()) {
+        _members.push_back({&member, {member.create(), member.destroy}});
+        const std::string path = _folder + "/" + std::string(member.file) + ".json";
+        if (Content::Exists(path))
+            LoadConfigFile(path, member.typed(_members.back().value.get()));
+        else
+            Log::Warning("GameConfig | {0} is missing: {1} keeps the values of a new config", path, member.name);
     }
 }
 
-void GameConfig::DestroyMembers() {
-    for (auto each = _members.rbegin(); each != _members.rend(); ++each)
-        each->member->destroy(each->value);
-    _members.clear();
-}
-
+// Members go in the reverse of their making.
 GameConfig::~GameConfig() {
-    DestroyMembers();
+    while (!_members.empty())
+        _members.pop_back();
 }
 
 void* GameConfig::Find(const void* key) const {
     const auto found = std::ranges::find(_members, key, [](const Instance& each) { return each.member->key; });
     if (found == _members.end())
         throw std::logic_error("the config registry has no member of that type");
-    return found->value;
+    return found->value.get();
 }
 
 void GameConfig::RuntimeInit() {
@@ -88,7 +78,7 @@ void GameConfig::RuntimeInit() {
          ++step)
         for (const Instance& each : _members)
             if (static_cast<int>(each.member->step) == step && each.member->runtimeInit)
-                each.member->runtimeInit(each.value);
+                each.member->runtimeInit(each.value.get());
 }
 
 Task<> GameConfig::Init() {

@@ -162,11 +162,9 @@ public:
            templateCommanderCard)
 
 private:
-    void DestroyMembers();
-
     struct Instance {
         const ConfigMember* member;
-        void* value;
+        std::unique_ptr<void, void (*)(void*)> value;
     };
 
     void* Find(const void* key) const;

@@ -1,3 +1,4 @@
+// The account levels, the price of a new name, and the triggers of the store-rating prompt.
 #pragma once
 
 #include "data/campaign/ChapterRequipment.h"

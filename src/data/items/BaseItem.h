@@ -1,3 +1,4 @@
+// The value that describes every reward, cost and owned stack.
 #pragma once
 
 #include "data/ids/RewardID.h"

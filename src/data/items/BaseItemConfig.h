@@ -1,3 +1,4 @@
+// The authored forms of an item and of a price, as config rows hold them.
 #pragma once
 
 #include "data/items/BaseItem.h"

@@ -1,3 +1,4 @@
+// The inline icon tags of rich-text labels.
 #pragma once
 
 #include "data/ids/RewardID.h"

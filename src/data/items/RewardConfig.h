@@ -1,3 +1,4 @@
+// The numbered reward lists and reward steps that the feature configs share, each with its import row.
 #pragma once
 
 #include "data/items/BaseItemConfig.h"
