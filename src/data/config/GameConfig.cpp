@@ -78,7 +78,7 @@ void GameConfig::RuntimeInit() {
          ++step)
         for (const Instance& each : _members)
             if (static_cast<int>(each.member->step) == step && each.member->runtimeInit)
-                each.member->runtimeInit(each.value.get());
+                each.member->runtimeInit(each.value.get(), *this);
 }
 
 Task<> GameConfig::Init() {

@@ -1,5 +1,6 @@
 #include "data/config/ConfigMember.h"
 #include "data/items/RewardConfig.h"
+#include "data/troops/TroopsConfig.h"
 #include "engine/core/Content.h"
 #include "support/EngineTest.h"
 
@@ -58,6 +59,11 @@ TEST_F(GameConfigTest, ReadsEachMemberFromItsFileAndRunsTheStepsInOrder) {
     initOrder.clear();
     config.RuntimeInit();
     EXPECT_THAT(initOrder, ElementsAre("tables", "rewards"));
+
+    TroopsConfig& troops = config.Troops();
+    EXPECT_FLOAT_EQ(troops.GetTroop(CommanderID::SwordA).Stat().range().attack(), 4);
+    ASSERT_NE(troops.CommanderStatCSV().GetStat(CommanderID::SwordA), nullptr) << "tables are named by their path";
+    EXPECT_FLOAT_EQ(troops.CommanderStatCSV().GetStat(CommanderID::SwordA)->Health, 100);
 }
 
 TEST_F(GameConfigTest, ABrokenMemberFileNamesItsPlace) {
