@@ -17,6 +17,7 @@ import portrait  # noqa: E402
 import puppets  # noqa: E402
 import raiders  # noqa: E402
 import rewards  # noqa: E402
+import shop  # noqa: E402
 import skills  # noqa: E402
 from cast import CAST  # noqa: E402
 from pen import icon  # noqa: E402
@@ -47,7 +48,7 @@ def main():
     for name, text in frames.class_icons().items():
         write(output, f"art/AtlasItem/{name}", text)
     families = {"backdrops": backdrops.atlas(), "chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
-                "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu()}
+                "AtlasShop": shop.atlas(), "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu()}
     for atlas, files in families.items():
         for name, text in files.items():
             write(output, f"art/{atlas}/{name}", text)
