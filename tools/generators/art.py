@@ -10,6 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import backdrops  # noqa: E402
+import boons  # noqa: E402
 import frames  # noqa: E402
 import gear  # noqa: E402
 import menus  # noqa: E402
@@ -47,7 +48,7 @@ def main():
         write(output, f"art/AtlasCommander/{name}", text)
     for name, text in frames.class_icons().items():
         write(output, f"art/AtlasItem/{name}", text)
-    families = {"backdrops": backdrops.atlas(), "chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
+    families = {"AtlasRoguelike": boons.atlas(), "backdrops": backdrops.atlas(), "chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
                 "AtlasShop": shop.atlas(), "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu()}
     for atlas, files in families.items():
         for name, text in files.items():
