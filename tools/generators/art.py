@@ -14,6 +14,7 @@ import boons  # noqa: E402
 import frames  # noqa: E402
 import gear  # noqa: E402
 import menus  # noqa: E402
+import motifs  # noqa: E402
 import portrait  # noqa: E402
 import puppets  # noqa: E402
 import raiders  # noqa: E402
@@ -34,6 +35,8 @@ def main():
     if len(sys.argv) != 3:
         sys.exit("usage: art.py CONTENT OUTPUT")
     output = Path(sys.argv[2])
+    for name, draw in motifs.MOTIFS.items():
+        write(output, f"art/icons/{name}", icon(draw()))
     for name, draw in rewards.pictures().items():
         write(output, f"art/AtlasCommon/{name}", icon(draw()))
     for name, text in frames.common_atlas().items():
