@@ -162,7 +162,7 @@ void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
     tiles.push_back({name + " (sliced)", std::move(stretched)});
 }
 
-int Write(Bitmap* sheet, const std::string& text, int left, int baseline) {
+int Write(Bitmap* sheet, const std::string& text, int left, int baseline, Bitmap::Pixel colour = {}) {
     float pen = static_cast<float>(left);
     for (size_t i = 0; i < text.size(); ++i) {
         const FontFace& face = FontLibrary::Instance().FaceFor(static_cast<unsigned char>(text[i]), true, "en");
@@ -174,8 +174,7 @@ int Write(Bitmap* sheet, const std::string& text, int left, int baseline) {
                     static_cast<int>(std::lround(baseline - (image.bounds.y + image.bounds.height) * LabelSize));
                 for (int row = 0; row < image.bitmap.height; ++row)
                     for (int column = 0; column < image.bitmap.width; ++column)
-                        Blend(*sheet, x + column, y + row, {0xff, 0xff, 0xff, 0xff},
-                              image.bitmap.At(column, row).a / 255.0f);
+                        Blend(*sheet, x + column, y + row, colour, image.bitmap.At(column, row).a / 255.0f);
             }
             pen += glyph.advance * LabelSize;
         }
@@ -206,10 +205,14 @@ Bitmap Lay(const std::vector<Tile>& tiles, const Options& options) {
         rowHeight = std::max(rowHeight, tile.picture.height + LabelHeight);
     }
     Bitmap sheet(right, y + rowHeight + Gap);
+    // Labels are white on a dark ground and ink on a light one.
+    const Bitmap::Pixel& ground = options.background;
+    const bool isLight = 0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b > 160;
+    const Bitmap::Pixel ink = isLight ? Bitmap::Pixel{0x1d, 0x24, 0x38, 0xff} : Bitmap::Pixel{0xff, 0xff, 0xff, 0xff};
     std::ranges::fill(sheet.pixels, options.background);
     for (size_t i = 0; i < tiles.size(); ++i) {
         Draw(sheet, tiles[i].picture, places[i].x, places[i].y);
-        Write(&sheet, tiles[i].label, places[i].x, places[i].y + tiles[i].picture.height + LabelHeight - 6);
+        Write(&sheet, tiles[i].label, places[i].x, places[i].y + tiles[i].picture.height + LabelHeight - 6, ink);
     }
     return sheet;
 }

@@ -1,7 +1,6 @@
 """Draws a commander's bust, 420 by 520 units, as puppet parts: the body breathes, the head sways and the eyes blink."""
 
 from cast import Commander
-from motifs import leaf
 from parts import *
 from pen import *
 

@@ -3,7 +3,6 @@ open and the clouds that cover a change of scene."""
 
 import math
 
-from faces import lit, mix, oval, two_tone_oval
 from menus import CHESTS
 from motifs import sparkle
 from parts import gem
