@@ -29,7 +29,7 @@ struct UIServices {
     std::function<void(const std::string& text)> showNotification;
     std::function<void(const std::string& text, Callback<> onYes)> showYesNo;
     std::function<void(const BaseItem& item, Vec3 position)> showToolTip;
-    // Ends the application, after the player said yes to leaving.
+    // Ends the application, after the player said yes to leaving; the host is asked to end the run when unset.
     std::function<void()> quit;
 
     // The home and battle windows' own preparations at a scene change, and the loading cover's two animations.

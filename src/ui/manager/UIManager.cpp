@@ -2,6 +2,7 @@
 
 #include "data/terms/TermHelper.h"
 #include "data/terms/TermKey.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -295,6 +296,8 @@ void UIManager::HandleBackKey() {
         services.showYesNo(TermHelper::Translate(TermKey::Noti::AskExit), Callback<>::Unowned([] {
                                if (const auto& quit = Shared<UIServices>().quit)
                                    quit();
+                               else
+                                   Application::Quit();
                            }));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/ui/UIUtil.h"
 #include "ui/window/Group.h"
 #include "ui/window/Window.h"
 
@@ -28,6 +29,7 @@ Task<> UIFrame::Setup(UISetting setting) {
     _overlayGroup = _groups.at(static_cast<size_t>(GroupID::Overlay));
     co_await _overlayGroup->Activate();
     _mainCanvas = node().GetComponent<Canvas>();
+    UIUtil::SetMainCanvas(_mainCanvas.get());
     _raycaster = &node().GetOrAddComponent<CanvasGroup>();
     RequestUnblockScreen();
 }
