@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "state/clock/DateTime.h"
 
 #include <cstdint>
@@ -23,6 +24,12 @@ public:
 
     // Seconds that the developer tools add to the server time when it is set.
     void SetDeveloperOffset(std::function<int64_t()> offset) { _developerOffset = std::move(offset); }
+
+    // Called after each successful sync, once the clock runs on the server's time: the hub refreshes there.
+    void SetOnSynced(std::function<void()> onSynced) { _onSynced = std::move(onSynced); }
+    // Asks the network time server, then the web time service; sets the clock from the first answer. Both failing
+    // leaves the clock as it was, for a later sync to try again.
+    Task<> SyncTime();
 
     // A later sync never moves a synced clock.
     void Setup(DateTime timeServer, bool isSyncSuccess);
@@ -107,7 +114,10 @@ public:
                                         const std::string& formatMinutes, const std::string& formatSeconds);
 
 private:
+    void CompleteSync(DateTime serverTime);
+
     std::function<int64_t()> _developerOffset;
+    std::function<void()> _onSynced;
     bool _isSynced = false;
     // Server time at the sync, and the real clock's reading then: the synced clock runs on from that pair.
     DateTime _hadDateTime;
