@@ -11,7 +11,9 @@ namespace ostrabay {
 
 class BattleUnit;
 class DefenseTeamLink;
+struct EffectsConfig;
 class House;
+struct MaterialsConfig;
 
 struct BattleWorldHooks {
     // The troops of a side as the list stands now; callers walk this copy.
@@ -20,6 +22,10 @@ struct BattleWorldHooks {
     std::function<DefenseTeamLink*()> selectedTeam;
     // A house has fallen (after the island has taken it out of its alive list).
     std::function<void(House&, bool isMainHouse)> houseDestroyed;
+
+    // The battle's looks and effects; null until the start-up sets them.
+    const MaterialsConfig* materials = nullptr;
+    const EffectsConfig* effects = nullptr;
 
     // The run's hooks (`Shared<BattleWorldHooks>()`).
     static BattleWorldHooks& Current();
