@@ -1,5 +1,5 @@
 // Draws folders of sprites and puppets with the game's own SVG reader into one labelled PNG, each at the size it is
-// shown, so that an artist can look at a whole family at once.
+// shown, so that an artist can look at a whole family at once, and puppets in motion through the game's own canvas.
 
 #include "engine/Engine.h"
 #include "engine/core/Content.h"
@@ -23,7 +23,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +54,7 @@ struct Tile {
 [[noreturn]] void Usage() {
     fmt::print(stderr,
                "usage: contact_sheet [--size PIXELS] [--width PIXELS] [--background RRGGBB] "
-               "--output FILE.png FOLDER...\n"
+               "[--clip NAME [--frames N]] --output FILE.png FOLDER...\n"
                "  FOLDER is a content folder such as art/kit or puppets/Icon, or one file such as art/kit/panel.svg\n"
                "  --clip shows each puppet that has that clip at N moments of it, drawn by the game's canvas\n");
     std::exit(2);
