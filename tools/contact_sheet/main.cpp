@@ -15,7 +15,7 @@
 #include "engine/puppet/Puppet.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "engine/text/FontLibrary.h"
+#include "sheets/ContactSheet.h"
 
 #include <fmt/core.h>
 
@@ -30,9 +30,6 @@ using namespace ostrabay;
 
 namespace {
 
-constexpr int Gap = 16;
-constexpr float LabelSize = 15; // pixels to the em
-constexpr int LabelHeight = 22;
 constexpr float SliceStretch = 2.2f; // how much wider the stretched sample of a nine-slice sprite is drawn
 constexpr int StageSize = 1080;      // pixels: the screen on which puppets play, one pixel to a canvas unit
 
@@ -46,10 +43,9 @@ struct Options {
     int frames = 5;
 };
 
-struct Tile {
-    std::string label;
-    Bitmap picture;
-};
+using ContactSheet::Blend;
+using ContactSheet::Draw;
+using ContactSheet::Tile;
 
 [[noreturn]] void Usage() {
     fmt::print(stderr,
@@ -111,26 +107,6 @@ Bitmap Stretch(const Bitmap& picture, const Vec4& slice, float scale, int width,
         }
     }
     return stretched;
-}
-
-// Lays `pixel` over what is there, as a painter would: transparent below stays see-through around it.
-void Blend(Bitmap& below, int x, int y, const Bitmap::Pixel& pixel, float alpha) {
-    if (x < 0 || y < 0 || x >= below.width || y >= below.height || alpha <= 0)
-        return;
-    Bitmap::Pixel& under = below.At(x, y);
-    const float underAlpha = under.a / 255.0f;
-    const float total = alpha + underAlpha * (1 - alpha);
-    const auto mix = [&](std::uint8_t lower, std::uint8_t upper) {
-        return static_cast<std::uint8_t>(std::lround((upper * alpha + lower * underAlpha * (1 - alpha)) / total));
-    };
-    under = {mix(under.r, pixel.r), mix(under.g, pixel.g), mix(under.b, pixel.b),
-             static_cast<std::uint8_t>(std::lround(total * 255))};
-}
-
-void Draw(Bitmap& below, const Bitmap& picture, int left, int top, float alpha = 1) {
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            Blend(below, left + x, top + y, picture.At(x, y), alpha * picture.At(x, y).a / 255.0f);
 }
 
 // A puppet at rest as the game shows it: each layer at the opacity of its part, so hidden parts stay hidden.
@@ -238,61 +214,6 @@ void AddTiles(const std::string& file, const Options& options, std::unique_ptr<S
     tiles.push_back({name + " (sliced)", std::move(stretched)});
 }
 
-int Write(Bitmap* sheet, const std::string& text, int left, int baseline, Bitmap::Pixel colour = {}) {
-    float pen = static_cast<float>(left);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const FontFace& face = FontLibrary::Instance().FaceFor(static_cast<unsigned char>(text[i]), true, "en");
-        for (const ShapedGlyph& glyph : face.Shape(text, i, i + 1, "en")) {
-            const GlyphImage image = face.Rasterize(glyph.index, LabelSize, 0);
-            if (sheet && !image.bounds.isEmpty()) {
-                const int x = static_cast<int>(std::lround(pen + image.bounds.x * LabelSize));
-                const int y =
-                    static_cast<int>(std::lround(baseline - (image.bounds.y + image.bounds.height) * LabelSize));
-                for (int row = 0; row < image.bitmap.height; ++row)
-                    for (int column = 0; column < image.bitmap.width; ++column)
-                        Blend(*sheet, x + column, y + row, colour, image.bitmap.At(column, row).a / 255.0f);
-            }
-            pen += glyph.advance * LabelSize;
-        }
-    }
-    return static_cast<int>(std::ceil(pen)) - left;
-}
-
-Bitmap Lay(const std::vector<Tile>& tiles, const Options& options) {
-    struct Place {
-        int x;
-        int y;
-    };
-    std::vector<Place> places;
-    int x = Gap;
-    int y = Gap;
-    int rowHeight = 0;
-    int right = 0;
-    for (const Tile& tile : tiles) {
-        const int width = std::max(tile.picture.width, Write(nullptr, tile.label, 0, 0));
-        if (x > Gap && x + width + Gap > options.width) {
-            x = Gap;
-            y += rowHeight + Gap;
-            rowHeight = 0;
-        }
-        places.push_back({x, y});
-        x += width + Gap;
-        right = std::max(right, x);
-        rowHeight = std::max(rowHeight, tile.picture.height + LabelHeight);
-    }
-    Bitmap sheet(right, y + rowHeight + Gap);
-    // Labels are white on a dark ground and ink on a light one.
-    const Bitmap::Pixel& ground = options.background;
-    const bool isLight = 0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b > 160;
-    const Bitmap::Pixel ink = isLight ? Bitmap::Pixel{0x1d, 0x24, 0x38, 0xff} : Bitmap::Pixel{0xff, 0xff, 0xff, 0xff};
-    std::ranges::fill(sheet.pixels, options.background);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        Draw(sheet, tiles[i].picture, places[i].x, places[i].y);
-        Write(&sheet, tiles[i].label, places[i].x, places[i].y + tiles[i].picture.height + LabelHeight - 6, ink);
-    }
-    return sheet;
-}
-
 } // namespace
 
 int main(int count, char** arguments) {
@@ -308,7 +229,7 @@ int main(int count, char** arguments) {
             for (const std::string& file : files)
                 AddTiles(file, options, stage, tiles);
         }
-        Lay(tiles, options).SavePng(options.output);
+        ContactSheet::Lay(tiles, options.width, options.background).SavePng(options.output);
         fmt::print("{}: {} pictures\n", options.output, tiles.size());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
