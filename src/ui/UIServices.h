@@ -3,10 +3,14 @@
 #pragma once
 
 #include "data/audio/UISoundConfig.h"
+#include "data/ids/GotoWindowType.h"
+#include "data/ids/StatID.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
+#include "engine/draw/Sprite.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,6 +18,7 @@ namespace ostrabay {
 
 class Window;
 struct BaseItem;
+struct FontConfigAsset;
 
 struct UIServices {
     // The interface's clips, and the one player of sounds.
@@ -29,6 +34,19 @@ struct UIServices {
     std::function<void(const std::string& text)> showNotification;
     std::function<void(const std::string& text, Callback<> onYes)> showYesNo;
     std::function<void(const BaseItem& item, Vec3 position)> showToolTip;
+    // The icon sprite of an item, and how many of it the player owns.
+    std::function<Sprite(const BaseItem& item)> getIcon;
+    std::function<int64_t(const BaseItem& item)> getQuantity;
+
+    // The localised name of a stat.
+    std::function<std::string(StatID)> statName;
+
+    // The fonts of each language, from the game's config.
+    const FontConfigAsset* fonts = nullptr;
+
+    // Leads to a page of the game, as the shop's shortcuts do.
+    std::function<void(GotoWindowType)> gotoWindow;
+
     // Ends the application, after the player said yes to leaving; the host is asked to end the run when unset.
     std::function<void()> quit;
 
@@ -42,6 +60,8 @@ struct UIServices {
         if (playSound && !(sounds.*clip).empty())
             playSound(sounds.*clip);
     }
+    Sprite Icon(const BaseItem& item) const { return getIcon ? getIcon(item) : Sprite(); }
+    int64_t Quantity(const BaseItem& item) const { return getQuantity ? getQuantity(item) : 0; }
     void ShowNotification(const std::string& text) const {
         if (showNotification)
             showNotification(text);

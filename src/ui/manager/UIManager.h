@@ -8,6 +8,7 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "ui/window/UIFrame.h"
+#include "ui/window/Window.h"
 
 #include <any>
 #include <set>
@@ -16,7 +17,6 @@
 
 namespace ostrabay {
 
-class Window;
 class WindowTab;
 
 class UIManager : public Component {

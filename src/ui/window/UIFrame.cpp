@@ -14,6 +14,9 @@ namespace ostrabay {
 
 Task<> UIFrame::Setup(UISetting setting) {
     _setting = std::move(setting);
+    // Every group exists, listed or not, since the list is indexed by group id.
+    for (const GroupID id : {GroupID::Home, GroupID::Battle, GroupID::Overlay})
+        _setting.groups[id];
     _groups.clear();
     for (const auto& [id, windowIDs] : _setting.groups) {
         Node& holder = CreateRect(EnumName(id), node(), node().layer());

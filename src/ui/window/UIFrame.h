@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/window/Group.h"
 #include "ui/window/GroupID.h"
 #include "ui/window/UISetting.h"
 
@@ -17,7 +18,6 @@
 
 namespace ostrabay {
 
-class Group;
 class Node;
 class Window;
 

@@ -8,10 +8,7 @@
 namespace ostrabay {
 
 UISetting UISetting::Load(const std::string& path) {
-    UISetting setting = LoadJson<UISetting>(path);
-    for (const GroupID id : {GroupID::Home, GroupID::Battle, GroupID::Overlay})
-        setting.groups[id];
-    return setting;
+    return LoadJson<UISetting>(path);
 }
 
 void UISetting::CheckDuplicates() const {
