@@ -25,9 +25,10 @@ public:
 
     void Setup();
 
-    TrackingService& Tracking() const { return *_trackingService; }
-    MAXAdService& MAXService() const { return *_maxService; }
-    LocalAdNetwork& AdNetwork() const { return *_adNetwork; }
+    // Null until `Setup`.
+    TrackingService* Tracking() const { return _trackingService.get(); }
+    MAXAdService* MAXService() const { return _maxService.get(); }
+    LocalAdNetwork* AdNetwork() const { return _adNetwork.get(); }
 
 private:
     std::unique_ptr<ReportFile> _reports;

@@ -1,9 +1,13 @@
 #include "app/Game.h"
+#include "data/services/QuickBuild.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "services/ads/MAXAdService.h"
+#include "services/analytics/TrackingService.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
 #include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 #include "ui/window/Group.h"
@@ -21,6 +25,7 @@ protected:
 };
 
 TEST_F(StartUpTest, TheSplashStaysItsWholeFillThenGivesWayToHome) {
+    EXPECT_FALSE(Shortcut::Time());
     Game::Start();
     RunFor(2);
     GameManager* game = GameManager::Find();
@@ -36,6 +41,11 @@ TEST_F(StartUpTest, TheSplashStaysItsWholeFillThenGivesWayToHome) {
     ASSERT_TRUE(Progress::data());
     // Without a network time file the device's clock counts as the trusted one.
     EXPECT_TRUE(game->Time().IsSyncedTimeWithServer());
+    EXPECT_EQ(Shortcut::Time(), &game->Time());
+    EXPECT_EQ(Shortcut::UI(), game->UI());
+    EXPECT_TRUE(Shortcut::MAXService() && Shortcut::MAXService()->IsInit());
+    EXPECT_TRUE(Shortcut::Firebase() && Shortcut::Appsflyer());
+    EXPECT_EQ(Shortcut::BuildInfo().BundleVersionCode(), 10000);
 }
 
 } // namespace
