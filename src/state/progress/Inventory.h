@@ -1,6 +1,7 @@
 // The wallet's store: every currency and item counter, commander cards, blueprints, the gears in the bag and energy.
 #pragma once
 
+#include "commanders/gear/GearProgress.h"
 #include "data/ids/CommanderID.h"
 #include "data/ids/GearClassID.h"
 #include "data/ids/RewardID.h"
@@ -16,7 +17,6 @@
 
 namespace ostrabay {
 
-class GearProgress;
 struct BaseItem;
 
 // The counters of one reward kind, by item id.

@@ -35,6 +35,9 @@ public:
     void RuntimeSetup(const DeviceInfo& device = DeviceInfo::Current());
     // Brings the saved play time up to now; no save.
     void OnDataChanged();
+    // Applies granted items to the records, saves once and posts `eventID`; returns those granted, in order. Gear of
+    // an id that the tables lack is left out, logged.
+    std::vector<BaseItem> OnEarn(const std::vector<BaseItem>& rewards, EventID eventID);
 
     Formation& formation() { return _formation; }
     Inventory& inventory() { return _inventory; }

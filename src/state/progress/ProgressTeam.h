@@ -1,6 +1,7 @@
 // One owned commander's team: its level, stars, new flag and four gear slots in gear-class order.
 #pragma once
 
+#include "commanders/gear/GearProgress.h"
 #include "data/ids/CommanderID.h"
 #include "engine/core/Fields.h"
 
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace ostrabay {
-
-class GearProgress;
 
 class ProgressTeamSlot {
 public:
