@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/GameManager.h"
+#include "state/hub/GameController.h"
 
 #include <charconv>
 
@@ -21,28 +22,27 @@ double ParseSpan(const std::string& text) {
     if (!signed_ || error != std::errc() || stop != end || count <= 0)
         throw DriveError("'" + text + "' is no span: " + SpanForm);
     switch (text.back()) {
-    case 'd':
-        return count * 86400.0;
-    case 'h':
-        return count * 3600.0;
-    case 'm':
-        return count * 60.0;
-    case 's':
-        return count;
-    default:
-        throw DriveError("'" + text + "' is no span: " + SpanForm);
+    case 'd': return count * 86400.0;
+    case 'h': return count * 3600.0;
+    case 'm': return count * 60.0;
+    case 's': return count;
+    default: throw DriveError("'" + text + "' is no span: " + SpanForm);
     }
 }
 
-// Time passes without frames, and then one frame runs; the answer gives the game clock.
+// Time passes without frames, the hub rolls what it must, as the developer tools make it, and one frame runs; the
+// answer gives the game clock.
 void Clock(Driver& driver, const DriveArguments& arguments, Json& answer) {
     arguments.ExpectCount(0, 1);
-    if (arguments.size() == 1)
-        Application::SkipTime(ParseSpan(arguments.Word(0)));
-    driver.StepFrames(1);
     const GameManager* game = GameManager::Find();
     if (!game)
         throw DriveError("the game has no clock yet");
+    if (arguments.size() == 1) {
+        Application::SkipTime(ParseSpan(arguments.Word(0)));
+        if (GameController* hub = game->Controller())
+            hub->Refresh();
+    }
+    driver.StepFrames(1);
     answer.Set("utc", game->Time().Now().ToText());
     answer.Set("synced", game->Time().IsSyncedTimeWithServer());
 }

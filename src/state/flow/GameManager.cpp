@@ -5,10 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/SplashWindow.h"
 #include "state/flow/Vozizod.h"
+#include "state/helpers/HelperServices.h"
+#include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "ui/manager/UIManager.h"
@@ -27,6 +30,11 @@ struct LiveGameManager {
 
 GameManager::GameManager() : _timeManager(std::make_unique<TimeManager>()) {
     _timeManager->SetDeveloperOffset([] { return Progress::data() ? Progress::data()->timeChestNextDay : 0; });
+    // Whichever hub is current when a sync lands is the one to refresh.
+    _timeManager->SetOnSynced([] {
+        if (const GameManager* game = Find(); game && game->_controller)
+            game->_controller->Refresh();
+    });
 }
 
 GameManager::~GameManager() = default;
@@ -48,7 +56,12 @@ void GameManager::OnCreate() {
     _config = std::make_unique<GameConfig>();
 }
 
+// Nothing may reach this clock or config once the manager is gone.
 void GameManager::OnDestroy() {
+    HelperServices::Get().startClockSync = nullptr;
+    Progress::SetClock({}, {});
+    if (Progress::config() == _config.get())
+        Progress::SetConfig(nullptr);
     if (LiveGameManager* live = FindShared<LiveGameManager>(); live && live->manager.get() == this)
         live->manager = nullptr;
 }
@@ -58,6 +71,18 @@ UIManager* GameManager::UI() const {
 }
 Vozizod* GameManager::Services() const {
     return node().GetComponent<Vozizod>();
+}
+
+void GameManager::Reload(std::shared_ptr<ProgressData> data) {
+    if (_controller) {
+        _controller->CancelDelayRefresh();
+        Scene::Retire(_controller);
+    }
+    Scene::Retire(Progress::shared());
+    Progress::LoadData(std::move(data));
+    _controller = std::make_shared<GameController>(*_config, *_timeManager);
+    _controller->Init();
+    _controller->Refresh();
 }
 
 void GameManager::ChangeState(State newState) {
@@ -72,8 +97,11 @@ Task<> GameManager::Setup() {
     Progress::SetConfig(_config.get());
     Progress::SetClock([time = _timeManager.get()] { return time->NowInSeconds(); },
                        [time = _timeManager.get()] { return time->IsSyncedTimeWithServer(); });
+    HelperServices::Get().startClockSync = [time = _timeManager.get()] { time->SyncTime(); };
     if (Vozizod* services = Services())
         services->Setup();
+    _controller = std::make_shared<GameController>(*_config, *_timeManager);
+    _controller->Init();
     Task<> windows;
     if (UIManager* ui = UI())
         windows = ui->Setup(UISetting::Load());
@@ -93,6 +121,7 @@ Task<> GameManager::LoadHomeFromSplash(Ref<SplashWindow> splashWindow) {
     TimeManager& time = game->Time();
     time.Setup(time.NowLocal(), false);
     time.SyncTime();
+    game->Controller()->Refresh();
     if (UIManager* ui = game->UI())
         co_await ui->PrepareHome();
     co_await fill;

@@ -10,6 +10,8 @@
 namespace ostrabay {
 
 class GameConfig;
+class GameController;
+class ProgressData;
 class SplashWindow;
 class TimeManager;
 class UIManager;
@@ -35,6 +37,10 @@ public:
     // whole fill, then show home.
     static Task<> LoadHomeFromSplash(Ref<SplashWindow> splashWindow);
 
+    // Adopts another copy of the progress (one restored from the cloud) and a new hub for it. The old record and hub
+    // live on to the end of the frame, for whoever is still running in them.
+    void Reload(std::shared_ptr<ProgressData> data);
+
     // Stores the state when it differs; nothing else.
     void ChangeState(State newState);
     State state() const { return _state; }
@@ -46,6 +52,8 @@ public:
     bool IsRevivedOnce() const { return _reviveState == ReviveState::RevivedOnce; }
 
     TimeManager& Time() const { return *_timeManager; }
+    // The current hub; null before `Setup`.
+    GameController* Controller() const { return _controller.get(); }
     GameConfig* Config() const { return _config.get(); }
     UIManager* UI() const;
     Vozizod* Services() const;
@@ -59,6 +67,7 @@ private:
     ReviveState _reviveState = ReviveState::NotReviveYet;
     std::unique_ptr<TimeManager> _timeManager;
     std::unique_ptr<GameConfig> _config;
+    std::shared_ptr<GameController> _controller;
 
     FIELDS(GameManager)
 };

@@ -14,6 +14,7 @@
 #include "services/ads/MAXAdService.h"
 #include "services/analytics/TrackingService.h"
 #include "services/update/AppUpdateService.h"
+#include "state/helpers/HelperServices.h"
 #include "state/progress/AccountProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -40,7 +41,14 @@ TrackingSettings ReadTrackingSettings() {
 } // namespace
 
 Vozizod::Vozizod() = default;
-Vozizod::~Vozizod() = default;
+// The helpers must not reach services that are gone.
+Vozizod::~Vozizod() {
+    if (!_maxService)
+        return;
+    HelperServices& helpers = HelperServices::Get();
+    helpers.isRewardedAvailable = nullptr;
+    helpers.requestRewardedVideo = nullptr;
+}
 
 void Vozizod::Setup() {
     Progress::Setup(Progress::config() ? Progress::config()->Common().StartCommanders()
@@ -60,6 +68,13 @@ void Vozizod::Setup() {
     }
     _maxService = std::make_unique<MAXAdService>(*_adNetwork, adSettings, _trackingService.get());
     _maxService->Setup();
+    HelperServices& helpers = HelperServices::Get();
+    // The desktop counts as online; what it reaches of the network is the settings' matter.
+    helpers.hasNetwork = [] { return true; };
+    helpers.isRewardedAvailable = [ads = _maxService.get()] { return ads->IsRewardedAvailable(); };
+    helpers.requestRewardedVideo = [ads = _maxService.get()](AdsType type, MAXAdService::Outcome onComplete) {
+        ads->RequestShowRewardedVideo(type, std::move(onComplete));
+    };
 
     _updateCheck = std::make_unique<LocalUpdateCheck>();
     _updateService = std::make_unique<AppUpdateService>(*_updateCheck);
