@@ -3,6 +3,8 @@
 
 #include "battle/BattleUnit.h"
 #include "battle/BattleWorldHooks.h"
+#include "battle/physics/LayerHelper.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
@@ -25,7 +27,7 @@ public:
     Vec3 LeftHandPosition() const override { return node().position() + Vec3(0, 1.2f, 0); }
     Vec3 RightHandPosition() const override { return node().position() + Vec3(0, 1.2f, 0); }
     float AttackHouseDamage() const override { return houseDamage; }
-    void TakeDamageFrom(const AttackInfo&, float damageScale, std::optional<Vec3>) override {
+    void TakeDamageFrom(const std::shared_ptr<const AttackInfo>&, float damageScale, std::optional<Vec3>) override {
         damageScales.push_back(damageScale);
     }
     void TakeObjectHit(Vec3 source, float, const AttackEffectUnit&) override { objectHits.push_back(source); }
@@ -34,13 +36,19 @@ public:
     }
     void OnForceProjectileHitMap() override { ++blockedShots; }
 
+    // With a body collider on a child, on its side's layer, as troops have.
     static FakeUnit& Create(Vec3 at, SideID side) {
         Node& node = Node::Create("Troop");
         node.SetPosition(at);
         FakeUnit& unit = node.AddComponent<FakeUnit>();
         unit.side = side;
+        Node& body = Node::Create("Body", &node);
+        body.SetLayer(side == SideID::Defense ? LayerHelper::defenderLayer : LayerHelper::attackerLayer);
+        body.AddComponent<CapsuleCollider>();
         return unit;
     }
+
+    Collider& body() const { return *node().child(0).GetComponent<Collider>(); }
 };
 
 // Makes the hooks list these units as the two sides.
