@@ -3,6 +3,8 @@
 
 #include "data/ids/SideID.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@ struct ProjectileStick {
     bool caughtByShield = false;
 };
 
+// Implemented by a component (the troop), so that `UnitRef` can tell when it is gone.
 class BattleUnit {
 public:
     virtual ~BattleUnit() = default;
@@ -35,7 +38,7 @@ public:
 
     // A hit that a projectile or blast carries: the shooter's attack record with its damage multiplied by
     // `damageScale` and, when given, its hit source replaced (a knock pushes away from the source).
-    virtual void TakeDamageFrom(const AttackInfo& attack, float damageScale = 1,
+    virtual void TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale = 1,
                                 std::optional<Vec3> hitSource = std::nullopt) = 0;
     // A blow by an object (a ramming boat): no attacker, only a source, damage and knock.
     virtual void TakeObjectHit(Vec3 source, float damage, const AttackEffectUnit& effect) = 0;
@@ -43,6 +46,20 @@ public:
     virtual ProjectileStick GetProjectileStickInfo(Vec3 projectilePosition) = 0;
     // A forced shot of this unit landed on the map: its line of fire is blocked.
     virtual void OnForceProjectileHitMap() = 0;
+};
+
+// A unit held across frames: it reads as null once the troop's component is gone.
+class UnitRef {
+public:
+    UnitRef() = default;
+    UnitRef(BattleUnit* unit) : _component(dynamic_cast<Component*>(unit)) {}
+    BattleUnit* get() const { return dynamic_cast<BattleUnit*>(_component.get()); }
+    BattleUnit* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const BattleUnit* unit) const { return get() == unit; }
+
+private:
+    Ref<Component> _component;
 };
 
 // An attack record shared between a shooter and what it threw; the troops define `AttackInfo`.

@@ -27,6 +27,9 @@ struct BattleWorldHooks {
     const MaterialsConfig* materials = nullptr;
     const EffectsConfig* effects = nullptr;
 
+    // Where projectiles splash: the island's sea level.
+    float seaLevel = -0.5f;
+
     // The run's hooks (`Shared<BattleWorldHooks>()`).
     static BattleWorldHooks& Current();
     std::vector<BattleUnit*> Troops(SideID side) const;

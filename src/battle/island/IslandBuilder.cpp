@@ -8,6 +8,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Sea.h"
 #include "engine/scene/Node.h"
+#include "foundation/geometry/NavMeshUtil.h"
 
 namespace ostrabay {
 
@@ -229,6 +230,8 @@ struct Builder {
         built.island->SetLayout(std::move(layout));
         built.navMesh = NavMesh::Bake(built.ground);
         Navigation::SetMesh(built.navMesh);
+        NavMeshUtil::SetNearestPointQuery(
+            [](Vec3 source, float maxDistance) { return Navigation::SamplePosition(source, maxDistance); });
     }
 };
 
