@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
+#include "foundation/geometry/NavMeshUtil.h"
 #include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
@@ -20,9 +21,11 @@ namespace ostrabay {
 
 namespace {
 
-constexpr float DisappearDelay = 1; // Seconds of game time between the death animation's end and the pool.
-constexpr float HittableHeight = 2; // Metres above the feet.
-constexpr float DefenseWeight = 5;  // How much each point of Defense counts against a hit.
+constexpr float DisappearDelay = 1;           // Seconds of game time between the death animation's end and the pool.
+constexpr float HittableHeight = 2;           // Metres above the feet.
+constexpr float DefenseWeight = 5;            // How much each point of Defense counts against a hit.
+constexpr float WalkableSearchDistance = 100; // Metres.
+constexpr float WalkableLandingDistance = 0.5f;
 
 int s_counter = 0;
 
@@ -71,6 +74,10 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
 
     _event.Setup(*this, _selfKey);
     _realtimeStat.Setup(*this);
+    if (NavMeshAgent* agent = navMeshAgent())
+        _agentHandler.Setup(*this, *agent, _selfKey);
+    if (Rigidbody* body = rigidbody())
+        _rigidbodyHandler.Setup(*this, *body, _selfKey, Side().SeaLevel());
     _health.Setup(*this, _selfKey);
 
     _moveMethod = MoveMethod::None;
@@ -113,6 +120,10 @@ void Troop::OnUpdate() {
     if (!_brain)
         return;
     const bool frequencyAllow = _frequencyAgent.Allow();
+    if (navMeshAgent())
+        _agentHandler.OnUpdate(frequencyAllow);
+    if (rigidbody())
+        _rigidbodyHandler.OnUpdate(frequencyAllow);
     _brain->OnUpdate(frequencyAllow);
     _statV2->OnUpdate(frequencyAllow);
     OnTroopUpdate(frequencyAllow);
@@ -121,7 +132,7 @@ void Troop::OnUpdate() {
 void Troop::RequestChangeMoveMethod(Key key, MoveMethod method) {
     if (key != _selfKey || method == _moveMethod)
         return;
-    if (method == MoveMethod::Agent && !MayUseAgent()) {
+    if (method == MoveMethod::Agent && IsOnBoat()) {
         Log::Error("Cannot set move method to Agent when attacker is onboat");
         return;
     }
@@ -131,8 +142,8 @@ void Troop::RequestChangeMoveMethod(Key key, MoveMethod method) {
         if (agent->isOnNavMesh())
             agent->SetStopped(method != MoveMethod::Agent);
     }
-    if (Rigidbody* body = rigidbody())
-        body->SetKinematic(method != MoveMethod::Rigidbody);
+    if (rigidbody())
+        _rigidbodyHandler.SetRigidbodyActive(_selfKey, method == MoveMethod::Rigidbody);
 }
 
 void Troop::RequestChangeAnim(AnimGroup animGroup, Key key) {
@@ -163,8 +174,46 @@ void Troop::RequestSetPosition(Vec3 position, Key key, bool isLocalPosition) {
 }
 
 void Troop::RequestRotationTo(Vec3 forward, Key key) {
-    if (key == _selfKey && glm::dot(forward, forward) > 0)
-        node().SetForward(forward);
+    if (key != _selfKey)
+        return;
+    if (navMeshAgent())
+        _agentHandler.SetForward(forward, key);
+    else if (glm::dot(forward, forward) > 0)
+        node().SetForward(Vec3{forward.x, 0, forward.z});
+}
+
+void Troop::RequestMoveAgent(Key key, Vec3 destination, float stopRange) {
+    if (key == _selfKey && _moveMethod == MoveMethod::Agent)
+        _agentHandler.MoveToPosition(key, destination, stopRange);
+}
+
+void Troop::RequestMoveAgent(Key key, Node& target, float stopRange) {
+    if (key == _selfKey && _moveMethod == MoveMethod::Agent)
+        _agentHandler.MoveToTarget(key, target, stopRange);
+}
+
+void Troop::RequestStopAgent(Key key) {
+    if (key == _selfKey && _moveMethod == MoveMethod::Agent)
+        _agentHandler.Stop(key);
+}
+
+void Troop::RequestSetBackwardMode(Key key, bool isBackwarding, float backwardSpeed) {
+    if (key == _selfKey && _moveMethod == MoveMethod::Agent)
+        _agentHandler.SetMoveBackward(key, isBackwarding, backwardSpeed);
+}
+
+void Troop::CommandWarpToPosition(Vec3 position) {
+    if (navMeshAgent())
+        _agentHandler.WarpToPosition(_selfKey, position);
+    else
+        node().SetPosition(position);
+}
+
+void Troop::CommandWarpToRotation(Vec3 forward) {
+    if (navMeshAgent())
+        _agentHandler.WarpToRotation(_selfKey, forward);
+    else if (glm::dot(forward, forward) > 0)
+        node().SetForward(Vec3{forward.x, 0, forward.z});
 }
 
 void Troop::SetAsTargetNotify(Troop& hunter) {
@@ -213,8 +262,51 @@ float Troop::OnAttacked(const AttackInfo& info) {
     if (Troop* attacker = info.Attacker(); attacker && attacker->IsCommander())
         attacker->Team().OnCommanderDealtDamage(damage);
     _health.ReduceHealth(_selfKey, damage, info.IsCritical());
-    OnTakeDamageAndEffectDone(false);
+
+    // A hit during a knock-back only takes health: the death check waits for the body to rest.
+    if (_rigidbodyHandler.IsSimulating())
+        return damage;
+    const std::optional<AttackEffectUnit> effect = rigidbody() ? info.GetEffect(*this) : std::nullopt;
+    if (effect)
+        ApplyEffect(*effect, info);
+    else
+        OnTakeDamageAndEffectDone(false);
     return damage;
+}
+
+void Troop::ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info) {
+    _brain->OnTakeAttackEffect(effect, info.Attacker());
+    Vec3 source = info.HitSource();
+    if (glm::dot(source, source) < 1e-10f)
+        if (Troop* attacker = info.Attacker())
+            source = attacker->Position();
+    const float extraAlpha = effect.type() == AttackEffectType::FlyBack ? effect.flyAlpha() : 0;
+    _rigidbodyHandler.TakeForce(_selfKey, source, effect.force(), extraAlpha);
+}
+
+void Troop::OnRigidbodyStop() {
+    if (_isDying)
+        return;
+    if (Position().y + _troopHeight <= Side().SeaLevel()) {
+        OnStartDie(); // Drowned.
+        return;
+    }
+    if (_health.IsRunout()) {
+        OnTakeDamageAndEffectDone(false);
+        return;
+    }
+    if (IsOnBoat()) {
+        _brain->OnRigidbodyStop();
+        return;
+    }
+    const Vec3 ground = NavMeshUtil::GetNearestWalkable(Position(), WalkableSearchDistance);
+    if (glm::distance(ground, Position()) <= WalkableLandingDistance &&
+        NavMeshUtil::IsWalkable(Position(), WalkableSearchDistance)) {
+        CommandWarpToPosition(ground);
+        _brain->OnRigidbodyStop();
+    } else {
+        OnStartDie(); // Landed off the walkable ground.
+    }
 }
 
 float Troop::GetPassiveTakenDamage(float activeAttack) {

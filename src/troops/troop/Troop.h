@@ -9,6 +9,8 @@
 #include "foundation/agents/FrequencyAgent.h"
 #include "troops/damage/AttackInfo.h"
 #include "troops/damage/Health.h"
+#include "troops/movement/AgentHandler.h"
+#include "troops/movement/RigidbodyHandler.h"
 #include "troops/stats/TroopRealtimeStat.h"
 #include "troops/stats/TroopStat.h"
 #include "troops/troop/Key.h"
@@ -53,6 +55,11 @@ public:
     void RequestPerformAttack(Key key, Troop* target);
     void RequestSetPosition(Vec3 position, Key key, bool isLocalPosition);
     void RequestRotationTo(Vec3 forward, Key key);
+    // Only in Agent mode. A stop range of 0 keeps the template's.
+    void RequestMoveAgent(Key key, Vec3 destination, float stopRange);
+    void RequestMoveAgent(Key key, Node& target, float stopRange);
+    void RequestStopAgent(Key key);
+    void RequestSetBackwardMode(Key key, bool isBackwarding, float backwardSpeed);
     void OnDieAnimEnd(Key key);
 
     // The only way a hit reaches a troop; returns the damage taken (0 when undamageable or dodged).
@@ -66,6 +73,13 @@ public:
     void OnTakeDamageAndEffectDone(bool inCriticalCondition);
     void OnEnemyDieByMe(Troop& victim);
     void ResetAfterRevive();
+    // The knock-back has come to rest: the troop walks on, or dies in the sea or off the walkable ground.
+    void OnRigidbodyStop();
+
+    void CommandWarpToPosition(Vec3 position);
+    void CommandWarpToRotation(Vec3 forward);
+    // A raider still seated on its boat.
+    virtual bool IsOnBoat() const { return false; }
 
     // Hunters are the troops whose current target this is.
     void SetAsTargetNotify(Troop& hunter);
@@ -87,6 +101,8 @@ public:
     const TroopStat& StatV2() const { return *_statV2; }
     TroopRealtimeStat& RealtimeStat() { return _realtimeStat; }
     Health& health() { return _health; }
+    AgentHandler& agentHandler() { return _agentHandler; }
+    RigidbodyHandler& rigidbodyHandler() { return _rigidbodyHandler; }
     const Health& health() const { return _health; }
     TroopEvent& Event() { return _event; }
     Brain& brain() const { return *_brain; }
@@ -112,8 +128,6 @@ protected:
     virtual void OnTroopUpdate(bool /*frequencyAllow*/) {}
     // One normal attack: the target takes the troop's normal hit.
     virtual void OnPerformAttack(Troop* target);
-    // Kinds whose raiders ride boats refuse the agent while on board.
-    virtual bool MayUseAgent() const { return true; }
 
     NavMeshAgent* navMeshAgent() const;
     Rigidbody* rigidbody() const;
@@ -129,7 +143,7 @@ private:
     void OnUpdate() override;
     float OnAttacked(const AttackInfo& info);
     void OnStartDie();
-    void HandRage(Troop& attacker);
+    void ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info);
     Routine DisappearAfterDeath();
 
     TroopTeam* _team = nullptr;
@@ -138,6 +152,8 @@ private:
     std::unique_ptr<TroopStat> _statV2;
     std::unique_ptr<Brain> _brain;
     Health _health;
+    AgentHandler _agentHandler;
+    RigidbodyHandler _rigidbodyHandler;
     TroopRealtimeStat _realtimeStat;
     TroopEvent _event;
     Key _selfKey;

@@ -18,6 +18,8 @@ public:
     virtual std::vector<Troop*> Troops() const = 0;
     virtual TroopSide* Opponent() const = 0;
     virtual const GameConfig& Config() const = 0;
+    // The island's sea level, in metres.
+    virtual float SeaLevel() const { return 0; }
 };
 
 class TroopTeam {
