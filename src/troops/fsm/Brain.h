@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ostrabay {
@@ -66,9 +67,9 @@ public:
 protected:
     virtual void OnSetup() {}
     // Takes ownership of a state and sets it up; states are searched in the order they were added.
-    template <class T>
-    T& AddState() {
-        auto state = std::make_unique<T>();
+    template <class T, class... Args>
+    T& AddState(Args&&... args) {
+        auto state = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *state;
         _allStates.push_back(std::move(state));
         static_cast<State&>(added).Setup(*this, _troopKey);
