@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,23 @@ Bounds PlacedBounds(const ModelRenderer& renderer, const ModelMesh& mesh) {
         }
     }
     return low.x > high.x ? Bounds{} : Bounds::FromCorners(low, high);
+}
+
+// The views of one model in a row, their bottoms level.
+Bitmap SideBySide(std::span<const Bitmap> views) {
+    constexpr int Gap = 4;
+    int width = 0, height = 0;
+    for (const Bitmap& view : views) {
+        width += view.width + (width > 0 ? Gap : 0);
+        height = std::max(height, view.height);
+    }
+    Bitmap row(width, height);
+    int left = 0;
+    for (const Bitmap& view : views) {
+        ContactSheet::Draw(row, view, left, height - view.height);
+        left += view.width + Gap;
+    }
+    return row;
 }
 
 class Studio {
@@ -190,10 +208,10 @@ int main(int argc, char** argv) {
         for (const std::string& key : keys) {
             const int triangles = Shared<ModelLibrary>().Get(key, *detail)->triangleCount();
             const std::string name = key.substr(key.rfind('/') + 1);
-            tiles.push_back(
-                {fmt::format("{} ({})", name, triangles), studio.Shoot(key, -30, SheetPitch, options.size)});
-            tiles.push_back({"", studio.Shoot(key, 150, SheetPitch, options.size * 2 / 3)});
-            tiles.push_back({"", studio.Shoot(key, 40, BattlePitch, 0)});
+            const Bitmap views[] = {studio.Shoot(key, -30, SheetPitch, options.size),
+                                    studio.Shoot(key, 150, SheetPitch, options.size * 2 / 3),
+                                    studio.Shoot(key, 40, BattlePitch, 0)};
+            tiles.push_back({fmt::format("{} ({})", name, triangles), SideBySide(views)});
         }
         ContactSheet::Lay(tiles, options.width, {0x1d, 0x24, 0x38, 0xff}).SavePng(options.output);
         fmt::print("{}: {} models\n", options.output, keys.size());
