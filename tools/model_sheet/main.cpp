@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct Options {
     int size = 180;
     int width = 1800;
     std::string detail = "Normal";
+    std::vector<std::string> palettes;
     bool count = false;
     int most = 0;
 };
@@ -91,6 +93,23 @@ Bounds PlacedBounds(const ModelRenderer& renderer, const ModelMesh& mesh) {
         }
     }
     return low.x > high.x ? Bounds{} : Bounds::FromCorners(low, high);
+}
+
+// The views of one model in a row, their bottoms level.
+Bitmap SideBySide(std::span<const Bitmap> views) {
+    constexpr int Gap = 4;
+    int width = 0, height = 0;
+    for (const Bitmap& view : views) {
+        width += view.width + (width > 0 ? Gap : 0);
+        height = std::max(height, view.height);
+    }
+    Bitmap row(width, height);
+    int left = 0;
+    for (const Bitmap& view : views) {
+        ContactSheet::Draw(row, view, left, height - view.height);
+        left += view.width + Gap;
+    }
+    return row;
 }
 
 class Studio {
@@ -158,6 +177,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", options.size, "Pixels across each large view")->check(CLI::Range(32, 1024));
     app.add_option("--width", options.width, "Pixels across the sheet")->check(CLI::Range(200, 8000));
     app.add_option("--detail", options.detail, "Coarse, Normal or Fine");
+    app.add_option("--colors", options.palettes,
+                   "Draw each model once in each of these palettes, such as models/palettes/winter");
     app.add_flag("--count", options.count, "Print the triangles of each model instead of drawing");
     app.add_option("--most", options.most, "With --count: fail when a model has more triangles in Normal detail");
     CLI11_PARSE(app, argc, argv);
@@ -187,14 +208,28 @@ int main(int argc, char** argv) {
         }
         Studio studio(engine, *detail);
         std::vector<ContactSheet::Tile> tiles;
-        for (const std::string& key : keys) {
-            const int triangles = Shared<ModelLibrary>().Get(key, *detail)->triangleCount();
-            const std::string name = key.substr(key.rfind('/') + 1);
-            tiles.push_back(
-                {fmt::format("{} ({})", name, triangles), studio.Shoot(key, -30, SheetPitch, options.size)});
-            tiles.push_back({"", studio.Shoot(key, 150, SheetPitch, options.size * 2 / 3)});
-            tiles.push_back({"", studio.Shoot(key, 40, BattlePitch, 0)});
-        }
+        std::vector<std::string> palettes = options.palettes;
+        if (palettes.empty())
+            palettes.emplace_back();
+        int wrappers = 0;
+        for (const std::string& key : keys)
+            for (const std::string& palette : palettes) {
+                // A model that takes the palette's colours and uses the one to be drawn.
+                std::string shown = key;
+                if (!palette.empty()) {
+                    shown = fmt::format("models/model_sheet/{}", wrappers++);
+                    Content::Put(shown + ".xml",
+                                 fmt::format(R"(<model><colors from="{}"/><use model="{}"/></model>)", palette, key));
+                }
+                const int triangles = Shared<ModelLibrary>().Get(shown, *detail)->triangleCount();
+                std::string name = key.substr(key.rfind('/') + 1);
+                if (!palette.empty())
+                    name += ", " + palette.substr(palette.rfind('/') + 1);
+                const Bitmap views[] = {studio.Shoot(shown, -30, SheetPitch, options.size),
+                                        studio.Shoot(shown, 150, SheetPitch, options.size * 2 / 3),
+                                        studio.Shoot(shown, 40, BattlePitch, 0)};
+                tiles.push_back({fmt::format("{} ({})", name, triangles), SideBySide(views)});
+            }
         ContactSheet::Lay(tiles, options.width, {0x1d, 0x24, 0x38, 0xff}).SavePng(options.output);
         fmt::print("{}: {} models\n", options.output, keys.size());
     } catch (const std::exception& error) {

@@ -360,6 +360,7 @@ void ModelBuilder::BuildShape(const Markup& element, const Frame& given) {
     using namespace ShapeMaker;
     const std::string& tag = element.tag;
     Caps caps;
+    // The words view this string, so it must outlive the loop.
     const std::string open = element.Get<std::string>("open", "");
     for (const std::string_view word : Strings::Words(open)) {
         if (word != "top" && word != "bottom")
