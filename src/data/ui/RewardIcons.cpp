@@ -100,7 +100,7 @@ Sprite GetIcon(RewardID rewardID, int id, int /*value*/, const std::string& idSt
     case RewardID::Commander:
         if (id != 0)
             return SpriteOf(AtlasType::AtlasCommander, "Commander" + EnumToString(static_cast<CommanderID>(id)));
-        return CommonOrNone(rewardID, id, "RandomCommander");
+        return SpriteOf(AtlasType::AtlasCommon, "RandomCommander");
     case RewardID::CommanderCard:
         return SpriteOf(AtlasType::AtlasCommander, "Commander" + EnumToString(static_cast<CommanderID>(id)) + "_manh");
     case RewardID::Gear: return SpriteOf(AtlasType::AtlasItem, idString);
