@@ -3,6 +3,7 @@
 
 #include "data/ids/GachaType.h"
 #include "data/items/BaseItem.h"
+#include "data/items/RewardConfig.h"
 #include "engine/core/Fields.h"
 #include "state/progress/UserData.h"
 
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace ostrabay {
-
-struct ListBaseItem {
-    int id = 0;
-    std::vector<BaseItem> items;
-
-    FIELDS(ListBaseItem, id, items)
-};
 
 struct GachaUserData {
     GachaType gachaType{};
