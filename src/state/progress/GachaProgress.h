@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/GachaType.h"
+#include "data/items/BaseItem.h"
 #include "data/items/RewardConfig.h"
 #include "engine/core/Fields.h"
 #include "state/progress/UserData.h"

@@ -99,5 +99,21 @@ TEST_F(GameConfigTest, LoadsTheAtlasesInOneBatchAndLeavesOutThoseThatFail) {
     EXPECT_FALSE(config.GetAtlas(AtlasType::AtlasShop).GetSprite("broken_test")) << "a failed atlas gives no sprite";
 }
 
+TEST_F(GameConfigTest, AnAtlasThatNamesNoKindFailsTheLoad) {
+    for (const char* name : {"7", "AtlasGameMode"})
+        Content::Put("art/" + std::string(name) + "/icon_test.svg", std::string(Square));
+    GameConfig config("data/config");
+
+    const Task<> numbered = config.LoadSpriteAtlasesInChunks({"7"}, GameConfig::AtlasChunkSize);
+    Step();
+    EXPECT_EQ(numbered.status(), TaskStatus::Failed) << "a number is no kind's name";
+
+    const Task<> twice = config.LoadSpriteAtlasesInChunks({"AtlasGameMode", "AtlasGameMode"}, 1);
+    Step();
+    Step();
+    EXPECT_EQ(twice.status(), TaskStatus::Failed) << "a kind loaded twice";
+    log.TakeErrors();
+}
+
 } // namespace
 } // namespace ostrabay
