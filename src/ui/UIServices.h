@@ -19,6 +19,7 @@ namespace ostrabay {
 class Window;
 struct BaseItem;
 struct FontConfigAsset;
+struct UIRewardConfig;
 
 struct UIServices {
     // The interface's clips, and the one player of sounds.
@@ -41,8 +42,9 @@ struct UIServices {
     // The localised name of a stat.
     std::function<std::string(StatID)> statName;
 
-    // The fonts of each language, from the game's config.
+    // The fonts of each language and the rarity frames of reward icons, from the game's config.
     const FontConfigAsset* fonts = nullptr;
+    const UIRewardConfig* rewardFrames = nullptr;
 
     // Leads to a page of the game, as the shop's shortcuts do.
     std::function<void(GotoWindowType)> gotoWindow;

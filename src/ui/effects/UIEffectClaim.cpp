@@ -87,7 +87,7 @@ Task<> UIEffectClaim::MoveCoinTask(Ref<Node> icon, Vec3 target) {
         icon->SetActive(false);
 }
 
-Task<> UIEffectClaim::HideLater(Ref<Node> burst) {
+Routine UIEffectClaim::HideLater(Ref<Node> burst) {
     co_await Delay(BurstSeconds);
     if (burst)
         burst->SetActive(false);

@@ -37,7 +37,8 @@ private:
     Node& GetItem();
     Node& GetFx();
     Task<> MoveCoinTask(Ref<Node> icon, Vec3 target);
-    Task<> HideLater(Ref<Node> burst);
+    // Stops, leaving the burst shown, when the effect is switched off.
+    Routine HideLater(Ref<Node> burst);
 
     TemplateKey _templates;
     TemplateKey _fxTemplate;

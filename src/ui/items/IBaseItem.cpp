@@ -1,5 +1,6 @@
 #include "ui/items/IBaseItem.h"
 
+#include "data/items/UIRewardConfig.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -24,6 +25,9 @@ void IBaseItem::SetData(const BaseItem& data, const std::any&) {
     if (Image* frame = background.get()) {
         frame->node().SetActive(true);
         int rarity = 0;
+        if (const UIRewardConfig* frames = Shared<UIServices>().rewardFrames)
+            if (const BackgroundItemConfig* entry = frames->GetBackgroundItemConfig(data))
+                rarity = static_cast<int>(entry->rarityId);
         if (data.Type == RewardID::RandomCommanderCard)
             rarity = data.Id;
         else if (data.Type == RewardID::RandomEquipment || data.Type == RewardID::Gear)

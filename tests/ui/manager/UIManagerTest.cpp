@@ -205,6 +205,18 @@ TEST_F(UIManagerTest, ACloseCallbackMayOpenTheNextPopup) {
     EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
 }
 
+TEST_F(UIManagerTest, OneUnblockUndoesAnyNumberOfBlocks) {
+    UIManager& ui = StartHome();
+    ui.RequestOpenWindow(WindowID::Rule);
+    ui.RequestBlockScreen(true);
+    ui.RequestBlockScreen(true);
+    Tap(PopupClose);
+    EXPECT_EQ(ui.stack(), (Stack{WindowID::Home, WindowID::Rule})) << "presses do not reach the windows";
+    ui.RequestBlockScreen(false);
+    Tap(PopupClose);
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+}
+
 TEST_F(UIManagerTest, BackToHomeClosesDownToHome) {
     UIManager& ui = StartHome();
     ui.RequestOpenWindow(WindowID::Shop);

@@ -1,7 +1,9 @@
+#include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PuppetGraphic.h"
 #include "ui/decor/UILoopPatten.h"
 #include "ui/decor/UIPattenMove.h"
 #include "ui/tween/UITweenFade.h"
@@ -10,6 +12,7 @@
 #include "ui/tween/UITweenScale.h"
 #include "ui/wheel/UILuckyWheel.h"
 #include "ui/widgets/NovikButton.h"
+#include "ui/widgets/UISkeleton.h"
 
 #include <cmath>
 
@@ -148,6 +151,41 @@ TEST_F(MotionTest, AMovingPatternMovesOnEveryOtherFrameAndWrapsDownwards) {
     EXPECT_NEAR(first - root.Find("stage/top")->localPosition().y, 10, 1e-3) << "one move in two frames";
     Step(20);
     EXPECT_GE(root.Find("stage/bottom")->localPosition().y, -100);
+}
+
+} // namespace
+} // namespace ostrabay
+
+namespace ostrabay {
+namespace {
+
+TEST_F(MotionTest, APuppetSequencePlaysEachClipForItsLengthAndLoopsTheLast) {
+    Content::Put("puppets/test/box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <metadata>
+          <clip name="open" duration="0.5"><track part="lid" rotate="0:0 0.5:-60"/></clip>
+          <clip name="idle" duration="0.2"><track part="lid" y="0:0 0.2:2"/></clip>
+        </metadata>
+        <g data-part="lid"><rect width="100" height="40" fill="#c73"/></g></svg>)");
+    Node& root = BuildCanvas(R"(
+        <rect id="player" component="UISkeleton" skeletonGraphic="box">
+          <puppet id="box" puppet="puppets/test/box" clip="idle" size="200"/>
+        </rect>)");
+    auto& player = Find<UISkeleton>(root, "player");
+    auto& box = Find<PuppetGraphic>(root, "player/box");
+    Time::SetTimeScale(0);
+    Task<> sequence = player.SetData(std::vector<std::string>{"open", "idle"}, true, {});
+    EXPECT_EQ(box.clip(), "open");
+    RunFor(0.55);
+    EXPECT_EQ(box.clip(), "idle") << "the waits run in real time";
+    RunFor(0.3);
+    EXPECT_TRUE(sequence.isDone());
+    EXPECT_TRUE(box.isPlaying()) << "the last clip loops on";
+
+    Task<> again = player.SetData(std::vector<std::string>{"open", "idle"}, false, {});
+    root.Find("player")->SetActive(false);
+    root.Find("player")->SetActive(true);
+    RunFor(1);
+    EXPECT_EQ(box.clip(), "open") << "a disabled sequence does not go on";
 }
 
 } // namespace

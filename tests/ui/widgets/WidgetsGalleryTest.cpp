@@ -10,6 +10,7 @@
 #include "ui/items/UISpentItem.h"
 #include "ui/toast/UINotificationChangeStat.h"
 #include "ui/widgets/UIButtonClaim.h"
+#include "ui/widgets/UIButtonMainMenu.h"
 
 #include <cstdlib>
 #include <map>
@@ -51,6 +52,9 @@ struct WidgetsGalleryTest : CanvasFixture {
         std::vector<float> before(14, 0), after(14, 0);
         before[1] = 120, after[1] = 150, before[2] = 900, after[2] = 1000;
         page.GetComponentInChildren<UINotificationChangeStat>()->SetData(1200, 35, before, after);
+        const auto tabs = page.GetComponentsInChildren<UIButtonMainMenu>();
+        for (size_t index = 0; index < tabs.size(); ++index)
+            tabs[index]->SetActiveButton(index == 1);
         const auto claims = page.GetComponentsInChildren<UIButtonClaim>();
         claims[0]->SetActiveButton(true);
         claims[1]->SetActiveButton(false);
