@@ -3,7 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "data/gacha/GachaConfig.h"
 #include "data/gear/GearsConfig.h"
-#include "engine/core/Content.h"
+#include "fixtures/GearTables.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/save/VeskSave.h"
 #include "services/analytics/AnalyticName.h"
@@ -23,11 +23,6 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::Ne;
 
-TextAsset Table(const std::string& name, std::string text) {
-    Content::Put("tables/test/wallet/" + name + ".csv", std::move(text));
-    return TextAsset("test/wallet/" + name);
-}
-
 class Events : public Object {
 public:
     void OnCurrency() { ++currencyChanges; }
@@ -40,18 +35,9 @@ public:
 class WalletTest : public EngineTest {
 protected:
     WalletTest() {
-        GearsConfig& gears = config.Gears();
-        gears._gearItemTextAsset =
-            Table("items", "Gear ID,Set ID,Class,Type\nw1,wolf,Sword,Weapon\nh1,wolf,Bow,Helm\n");
-        gears._slotUpgradeCostTextAsset = Table("slots", "Level,Gold Cost,Blueprint Cost\n1,100,2\n");
-        gears._gearBaseStatTextAsset = Table("base", "Stat,Main Weapon,Main Helm,Sub Weapon,Sub Helm\n"
-                                                     "Attack,10,0,1,1\nHealth,0,5,1,1\nCritRate,0,0,1,1\n");
-        gears._gearLevelUpTextAsset = Table("levels", "Stat Change,Main Weapon Change\nAttack,2\n");
-        gears._rarityBaseRateTextAsset =
-            Table("rates", "Rarity,Rate Main,Rate Sub,Upgrade Rate Main,Upgrade Rate Sub\n");
-        gears._gearSameSetBonusTextAsset =
-            Table("sets", "Defender Class ID,Set ID,Number Same Gear,Stat ID,Is Percent,Stat Value\n");
-        gears.RuntimeInit();
+        LoadGearTables(config.Gears(), {.items = "w1,wolf,Sword,Weapon\nh1,wolf,Bow,Helm\n",
+                                        .base = "Attack,10,0,0,0,1,0,1,0\nHealth,0,0,5,0,1,0,1,0\n"
+                                                "CritRate,0,0,0,0,1,0,1,0\n"});
         config.Gacha().rewardConvertHeroOwned.assign(5, BaseItem(RewardID::HeroShard, 30));
         Progress::SetConfig(&config);
         const CommanderID start[] = {CommanderID::SwordA};
