@@ -88,6 +88,36 @@ TEST_F(WalletTest, AGrantMergesLikeItemsSavesOnceAndShowsOneRewardWindow) {
     EXPECT_EQ(VeskSave::Load<ProgressData>()->inventory().GetQuantity(RewardID::Coin, 0), 5);
 }
 
+class Rewarder : public Object {
+public:
+    void OnCurrency() {
+        if (bonusLeft-- > 0)
+            nested = GameUtils::EarnData(BaseItem(RewardID::Commander, 1, int(CommanderID::BowA)), "bonus");
+    }
+    int bonusLeft = 1;
+    std::vector<BaseItem> nested;
+};
+
+TEST_F(WalletTest, AListenerThatGrantsAgainFromInsideAGrantGetsItsOwnWindows) {
+    Rewarder rewarder;
+    EventDispatcher::RegisterListener(EventID::CurrencyChange, &rewarder, &Rewarder::OnCurrency);
+    std::vector<CommanderID> unlockWindows;
+    std::vector<size_t> rewardWindows;
+    services.showUnlockCommander = [&](CommanderID commander, std::function<void()> onClose) {
+        unlockWindows.push_back(commander);
+        onClose();
+    };
+    services.showRewards = [&](const std::vector<BaseItem>& items, auto) { rewardWindows.push_back(items.size()); };
+
+    const auto granted = GameUtils::EarnData(
+        {BaseItem(RewardID::Commander, 1, int(CommanderID::MageB)), BaseItem(RewardID::Gem, 5)}, "gacha");
+    EXPECT_EQ(granted.size(), 2u);
+    EXPECT_EQ(rewarder.nested.size(), 1u);
+    EXPECT_THAT(unlockWindows, ElementsAre(CommanderID::BowA, CommanderID::MageB));
+    EXPECT_THAT(rewardWindows, ElementsAre(1u, 2u));
+    EXPECT_EQ(data->formation().teams().size(), 3u);
+}
+
 TEST_F(WalletTest, GearIsGrantedOnePieceAtATimeAndAnUnknownIdIsLeftOut) {
     const auto granted =
         GameUtils::EarnData({BaseItem(RewardID::Gear, 1, 0, 3, "w1"), BaseItem(RewardID::Gear, 1, 0, 3, "w1"),
