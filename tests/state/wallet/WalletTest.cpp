@@ -27,7 +27,9 @@ class Events : public Object {
 public:
     void OnCurrency() { ++currencyChanges; }
     void OnBuyIAP(const std::any& id) { purchases.push_back(std::any_cast<int>(id)); }
+    void OnClaim() { ++claims; }
     int currencyChanges = 0;
+    int claims = 0;
     std::vector<int> purchases;
 };
 
@@ -69,7 +71,11 @@ protected:
 
 TEST_F(WalletTest, AGrantMergesLikeItemsSavesOnceAndShowsOneRewardWindow) {
     std::vector<std::vector<BaseItem>> windows;
-    services.showRewards = [&](const std::vector<BaseItem>& items, auto) { windows.push_back(items); };
+    std::function<void(const std::vector<BaseItem>&)> closeWindow;
+    services.showRewards = [&](const std::vector<BaseItem>& items, auto onClose) {
+        windows.push_back(items);
+        closeWindow = onClose;
+    };
 
     const auto granted = GameUtils::EarnData(
         {BaseItem(RewardID::Gem, 10), BaseItem(RewardID::Coin, 5), BaseItem(RewardID::Gem, 20)}, "daily_login");
@@ -83,6 +89,9 @@ TEST_F(WalletTest, AGrantMergesLikeItemsSavesOnceAndShowsOneRewardWindow) {
     EXPECT_EQ(Held(RewardID::Gem), 30);
     EXPECT_EQ(data->analytic.achieveGem, 30);
     EXPECT_THAT(earned, ElementsAre("Gem_0_0_", "Coin_0_0_"));
+    EventDispatcher::RegisterListener(EventID::ShowEffectClaim, &events, &Events::OnClaim);
+    closeWindow(windows[0]);
+    EXPECT_EQ(events.claims, 2) << "each currency flies to its counter";
 
     VeskSave::Flush();
     EXPECT_EQ(VeskSave::Load<ProgressData>()->inventory().GetQuantity(RewardID::Coin, 0), 5);
