@@ -13,11 +13,6 @@
 
 namespace ostrabay {
 
-HelperServices& HelperServices::Get() {
-    static HelperServices services;
-    return services;
-}
-
 namespace GameUtils {
 
 namespace {

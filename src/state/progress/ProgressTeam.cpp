@@ -58,9 +58,15 @@ ProgressTeam::ProgressTeam(int teamID, CommanderID commanderID, int commanderLev
     RuntimeSetup();
 }
 
+void ProgressTeamSlot::RuntimeSetup() {
+    _hasGear = _hasGear && _gear;
+}
+
 void ProgressTeam::RuntimeSetup() {
     while (_slots.size() < static_cast<size_t>(Constant::maxSlotInCommander))
         _slots.emplace_back();
+    for (ProgressTeamSlot& slot : _slots)
+        slot.RuntimeSetup();
 }
 
 DefenderClassID ProgressTeam::classID() const {

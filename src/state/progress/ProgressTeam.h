@@ -19,6 +19,8 @@ public:
     void EquipGear(const std::shared_ptr<GearProgress>& gear);
     // Puts the gear back into the bag; null, logged, for an empty slot.
     std::shared_ptr<GearProgress> UnEquipGear();
+    // A slot that a damaged save marks as holding a gear it lacks becomes empty.
+    void RuntimeSetup();
 
 private:
     bool _hasGear = false;
@@ -32,7 +34,7 @@ public:
     ProgressTeam() = default;
     ProgressTeam(int teamID, CommanderID commanderID, int commanderLevel);
 
-    // Fills the slot list up to four.
+    // Fills the slot list up to four and mends slots that claim a missing gear.
     void RuntimeSetup();
 
     int ID() const { return _id; }

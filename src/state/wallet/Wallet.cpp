@@ -44,8 +44,8 @@ const GameConfig* Config() {
 }
 
 bool IsOwned(CommanderID commander) {
-    const ProgressData* data = Progress::data();
-    return data && const_cast<ProgressData*>(data)->formation().IsOwnedThisCommander(commander);
+    ProgressData* data = Progress::data();
+    return data && data->formation().IsOwnedThisCommander(commander);
 }
 
 // What a duplicate commander turns into; the fixed gems when the gacha names nothing.

@@ -2,8 +2,8 @@
 #include "commanders/gear/GearProgress.h"
 #include "data/config/GameConfig.h"
 #include "data/gear/GearsConfig.h"
-#include "engine/core/Content.h"
 #include "engine/core/Serialize.h"
+#include "fixtures/GearTables.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "support/EngineTest.h"
@@ -54,29 +54,16 @@ TEST(GearRecordTest, AffectsMapToStatsByTheirNames) {
     EXPECT_EQ(GearHelper::GetSubAffectCount(RarityID::Mythic), 5);
 }
 
-TextAsset Table(const std::string& name, std::string text) {
-    Content::Put("tables/test/gear/" + name + ".csv", std::move(text));
-    return TextAsset("test/gear/" + name);
-}
-
 // A Sword weapon and a Bow helm, with rates for Epic with 1 star.
 class GearTablesTest : public EngineTest {
 protected:
     GearTablesTest() {
-        GearsConfig& gears = config.Gears();
-        gears._gearItemTextAsset =
-            Table("items", "Gear ID,Set ID,Class,Type\nw1,wolf,Sword,Weapon\nh1,wolf,Bow,Helm\n");
-        gears._slotUpgradeCostTextAsset = Table("slots", "Level,Gold Cost,Blueprint Cost\n1,100,2\n");
-        gears._gearBaseStatTextAsset = Table("base", "Stat,Main Weapon,Sub Weapon\nAttack,10,0\nHealth,0,4\n"
-                                                     "CritRate,0,0.5\nDefense,0,2\n");
-        gears._gearLevelUpTextAsset =
-            Table("levels", "Stat Change,Main Weapon Change,Sub Weapon Change\nAttack,2,0\nHealth,0,1\n"
-                            "CritRate,0,0.1\nDefense,0,0.5\n");
-        gears._rarityBaseRateTextAsset =
-            Table("rates", "Rarity,Rate Main,Rate Sub,Upgrade Rate Main,Upgrade Rate Sub\nEpic_1,3,2,1.5,4\n");
-        gears._gearSameSetBonusTextAsset =
-            Table("sets", "Defender Class ID,Set ID,Number Same Gear,Stat ID,Is Percent,Stat Value\n");
-        gears.RuntimeInit();
+        LoadGearTables(config.Gears(), {.items = "w1,wolf,Sword,Weapon\nh1,wolf,Bow,Helm\n",
+                                        .base = "Attack,10,0,0,0,0,0,0,0\nHealth,0,0,0,0,4,0,0,0\n"
+                                                "CritRate,0,0,0,0,0.5,0,0,0\nDefense,0,0,0,0,2,0,0,0\n",
+                                        .levels = "Attack,2,0,0,0,0,0,0,0\nHealth,0,0,0,0,1,0,0,0\n"
+                                                  "CritRate,0,0,0,0,0.1,0,0,0\nDefense,0,0,0,0,0.5,0,0,0\n",
+                                        .rates = "Epic_1,3,2,1.5,4\n"});
         Progress::SetConfig(&config);
         const CommanderID start[] = {CommanderID::SwordA};
         Progress::Setup(start);

@@ -49,6 +49,18 @@ TEST_F(RecordsTest, CardAndBlueprintMistakesAreLoggedAndChangeNothing) {
     EXPECT_EQ(inventory.GetQuantity(RewardID::Blueprints, int(GearClassID::Helm)), 0);
 }
 
+TEST_F(RecordsTest, MergedGearLeavesTheBagAndTheResultGetsTheNextSaveId) {
+    Inventory& inventory = data->inventory();
+    std::vector<std::shared_ptr<GearProgress>> parts;
+    for (int i = 0; i < 3; ++i)
+        parts.push_back(std::make_shared<GearProgress>());
+    inventory.OnUnmergeSuccess(nullptr, parts);
+    auto merged = std::make_shared<GearProgress>();
+    inventory.OnMergeSuccess({parts[0], parts[2]}, merged);
+    EXPECT_THAT(inventory.Gears(), ElementsAre(parts[1], merged));
+    EXPECT_EQ(merged->IDSave(), 2) << "the first id a new save gives";
+}
+
 TEST_F(RecordsTest, ATakenSlotKeepsItsGearAndABadSlotIndexIsLogged) {
     ProgressTeam& team = data->formation().CreateNewTeam(CommanderID::SwordA);
     auto first = std::make_shared<GearProgress>();

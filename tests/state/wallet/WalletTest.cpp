@@ -3,7 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "data/gacha/GachaConfig.h"
 #include "data/gear/GearsConfig.h"
-#include "engine/core/Content.h"
+#include "fixtures/GearTables.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/save/VeskSave.h"
 #include "services/analytics/AnalyticName.h"
@@ -23,16 +23,13 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::Ne;
 
-TextAsset Table(const std::string& name, std::string text) {
-    Content::Put("tables/test/wallet/" + name + ".csv", std::move(text));
-    return TextAsset("test/wallet/" + name);
-}
-
 class Events : public Object {
 public:
     void OnCurrency() { ++currencyChanges; }
     void OnBuyIAP(const std::any& id) { purchases.push_back(std::any_cast<int>(id)); }
+    void OnClaim() { ++claims; }
     int currencyChanges = 0;
+    int claims = 0;
     std::vector<int> purchases;
 };
 
@@ -40,18 +37,9 @@ public:
 class WalletTest : public EngineTest {
 protected:
     WalletTest() {
-        GearsConfig& gears = config.Gears();
-        gears._gearItemTextAsset =
-            Table("items", "Gear ID,Set ID,Class,Type\nw1,wolf,Sword,Weapon\nh1,wolf,Bow,Helm\n");
-        gears._slotUpgradeCostTextAsset = Table("slots", "Level,Gold Cost,Blueprint Cost\n1,100,2\n");
-        gears._gearBaseStatTextAsset = Table("base", "Stat,Main Weapon,Main Helm,Sub Weapon,Sub Helm\n"
-                                                     "Attack,10,0,1,1\nHealth,0,5,1,1\nCritRate,0,0,1,1\n");
-        gears._gearLevelUpTextAsset = Table("levels", "Stat Change,Main Weapon Change\nAttack,2\n");
-        gears._rarityBaseRateTextAsset =
-            Table("rates", "Rarity,Rate Main,Rate Sub,Upgrade Rate Main,Upgrade Rate Sub\n");
-        gears._gearSameSetBonusTextAsset =
-            Table("sets", "Defender Class ID,Set ID,Number Same Gear,Stat ID,Is Percent,Stat Value\n");
-        gears.RuntimeInit();
+        LoadGearTables(config.Gears(), {.items = "w1,wolf,Sword,Weapon\nh1,wolf,Bow,Helm\n",
+                                        .base = "Attack,10,0,0,0,1,0,1,0\nHealth,0,0,5,0,1,0,1,0\n"
+                                                "CritRate,0,0,0,0,1,0,1,0\n"});
         config.Gacha().rewardConvertHeroOwned.assign(5, BaseItem(RewardID::HeroShard, 30));
         Progress::SetConfig(&config);
         const CommanderID start[] = {CommanderID::SwordA};
@@ -83,7 +71,11 @@ protected:
 
 TEST_F(WalletTest, AGrantMergesLikeItemsSavesOnceAndShowsOneRewardWindow) {
     std::vector<std::vector<BaseItem>> windows;
-    services.showRewards = [&](const std::vector<BaseItem>& items, auto) { windows.push_back(items); };
+    std::function<void(const std::vector<BaseItem>&)> closeWindow;
+    services.showRewards = [&](const std::vector<BaseItem>& items, auto onClose) {
+        windows.push_back(items);
+        closeWindow = onClose;
+    };
 
     const auto granted = GameUtils::EarnData(
         {BaseItem(RewardID::Gem, 10), BaseItem(RewardID::Coin, 5), BaseItem(RewardID::Gem, 20)}, "daily_login");
@@ -97,9 +89,42 @@ TEST_F(WalletTest, AGrantMergesLikeItemsSavesOnceAndShowsOneRewardWindow) {
     EXPECT_EQ(Held(RewardID::Gem), 30);
     EXPECT_EQ(data->analytic.achieveGem, 30);
     EXPECT_THAT(earned, ElementsAre("Gem_0_0_", "Coin_0_0_"));
+    EventDispatcher::RegisterListener(EventID::ShowEffectClaim, &events, &Events::OnClaim);
+    closeWindow(windows[0]);
+    EXPECT_EQ(events.claims, 2) << "each currency flies to its counter";
 
     VeskSave::Flush();
     EXPECT_EQ(VeskSave::Load<ProgressData>()->inventory().GetQuantity(RewardID::Coin, 0), 5);
+}
+
+class Rewarder : public Object {
+public:
+    void OnCurrency() {
+        if (bonusLeft-- > 0)
+            nested = GameUtils::EarnData(BaseItem(RewardID::Commander, 1, int(CommanderID::BowA)), "bonus");
+    }
+    int bonusLeft = 1;
+    std::vector<BaseItem> nested;
+};
+
+TEST_F(WalletTest, AListenerThatGrantsAgainFromInsideAGrantGetsItsOwnWindows) {
+    Rewarder rewarder;
+    EventDispatcher::RegisterListener(EventID::CurrencyChange, &rewarder, &Rewarder::OnCurrency);
+    std::vector<CommanderID> unlockWindows;
+    std::vector<size_t> rewardWindows;
+    services.showUnlockCommander = [&](CommanderID commander, std::function<void()> onClose) {
+        unlockWindows.push_back(commander);
+        onClose();
+    };
+    services.showRewards = [&](const std::vector<BaseItem>& items, auto) { rewardWindows.push_back(items.size()); };
+
+    const auto granted = GameUtils::EarnData(
+        {BaseItem(RewardID::Commander, 1, int(CommanderID::MageB)), BaseItem(RewardID::Gem, 5)}, "gacha");
+    EXPECT_EQ(granted.size(), 2u);
+    EXPECT_EQ(rewarder.nested.size(), 1u);
+    EXPECT_THAT(unlockWindows, ElementsAre(CommanderID::BowA, CommanderID::MageB));
+    EXPECT_THAT(rewardWindows, ElementsAre(1u, 2u));
+    EXPECT_EQ(data->formation().teams().size(), 3u);
 }
 
 TEST_F(WalletTest, GearIsGrantedOnePieceAtATimeAndAnUnknownIdIsLeftOut) {
