@@ -13,6 +13,7 @@
 #include "platform/update/UpdateCheck.h"
 #include "services/ads/MAXAdService.h"
 #include "services/ads/RewardedPlaceholder.h"
+#include "services/analytics/AnalyticsGatherer.h"
 #include "services/analytics/TrackingService.h"
 #include "services/update/AppUpdateService.h"
 #include "state/helpers/HelperServices.h"
@@ -83,6 +84,10 @@ void Vozizod::Setup() {
     _updateCheck = std::make_unique<LocalUpdateCheck>();
     _updateService = std::make_unique<AppUpdateService>(*_updateCheck);
     _updateService->Start();
+
+    _analyticsGatherer = std::make_unique<AnalyticsGatherer>(
+        [] { return Progress::data() ? &Progress::data()->analytic.onlineTime : nullptr; },
+        [tracking = _trackingService.get()] { return tracking->Firebase(); });
 }
 
 REGISTER_COMPONENT(Vozizod);

@@ -8,6 +8,7 @@
 
 namespace ostrabay {
 
+class AnalyticsGatherer;
 class AppUpdateService;
 class LocalAdNetwork;
 class LocalUpdateCheck;
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<MAXAdService> _maxService;
     std::unique_ptr<LocalUpdateCheck> _updateCheck;
     std::unique_ptr<AppUpdateService> _updateService;
+    std::unique_ptr<AnalyticsGatherer> _analyticsGatherer;
 
     FIELDS(Vozizod)
 };
