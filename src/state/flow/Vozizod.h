@@ -30,6 +30,7 @@ public:
     TrackingService* Tracking() const { return _trackingService.get(); }
     MAXAdService* MAXService() const { return _maxService.get(); }
     LocalAdNetwork* AdNetwork() const { return _adNetwork.get(); }
+    AnalyticsGatherer* Gatherer() const { return _analyticsGatherer.get(); }
 
 private:
     std::unique_ptr<ReportFile> _reports;
