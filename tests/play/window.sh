@@ -12,7 +12,8 @@ pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-"$game" --data-dir "$work/data" --size 540x960 2>"$work/log" &
+# A real window opens the desktop's system libraries (the message bus among them), which keep what they allocate.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$game" --data-dir "$work/data" --size 540x960 2>"$work/log" &
 game_pid=$!
 pids+=($game_pid)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrabay$' | head -1)

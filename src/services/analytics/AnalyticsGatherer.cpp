@@ -2,6 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "services/analytics/FirebaseService.h"
+#include "state/progress/AccountProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 
 #include <cmath>
 #include <string>
@@ -28,6 +31,27 @@ int64_t AnalyticsGatherer::Now() {
 void AnalyticsGatherer::Resume() {
     _sessionStartTime = Now();
     _inForeground = true;
+}
+
+void AnalyticsGatherer::Init() {
+    FirebaseService* firebase = _firebase ? _firebase() : nullptr;
+    ProgressData* data = Progress::data();
+    if (!firebase || !data)
+        return;
+    if (!data->account.userId.empty())
+        firebase->user_id();
+    if (!data->account.userName.empty())
+        firebase->user_name();
+    if (data->account.TimeCreatedDate() > 0)
+        firebase->device_id();
+    for (void (FirebaseService::*property)() :
+         {&FirebaseService::created_date, &FirebaseService::campaign_current, &FirebaseService::tower_current,
+          &FirebaseService::iap_count, &FirebaseService::total_purchase, &FirebaseService::ad_count,
+          &FirebaseService::account_level, &FirebaseService::stamina, &FirebaseService::hero_acquire,
+          &FirebaseService::achieve_coin, &FirebaseService::spent_coin, &FirebaseService::achieve_gem,
+          &FirebaseService::spent_gem, &FirebaseService::achieve_hero_ticket, &FirebaseService::spent_hero_ticket,
+          &FirebaseService::achieve_equipment_key, &FirebaseService::spent_equipment_key})
+        (firebase->*property)();
 }
 
 void AnalyticsGatherer::UpdateTime() {

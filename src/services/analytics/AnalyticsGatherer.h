@@ -1,4 +1,5 @@
-// Measures how long the game is in the foreground and adds it to the player's online time.
+// Measures how long the game is in the foreground and adds it to the player's online time, and pushes the player's
+// standing to analytics at home entry.
 #pragma once
 
 #include "engine/core/Object.h"
@@ -15,6 +16,9 @@ public:
     // `onlineTime` gives the saved total in seconds, or null while no progress is loaded. `firebase` may give null.
     AnalyticsGatherer(std::function<int64_t*()> onlineTime, std::function<FirebaseService*()> firebase);
     ~AnalyticsGatherer() override;
+
+    // Pushes the player's standing as user properties, once the home screen is shown.
+    void Init();
 
     // Closes the current foreground period. A second notice without a return to the foreground between adds nothing.
     void UpdateTime();

@@ -13,6 +13,7 @@
 namespace ostrabay {
 
 class ReportSink;
+struct AnalyticProgress;
 
 // One parameter of an event; an empty value or text is left out.
 struct EventParameter {
@@ -72,7 +73,31 @@ public:
                     const std::string& skill_tree_progression);
     void power(const std::string& power) { SetUserProperty("power", power); }
 
+    // User properties read from the live save record; nothing while none is loaded.
+    void user_id();
+    void user_name();
+    void device_id();
+    void created_date();
+    void campaign_current();
+    void tower_current();
+    void iap_count();
+    void total_purchase();
+    void ad_count();
+    void account_level();
+    void stamina();
+    void hero_acquire();
+    void achieve_coin();
+    void spent_coin();
+    void achieve_gem();
+    void spent_gem();
+    void achieve_hero_ticket();
+    void spent_hero_ticket();
+    void achieve_equipment_key();
+    void spent_equipment_key();
+
 private:
+    void SetCounterProperty(const std::string& key, int AnalyticProgress::* counter);
+
     ReportSink* _sink;
     bool _isDebug = false;
     bool _collecting = false;

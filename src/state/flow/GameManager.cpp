@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "services/analytics/AnalyticsGatherer.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/SplashWindow.h"
 #include "state/flow/Vozizod.h"
@@ -129,6 +130,8 @@ Task<> GameManager::LoadHomeFromSplash(Ref<SplashWindow> splashWindow) {
     game->ChangeState(State::Home);
     if (UIManager* ui = game->UI())
         ui->OnEnterHome();
+    if (Vozizod* services = game->Services(); services && services->Gatherer())
+        services->Gatherer()->Init();
 }
 
 REGISTER_COMPONENT(GameManager);

@@ -12,6 +12,8 @@
 #include "platform/reports/ReportSink.h"
 #include "platform/update/UpdateCheck.h"
 #include "services/ads/MAXAdService.h"
+#include "services/ads/RewardedPlaceholder.h"
+#include "services/analytics/AnalyticsGatherer.h"
 #include "services/analytics/TrackingService.h"
 #include "services/update/AppUpdateService.h"
 #include "state/helpers/HelperServices.h"
@@ -60,6 +62,9 @@ void Vozizod::Setup() {
     Shared<GameSetup>().hooks.setTrackingTest = [tracking = _trackingService.get()] { tracking->SetIsTestTracking(); };
 
     _adNetwork = std::make_unique<LocalAdNetwork>();
+    _adNetwork->SetPresenter([](const std::string& placement, std::function<void(bool)> done) {
+        RewardedPlaceholder::Show(placement, std::move(done));
+    });
     AdServiceSettings adSettings;
     try {
         adSettings = AdServiceSettings::Load(Application::dataDirectory());
@@ -79,6 +84,10 @@ void Vozizod::Setup() {
     _updateCheck = std::make_unique<LocalUpdateCheck>();
     _updateService = std::make_unique<AppUpdateService>(*_updateCheck);
     _updateService->Start();
+
+    _analyticsGatherer = std::make_unique<AnalyticsGatherer>(
+        [] { return Progress::data() ? &Progress::data()->analytic.onlineTime : nullptr; },
+        [tracking = _trackingService.get()] { return tracking->Firebase(); });
 }
 
 REGISTER_COMPONENT(Vozizod);

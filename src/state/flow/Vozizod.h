@@ -8,6 +8,7 @@
 
 namespace ostrabay {
 
+class AnalyticsGatherer;
 class AppUpdateService;
 class LocalAdNetwork;
 class LocalUpdateCheck;
@@ -29,6 +30,7 @@ public:
     TrackingService* Tracking() const { return _trackingService.get(); }
     MAXAdService* MAXService() const { return _maxService.get(); }
     LocalAdNetwork* AdNetwork() const { return _adNetwork.get(); }
+    AnalyticsGatherer* Gatherer() const { return _analyticsGatherer.get(); }
 
 private:
     std::unique_ptr<ReportFile> _reports;
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<MAXAdService> _maxService;
     std::unique_ptr<LocalUpdateCheck> _updateCheck;
     std::unique_ptr<AppUpdateService> _updateService;
+    std::unique_ptr<AnalyticsGatherer> _analyticsGatherer;
 
     FIELDS(Vozizod)
 };

@@ -4,6 +4,9 @@
 #include "services/analytics/AnalyticsGatherer.h"
 #include "services/analytics/TrackingService.h"
 #include "services/update/AppUpdateService.h"
+#include "state/progress/AccountProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "support/EngineTest.h"
 
 #include <fstream>
@@ -117,6 +120,24 @@ TEST_F(ReportingTest, EachForegroundPeriodCountsOnce) {
     Application::onPause()(true);
     EXPECT_EQ(onlineTime, 120);
     EXPECT_THAT(Reports().back(), HasSubstr(R"("key":"online_time","value":"120")"));
+}
+
+TEST_F(ReportingTest, HomeEntryPushesThePlayersStandingAsUserProperties) {
+    FirebaseService firebase(file);
+    const Task<> setup = firebase.Setup(true); // test mode still sets properties
+    Progress::Setup({});
+    log.TakeErrors();
+    Progress::data()->analytic.adCount = 4;
+    Progress::data()->analytic.spentGem = 250;
+    Progress::data()->account.level = 7;
+    AnalyticsGatherer gatherer([] { return nullptr; }, [&] { return &firebase; });
+    gatherer.Init();
+    const std::vector<std::string> lines = Reports();
+    EXPECT_THAT(lines, testing::Contains(HasSubstr(R"("key":"ad_count","value":"4")")));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr(R"("key":"spent_gem","value":"250")")));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr(R"("key":"account_level","value":"7")")));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr(R"("kind":"user_id")")))) << "no user id yet";
+    Progress::Clear();
 }
 
 TEST_F(ReportingTest, TheUpdateCheckLogsWhatItFinds) {
