@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "services/analytics/AnalyticsGatherer.h"
+#include "state/clock/CountdownFormats.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/SplashWindow.h"
 #include "state/flow/Vozizod.h"
@@ -54,12 +55,14 @@ const QuickBuild& GameManager::BuildInfo() {
 
 void GameManager::OnCreate() {
     Shared<LiveGameManager>().manager = this;
+    CountdownFormats::Register(*_timeManager);
     _config = std::make_unique<GameConfig>();
 }
 
 // Nothing may reach this clock or config once the manager is gone.
 void GameManager::OnDestroy() {
     HelperServices::Get().startClockSync = nullptr;
+    CountdownFormats::Unregister();
     Progress::SetClock({}, {});
     if (Progress::config() == _config.get())
         Progress::SetConfig(nullptr);

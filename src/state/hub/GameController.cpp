@@ -38,6 +38,7 @@ void GameController::Init() {
     ProgressData* data = Progress::data();
     if (!data)
         return;
+    BuyEnergy.Init();
     for (const AdsConfig& row : _config->Ads().configs) {
         if (_ads.contains(row.adsType))
             continue;
@@ -101,6 +102,7 @@ void GameController::Refresh() {
 void GameController::NewDay() {
     ProgressData& data = *Progress::data();
     data.dailyLogin.NewDay();
+    BuyEnergy.NewDay();
     ResetGates(_ads, TimeRemainType::Day);
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())

@@ -9,6 +9,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Task.h"
 #include "state/clock/DateTime.h"
+#include "state/energy/BuyEnergyController.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,7 @@ public:
     // The gate of that placement, made on first request.
     AdsController& GetAds(AdsType adsType);
 
+    BuyEnergyController BuyEnergy;
     DateTime TimeStartSeason;
     // Whole seconds since `TimeStartSeason`.
     int64_t GetTimeSeason() const;

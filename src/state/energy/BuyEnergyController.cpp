@@ -1,0 +1,95 @@
+#include "state/energy/BuyEnergyController.h"
+
+#include "data/Constant.h"
+#include "data/ids/QuestType.h"
+#include "engine/core/Format.h"
+#include "state/helpers/OnlineChecks.h"
+#include "state/progress/Inventory.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/wallet/Wallet.h"
+#include "state/wallet/WalletServices.h"
+#include "ui/manager/UIManager.h"
+#include "ui/window/Group.h"
+#include "ui/window/Window.h"
+
+namespace ostrabay {
+namespace {
+
+void ShowNoticeLimit() {
+    if (UIManager* ui = UIManager::Find())
+        ui->ShowNoticeLimit();
+}
+
+} // namespace
+
+void BuyEnergyController::Init() {
+    _userData = Progress::data() ? &Progress::data()->inventory() : nullptr;
+    _spentGem = BaseItem(RewardID::Gem, Constant::BuyEnergyGemSpent);
+    _rewardEnergyByGem = BaseItem(RewardID::Energy, Constant::BuyEnergyGemAmount);
+    _rewardEnergyByAds = BaseItem(RewardID::Energy, Constant::BuyEnergyAdsAmount);
+}
+
+void BuyEnergyController::NewDay() {
+    if (_userData) {
+        _userData->SetLimitBuyEnergyByAds(0);
+        _userData->SetLimitBuyEnergyByGem(0);
+    }
+    OnRefresh();
+}
+
+bool BuyEnergyController::CanBuyEnergyByAds() const {
+    return _userData && _userData->LimitBuyEnergyByAds() < Constant::BuyEnergyLimitByAds;
+}
+
+bool BuyEnergyController::CanBuyEnergyByGem() const {
+    return _userData && _userData->LimitBuyEnergyByGem() < Constant::BuyEnergyLimitByGem;
+}
+
+void BuyEnergyController::BuyEnergyByAds() {
+    if (!CanBuyEnergyByAds()) {
+        ShowNoticeLimit();
+        return;
+    }
+    GameUtils::ShowAds(AdsType::BuyEnergy, [this, id = objectId()] {
+        if (Object::Find(id))
+            OnShowAdsComplete();
+    });
+}
+
+void BuyEnergyController::OnShowAdsComplete() {
+    _userData->SetLimitBuyEnergyByAds(_userData->LimitBuyEnergyByAds() + 1);
+    GameUtils::EarnData(_rewardEnergyByAds, "buy_energy_buy_ads");
+    CountPurchase();
+}
+
+void BuyEnergyController::BuyEnergyByGem() {
+    if (!_userData || !GameUtils::CanSpentCurrency(_spentGem, true, false))
+        return;
+    if (!CanBuyEnergyByGem()) {
+        ShowNoticeLimit();
+        return;
+    }
+    _userData->SetLimitBuyEnergyByGem(_userData->LimitBuyEnergyByGem() + 1);
+    GameUtils::SpentData(_spentGem, "buy_energy_buy_gem");
+    GameUtils::EarnData(_rewardEnergyByGem, "buy_energy_buy_gem");
+    CountPurchase();
+}
+
+void BuyEnergyController::CountPurchase() {
+    if (const auto& trigger = WalletServices::Get().questTrigger)
+        trigger(QuestType::BuyErnegy, 1, 0);
+    OnRefresh();
+}
+
+std::string BuyEnergyController::GetLimitAds() const {
+    const int64_t used = _userData ? _userData->LimitBuyEnergyByAds() : 0;
+    return Format("{0}/{1}", Constant::BuyEnergyLimitByAds - used, Constant::BuyEnergyLimitByAds);
+}
+
+std::string BuyEnergyController::GetLimitGem() const {
+    const int64_t used = _userData ? _userData->LimitBuyEnergyByGem() : 0;
+    return Format("{0}/{1}", Constant::BuyEnergyLimitByGem - used, Constant::BuyEnergyLimitByGem);
+}
+
+} // namespace ostrabay
