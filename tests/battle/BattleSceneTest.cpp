@@ -139,7 +139,12 @@ TEST_F(BattleSceneTest, ABoatLandsItsCrewAndAHouseBurnsToARuin) {
 }
 
 TEST_F(BattleSceneTest, TheHighIslandFromEveryCameraTurn) {
-    Open("islands/1-2");
+    const BuiltIsland built = Open("islands/1-2");
+    const IslandMap map = IslandMap::Load("islands/1-2");
+    cameras->TutorialSetFocusTo(map.Corner(3, 5) + Vec3(2.5f, 0, 2.5f), 10, 0);
+    Step(2);
+    Shot("ramps.png");
+    cameras->PrepareBattle(built.island->cameraAdjust());
     for (float yaw : {280.f, 315.f, 350.f}) {
         cameras->RequestCameraRotateAround(yaw - cameras->HorizontalAlpha());
         Step(2);

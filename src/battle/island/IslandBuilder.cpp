@@ -19,7 +19,7 @@ constexpr float HalfTile = Tile / 2;
 constexpr float DoorDepth = 1.2f;
 constexpr float SeaMargin = 60;
 constexpr float MainHouseScale = 1.35f;
-constexpr float FramingShare = 0.85f;
+constexpr float FramingShare = 0.75f;
 
 struct Builder {
     const IslandMap& map;
@@ -40,8 +40,51 @@ struct Builder {
     }
 
     // The tile's column of sand, cliff and grass, from under the water up to its top.
-    void AddTileLook(Vec3 corner, int tier) {
-        AddModel(ground, "models/islands/tile" + std::to_string(tier), {corner.x + HalfTile, 0, corner.z + HalfTile});
+    void AddTileLook(int column, int row, Vec3 corner, int tier) {
+        const bool meadow = tier == 0 && !NearSea(column, row);
+        AddModel(ground, meadow ? "models/islands/tile0_meadow" : "models/islands/tile" + std::to_string(tier),
+                 {corner.x + HalfTile, 0, corner.z + HalfTile});
+    }
+
+    // Whether any of the eight tiles around is sea.
+    bool NearSea(int column, int row) const {
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (!map.IsLand(column + dc, row + dr))
+                    return true;
+        return false;
+    }
+
+    // Trees in the house's yard behind it, where no tile is.
+    void AddYardTrees(Node& house, int column, int row) {
+        const float back = IslandBuilder::HouseFootprint / 2 + 0.45f;
+        for (int side : {-1, 1}) {
+            if (Hash(column, row, side + 20) % 3 == 0)
+                continue;
+            const Vec3 local(side * back, 0, -back);
+            AddModel(scenery, "models/scenery/tree", house.TransformPoint(local),
+                     Math::AngleAxis(static_cast<float>(Hash(column, row, side) % 360), Math::Up), 0.7f);
+        }
+    }
+
+    // Palms standing in the shallows at the outer corners of the shore.
+    void AddShorePalms(int column, int row, Vec3 corner) {
+        if (map.IsLand(column, row) || Hash(column, row, 30) % 4 != 0)
+            return;
+        int landNeighbours = 0;
+        for (const Vec2i& step : {Vec2i(0, -1), Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, 1)})
+            landNeighbours += map.IsLand(column + step.x, row + step.y) ? 1 : 0;
+        if (landNeighbours != 0 || !NearSea(column, row))
+            return;
+        for (int dr = -1; dr <= 1; dr += 2)
+            for (int dc = -1; dc <= 1; dc += 2)
+                if (map.IsLand(column + dc, row + dr)) {
+                    const Vec3 toward(static_cast<float>(dc), 0, static_cast<float>(-dr));
+                    AddModel(scenery, "models/scenery/palm",
+                             corner + Vec3(HalfTile, -0.3f, HalfTile) + toward * (HalfTile - 0.6f),
+                             Math::AngleAxis(static_cast<float>(Hash(column, row, 31) % 360), Math::Up));
+                    return;
+                }
     }
 
     // A steady scatter: the same map always gets the same scenery.
@@ -169,6 +212,7 @@ struct Builder {
         node.SetPosition(corner + Vec3(HalfTile, 0, HalfTile));
         const Vec3 side = DoorSide(column, row);
         node.SetRotation(Math::LookRotation(side));
+        AddYardTrees(node, column, row);
         auto& house = node.AddComponent<House>();
         house.SetBodies(AddBody(node, "Main", MainHouseScale), AddBody(node, "Sub", 1));
         Node& door = Node::Create("Door", &node);
@@ -244,6 +288,7 @@ struct Builder {
                 const Vec3 corner = map.Corner(column, row);
                 if (tile.kind == IslandMap::Kind::Sea) {
                     AddShoreRocks(column, row, corner);
+                    AddShorePalms(column, row, corner);
                     if (tile.dock) {
                         const Vec3 outward = map.DockOutward(column, row);
                         if (outward == Vec3(0))
@@ -259,20 +304,20 @@ struct Builder {
                 switch (tile.kind) {
                 case IslandMap::Kind::Ground:
                     AddColumn(corner, corner.y);
-                    AddTileLook(corner, tile.tier);
+                    AddTileLook(column, row, corner, tile.tier);
                     AddArea(column, row, corner, tile.start);
                     break;
                 case IslandMap::Kind::Ramp:
                     CheckRamp(column, row, tile);
                     AddRamp(corner, tile);
-                    AddTileLook(corner, tile.tier);
+                    AddTileLook(column, row, corner, tile.tier);
                     AddModel(
                         ground, "models/islands/ramp", corner + Vec3(HalfTile, 0, HalfTile),
                         Math::LookRotation(Vec3(static_cast<float>(tile.rise.x), 0, static_cast<float>(tile.rise.y))));
                     break;
                 default:
                     AddHouse(column, row, corner, tile.kind == IslandMap::Kind::MainHouse);
-                    AddTileLook(corner, tile.tier);
+                    AddTileLook(column, row, corner, tile.tier);
                     break;
                 }
             }
