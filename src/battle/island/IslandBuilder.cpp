@@ -216,6 +216,7 @@ struct Builder {
         auto& house = node.AddComponent<House>();
         house.SetBodies(AddBody(node, "Main", MainHouseScale), AddBody(node, "Sub", 1));
         Node& door = Node::Create("Door", &node);
+        door.SetLayer(LayerHelper::mapLayer);
         door.SetLocalPosition({0, 0, IslandBuilder::HouseFootprint / 2 + DoorDepth / 2});
         auto& collider = door.AddComponent<BoxCollider>();
         collider.SetSize({DoorDepth, 2, DoorDepth});
