@@ -57,6 +57,14 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
             testing::StartsWith("terms/en/broken.txt:2: "), testing::StartsWith("terms/xx/stray.txt: ")));
 }
 
+TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {
+    Content::Put("islands/zz-broken.txt", "map:\n~~ 0H\n~~\n");
+    Content::Put("islands/zz-small.txt", "map:\n~~ ~~ ~~ ~~\n~D 0S 0H ~~\n~~ 0. 0. ~~\n~~ ~~ ~~ ~~\n");
+    EXPECT_THAT(Problems(), testing::UnorderedElementsAre(testing::StartsWith("islands/zz-broken.txt:3: "),
+                                                          testing::AllOf(testing::StartsWith("islands/zz-small.txt: "),
+                                                                         testing::HasSubstr("fewer than 5"))));
+}
+
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
     Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,\n3,1,Gems,x\n");
     Content::Put("config/Troops.json", "{\n\"troopStatTA\": \"troops/Gone\"}");

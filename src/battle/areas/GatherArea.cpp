@@ -7,10 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
+#include "engine/scene/Template.h"
 #include <array>
 #include <cmath>
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(GatherArea);
 
 namespace {
 

@@ -13,9 +13,12 @@
 #include "foundation/geometry/NavMeshUtil.h"
 #include "foundation/pools/PoolHelper.h"
 
+#include "engine/scene/Template.h"
 #include <algorithm>
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(Boat);
 
 namespace {
 

@@ -4,9 +4,12 @@
 #include "data/battle/MaterialsConfig.h"
 #include "engine/core/Time.h"
 
+#include "engine/scene/Template.h"
 #include <cmath>
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(BoatVFX);
 
 namespace {
 

@@ -3,9 +3,12 @@
 #include "battle/island/Island.h"
 #include "engine/scene/Node.h"
 
+#include "engine/scene/Template.h"
 #include <cmath>
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(CameraManager);
 
 namespace {
 

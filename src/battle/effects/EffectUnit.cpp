@@ -1,8 +1,11 @@
 #include "battle/effects/EffectUnit.h"
 
+#include "engine/scene/Template.h"
 #include "foundation/pools/PoolHelper.h"
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(EffectUnit);
 
 void EffectUnit::Setup(EffectPlayType effectType, Node* parent, Vec3 position) {
     _effectType = effectType;

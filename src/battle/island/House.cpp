@@ -13,8 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(House);
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "battle/island/HouseDoor.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(HouseDoor);
 
 void HouseDoor::Setup() {
     if (!_collider)

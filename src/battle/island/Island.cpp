@@ -6,9 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 
+#include "engine/scene/Template.h"
 #include <algorithm>
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(Island);
 
 namespace {
 

@@ -19,12 +19,98 @@ constexpr float HalfTile = Tile / 2;
 constexpr float DoorDepth = 1.2f;
 constexpr float SeaMargin = 60;
 constexpr float MainHouseScale = 1.35f;
+constexpr float FramingShare = 0.75f;
 
 struct Builder {
     const IslandMap& map;
     BuiltIsland built;
     Island::Layout layout;
     Node* ground = nullptr;
+
+    Node* scenery = nullptr;
+
+    ModelRenderer& AddModel(Node* parent, const std::string& model, Vec3 at, Quat rotation = {}, float scale = 1) {
+        Node& node = Node::Create(model.substr(model.rfind('/') + 1), parent);
+        node.SetPosition(at);
+        node.SetRotation(rotation);
+        node.SetLocalScale(Vec3(scale));
+        auto& renderer = node.AddComponent<ModelRenderer>();
+        renderer.SetModel(model);
+        return renderer;
+    }
+
+    // The tile's column of sand, cliff and grass, from under the water up to its top.
+    void AddTileLook(int column, int row, Vec3 corner, int tier) {
+        const bool meadow = tier == 0 && !NearSea(column, row);
+        AddModel(ground, meadow ? "models/islands/tile0_meadow" : "models/islands/tile" + std::to_string(tier),
+                 {corner.x + HalfTile, 0, corner.z + HalfTile});
+    }
+
+    // Whether any of the eight tiles around is sea.
+    bool NearSea(int column, int row) const {
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (!map.IsLand(column + dc, row + dr))
+                    return true;
+        return false;
+    }
+
+    // Trees in the house's yard behind it, where no tile is.
+    void AddYardTrees(Node& house, int column, int row) {
+        const float back = IslandBuilder::HouseFootprint / 2 + 0.45f;
+        for (int side : {-1, 1}) {
+            if (Hash(column, row, side + 20) % 3 == 0)
+                continue;
+            const Vec3 local(side * back, 0, -back);
+            AddModel(scenery, "models/scenery/tree", house.TransformPoint(local),
+                     Math::AngleAxis(static_cast<float>(Hash(column, row, side) % 360), Math::Up), 0.7f);
+        }
+    }
+
+    // Palms standing in the shallows at the outer corners of the shore.
+    void AddShorePalms(int column, int row, Vec3 corner) {
+        if (map.IsLand(column, row) || Hash(column, row, 30) % 4 != 0)
+            return;
+        int landNeighbours = 0;
+        for (const Vec2i& step : {Vec2i(0, -1), Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, 1)})
+            landNeighbours += map.IsLand(column + step.x, row + step.y) ? 1 : 0;
+        if (landNeighbours != 0 || !NearSea(column, row))
+            return;
+        for (int dr = -1; dr <= 1; dr += 2)
+            for (int dc = -1; dc <= 1; dc += 2)
+                if (map.IsLand(column + dc, row + dr)) {
+                    const Vec3 toward(static_cast<float>(dc), 0, static_cast<float>(-dr));
+                    AddModel(scenery, "models/scenery/palm",
+                             corner + Vec3(HalfTile, -0.3f, HalfTile) + toward * (HalfTile - 0.6f),
+                             Math::AngleAxis(static_cast<float>(Hash(column, row, 31) % 360), Math::Up));
+                    return;
+                }
+    }
+
+    // A steady scatter: the same map always gets the same scenery.
+    static uint32_t Hash(int column, int row, int salt) {
+        uint32_t h = static_cast<uint32_t>(column * 73856093) ^ static_cast<uint32_t>(row * 19349663) ^
+                     static_cast<uint32_t>(salt * 83492791);
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        return h ^ (h >> 15);
+    }
+
+    // Rocks in the water along the shore, clear of every tile.
+    void AddShoreRocks(int column, int row, Vec3 corner) {
+        const Vec2i steps[4] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+        for (int s = 0; s < 4; ++s) {
+            const int c = column + steps[s].x, r = row + steps[s].y;
+            if (!map.IsLand(c, r) || Hash(column, row, s) % 3 != 0)
+                continue;
+            const Vec3 towardsLand(static_cast<float>(steps[s].x), 0, static_cast<float>(-steps[s].y));
+            const Vec3 along(towardsLand.z, 0, towardsLand.x);
+            const float shift = static_cast<float>(Hash(column, row, s + 4) % 300) / 100.f - 1.5f;
+            const Vec3 middle = corner + Vec3(HalfTile, 0, HalfTile);
+            AddModel(scenery, "models/islands/rim_rocks", middle + towardsLand * (HalfTile - 1.1f) + along * shift,
+                     Math::AngleAxis(static_cast<float>(Hash(column, row, s + 8) % 360), Math::Up));
+        }
+    }
 
     [[noreturn]] void Fail(const std::string& problem) const { throw ContentError(map.file(), 0, problem); }
 
@@ -126,9 +212,11 @@ struct Builder {
         node.SetPosition(corner + Vec3(HalfTile, 0, HalfTile));
         const Vec3 side = DoorSide(column, row);
         node.SetRotation(Math::LookRotation(side));
+        AddYardTrees(node, column, row);
         auto& house = node.AddComponent<House>();
         house.SetBodies(AddBody(node, "Main", MainHouseScale), AddBody(node, "Sub", 1));
         Node& door = Node::Create("Door", &node);
+        door.SetLayer(LayerHelper::mapLayer);
         door.SetLocalPosition({0, 0, IslandBuilder::HouseFootprint / 2 + DoorDepth / 2});
         auto& collider = door.AddComponent<BoxCollider>();
         collider.SetSize({DoorDepth, 2, DoorDepth});
@@ -159,6 +247,10 @@ struct Builder {
         collider.SetTrigger(true);
         auto& renderer = marker.AddComponent<ModelRenderer>();
         renderer.SetModel("models/islands/area_marker");
+        renderer.SetCastsShadow(false);
+        Material hidden = renderer.material();
+        hidden.color = Color(1, 1, 1, 0);
+        renderer.SetMaterial(hidden);
         area.SetRenderer(&renderer);
         layout.gatherAreas.emplace_back(&area);
         if (isStart)
@@ -187,6 +279,7 @@ struct Builder {
     void Run(Node* parent) {
         built.root = &Node::Create("Island", parent);
         ground = &Node::Create("Ground", built.root);
+        scenery = &Node::Create("Scenery", built.root);
         Bounds land{};
         bool anyLand = false;
         auto& pathsConfig = built.root->AddComponent<BoatPathsConfig>();
@@ -195,6 +288,8 @@ struct Builder {
                 const IslandMap::Tile& tile = map.at(column, row);
                 const Vec3 corner = map.Corner(column, row);
                 if (tile.kind == IslandMap::Kind::Sea) {
+                    AddShoreRocks(column, row, corner);
+                    AddShorePalms(column, row, corner);
                     if (tile.dock) {
                         const Vec3 outward = map.DockOutward(column, row);
                         if (outward == Vec3(0))
@@ -210,10 +305,21 @@ struct Builder {
                 switch (tile.kind) {
                 case IslandMap::Kind::Ground:
                     AddColumn(corner, corner.y);
+                    AddTileLook(column, row, corner, tile.tier);
                     AddArea(column, row, corner, tile.start);
                     break;
-                case IslandMap::Kind::Ramp: AddRamp(corner, tile); break;
-                default: AddHouse(column, row, corner, tile.kind == IslandMap::Kind::MainHouse); break;
+                case IslandMap::Kind::Ramp:
+                    CheckRamp(column, row, tile);
+                    AddRamp(corner, tile);
+                    AddTileLook(column, row, corner, tile.tier);
+                    AddModel(
+                        ground, "models/islands/ramp", corner + Vec3(HalfTile, 0, HalfTile),
+                        Math::LookRotation(Vec3(static_cast<float>(tile.rise.x), 0, static_cast<float>(tile.rise.y))));
+                    break;
+                default:
+                    AddHouse(column, row, corner, tile.kind == IslandMap::Kind::MainHouse);
+                    AddTileLook(column, row, corner, tile.tier);
+                    break;
                 }
             }
         }
@@ -225,7 +331,8 @@ struct Builder {
         layout.boatPaths = &pathsConfig;
         layout.weather = map.weather();
         layout.cameraAdjust._center = {land.center.x, 20, land.center.z};
-        layout.cameraAdjust._islandRadius = glm::length(Vec2(land.extents.x, land.extents.z));
+        // Framed a little inside the corners of the land, which the camera sees across its diagonal.
+        layout.cameraAdjust._islandRadius = FramingShare * glm::length(Vec2(land.extents.x, land.extents.z));
         built.island = &built.root->AddComponent<Island>();
         built.island->SetLayout(std::move(layout));
         built.navMesh = NavMesh::Bake(built.ground);

@@ -1,8 +1,11 @@
 #include "battle/projectiles/Arrow.h"
 
 #include "battle/effects/EffectHelper.h"
+#include "engine/scene/Template.h"
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(Arrow);
 
 void Arrow::SetupAndFire(SharedAttack attack, BattleUnit& shooter, BattleUnit& target, float speed, bool forceHit,
                          const EffectUnitConfig& vfxUnit) {

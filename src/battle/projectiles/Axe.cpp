@@ -2,9 +2,12 @@
 
 #include "battle/physics/ColliderHelper.h"
 
+#include "engine/scene/Template.h"
 #include <algorithm>
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(Axe);
 
 void Axe::SetupAndFire(SharedAttack attack, BattleUnit& shooter, BattleUnit& target, float speed, int maxTroopCanHit) {
     _thrown.Set(std::move(attack), shooter);

@@ -1,8 +1,11 @@
 #include "battle/projectiles/Bomb.h"
 
 #include "battle/effects/EffectHelper.h"
+#include "engine/scene/Template.h"
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(Bomb);
 
 void Bomb::SetupAndFire(SharedAttack attack, BattleUnit& shooter, BattleUnit& target, float speed, bool forceHit,
                         float explosiveRange, const EffectUnitConfig& vfxUnit) {

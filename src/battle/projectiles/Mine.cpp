@@ -5,9 +5,12 @@
 #include "battle/effects/EffectUnit.h"
 #include "engine/core/Time.h"
 
+#include "engine/scene/Template.h"
 #include <algorithm>
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(Mine);
 
 namespace {
 

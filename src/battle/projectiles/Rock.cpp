@@ -1,6 +1,9 @@
 #include "battle/projectiles/Rock.h"
+#include "engine/scene/Template.h"
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(Rock);
 
 void Rock::SetupAndFire(SharedAttack attack, BattleUnit& shooter, BattleUnit& target, float speed) {
     _thrown.Set(std::move(attack), shooter);

@@ -2,9 +2,12 @@
 
 #include "battle/effects/EffectHelper.h"
 
+#include "engine/scene/Template.h"
 #include <algorithm>
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(Spear);
 
 void Spear::SetupAndFire(SharedAttack attack, BattleUnit& shooter, BattleUnit& target, float speed, int maxTroopCanHit,
                          const EffectUnitConfig& vfxUnit) {

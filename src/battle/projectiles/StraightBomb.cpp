@@ -1,8 +1,11 @@
 #include "battle/projectiles/StraightBomb.h"
 
 #include "battle/effects/EffectHelper.h"
+#include "engine/scene/Template.h"
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(StraightBomb);
 
 void StraightBomb::SetupAndFire(SharedAttack attack, BattleUnit& shooter, BattleUnit& target, float speed,
                                 float explosiveRange, const EffectUnitConfig& vfxUnit, Listener onExplosived) {

@@ -2,9 +2,12 @@
 
 #include "battle/physics/ColliderHelper.h"
 
+#include "engine/scene/Template.h"
 #include <cmath>
 
 namespace ostrabay {
+
+REGISTER_COMPONENT(Torch);
 
 void Torch::SetupAndFire(BattleUnit& attacker, House& house) {
     _attacker = &attacker;

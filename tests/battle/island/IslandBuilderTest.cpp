@@ -76,6 +76,9 @@ TEST_F(IslandBuilderTest, BrokenMapsNameTheFileAndLine) {
 TEST_F(IslandBuilderTest, RefusesAHouseWithoutAFlatTileBesideIt) {
     const IslandMap map = IslandMap::Parse("map:\n~~ ~~ ~~\n~~ 1H ~~\n~~ ~~ ~~\n", "islands/lonely.txt");
     EXPECT_THROW(IslandBuilder::Build(map), ContentError);
+    // A ramp must climb onto the next tier.
+    const IslandMap flat = IslandMap::Parse("map:\n0H 0. 0> 0.\n", "islands/flat-ramp.txt");
+    EXPECT_THROW(IslandBuilder::Build(flat), ContentError);
 }
 
 } // namespace

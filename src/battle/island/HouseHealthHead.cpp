@@ -1,0 +1,47 @@
+#include "battle/island/HouseHealthHead.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+
+namespace ostrabay {
+
+REGISTER_COMPONENT(HouseHealthHead);
+
+namespace {
+
+// Turns the node to look the way the first camera looks, so that it faces the screen.
+void FaceCamera(Node& node) {
+    const std::vector<Camera*> cameras = Camera::all();
+    if (!cameras.empty())
+        node.SetForward(cameras.front()->node().forward());
+}
+
+} // namespace
+
+void HouseHealthHead::Setup() {
+    Hide();
+}
+
+void HouseHealthHead::Show(float fillAmount) {
+    node().SetActive(true);
+    if (_fill) {
+        Vec3 scale = _fill->localScale();
+        scale.x = fillAmount;
+        _fill->SetLocalScale(scale);
+    }
+    _showDoneTimestamp = Time::unscaledTime() + ShowSeconds;
+}
+
+void HouseHealthHead::Hide() {
+    node().SetActive(false);
+}
+
+void HouseHealthHead::OnLateUpdate() {
+    if (Time::unscaledTime() >= _showDoneTimestamp) {
+        Hide();
+        return;
+    }
+    FaceCamera(node());
+}
+
+} // namespace ostrabay

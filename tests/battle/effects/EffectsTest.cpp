@@ -1,0 +1,56 @@
+#include "battle/FakeUnit.h"
+#include "battle/effects/EffectHelper.h"
+#include "battle/effects/EffectUnit.h"
+#include "battle/effects/WeatherEffect.h"
+#include "engine/core/Content.h"
+#include "foundation/audio/AssetLoader.h"
+#include "foundation/pools/PoolHelper.h"
+#include "foundation/pools/PoolManager.h"
+#include "support/EngineTest.h"
+
+namespace ostrabay {
+namespace {
+
+class EffectsTest : public EngineTest {};
+
+TEST_F(EffectsTest, WeatherCoversTheIsland) {
+    Node& node = Node::Create("Rain");
+    auto& sky = Node::Create("Sky", &node).AddComponent<ParticleSystem>();
+    sky.SetRadius(15);
+    sky.SetRate(10);
+    Node& mist = Node::Create("Mist", &node);
+    auto& weather = node.AddComponent<WeatherEffect>();
+    weather.SetParts({&sky}, {&sky}, {&mist}, Vec3(0.1f, 0, 0));
+    weather.Setup({4, 20, -6}, 15, 0.5f, false);
+    EXPECT_FLOAT_EQ(sky.radius(), 30);
+    EXPECT_FLOAT_EQ(sky.rate(), 10 * 4 * 0.5f);
+    EXPECT_FALSE(mist.activeSelf());
+    EXPECT_EQ(node.position(), Vec3(4 + 3, 0, -6));
+}
+
+TEST_F(EffectsTest, APooledEffectPlaysAtItsPlaceAndReturnsOnce) {
+    Content::Put("effects/test/Puff.xml", "<node><Poolable/><ParticleSystem burst='3' rate='0' duration='0.1' "
+                                          "lifetime='0.2 0.2'/></node>");
+    AssetLoader loader;
+    PoolHelper::UseAssetLoader(&loader);
+    const Task<Ref<Node>> loaded = loader.GetAsset("effects/test/Puff");
+    Step();
+    ASSERT_TRUE(loaded.isDone());
+    FakeUnit& troop = FakeUnit::Create({2, 0, 3}, SideID::Defense);
+    EffectUnitConfig config;
+    config._template = "effects/test/Puff";
+    config._centerOnTroop = true;
+    EffectUnit* unit = EffectHelper::PlayVFXAtTroop(config, &troop);
+    ASSERT_TRUE(unit);
+    EXPECT_NEAR(unit->node().position().y, 1.01f, 1e-5);
+    unit->StopLoopEffect(); // a once-only effect plays on
+    EXPECT_TRUE(unit->node().activeInHierarchy());
+    RunFor(0.5);
+    EXPECT_FALSE(unit->node().activeInHierarchy());
+    unit->OnParticlesStopped(); // a second report pools nothing twice
+    EXPECT_EQ(EffectHelper::PlayVFX({}, Vec3(0)), nullptr);
+    PoolHelper::UseAssetLoader(nullptr);
+}
+
+} // namespace
+} // namespace ostrabay
