@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "foundation/agents/FrequencyUpdate.h"
 #include "foundation/geometry/NavMeshUtil.h"
 #include "foundation/pools/PoolHelper.h"
 #include "foundation/pools/PoolManager.h"
@@ -84,6 +85,7 @@ TroopFixture::TroopFixture() : island(RampIsland::Build()) {
     NavMeshUtil::SetNearestPointQuery(
         [](Vec3 source, float maxDistance) { return Navigation::SamplePosition(source, maxDistance); });
     Node::Create("Pools").AddComponent<PoolManager>();
+    Node::Create("Frequency").AddComponent<FrequencyUpdate>();
     Step(); // The pool manager starts empty.
     soldierTemplate = &Build(R"(<node id="Soldier" active="false" component="TestSoldier" navMeshAgent="."
                                       rigidbody="." collider="hitbox">

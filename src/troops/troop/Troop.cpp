@@ -81,6 +81,7 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
     _health.Setup(*this, _selfKey);
 
     _moveMethod = MoveMethod::None;
+    _intrinsic.Setup(*this);
     RequestChangeMoveMethod(_selfKey, MoveMethod::Manual);
     _brain->Setup(*this, _selfKey);
 
@@ -125,6 +126,7 @@ void Troop::OnUpdate() {
     if (rigidbody())
         _rigidbodyHandler.OnUpdate(frequencyAllow);
     _brain->OnUpdate(frequencyAllow);
+    _intrinsic.OnUpdate(frequencyAllow);
     _statV2->OnUpdate(frequencyAllow);
     OnTroopUpdate(frequencyAllow);
 }
@@ -256,12 +258,20 @@ float Troop::OnAttacked(const AttackInfo& info) {
     }
     if (!IsDamageable())
         return 0;
-    const float active = info.ActiveAttackDamage();
+    if (_intrinsic.Dodge().CanDodge()) {
+        _event.OnDodged(_selfKey);
+        return 0;
+    }
+    float active = info.ActiveAttackDamage();
+    if (info.IsCritical())
+        active *= 1 + _intrinsic.CritDamageBonusRate();
     const float taken = GetPassiveTakenDamage(active);
     const float damage = std::min(std::max(taken, MinTakenDamage), std::numeric_limits<float>::max());
     if (Troop* attacker = info.Attacker(); attacker && attacker->IsCommander())
         attacker->Team().OnCommanderDealtDamage(damage);
     _health.ReduceHealth(_selfKey, damage, info.IsCritical());
+    if (Troop* attacker = info.Attacker())
+        _intrinsic.Deflect().OnAttacked(attacker, damage);
 
     // A hit during a knock-back only takes health: the death check waits for the body to rest.
     if (_rigidbodyHandler.IsSimulating())
@@ -315,7 +325,8 @@ float Troop::GetPassiveTakenDamage(float activeAttack) {
         d *= 1 - std::clamp(_statV2->GetStat(StatID::DamageResistance).Final(), 0.f, 1.f);
     const float guard = d + DefenseWeight * _statV2->Used(StatID::Defense);
     // No damage against no defence is the least hit, not a division by zero.
-    return guard > 0 ? d * d / guard : MinTakenDamage;
+    const float t = guard > 0 ? d * d / guard : MinTakenDamage;
+    return t * (1 - _intrinsic.Shield().UseShields(t));
 }
 
 void Troop::TakeDirectlyDamage(float damage) {
@@ -325,7 +336,7 @@ void Troop::TakeDirectlyDamage(float damage) {
 }
 
 void Troop::BonusHealth(float amount) {
-    _health.BonusHealth(_selfKey, amount);
+    _health.BonusHealth(_selfKey, amount * (1 - _intrinsic.Bleed().HealthBonusNerf()));
 }
 
 void Troop::OnTakeDamageAndEffectDone(bool inCriticalCondition) {

@@ -13,6 +13,7 @@
 #include "troops/movement/RigidbodyHandler.h"
 #include "troops/stats/TroopRealtimeStat.h"
 #include "troops/stats/TroopStat.h"
+#include "troops/status/TroopIntrinsic.h"
 #include "troops/troop/Key.h"
 #include "troops/troop/TroopEnums.h"
 #include "troops/troop/TroopEvent.h"
@@ -101,6 +102,7 @@ public:
     const TroopStat& StatV2() const { return *_statV2; }
     TroopRealtimeStat& RealtimeStat() { return _realtimeStat; }
     Health& health() { return _health; }
+    TroopIntrinsic& Intrinsic() { return _intrinsic; }
     AgentHandler& agentHandler() { return _agentHandler; }
     RigidbodyHandler& rigidbodyHandler() { return _rigidbodyHandler; }
     const Health& health() const { return _health; }
@@ -155,6 +157,7 @@ private:
     AgentHandler _agentHandler;
     RigidbodyHandler _rigidbodyHandler;
     TroopRealtimeStat _realtimeStat;
+    TroopIntrinsic _intrinsic;
     TroopEvent _event;
     Key _selfKey;
     FrequencyAgent _frequencyAgent;

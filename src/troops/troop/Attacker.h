@@ -1,0 +1,29 @@
+// A raider: it lands from a boat, and may be hit and targeted until its brain dies.
+#pragma once
+
+#include "data/ids/AttackerID.h"
+#include "troops/troop/Troop.h"
+
+namespace ostrabay {
+
+class Attacker : public Troop {
+public:
+    bool IsTargetable() const override;
+    bool IsDamageable() const override;
+    bool IsOnBoat() const override { return _onBoat; }
+
+    // Called by the raider teams for every life; the raider starts seated on its boat.
+    void Setup(TroopTeam& attackTeam, AttackerID attackerID, const TroopStatConfig& runtimeStat,
+               TroopStat& runtimeStatV2, std::unique_ptr<Brain> brain);
+
+    // The raider brain seats it on its boat and takes it off.
+    void RequestSetOnBoat(Key key, bool onBoat);
+
+    AttackerID attackerID() const { return _attackerID; }
+
+private:
+    AttackerID _attackerID{};
+    bool _onBoat = false;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,68 @@
+#include "troops/troop/Defender.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "troops/damage/AttackHelper.h"
+#include "troops/fsm/Brain.h"
+#include "troops/stats/TeamStatV2.h"
+
+namespace ostrabay {
+
+namespace {
+
+constexpr float BuriedDepth = -10; // Where a troop killed in its house is put, out of sight.
+constexpr float BuriedSpread = 5;
+
+} // namespace
+
+bool Defender::IsTargetable() const {
+    return IsAlive() && node().activeInHierarchy();
+}
+
+bool Defender::IsDamageable() const {
+    return IsAlive() && !brain().InState(EState::Skill) && node().activeInHierarchy();
+}
+
+void Defender::Setup(TroopTeam& defenseTeam, DefenderClassID classID, bool isCommander, TeamStatV2& teamStat,
+                     std::unique_ptr<Brain> brain) {
+    _classID = classID;
+    _isCommander = isCommander;
+    if (isCommander)
+        Troop::Setup(defenseTeam, teamStat.Commander(), teamStat.CommanderV2(), std::move(brain));
+    else
+        Troop::Setup(defenseTeam, teamStat.Troop(), teamStat.TroopV2(), std::move(brain));
+}
+
+bool Defender::IsInHouse() const {
+    return !node().activeSelf();
+}
+
+bool Defender::IsInline() const {
+    return brain().InState(EState::Idle);
+}
+
+bool Defender::FreeToCastSkillItem() const {
+    return brain().InState({EState::Idle, EState::Run, EState::Attack});
+}
+
+void Defender::OnEnterHouse() {
+    node().SetActive(false);
+}
+
+void Defender::OnLeaveHouse() {
+    node().SetActive(true);
+}
+
+void Defender::OnBoardSetVisible(bool visible) {
+    node().SetActive(visible);
+}
+
+void Defender::GetKilledByHouseDestroyed() {
+    node().SetActive(true);
+    RequestChangeMoveMethod(SelfKey(), MoveMethod::Manual);
+    const Vec3 spot = Random::InsideUnitSphere();
+    RequestSetPosition({BuriedSpread * spot.x, BuriedDepth, BuriedSpread * spot.z}, SelfKey(), false);
+    TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+}
+
+} // namespace ostrabay

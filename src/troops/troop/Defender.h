@@ -1,0 +1,42 @@
+// A member of one of the player's teams, its commander or a soldier; it hides in houses, where nothing reaches it.
+#pragma once
+
+#include "data/ids/CommanderID.h"
+#include "troops/troop/Troop.h"
+
+namespace ostrabay {
+
+class TeamStatV2;
+
+class Defender : public Troop {
+public:
+    static constexpr float CommanderRecoverTime = 3; // Seconds a house needs to heal a commander.
+
+    bool IsTargetable() const override;
+    bool IsDamageable() const override;
+
+    // Called when a team is built or revived and when a troop comes out of a house. The stats are the team's
+    // commander's or soldiers', which must outlive this life.
+    void Setup(TroopTeam& defenseTeam, DefenderClassID classID, bool isCommander, TeamStatV2& teamStat,
+               std::unique_ptr<Brain> brain);
+
+    DefenderClassID classID() const { return _classID; }
+    bool isCommander() const { return _isCommander; }
+    bool IsInHouse() const;
+    // Standing in its formation.
+    bool IsInline() const;
+    bool FreeToCastSkillItem() const;
+    float GetRecoverTime() const { return _isCommander ? CommanderRecoverTime : 0; }
+
+    void OnEnterHouse();
+    void OnLeaveHouse();
+    void OnBoardSetVisible(bool visible);
+    // Its house fell with it inside: it dies out of sight.
+    void GetKilledByHouseDestroyed();
+
+private:
+    DefenderClassID _classID{};
+    bool _isCommander = false;
+};
+
+} // namespace ostrabay
