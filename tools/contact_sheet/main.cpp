@@ -1,12 +1,20 @@
 // Draws folders of sprites and puppets with the game's own SVG reader into one labelled PNG, each at the size it is
-// shown, so that an artist can look at a whole family at once.
+// shown, so that an artist can look at a whole family at once, and puppets in motion through the game's own canvas.
 
+#include "engine/Engine.h"
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 #include "engine/core/Markup.h"
+#include "engine/core/Shared.h"
+#include "engine/core/TemporaryDirectory.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/SvgDocument.h"
+#include "engine/host/OffscreenDisplay.h"
+#include "engine/host/Screen.h"
 #include "engine/puppet/Puppet.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "sheets/ContactSheet.h"
 
 #include <fmt/core.h>
@@ -14,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +31,7 @@ using namespace ostrabay;
 namespace {
 
 constexpr float SliceStretch = 2.2f; // how much wider the stretched sample of a nine-slice sprite is drawn
+constexpr int StageSize = 1080;      // pixels: the screen on which puppets play, one pixel to a canvas unit
 
 struct Options {
     std::vector<std::string> folders;
@@ -29,16 +39,20 @@ struct Options {
     int size = 128; // pixels for the longer side of each picture
     int width = 1600;
     Bitmap::Pixel background{0x87, 0x95, 0xb0, 0xff};
+    std::string clip; // when set, puppets are shown playing it
+    int frames = 5;
 };
 
+using ContactSheet::Blend;
 using ContactSheet::Draw;
 using ContactSheet::Tile;
 
 [[noreturn]] void Usage() {
     fmt::print(stderr,
                "usage: contact_sheet [--size PIXELS] [--width PIXELS] [--background RRGGBB] "
-               "--output FILE.png FOLDER...\n"
-               "  FOLDER is a content folder such as art/kit or puppets/Icon, or one file such as art/kit/panel.svg\n");
+               "[--clip NAME [--frames N]] --output FILE.png FOLDER...\n"
+               "  FOLDER is a content folder such as art/kit or puppets/Icon, or one file such as art/kit/panel.svg\n"
+               "  --clip shows each puppet that has that clip at N moments of it, drawn by the game's canvas\n");
     std::exit(2);
 }
 
@@ -51,6 +65,10 @@ Options ReadOptions(int count, char** arguments) {
             options.size = std::atoi(arguments[++i]);
         else if (argument == "--width" && hasValue)
             options.width = std::atoi(arguments[++i]);
+        else if (argument == "--clip" && hasValue)
+            options.clip = arguments[++i];
+        else if (argument == "--frames" && hasValue)
+            options.frames = std::atoi(arguments[++i]);
         else if (argument == "--output" && hasValue)
             options.output = arguments[++i];
         else if (argument == "--background" && hasValue) {
@@ -62,7 +80,8 @@ Options ReadOptions(int count, char** arguments) {
         else
             options.folders.push_back(argument);
     }
-    if (options.folders.empty() || options.output.empty() || options.size < 8 || options.width < options.size)
+    if (options.folders.empty() || options.output.empty() || options.size < 8 || options.width < options.size ||
+        options.frames < 1 || options.size > StageSize)
         Usage();
     return options;
 }
@@ -106,7 +125,52 @@ Bitmap RestPose(const Puppet& puppet, float scale, int width, int height) {
     return pose;
 }
 
-void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
+// Plays puppets on the game's own canvas, drawn offscreen, and cuts out their frames.
+class Stage {
+public:
+    Stage() : _engine(HostSettings{.dataDirectory = _data.path()}) {
+        Shared<Screen>().FitWindow(StageSize, StageSize * 16 / 9);
+    }
+
+    // The puppet `key` at `frames` moments from the start of `clip` to its end, each `width` x `height` pixels.
+    std::vector<Bitmap> Frames(const std::string& key, const std::string& clip, float duration, int frames, int width,
+                               int height, const Bitmap::Pixel& background) {
+        std::vector<Bitmap> pictures;
+        for (int frame = 0; frame < frames; ++frame) {
+            const double time = frames > 1 ? duration * frame / (frames - 1) : 0;
+            Node& canvas = InstantiateMarkup(Markup::Parse(
+                fmt::format(R"(<canvas><image sprite="kit/white" anchor="fill" color="#{:02x}{:02x}{:02x}"/>)"
+                            R"(<puppet puppet="{}" clip="{}" loop="false" size="{} {}"/></canvas>)",
+                            background.r, background.g, background.b, key, clip, width, height),
+                "contact sheet"));
+            for (int step = 0; step < static_cast<int>(std::lround(time * Time::StepsPerSecond)); ++step)
+                _engine.Step();
+            pictures.push_back(Cut(OffscreenDisplay::Capture(), width, height));
+            canvas.Destroy();
+            _engine.Step();
+        }
+        return pictures;
+    }
+
+private:
+    // The middle of the screen, where the puppet stands.
+    static Bitmap Cut(const Bitmap& screen, int width, int height) {
+        Bitmap cut(width, height);
+        const int left = (screen.width - width) / 2;
+        const int top = (screen.height - height) / 2;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                cut.At(x, y) = screen.At(left + x, top + y);
+        return cut;
+    }
+
+    TemporaryDirectory _data;
+    Engine _engine;
+};
+
+void AddTiles(const std::string& file, const Options& options, std::unique_ptr<Stage>& stage,
+              std::vector<Tile>& tiles) {
+    const int size = options.size;
     const SvgDocument document(file);
     const Rect& box = document.viewBox();
     const float scale = size / std::max(box.width, box.height);
@@ -119,7 +183,20 @@ void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
         for (const PuppetClip& clip : puppet.clips)
             name += (&clip == &puppet.clips.front() ? " (" : ", ") + clip.name;
         name += puppet.clips.empty() ? "" : ")";
-        tiles.push_back({name, RestPose(puppet, scale, width, height)});
+        const PuppetClip* clip = options.clip.empty() ? nullptr : puppet.FindClip(options.clip);
+        if (!clip) {
+            tiles.push_back({name, RestPose(puppet, scale, width, height)});
+            return;
+        }
+        if (!stage)
+            stage = std::make_unique<Stage>();
+        const std::vector<Bitmap> frames =
+            stage->Frames(puppet.key, clip->name, clip->duration, options.frames, width, height, options.background);
+        for (size_t frame = 0; frame < frames.size(); ++frame)
+            tiles.push_back(
+                {fmt::format("{} {} {:.2f}s", file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5),
+                             clip->name, frames.size() > 1 ? clip->duration * frame / (frames.size() - 1) : 0),
+                 frames[frame]});
         return;
     }
     Bitmap picture = RasterizeSvg(document.Enclose(TextOf(document.drawing()), box), width, height);
@@ -143,13 +220,14 @@ int main(int count, char** arguments) {
     const Options options = ReadOptions(count, arguments);
     try {
         std::vector<Tile> tiles;
+        std::unique_ptr<Stage> stage;
         for (const std::string& folder : options.folders) {
             const std::vector<std::string> files =
                 folder.ends_with(".svg") ? std::vector{folder} : Content::List(folder, ".svg");
             if (files.empty())
                 throw ContentError(folder, 0, "there is no SVG file in this folder");
             for (const std::string& file : files)
-                AddTiles(file, options.size, tiles);
+                AddTiles(file, options, stage, tiles);
         }
         ContactSheet::Lay(tiles, options.width, options.background).SavePng(options.output);
         fmt::print("{}: {} pictures\n", options.output, tiles.size());

@@ -12,8 +12,8 @@ constexpr int Gap = 16;
 constexpr float LabelSize = 15; // pixels to the em
 constexpr int LabelHeight = 22;
 
-// White text on the sheet from `left` at `baseline`; without a sheet it only measures. Returns the width in pixels.
-int Write(Bitmap* sheet, const std::string& text, int left, int baseline) {
+// Text on the sheet from `left` at `baseline`; without a sheet it only measures. Returns the width in pixels.
+int Write(Bitmap* sheet, const std::string& text, int left, int baseline, const Bitmap::Pixel& colour) {
     float pen = static_cast<float>(left);
     for (size_t i = 0; i < text.size(); ++i) {
         const FontFace& face = FontLibrary::Instance().FaceFor(static_cast<unsigned char>(text[i]), true, "en");
@@ -25,8 +25,7 @@ int Write(Bitmap* sheet, const std::string& text, int left, int baseline) {
                     static_cast<int>(std::lround(baseline - (image.bounds.y + image.bounds.height) * LabelSize));
                 for (int row = 0; row < image.bitmap.height; ++row)
                     for (int column = 0; column < image.bitmap.width; ++column)
-                        Blend(*sheet, x + column, y + row, {0xff, 0xff, 0xff, 0xff},
-                              image.bitmap.At(column, row).a / 255.0f);
+                        Blend(*sheet, x + column, y + row, colour, image.bitmap.At(column, row).a / 255.0f);
             }
             pen += glyph.advance * LabelSize;
         }
@@ -66,7 +65,7 @@ Bitmap Lay(const std::vector<Tile>& tiles, int width, const Bitmap::Pixel& backg
     int rowHeight = 0;
     int right = 0;
     for (const Tile& tile : tiles) {
-        const int tileWidth = std::max(tile.picture.width, Write(nullptr, tile.label, 0, 0));
+        const int tileWidth = std::max(tile.picture.width, Write(nullptr, tile.label, 0, 0, {}));
         if (x > Gap && x + tileWidth + Gap > width) {
             x = Gap;
             y += rowHeight + Gap;
@@ -78,10 +77,13 @@ Bitmap Lay(const std::vector<Tile>& tiles, int width, const Bitmap::Pixel& backg
         rowHeight = std::max(rowHeight, tile.picture.height + LabelHeight);
     }
     Bitmap sheet(right, y + rowHeight + Gap);
+    // Labels are white on a dark ground and ink on a light one.
+    const bool isLight = 0.3f * background.r + 0.59f * background.g + 0.11f * background.b > 160;
+    const Bitmap::Pixel ink = isLight ? Bitmap::Pixel{0x1d, 0x24, 0x38, 0xff} : Bitmap::Pixel{0xff, 0xff, 0xff, 0xff};
     std::ranges::fill(sheet.pixels, background);
     for (size_t i = 0; i < tiles.size(); ++i) {
         Draw(sheet, tiles[i].picture, places[i].x, places[i].y);
-        Write(&sheet, tiles[i].label, places[i].x, places[i].y + tiles[i].picture.height + LabelHeight - 6);
+        Write(&sheet, tiles[i].label, places[i].x, places[i].y + tiles[i].picture.height + LabelHeight - 6, ink);
     }
     return sheet;
 }

@@ -1,0 +1,15 @@
+#include "battle/BattleWorldHooks.h"
+
+#include "engine/core/Shared.h"
+
+namespace ostrabay {
+
+BattleWorldHooks& BattleWorldHooks::Current() {
+    return Shared<BattleWorldHooks>();
+}
+
+std::vector<BattleUnit*> BattleWorldHooks::Troops(SideID side) const {
+    return sideTroops ? sideTroops(side) : std::vector<BattleUnit*>{};
+}
+
+} // namespace ostrabay

@@ -1,0 +1,83 @@
+#include "battle/boats/BoatVFX.h"
+
+#include "battle/BattleWorldHooks.h"
+#include "data/battle/MaterialsConfig.h"
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+namespace ostrabay {
+
+namespace {
+
+Vec2 Wrap(Vec2 offset, float loop) {
+    for (int axis = 0; axis < 2; ++axis)
+        if (offset[axis] > loop)
+            offset[axis] = std::fmod(offset[axis], loop);
+    return offset;
+}
+
+void SetOffset(ModelRenderer* renderer, Vec2 offset) {
+    if (!renderer)
+        return;
+    Material material = renderer->material();
+    material.offset = offset;
+    renderer->SetMaterial(material);
+}
+
+void SetAlpha(ModelRenderer* renderer, float alpha) {
+    if (!renderer)
+        return;
+    Material material = renderer->material();
+    material.color.a = alpha;
+    renderer->SetMaterial(material);
+}
+
+} // namespace
+
+void BoatVFX::SetParts(ModelRenderer* body, ModelRenderer* tail, ParticleSystem* left, ParticleSystem* right) {
+    _waveBody = body;
+    _waveTail = tail;
+    _waveLeft = left;
+    _waveRight = right;
+}
+
+void BoatVFX::Setup() {
+    if (const MaterialsConfig* materials = BattleWorldHooks::Current().materials) {
+        if (_waveBody)
+            _waveBody->SetMaterial(materials->BoatWaveBody());
+        if (_waveTail)
+            _waveTail->SetMaterial(materials->BoatWaveTail());
+    }
+    _bodyOffset = _tailOffset = Vec2(0);
+    _bodyTextureSpeed = _bodyTextureSpeedRun;
+    _fade = Color(1, 1, 1, 1);
+    _startFade = false;
+    SetAlpha(_waveTail.get(), 1);
+    for (ParticleSystem* side : {_waveLeft.get(), _waveRight.get()})
+        if (side)
+            side->Play();
+}
+
+void BoatVFX::OnDepartDone() {
+    _bodyTextureSpeed = _bodyTextureSpeedIdle;
+    _startFade = true;
+}
+
+void BoatVFX::OnUpdate() {
+    const float dt = Time::deltaTime();
+    _bodyOffset = Wrap(_bodyOffset + _bodyTextureSpeed * dt, _offsetLoop);
+    _tailOffset = Wrap(_tailOffset + _tailTextureSpeed * dt, _offsetLoop);
+    SetOffset(_waveBody.get(), _bodyOffset);
+    SetOffset(_waveTail.get(), _tailOffset);
+    if (_startFade && _fade.a > 0) {
+        _fade.a = std::max(0.f, _fade.a - dt * _fadeSpeed);
+        SetAlpha(_waveTail.get(), _fade.a);
+        // The side spray stops once the boat has landed; what is in the air finishes.
+        for (ParticleSystem* side : {_waveLeft.get(), _waveRight.get()})
+            if (side && _fade.a == 0)
+                side->Stop();
+    }
+}
+
+} // namespace ostrabay

@@ -1,0 +1,40 @@
+// The wake of a boat: the water scrolls fast under a sailing hull and slowly once it has landed, and the trail fades.
+#pragma once
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/scene/Component.h"
+
+namespace ostrabay {
+
+class BoatVFX : public Component {
+public:
+    void SetParts(ModelRenderer* body, ModelRenderer* tail, ParticleSystem* left, ParticleSystem* right);
+    void Setup();
+    void OnDepartDone();
+    float fadeAlpha() const { return _fade.a; }
+
+private:
+    void OnUpdate() override;
+
+    Ref<ModelRenderer> _waveBody;
+    Ref<ModelRenderer> _waveTail;
+    Ref<ParticleSystem> _waveLeft;
+    Ref<ParticleSystem> _waveRight;
+    Vec2 _bodyTextureSpeedRun{0.25f, 0.25f}; // texture widths a second
+    Vec2 _bodyTextureSpeedIdle{0.25f, 0};
+    Vec2 _tailTextureSpeed{0, 0.25f};
+    float _offsetLoop = 1;
+    float _fadeSpeed = 0.5f; // alpha a second
+
+    Vec2 _bodyOffset{0};
+    Vec2 _tailOffset{0};
+    Vec2 _bodyTextureSpeed{0};
+    Color _fade{1, 1, 1, 1};
+    bool _startFade = false;
+
+    FIELDS(BoatVFX, _waveBody, _waveTail, _waveLeft, _waveRight, _bodyTextureSpeedRun, _bodyTextureSpeedIdle,
+           _tailTextureSpeed, _offsetLoop, _fadeSpeed)
+};
+
+} // namespace ostrabay

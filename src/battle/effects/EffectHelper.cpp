@@ -1,0 +1,66 @@
+#include "battle/effects/EffectHelper.h"
+
+#include "battle/BattleUnit.h"
+#include "battle/effects/EffectUnit.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "foundation/pools/PoolHelper.h"
+
+namespace ostrabay {
+
+namespace {
+
+// An effect sits this far above the point it is played at, clear of the ground.
+constexpr float LiftAboveGround = 0.01f;
+constexpr float TroopCentreHeight = 1;
+
+struct EffectState {
+    Ref<Node> holder;
+    std::function<void(const std::string&)> playSound;
+};
+
+EffectState& State() {
+    return Shared<EffectState>();
+}
+
+} // namespace
+
+void EffectHelper::SetHolder(Node* holder) {
+    State().holder = holder;
+}
+
+void EffectHelper::SetSoundPlayer(std::function<void(const std::string&)> playSound) {
+    State().playSound = std::move(playSound);
+}
+
+EffectUnit* EffectHelper::PlayVFX(const EffectUnitConfig& unitConfig, Vec3 source) {
+    if (!unitConfig)
+        return nullptr;
+    AssetLoader* loader = PoolHelper::assetLoader();
+    Node* effectTemplate = loader ? loader->GetInstantAsset(unitConfig._template) : nullptr;
+    if (!effectTemplate)
+        return nullptr;
+    EffectUnit& unit = PoolHelper::GetFXFromPool<EffectUnit>(*effectTemplate);
+    unit.Setup(unitConfig._playType, State().holder.get(), source + Math::Up * LiftAboveGround);
+    if (!unitConfig._sound.empty() && State().playSound)
+        State().playSound(unitConfig._sound);
+    return &unit;
+}
+
+EffectUnit* EffectHelper::PlayVFX(const EffectUnitConfig& unitConfig, Vec3 source, Vec3 forward) {
+    EffectUnit* unit = PlayVFX(unitConfig, source);
+    if (unit) {
+        const Quat own = unit->node().localRotation();
+        unit->node().SetRotation(Math::LookRotation(forward) * own);
+    }
+    return unit;
+}
+
+EffectUnit* EffectHelper::PlayVFXAtTroop(const EffectUnitConfig& unitConfig, const BattleUnit* troop) {
+    if (!troop)
+        return nullptr;
+    const Vec3 at = troop->unitNode().position() + Math::Up * (unitConfig._centerOnTroop ? TroopCentreHeight : 0.f);
+    return PlayVFX(unitConfig, at);
+}
+
+} // namespace ostrabay

@@ -1,0 +1,246 @@
+#include "battle/island/IslandBuilder.h"
+
+#include "battle/physics/LayerHelper.h"
+#include "engine/core/Error.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Sea.h"
+#include "engine/scene/Node.h"
+#include "foundation/geometry/NavMeshUtil.h"
+
+namespace ostrabay {
+
+namespace {
+
+constexpr float Tile = IslandMap::TileSize;
+constexpr float HalfTile = Tile / 2;
+constexpr float DoorDepth = 1.2f;
+constexpr float SeaMargin = 60;
+constexpr float MainHouseScale = 1.35f;
+
+struct Builder {
+    const IslandMap& map;
+    BuiltIsland built;
+    Island::Layout layout;
+    Node* ground = nullptr;
+
+    [[noreturn]] void Fail(const std::string& problem) const { throw ContentError(map.file(), 0, problem); }
+
+    void AddBox(const char* name, Vec3 center, Vec3 size, Quat rotation = {}) {
+        Node& box = Node::Create(name, ground);
+        box.SetLayer(LayerHelper::mapLayer);
+        box.SetLocalPosition(center);
+        box.SetLocalRotation(rotation);
+        box.AddComponent<BoxCollider>().SetSize(size);
+        built.ground.AddBox(center, size, rotation);
+    }
+
+    void AddColumn(Vec3 corner, float top, Vec2 from = Vec2(0), Vec2 to = Vec2(Tile)) {
+        const Vec2 size = to - from;
+        AddBox(
+            "Ground",
+            {corner.x + from.x + size.x / 2, (top + IslandBuilder::GroundBottom) / 2, corner.z + from.y + size.y / 2},
+            {size.x, top - IslandBuilder::GroundBottom, size.y});
+    }
+
+    void AddRamp(Vec3 corner, const IslandMap::Tile& tile) {
+        AddColumn(corner, corner.y);
+        const Vec3 rise(static_cast<float>(tile.rise.x), 0, static_cast<float>(tile.rise.y));
+        const float run = Tile, climb = IslandMap::TierHeight;
+        const float angle = std::atan2(climb, run) * Math::RadToDeg;
+        // Turned to face the way it climbs, then pitched up: its long side runs along the slope.
+        const Quat rotation = Math::LookRotation(rise) * Math::AngleAxis(-angle, Math::Right);
+        const Vec3 normal = rotation * Math::Up;
+        const Vec3 topMiddle = corner + Vec3(HalfTile, climb / 2, HalfTile);
+        AddBox("Ramp", topMiddle - normal * 0.5f, {Tile, 1, std::sqrt(run * run + climb * climb)}, rotation);
+    }
+
+    // A ramp climbs from a tile of its own tier onto one a tier higher.
+    void CheckRamp(int column, int row, const IslandMap::Tile& tile) const {
+        const auto tierAt = [&](int c, int r) {
+            return map.IsLand(c, r) && map.at(c, r).kind != IslandMap::Kind::Ramp ? map.at(c, r).tier : -1;
+        };
+        const int up = tierAt(column + tile.rise.x, row - tile.rise.y);
+        const int down = tierAt(column - tile.rise.x, row + tile.rise.y);
+        if (up != tile.tier + 1 || down != tile.tier)
+            Fail("the ramp at column " + std::to_string(column + 1) + ", row " + std::to_string(row + 1) +
+                 " must climb from a tile of tier " + std::to_string(tile.tier) + " onto one of tier " +
+                 std::to_string(tile.tier + 1));
+    }
+
+    // Ground around the house, a hole where it stands, so that the mesh leaves it out.
+    void AddHouseGround(Vec3 corner) {
+        const float a = (Tile - IslandBuilder::HouseFootprint) / 2, b = Tile - a;
+        AddColumn(corner, corner.y, {0, 0}, {Tile, a});
+        AddColumn(corner, corner.y, {0, b}, {Tile, Tile});
+        AddColumn(corner, corner.y, {0, a}, {a, b});
+        AddColumn(corner, corner.y, {b, a}, {Tile, b});
+    }
+
+    // The side of the house that faces a flat tile at its height, the sea side first.
+    Vec3 DoorSide(int column, int row) const {
+        const Vec3 towardsSea = map.SeaArrow(column, row);
+        const Vec3 sides[4] = {towardsSea, -Math::Right, Math::Right, -Math::Forward};
+        for (const Vec3& side : {sides[0], Math::Forward, sides[1], sides[2], sides[3]}) {
+            const int c = column + static_cast<int>(side.x), r = row - static_cast<int>(side.z);
+            if (map.IsLand(c, r) && map.at(c, r).kind == IslandMap::Kind::Ground &&
+                map.at(c, r).tier == map.at(column, row).tier)
+                return side;
+        }
+        Fail("the house at column " + std::to_string(column + 1) + ", row " + std::to_string(row + 1) +
+             " has no flat tile of its height beside it");
+    }
+
+    House::BodySet AddBody(Node& house, const char* name, float scale) {
+        House::BodySet set;
+        Node& root = Node::Create(name, &house);
+        set.root = &root;
+        Node& normal = Node::Create("Normal", &root);
+        normal.SetLayer(LayerHelper::mapLayer);
+        normal.SetLocalScale(Vec3(scale));
+        auto& renderer = normal.AddComponent<ModelRenderer>();
+        renderer.SetModel("models/buildings/house");
+        set.normal = &renderer;
+        normal.AddComponent<BoxCollider>().SetSize(
+            {IslandBuilder::HouseFootprint / scale, 3, IslandBuilder::HouseFootprint / scale});
+        normal.GetComponent<BoxCollider>()->SetCenter({0, 1.5f, 0});
+        for (const Vec3& at : {Vec3(-0.9f, 2.4f, 0), Vec3(0.9f, 2.4f, 0), Vec3(0, 1.4f, 1.2f), Vec3(0, 1.4f, -1.2f)}) {
+            Node& point = Node::Create("BurnPoint", &normal);
+            point.SetLocalPosition(at);
+            set.burnPoints.emplace_back(&point);
+        }
+        Node& ruin = Node::Create("Ruin", &root);
+        ruin.SetLocalScale(Vec3(scale));
+        auto& ruinRenderer = ruin.AddComponent<ModelRenderer>();
+        ruinRenderer.SetModel("models/buildings/house_ruin");
+        set.destroyed = &ruinRenderer;
+        ruin.SetActive(false);
+        return set;
+    }
+
+    void AddHouse(int column, int row, Vec3 corner, bool isMain) {
+        AddHouseGround(corner);
+        Node& node = Node::Create(isMain ? "MainHouse" : "House", built.root);
+        node.SetPosition(corner + Vec3(HalfTile, 0, HalfTile));
+        const Vec3 side = DoorSide(column, row);
+        node.SetRotation(Math::LookRotation(side));
+        auto& house = node.AddComponent<House>();
+        house.SetBodies(AddBody(node, "Main", MainHouseScale), AddBody(node, "Sub", 1));
+        Node& door = Node::Create("Door", &node);
+        door.SetLocalPosition({0, 0, IslandBuilder::HouseFootprint / 2 + DoorDepth / 2});
+        auto& collider = door.AddComponent<BoxCollider>();
+        collider.SetSize({DoorDepth, 2, DoorDepth});
+        collider.SetCenter({0, 1, -DoorDepth / 2});
+        collider.SetTrigger(true);
+        collider.SetEnabled(false);
+        auto& houseDoor = door.AddComponent<HouseDoor>();
+        houseDoor.SetCollider(&collider);
+        house.AddDoor(houseDoor);
+        layout.houses.emplace_back(&house);
+        if (isMain) {
+            if (layout.mainHouse)
+                Fail("more than one main house (H)");
+            layout.mainHouse = &house;
+        }
+    }
+
+    void AddArea(int column, int row, Vec3 corner, bool isStart) {
+        Node& node = Node::Create("Area " + std::to_string(column + 1) + "," + std::to_string(row + 1), built.root);
+        node.SetPosition(corner);
+        auto& area = node.AddComponent<GatherArea>();
+        area.SetArrow(map.SeaArrow(column, row));
+        Node& marker = Node::Create("Marker", &node);
+        marker.SetLayer(LayerHelper::defaultLayer);
+        marker.SetLocalPosition({HalfTile, 0.02f, HalfTile});
+        auto& collider = marker.AddComponent<BoxCollider>();
+        collider.SetSize({Tile, 0.1f, Tile});
+        collider.SetTrigger(true);
+        auto& renderer = marker.AddComponent<ModelRenderer>();
+        renderer.SetModel("models/islands/area_marker");
+        area.SetRenderer(&renderer);
+        layout.gatherAreas.emplace_back(&area);
+        if (isStart)
+            layout.startAreas.emplace_back(&area);
+    }
+
+    void AddSea(Bounds land) {
+        Node& node = Node::Create("Sea", built.root);
+        node.SetLayer(LayerHelper::mapLayer);
+        node.SetPosition({land.center.x, IslandBuilder::SeaLevel, land.center.z});
+        const Vec2 size(land.size().x + 2 * SeaMargin, land.size().z + 2 * SeaMargin);
+        node.AddComponent<Sea>().SetSize(size);
+        auto& collider = node.AddComponent<BoxCollider>();
+        collider.SetSize({size.x, 0.1f, size.y});
+        collider.SetTrigger(true);
+        layout.sea = &node;
+    }
+
+    void AddDock(Vec3 corner, Vec3 outward, auto& paths) {
+        BoatPathConfig path;
+        path.dockingLocation = Vec3(corner.x + HalfTile, 0, corner.z + HalfTile);
+        path.departureLocation = path.dockingLocation + outward * IslandMap::SailDistance;
+        paths.push_back(path);
+    }
+
+    void Run(Node* parent) {
+        built.root = &Node::Create("Island", parent);
+        ground = &Node::Create("Ground", built.root);
+        Bounds land{};
+        bool anyLand = false;
+        auto& pathsConfig = built.root->AddComponent<BoatPathsConfig>();
+        for (int row = 0; row < map.rows(); ++row) {
+            for (int column = 0; column < map.columns(); ++column) {
+                const IslandMap::Tile& tile = map.at(column, row);
+                const Vec3 corner = map.Corner(column, row);
+                if (tile.kind == IslandMap::Kind::Sea) {
+                    if (tile.dock) {
+                        const Vec3 outward = map.DockOutward(column, row);
+                        if (outward == Vec3(0))
+                            Fail("the dock at column " + std::to_string(column + 1) + ", row " +
+                                 std::to_string(row + 1) + " has no land beside it");
+                        AddDock(corner, outward, pathsConfig._paths);
+                    }
+                    continue;
+                }
+                const Bounds tileBounds = Bounds::FromCorners(corner, corner + Vec3(Tile, 0, Tile));
+                land = anyLand ? land.Joined(tileBounds) : tileBounds;
+                anyLand = true;
+                switch (tile.kind) {
+                case IslandMap::Kind::Ground:
+                    AddColumn(corner, corner.y);
+                    AddArea(column, row, corner, tile.start);
+                    break;
+                case IslandMap::Kind::Ramp: AddRamp(corner, tile); break;
+                default: AddHouse(column, row, corner, tile.kind == IslandMap::Kind::MainHouse); break;
+                }
+            }
+        }
+        if (!anyLand)
+            Fail("the map has no land");
+        if (!layout.mainHouse)
+            Fail("the map has no main house (H)");
+        AddSea(land);
+        layout.boatPaths = &pathsConfig;
+        layout.weather = map.weather();
+        layout.cameraAdjust._center = {land.center.x, 20, land.center.z};
+        layout.cameraAdjust._islandRadius = glm::length(Vec2(land.extents.x, land.extents.z));
+        built.island = &built.root->AddComponent<Island>();
+        built.island->SetLayout(std::move(layout));
+        built.navMesh = NavMesh::Bake(built.ground);
+        Navigation::SetMesh(built.navMesh);
+        NavMeshUtil::SetNearestPointQuery(
+            [](Vec3 source, float maxDistance) { return Navigation::SamplePosition(source, maxDistance); });
+    }
+};
+
+} // namespace
+
+BuiltIsland IslandBuilder::Build(const IslandMap& map, Node* parent) {
+    Builder builder{map, {}, {}};
+    builder.Run(parent);
+    return std::move(builder.built);
+}
+
+} // namespace ostrabay
