@@ -20,6 +20,9 @@ struct Probe : Component {
     void OnUpdate() override { Note("update"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
+    void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
 };
 REGISTER_COMPONENT(Probe);
 
@@ -74,6 +77,20 @@ TEST_F(SceneTest, HooksRunInOrder) {
     a.Destroy();
     Step();
     EXPECT_EQ(TakeTrace(), "b.disable a.update a.disable a.destroy b.destroy ");
+}
+
+TEST_F(SceneTest, FocusPauseAndQuitReachWhatRunsAndTheQuitComesOnceBeforeTheDisabling) {
+    Build(R"(<node id="a" component="Probe"><node id="b" component="Probe" active="false"/></node>)");
+    Step();
+    TakeTrace();
+    engine->NotifyFocus(false);
+    engine->NotifyPause(true);
+    engine->NotifyPause(false);
+    engine->NotifyFocus(true);
+    EXPECT_EQ(TakeTrace(), "a.blur a.pause a.resume a.focus ");
+    engine->NotifyQuit();
+    engine.reset();
+    EXPECT_EQ(TakeTrace(), "a.quit a.disable a.destroy ");
 }
 
 TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
