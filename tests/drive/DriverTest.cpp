@@ -1,13 +1,18 @@
 #include "drive/Driver.h"
 #include "drive/DriveCommand.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Shared.h"
 #include "engine/core/System.h"
+#include "engine/core/TemporaryDirectory.h"
 #include "engine/core/Time.h"
 #include "engine/host/Input.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace ostrabay {
 namespace {
@@ -56,6 +61,47 @@ TEST(DriverTest, ATapIsAPressAndAReleaseATenthOfASecondApartWhereTheShotShowsIt)
     EXPECT_EQ(presses[0].first, Type::PointerDown);
     EXPECT_EQ(presses[1].first, Type::PointerUp);
     EXPECT_EQ(presses[1].second - presses[0].second, 6);
+}
+
+TEST(DriverTest, AScriptStopsAtItsFirstFailureAndItsEndIsAnOrderlyQuit) {
+    int quits = 0;
+    {
+        Driver driver({});
+        Application::onQuit().Add(Signal<>::Listener::Unowned([&quits] { ++quits; }));
+        std::istringstream script("wait 0.1\n# a comment\n\nwait\nwait 1\n");
+        std::ostringstream answers;
+        EXPECT_EQ(driver.Play(script, answers), 1);
+        EXPECT_THAT(answers.str(), testing::StartsWith("{\"ok\":true}\n{\"ok\":false,\"command\":\"wait\""));
+        EXPECT_EQ(std::ranges::count(answers.str(), '\n'), 2);
+        EXPECT_EQ(Time::frameCount(), 6) << "the command after the failure ran";
+        EXPECT_EQ(quits, 0);
+    }
+    EXPECT_EQ(quits, 1);
+
+    Driver driver({});
+    std::istringstream script("wait 0.1\nerrors");
+    std::ostringstream answers;
+    EXPECT_EQ(driver.Play(script, answers), 0);
+    EXPECT_EQ(std::ranges::count(answers.str(), '\n'), 2);
+}
+
+// What a run leaves to read: its screen, its save record, its frame and its next random number.
+std::string Outcome(bool isShot) {
+    const TemporaryDirectory folder;
+    Driver driver({.seed = 7});
+    std::string outcome;
+    for (const std::string& line :
+         {std::string("until Home"), isShot ? "shot " + (folder.path() / "a.png").string() : std::string("wait 0"),
+          std::string("tap Home/tab0"), std::string("wait 1"), std::string("screen"), std::string("progress")})
+        outcome += Answer(driver, line) + "\n";
+    return outcome + std::to_string(Time::frameCount()) + " " + std::to_string(Random::Range(0, 1 << 30));
+}
+
+TEST(DriverTest, AShotLeavesTheRunAsItWas) {
+    const std::string shot = Outcome(true);
+    EXPECT_THAT(shot, HasSubstr(R"("windows":["Home")"));
+    EXPECT_THAT(shot, testing::Not(HasSubstr(R"("ok":false)")));
+    EXPECT_EQ(shot, Outcome(false));
 }
 
 } // namespace

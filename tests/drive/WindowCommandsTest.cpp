@@ -62,7 +62,8 @@ struct WindowCommandsTest : testing::Test {
 
 TEST_F(WindowCommandsTest, TapsANodeByWindowAndIdAndRefusesHiddenOrCoveredOnes) {
     EXPECT_EQ(Answer(driver, "until Home 1"), R"({"ok":true})");
-    EXPECT_THAT(Answer(driver, "until Shop 0.5"), HasSubstr(R"("ok":false)"));
+    EXPECT_THAT(Answer(driver, "until Shop 0.5"),
+                HasSubstr(R"("ok":false,"command":"until Shop 0.5","error":"Shop did not open within 0.5 s")"));
     EXPECT_EQ(Answer(driver, "tap Home/openShop[1]"), R"({"ok":true})");
     EXPECT_EQ(Answer(driver, "until Shop 1"), R"({"ok":true})");
     for (const char* wrong :

@@ -8,6 +8,8 @@
 #include "engine/host/Screen.h"
 
 #include <cmath>
+#include <istream>
+#include <ostream>
 
 namespace ostrabay {
 namespace {
@@ -54,6 +56,22 @@ std::optional<Json> Driver::Run(std::string_view line) {
         answer = Json::MakeObject({{"ok", false}, {"command", std::string(line)}, {"error", error.what()}});
     }
     return answer;
+}
+
+int Driver::Play(std::istream& script, std::ostream& answers) {
+    for (std::string line;;) {
+        // A quit asked for by a signal while the last command ran takes effect before the next one is read.
+        if (s_isQuitRequested)
+            Application::Quit();
+        if (Application::isQuitRequested() || !std::getline(script, line))
+            return 0;
+        const std::optional<Json> answer = Run(line);
+        if (!answer)
+            continue;
+        answers << answer->Dump() << std::endl;
+        if (const Json* ok = answer->Find("ok"); ok && ok->text != "true")
+            return 1;
+    }
 }
 
 void Driver::StepFrames(int frames) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
 
     // Runs one line of a script and gives its answer; a blank line or a comment gives none.
     std::optional<Json> Run(std::string_view line);
+    // Runs a script line by line, writing each answer on a line of its own, until its end, a quit, or the first
+    // failed command; the exit status: 1 after a failure, else 0.
+    int Play(std::istream& script, std::ostream& answers);
 
     const Options& options() const { return _options; }
 

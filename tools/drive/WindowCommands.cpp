@@ -58,7 +58,9 @@ void Until(Driver& driver, const DriveArguments& arguments, Json&) {
         return window && window->IsOpen() && !manager->isLoading();
     });
     if (!isOpen)
-        throw DriveError(arguments.Word(0) + " did not open within " + arguments.Word(arguments.size() > 1 ? 1 : 0));
+        throw DriveError(
+            arguments.Word(0) + " did not open within " +
+            (arguments.size() > 1 ? arguments.Word(1) : std::to_string(static_cast<int>(DefaultUntilSeconds))) + " s");
 }
 
 Json Point(const Driver& driver, Node& node) {

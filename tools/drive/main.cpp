@@ -38,21 +38,6 @@ void EndInOrderOnSignals() {
         sigaction(signal, &action, nullptr);
 }
 
-int Drive(Driver& driver, std::istream& script) {
-    for (std::string line; !Application::isQuitRequested() && std::getline(script, line);) {
-        driver.StepFrames(0);
-        const std::optional<Json> answer = driver.Run(line);
-        if (!answer)
-            continue;
-        std::cout << answer->Dump() << std::endl;
-        if (const Json* ok = answer->Find("ok"); ok && ok->text != "true")
-            return 1;
-        if (Application::isQuitRequested())
-            break;
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +65,7 @@ int main(int argc, char** argv) {
         }
         Driver driver(options);
         EndInOrderOnSignals();
-        return Drive(driver, script.empty() ? std::cin : file);
+        return driver.Play(script.empty() ? std::cin : file, std::cout);
     } catch (const std::exception& error) {
         std::cerr << "drive: " << error.what() << "\n";
         return 1;

@@ -102,6 +102,18 @@ TEST_F(LifetimeTest, TaskRunsAtOnceAndFollowsGameTime) {
     EXPECT_THAT(*trace, ElementsAre("begin", "end", "7"));
 }
 
+TEST_F(LifetimeTest, RealDelaysRunOnWhileGameTimeStands) {
+    Time::SetTimeScale(0);
+    Spawn().AwaitOutcome(DelayRealtime(0.5));
+    Spawn().AwaitOutcome(Delay(0.1));
+    RunFor(0.6);
+    EXPECT_THAT(*trace, ElementsAre("done"));
+    EXPECT_EQ(Time::frameCount(), 36);
+    EXPECT_EQ(Time::preciseTime(), 0);
+    EXPECT_DOUBLE_EQ(Time::preciseUnscaledTime(), 0.6);
+    EXPECT_GE(Time::realtime(), Time::preciseUnscaledTime()) << "without a host clock, real time is unscaled time";
+}
+
 TEST_F(LifetimeTest, AwaitingDoesNotOwnButCancellationPassesToTheAwaiter) {
     Actor &worker = Spawn(), &waiter = Spawn();
     waiter.Await(worker.Work(0.1));

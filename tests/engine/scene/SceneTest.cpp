@@ -20,6 +20,9 @@ struct Probe : Component {
     void OnUpdate() override { Note("update"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
+    void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
 };
 REGISTER_COMPONENT(Probe);
 
@@ -74,6 +77,53 @@ TEST_F(SceneTest, HooksRunInOrder) {
     a.Destroy();
     Step();
     EXPECT_EQ(TakeTrace(), "b.disable a.update a.disable a.destroy b.destroy ");
+}
+
+TEST_F(SceneTest, FocusPauseAndQuitReachWhatRunsAndTheQuitComesOnceBeforeTheDisabling) {
+    Build(R"(<node id="a" component="Probe"><node id="b" component="Probe" active="false"/></node>)");
+    Step();
+    TakeTrace();
+    engine->NotifyFocus(false);
+    engine->NotifyPause(true);
+    engine->NotifyPause(false);
+    engine->NotifyFocus(true);
+    EXPECT_EQ(TakeTrace(), "a.blur a.pause a.resume a.focus ");
+    engine->NotifyQuit();
+    engine.reset();
+    EXPECT_EQ(TakeTrace(), "a.quit a.disable a.destroy ");
+}
+
+TEST_F(SceneTest, SiblingsKeepTheirOrderAndActivityFollowsTheParents) {
+    Node& root =
+        Build(R"(<node id="root"><node id="a"/><node id="b" active="false"/><node id="c" component="Probe"/></node>)");
+    const auto order = [&] {
+        std::string names;
+        for (const auto& child : root.children())
+            names += child->name();
+        return names;
+    };
+    Node& c = *root.Find("c");
+    c.SetAsFirstSibling();
+    EXPECT_EQ(order(), "cab");
+    c.SetSiblingIndex(1);
+    EXPECT_EQ(order(), "acb");
+    c.SetSiblingIndex(99);
+    EXPECT_EQ(order(), "abc");
+    EXPECT_EQ(c.siblingIndex(), 2);
+
+    TakeTrace();
+    Node& b = *root.Find("b");
+    c.SetParent(&b);
+    EXPECT_TRUE(c.activeSelf());
+    EXPECT_FALSE(c.activeInHierarchy());
+    b.SetActive(true);
+    EXPECT_TRUE(c.activeInHierarchy());
+    root.SetActive(false);
+    EXPECT_TRUE(b.activeSelf());
+    EXPECT_FALSE(b.activeInHierarchy());
+    c.SetParent(nullptr);
+    EXPECT_TRUE(c.activeInHierarchy());
+    EXPECT_EQ(TakeTrace(), "c.disable c.enable c.disable c.enable ");
 }
 
 TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {

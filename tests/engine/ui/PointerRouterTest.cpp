@@ -1,4 +1,5 @@
 #include "engine/ui/PointerRouter.h"
+#include "engine/core/Task.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasFixture.h"
@@ -36,6 +37,14 @@ struct Clicker : Component, PointerClickHandler, PointerUpHandler {
 };
 REGISTER_COMPONENT(Clicker);
 
+// Game code that waits for what the player did in this frame.
+Task<> WaitForThePlayer() {
+    co_await NextFrame();
+    s_trace += "frame ";
+    co_await WaitUntil([] { return s_trace.find("pad.click") != std::string::npos; });
+    s_trace += "seen ";
+}
+
 struct PointerRouterTest : CanvasFixture {
     PointerRouterTest() { s_trace.clear(); }
 
@@ -58,6 +67,16 @@ TEST_F(PointerRouterTest, APressGoesUpThenClicksThenEndsItsDrag) {
     Down({100, 100});
     Up({600, 100});
     EXPECT_EQ(TakeTrace(), "pad.down pad.up ") << "released elsewhere: no click";
+}
+
+TEST_F(PointerRouterTest, WaitsResumeAfterTheFramesInputHasBeenHandled) {
+    BuildCanvas(R"(<image id="pad" component="Listener" anchor="bottomLeft" pivot="0 0" size="400 400"/>)");
+    const Task<> waiting = WaitForThePlayer();
+    Down({100, 100});
+    EXPECT_EQ(TakeTrace(), "pad.down frame ");
+    Up({100, 100});
+    EXPECT_EQ(TakeTrace(), "pad.up pad.click seen ");
+    EXPECT_FALSE(waiting.isRunning());
 }
 
 TEST_F(PointerRouterTest, ADragOfTheListAroundAControlTakesItsPress) {
