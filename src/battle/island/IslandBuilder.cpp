@@ -89,8 +89,8 @@ struct Builder {
 
     // A steady scatter: the same map always gets the same scenery.
     static uint32_t Hash(int column, int row, int salt) {
-        uint32_t h = static_cast<uint32_t>(column * 73856093) ^ static_cast<uint32_t>(row * 19349663) ^
-                     static_cast<uint32_t>(salt * 83492791);
+        uint32_t h = static_cast<uint32_t>(column) * 73856093u ^ static_cast<uint32_t>(row) * 19349663u ^
+                     static_cast<uint32_t>(salt) * 83492791u;
         h ^= h >> 13;
         h *= 0x5bd1e995u;
         return h ^ (h >> 15);
