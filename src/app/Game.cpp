@@ -25,10 +25,10 @@ int ParseSide(std::string_view text, const std::string& whole) {
 
 } // namespace
 
-// Until the game's own first screen exists, a run opens on the kit's controls.
+// The long-lived owners first, then the splash, whose start runs the chain to the home screen.
 void Start() {
-    Node& canvas = Instantiate("ui/Start");
-    canvas.SetName("Start");
+    Instantiate("ui/Game").SetName("Game");
+    Instantiate("ui/Splash").SetName("Splash");
 }
 
 std::filesystem::path DefaultDataDirectory() {

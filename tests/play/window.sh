@@ -18,8 +18,8 @@ pids+=($game_pid)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrabay$' | head -1)
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
 
-# Lets the first screen settle, then compares the whole display before and after the click.
-sleep 3
+# Lets the splash give way to the home screen, then compares the whole display before and after the click.
+sleep 7
 xwd -root -silent >"$work/before.xwd"
 xdotool mousemove --window "$window" "$x" "$y" click 1
 sleep 1

@@ -1,19 +1,28 @@
 // Draws folders of sprites and puppets with the game's own SVG reader into one labelled PNG, each at the size it is
-// shown, so that an artist can look at a whole family at once.
+// shown, so that an artist can look at a whole family at once, and puppets in motion through the game's own canvas.
 
+#include "engine/Engine.h"
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 #include "engine/core/Markup.h"
+#include "engine/core/Shared.h"
+#include "engine/core/TemporaryDirectory.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/SvgDocument.h"
+#include "engine/host/OffscreenDisplay.h"
+#include "engine/host/Screen.h"
 #include "engine/puppet/Puppet.h"
-#include "engine/text/FontLibrary.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "sheets/ContactSheet.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +30,8 @@ using namespace ostrabay;
 
 namespace {
 
-constexpr int Gap = 16;
-constexpr float LabelSize = 15; // pixels to the em
-constexpr int LabelHeight = 22;
 constexpr float SliceStretch = 2.2f; // how much wider the stretched sample of a nine-slice sprite is drawn
+constexpr int StageSize = 1080;      // pixels: the screen on which puppets play, one pixel to a canvas unit
 
 struct Options {
     std::vector<std::string> folders;
@@ -32,18 +39,20 @@ struct Options {
     int size = 128; // pixels for the longer side of each picture
     int width = 1600;
     Bitmap::Pixel background{0x87, 0x95, 0xb0, 0xff};
+    std::string clip; // when set, puppets are shown playing it
+    int frames = 5;
 };
 
-struct Tile {
-    std::string label;
-    Bitmap picture;
-};
+using ContactSheet::Blend;
+using ContactSheet::Draw;
+using ContactSheet::Tile;
 
 [[noreturn]] void Usage() {
     fmt::print(stderr,
                "usage: contact_sheet [--size PIXELS] [--width PIXELS] [--background RRGGBB] "
-               "--output FILE.png FOLDER...\n"
-               "  FOLDER is a content folder such as art/kit or puppets/Icon, or one file such as art/kit/panel.svg\n");
+               "[--clip NAME [--frames N]] --output FILE.png FOLDER...\n"
+               "  FOLDER is a content folder such as art/kit or puppets/Icon, or one file such as art/kit/panel.svg\n"
+               "  --clip shows each puppet that has that clip at N moments of it, drawn by the game's canvas\n");
     std::exit(2);
 }
 
@@ -56,6 +65,10 @@ Options ReadOptions(int count, char** arguments) {
             options.size = std::atoi(arguments[++i]);
         else if (argument == "--width" && hasValue)
             options.width = std::atoi(arguments[++i]);
+        else if (argument == "--clip" && hasValue)
+            options.clip = arguments[++i];
+        else if (argument == "--frames" && hasValue)
+            options.frames = std::atoi(arguments[++i]);
         else if (argument == "--output" && hasValue)
             options.output = arguments[++i];
         else if (argument == "--background" && hasValue) {
@@ -67,7 +80,8 @@ Options ReadOptions(int count, char** arguments) {
         else
             options.folders.push_back(argument);
     }
-    if (options.folders.empty() || options.output.empty() || options.size < 8 || options.width < options.size)
+    if (options.folders.empty() || options.output.empty() || options.size < 8 || options.width < options.size ||
+        options.frames < 1 || options.size > StageSize)
         Usage();
     return options;
 }
@@ -95,26 +109,6 @@ Bitmap Stretch(const Bitmap& picture, const Vec4& slice, float scale, int width,
     return stretched;
 }
 
-// Lays `pixel` over what is there, as a painter would: transparent below stays see-through around it.
-void Blend(Bitmap& below, int x, int y, const Bitmap::Pixel& pixel, float alpha) {
-    if (x < 0 || y < 0 || x >= below.width || y >= below.height || alpha <= 0)
-        return;
-    Bitmap::Pixel& under = below.At(x, y);
-    const float underAlpha = under.a / 255.0f;
-    const float total = alpha + underAlpha * (1 - alpha);
-    const auto mix = [&](std::uint8_t lower, std::uint8_t upper) {
-        return static_cast<std::uint8_t>(std::lround((upper * alpha + lower * underAlpha * (1 - alpha)) / total));
-    };
-    under = {mix(under.r, pixel.r), mix(under.g, pixel.g), mix(under.b, pixel.b),
-             static_cast<std::uint8_t>(std::lround(total * 255))};
-}
-
-void Draw(Bitmap& below, const Bitmap& picture, int left, int top, float alpha = 1) {
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            Blend(below, left + x, top + y, picture.At(x, y), alpha * picture.At(x, y).a / 255.0f);
-}
-
 // A puppet at rest as the game shows it: each layer at the opacity of its part, so hidden parts stay hidden.
 Bitmap RestPose(const Puppet& puppet, float scale, int width, int height) {
     Bitmap pose(width, height);
@@ -131,7 +125,52 @@ Bitmap RestPose(const Puppet& puppet, float scale, int width, int height) {
     return pose;
 }
 
-void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
+// Plays puppets on the game's own canvas, drawn offscreen, and cuts out their frames.
+class Stage {
+public:
+    Stage() : _engine(HostSettings{.dataDirectory = _data.path()}) {
+        Shared<Screen>().FitWindow(StageSize, StageSize * 16 / 9);
+    }
+
+    // The puppet `key` at `frames` moments from the start of `clip` to its end, each `width` x `height` pixels.
+    std::vector<Bitmap> Frames(const std::string& key, const std::string& clip, float duration, int frames, int width,
+                               int height, const Bitmap::Pixel& background) {
+        std::vector<Bitmap> pictures;
+        for (int frame = 0; frame < frames; ++frame) {
+            const double time = frames > 1 ? duration * frame / (frames - 1) : 0;
+            Node& canvas = InstantiateMarkup(Markup::Parse(
+                fmt::format(R"(<canvas><image sprite="kit/white" anchor="fill" color="#{:02x}{:02x}{:02x}"/>)"
+                            R"(<puppet puppet="{}" clip="{}" loop="false" size="{} {}"/></canvas>)",
+                            background.r, background.g, background.b, key, clip, width, height),
+                "contact sheet"));
+            for (int step = 0; step < static_cast<int>(std::lround(time * Time::StepsPerSecond)); ++step)
+                _engine.Step();
+            pictures.push_back(Cut(OffscreenDisplay::Capture(), width, height));
+            canvas.Destroy();
+            _engine.Step();
+        }
+        return pictures;
+    }
+
+private:
+    // The middle of the screen, where the puppet stands.
+    static Bitmap Cut(const Bitmap& screen, int width, int height) {
+        Bitmap cut(width, height);
+        const int left = (screen.width - width) / 2;
+        const int top = (screen.height - height) / 2;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                cut.At(x, y) = screen.At(left + x, top + y);
+        return cut;
+    }
+
+    TemporaryDirectory _data;
+    Engine _engine;
+};
+
+void AddTiles(const std::string& file, const Options& options, std::unique_ptr<Stage>& stage,
+              std::vector<Tile>& tiles) {
+    const int size = options.size;
     const SvgDocument document(file);
     const Rect& box = document.viewBox();
     const float scale = size / std::max(box.width, box.height);
@@ -144,7 +183,20 @@ void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
         for (const PuppetClip& clip : puppet.clips)
             name += (&clip == &puppet.clips.front() ? " (" : ", ") + clip.name;
         name += puppet.clips.empty() ? "" : ")";
-        tiles.push_back({name, RestPose(puppet, scale, width, height)});
+        const PuppetClip* clip = options.clip.empty() ? nullptr : puppet.FindClip(options.clip);
+        if (!clip) {
+            tiles.push_back({name, RestPose(puppet, scale, width, height)});
+            return;
+        }
+        if (!stage)
+            stage = std::make_unique<Stage>();
+        const std::vector<Bitmap> frames =
+            stage->Frames(puppet.key, clip->name, clip->duration, options.frames, width, height, options.background);
+        for (size_t frame = 0; frame < frames.size(); ++frame)
+            tiles.push_back(
+                {fmt::format("{} {} {:.2f}s", file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5),
+                             clip->name, frames.size() > 1 ? clip->duration * frame / (frames.size() - 1) : 0),
+                 frames[frame]});
         return;
     }
     Bitmap picture = RasterizeSvg(document.Enclose(TextOf(document.drawing()), box), width, height);
@@ -162,73 +214,22 @@ void AddTiles(const std::string& file, int size, std::vector<Tile>& tiles) {
     tiles.push_back({name + " (sliced)", std::move(stretched)});
 }
 
-int Write(Bitmap* sheet, const std::string& text, int left, int baseline) {
-    float pen = static_cast<float>(left);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const FontFace& face = FontLibrary::Instance().FaceFor(static_cast<unsigned char>(text[i]), true, "en");
-        for (const ShapedGlyph& glyph : face.Shape(text, i, i + 1, "en")) {
-            const GlyphImage image = face.Rasterize(glyph.index, LabelSize, 0);
-            if (sheet && !image.bounds.isEmpty()) {
-                const int x = static_cast<int>(std::lround(pen + image.bounds.x * LabelSize));
-                const int y =
-                    static_cast<int>(std::lround(baseline - (image.bounds.y + image.bounds.height) * LabelSize));
-                for (int row = 0; row < image.bitmap.height; ++row)
-                    for (int column = 0; column < image.bitmap.width; ++column)
-                        Blend(*sheet, x + column, y + row, {0xff, 0xff, 0xff, 0xff},
-                              image.bitmap.At(column, row).a / 255.0f);
-            }
-            pen += glyph.advance * LabelSize;
-        }
-    }
-    return static_cast<int>(std::ceil(pen)) - left;
-}
-
-Bitmap Lay(const std::vector<Tile>& tiles, const Options& options) {
-    struct Place {
-        int x;
-        int y;
-    };
-    std::vector<Place> places;
-    int x = Gap;
-    int y = Gap;
-    int rowHeight = 0;
-    int right = 0;
-    for (const Tile& tile : tiles) {
-        const int width = std::max(tile.picture.width, Write(nullptr, tile.label, 0, 0));
-        if (x > Gap && x + width + Gap > options.width) {
-            x = Gap;
-            y += rowHeight + Gap;
-            rowHeight = 0;
-        }
-        places.push_back({x, y});
-        x += width + Gap;
-        right = std::max(right, x);
-        rowHeight = std::max(rowHeight, tile.picture.height + LabelHeight);
-    }
-    Bitmap sheet(right, y + rowHeight + Gap);
-    std::ranges::fill(sheet.pixels, options.background);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        Draw(sheet, tiles[i].picture, places[i].x, places[i].y);
-        Write(&sheet, tiles[i].label, places[i].x, places[i].y + tiles[i].picture.height + LabelHeight - 6);
-    }
-    return sheet;
-}
-
 } // namespace
 
 int main(int count, char** arguments) {
     const Options options = ReadOptions(count, arguments);
     try {
         std::vector<Tile> tiles;
+        std::unique_ptr<Stage> stage;
         for (const std::string& folder : options.folders) {
             const std::vector<std::string> files =
                 folder.ends_with(".svg") ? std::vector{folder} : Content::List(folder, ".svg");
             if (files.empty())
                 throw ContentError(folder, 0, "there is no SVG file in this folder");
             for (const std::string& file : files)
-                AddTiles(file, options.size, tiles);
+                AddTiles(file, options, stage, tiles);
         }
-        Lay(tiles, options).SavePng(options.output);
+        ContactSheet::Lay(tiles, options.width, options.background).SavePng(options.output);
         fmt::print("{}: {} pictures\n", options.output, tiles.size());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

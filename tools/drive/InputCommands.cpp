@@ -1,6 +1,7 @@
 // The driver's inputs, which go through the same path as a player's: the engine's input queue.
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
+#include "drive/WindowPaths.h"
 #include "engine/core/Shared.h"
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
@@ -37,8 +38,9 @@ void Wait(Driver& driver, const DriveArguments& arguments, Json&) {
 }
 
 void Tap(Driver& driver, const DriveArguments& arguments, Json&) {
-    arguments.ExpectCount(2, 2);
-    const Vec2 point = PointOnScreen(driver, arguments, 0);
+    arguments.ExpectCount(1, 2);
+    const Vec2 point =
+        arguments.size() == 1 ? WindowPaths::PressPoint(arguments.Word(0)) : PointOnScreen(driver, arguments, 0);
     Queue({.type = Type::PointerMove, .position = point});
     Queue({.type = Type::PointerDown, .position = point});
     driver.StepSeconds(TapSeconds);
@@ -89,7 +91,7 @@ void Type_(Driver& driver, const DriveArguments& arguments, Json&) {
 } // namespace
 
 REGISTER_DRIVE_COMMAND(wait, "wait", "S", Wait);
-REGISTER_DRIVE_COMMAND(tap, "tap", "X Y", Tap);
+REGISTER_DRIVE_COMMAND(tap, "tap", "X Y | WINDOW/ID[N]", Tap);
 REGISTER_DRIVE_COMMAND(drag, "drag", "X1 Y1 X2 Y2", Drag);
 REGISTER_DRIVE_COMMAND(wheel, "wheel", "N", Wheel);
 REGISTER_DRIVE_COMMAND(key, "key", "NAME", Key);

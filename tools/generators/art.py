@@ -10,13 +10,16 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import backdrops  # noqa: E402
+import boons  # noqa: E402
 import frames  # noqa: E402
 import gear  # noqa: E402
 import menus  # noqa: E402
+import motifs  # noqa: E402
 import portrait  # noqa: E402
 import puppets  # noqa: E402
 import raiders  # noqa: E402
 import rewards  # noqa: E402
+import shop  # noqa: E402
 import skills  # noqa: E402
 from cast import CAST  # noqa: E402
 from pen import icon  # noqa: E402
@@ -32,6 +35,8 @@ def main():
     if len(sys.argv) != 3:
         sys.exit("usage: art.py CONTENT OUTPUT")
     output = Path(sys.argv[2])
+    for name, draw in motifs.MOTIFS.items():
+        write(output, f"art/icons/{name}", icon(draw()))
     for name, draw in rewards.pictures().items():
         write(output, f"art/AtlasCommon/{name}", icon(draw()))
     for name, text in frames.common_atlas().items():
@@ -46,8 +51,8 @@ def main():
         write(output, f"art/AtlasCommander/{name}", text)
     for name, text in frames.class_icons().items():
         write(output, f"art/AtlasItem/{name}", text)
-    families = {"backdrops": backdrops.atlas(), "chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
-                "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu()}
+    families = {"AtlasRoguelike": boons.atlas(), "backdrops": backdrops.atlas(), "chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
+                "AtlasShop": shop.atlas(), "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu()}
     for atlas, files in families.items():
         for name, text in files.items():
             write(output, f"art/{atlas}/{name}", text)

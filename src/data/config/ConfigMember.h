@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace ostrabay {
@@ -21,7 +22,7 @@ struct ConfigMember {
     void* (*create)() = nullptr;
     void (*destroy)(void*) = nullptr;
     Typed (*typed)(void* member) = nullptr;
-    void (*runtimeInit)(void* member) = nullptr;
+    void (*runtimeInit)(void* member, const GameConfig& config) = nullptr;
 
     static bool Register(const ConfigMember& member);
     // In the order of registration.
@@ -37,8 +38,11 @@ ConfigMember MakeConfigMember(std::string_view name, std::string_view file,
     member.create = []() -> void* { return new T(); };
     member.destroy = [](void* value) { delete static_cast<T*>(value); };
     member.typed = [](void* value) { return TypedOf(*static_cast<T*>(value)); };
-    if constexpr (Method != nullptr)
-        member.runtimeInit = [](void* value) { (static_cast<T*>(value)->*Method)(); };
+    // A step may take the registry, to find the other members that it refers to.
+    if constexpr (std::is_invocable_v<decltype(Method), T&, const GameConfig&>)
+        member.runtimeInit = [](void* value, const GameConfig& config) { (static_cast<T*>(value)->*Method)(config); };
+    else if constexpr (Method != nullptr)
+        member.runtimeInit = [](void* value, const GameConfig&) { (static_cast<T*>(value)->*Method)(); };
     return member;
 }
 

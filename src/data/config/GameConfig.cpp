@@ -78,7 +78,7 @@ void GameConfig::RuntimeInit() {
          ++step)
         for (const Instance& each : _members)
             if (static_cast<int>(each.member->step) == step && each.member->runtimeInit)
-                each.member->runtimeInit(each.value.get());
+                each.member->runtimeInit(each.value.get(), *this);
 }
 
 Task<> GameConfig::Init() {
@@ -101,8 +101,9 @@ Task<> GameConfig::LoadSpriteAtlasesInChunks(std::vector<std::string> atlasKeys,
             const std::shared_ptr<SpriteAtlas>& atlas = load.result();
             if (!atlas)
                 continue;
+            // By its name only: a number would parse as a kind too.
             const std::optional<AtlasType> type = ParseEnum<AtlasType>(atlas->name());
-            if (!type || _atlas.contains(*type))
+            if (!type || EnumName(*type) != atlas->name() || _atlas.contains(*type))
                 throw ContentError("art/" + atlas->name(), 0, "this atlas is no kind of AtlasType, or came twice");
             _atlas[*type] = atlas;
         }

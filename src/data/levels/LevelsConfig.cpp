@@ -1,12 +1,18 @@
 #include "data/levels/LevelsConfig.h"
 
 #include "data/Lookup.h"
+#include "data/battle/IslandsOutsideConfig.h"
 #include "data/config/ConfigMember.h"
 #include "engine/core/Log.h"
 
 namespace ostrabay {
 
-REGISTER_CONFIG_STEP(LevelsConfig, "Levels", Levels, RuntimeInit);
+REGISTER_CONFIG_STEP(LevelsConfig, "Levels", Levels, Prepare);
+
+void LevelsConfig::Prepare(const GameConfig& config) {
+    _islandsOutsideConfig = &config.Get<IslandsOutsideConfig>();
+    RuntimeInit();
+}
 
 void LevelsConfig::RuntimeInit() {
     _chaptersCSV.clear();
@@ -96,7 +102,7 @@ std::string LevelsConfig::GetIslandAR(int thChapter, int thLevel) const {
 }
 
 std::string LevelsConfig::GetIslandName(const std::string& islandAR) const {
-    return battle.islandName ? battle.islandName(islandAR) : std::string();
+    return _islandsOutsideConfig ? _islandsOutsideConfig->GetIslandName(islandAR) : std::string();
 }
 
 int LevelsConfig::GetLevelsCount(int thChapter) const {

@@ -14,6 +14,9 @@
 
 namespace ostrabay {
 
+class GameConfig;
+struct IslandsOutsideConfig;
+
 // Which battle is being prepared or played. Chapters and levels count from 1.
 struct BattleDescriptor {
     ModeID mode = ModeID::Story;
@@ -38,8 +41,6 @@ struct LevelsConfig {
         std::function<const BoatPathsConfig*()> boatPaths;
         // The roguelike mode builds the plans of its floors itself.
         std::function<std::optional<WavesConfigV2>()> roguelikeWaves;
-        // The name of an island scene, from the island names.
-        std::function<std::string(const std::string& islandAR)> islandName;
     };
 
     std::vector<ChapterARs> _chapterIslandARs;  // By chapter, from chapter 1.
@@ -53,6 +54,8 @@ struct LevelsConfig {
 
     CurrentBattle battle;
 
+    // Finds the island names among the other configs, then runs RuntimeInit.
+    void Prepare(const GameConfig& config);
     void RuntimeInit();
 
     // None for a mode outside the five, and, logged, when the plan cannot be made: no battle, no island or lanes,
@@ -68,6 +71,7 @@ struct LevelsConfig {
     std::set<AttackerID> GetAllAttackerIDs(int thChapter, int thLevel, LevelDifficulty difficulty) const;
     // Empty, logged, outside the lists.
     std::string GetIslandAR(int thChapter, int thLevel) const;
+    // Empty when no island has that scene.
     std::string GetIslandName(const std::string& islandAR) const;
     int GetLevelsCount(int thChapter) const;
     int ChapterCount() const { return static_cast<int>(_chapterIslandARs.size()); }
@@ -78,6 +82,8 @@ struct LevelsConfig {
 
     FIELDS(LevelsConfig, _chapterIslandARs, _chaptersTextAssets, _onboardTextAssets, _towerIslandAR, _towerTextAsset,
            _dungeonIslandARs, _dungeonTextAsset, _roguelikeIslandARs)
+
+    const IslandsOutsideConfig* _islandsOutsideConfig = nullptr;
 
 private:
     std::vector<BoatPathConfig> CurrentPaths() const;

@@ -1,10 +1,10 @@
 #include "data/setup/GameSetup.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Serialize.h"
 #include "engine/scene/Node.h"
+#include "foundation/debug/DebugUtil.h"
 
 #include <SDL.h>
 
@@ -70,7 +70,7 @@ std::string GameSetup::RemoteConfigDefaultText() const {
 }
 
 bool GameSetup::IsDebug() const {
-    return IsTest || Application::isDebug();
+    return IsTest || DebugUtil::isDebug();
 }
 
 void GameSetup::TurnOnDebug() {

@@ -49,6 +49,7 @@ public:
     std::string RemoteConfigText() const;
     std::string RemoteConfigDefaultText() const;
 
+    // Tester mode, or a build marked for debugging.
     bool IsDebug() const;
     // Tester mode stays on for the run, and the debug objects show, whatever fails while showing them.
     void TurnOnDebug();

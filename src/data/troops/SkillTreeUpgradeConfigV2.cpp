@@ -32,6 +32,8 @@ float SkillTreeUpgradeConfigV2::GetStatsBonusPercent(StatID statID, int branchLe
                    branchLevel);
         return 0;
     }
+    if (branchLevel == 0)
+        return 0;
     float sum = 0;
     int previous = 1;
     for (const SkillTreeUpgradeUnitV2& unit : _units) {
@@ -42,7 +44,7 @@ float SkillTreeUpgradeConfigV2::GetStatsBonusPercent(StatID statID, int branchLe
         sum += unit.BranchBonusPercent(statID) * static_cast<float>(unit.UpperLevel() - previous);
         previous = unit.UpperLevel();
     }
-    return branchLevel == 0 ? 0 : sum;
+    return sum;
 }
 
 } // namespace ostrabay

@@ -119,7 +119,12 @@ private:
     void ReadMap(const Json& json, Typed map) {
         const Json* storedKeys = json.Find(MapKeys);
         const Json* values = storedKeys ? json.Find(MapValues) : &json;
-        if (storedKeys && (!values || values->items.size() != storedKeys->items.size()))
+        const bool isDamaged = storedKeys ? !values || values->items.size() != storedKeys->items.size()
+                                          : _style == JsonStyle::Stored && json.Find(MapValues);
+        // A save keeps what the map was made with rather than losing the whole record over one damaged map.
+        if (isDamaged && _style == JsonStyle::Stored)
+            return;
+        if (isDamaged)
             Fail(json, "the map's keys and values differ in number");
 
         const auto& type = map.type->As<MapType>();

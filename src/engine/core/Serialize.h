@@ -13,7 +13,8 @@
 namespace ostrabay {
 
 enum class JsonStyle {
-    // Saves and messages: enumerations are numbers, a map is {"m_keys": [], "m_values": []}, unknown keys are skipped.
+    // Saves and messages: enumerations are numbers, a map is {"m_keys": [], "m_values": []}, unknown keys are skipped,
+    // and a map whose keys or values are missing or differ in number keeps what it held.
     Stored,
     // Files that people edit: enumerations are names, a map is an object, and an unknown key is an error.
     Authored,

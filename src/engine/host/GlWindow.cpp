@@ -5,10 +5,17 @@
 #include <SDL.h>
 
 #include <stdexcept>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <string_view>
 
 namespace ostrabay {
 namespace {
+
+// The GL driver itself leaks, so leak detection is off in a process that has opened a context, and only there.
+bool contextWasOpened = false;
 
 constexpr int PercentOfDisplayHeight = 90;
 constexpr GlWindow::Size SmallestWindow{180, 320};
@@ -74,6 +81,7 @@ GlWindow::GlWindow(std::unique_ptr<Video> video, const std::string& title, Size 
         _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context)
         throw std::runtime_error(std::string("The graphics driver does not offer OpenGL ES 3.0: ") + SDL_GetError());
+    contextWasOpened = true;
 }
 
 GlWindow::Size GlWindow::sizeInPixels() const {
@@ -83,3 +91,9 @@ GlWindow::Size GlWindow::sizeInPixels() const {
 }
 
 } // namespace ostrabay
+
+#if __has_feature(address_sanitizer)
+extern "C" int __lsan_is_turned_off() {
+    return ostrabay::contextWasOpened;
+}
+#endif

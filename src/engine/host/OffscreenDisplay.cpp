@@ -7,17 +7,10 @@
 
 #include <cstring>
 
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace ostrabay::OffscreenDisplay {
 namespace {
 
-bool contextWasOpened = false;
-
 void OpenContext() {
-    contextWasOpened = true;
     // Never closed: at exit the GL driver may have been unloaded before any destructor of ours runs.
     [[maybe_unused]] static const GlWindow* const window = new GlWindow(GlWindow::Offscreen());
 }
@@ -36,10 +29,3 @@ Bitmap Capture() {
 }
 
 } // namespace ostrabay::OffscreenDisplay
-
-#if __has_feature(address_sanitizer)
-// The GL driver itself leaks, so leak detection is off in a process that has used it, and only there.
-extern "C" int __lsan_is_turned_off() {
-    return ostrabay::OffscreenDisplay::contextWasOpened;
-}
-#endif

@@ -360,7 +360,9 @@ void ModelBuilder::BuildShape(const Markup& element, const Frame& given) {
     using namespace ShapeMaker;
     const std::string& tag = element.tag;
     Caps caps;
-    for (const std::string_view word : Strings::Words(element.Get<std::string>("open", ""))) {
+    // The words view this string, so it must outlive the loop.
+    const std::string open = element.Get<std::string>("open", "");
+    for (const std::string_view word : Strings::Words(open)) {
         if (word != "top" && word != "bottom")
             element.Fail("open may hold only top and bottom");
         (word == "top" ? caps.top : caps.bottom) = false;

@@ -187,6 +187,58 @@ std::optional<bool> ParseCsvBool(std::string_view cell) {
     return std::nullopt;
 }
 
+std::optional<CsvDateTime> ParseCsvDateTime(std::string_view cell) {
+    using namespace std::chrono;
+    std::string_view text = Strings::Trim(cell);
+    // One to `most` digits, then `separator` unless it is 0.
+    const auto take = [&text](size_t most, char separator) -> std::optional<int> {
+        size_t count = 0;
+        while (count < text.size() && count < most && std::isdigit(static_cast<unsigned char>(text[count])))
+            ++count;
+        if (count == 0 || (separator && (count == text.size() || text[count] != separator)))
+            return std::nullopt;
+        int number = 0;
+        std::from_chars(text.data(), text.data() + count, number);
+        text.remove_prefix(count + (separator ? 1 : 0));
+        return number;
+    };
+    std::optional<int> y, m, d;
+    if (text.find('/') == std::string_view::npos) {
+        if ((y = take(4, '-')))
+            if ((m = take(2, '-')))
+                d = take(2, 0);
+    } else if ((m = take(2, '/'))) {
+        if ((d = take(2, '/')))
+            y = take(4, 0);
+    }
+    if (!y || !m || !d)
+        return std::nullopt;
+    const year_month_day date = year(*y) / *m / *d;
+    if (!date.ok())
+        return std::nullopt;
+    int hour = 0, minute = 0, second = 0;
+    if (!text.empty()) {
+        if (text[0] != ' ' && text[0] != 'T')
+            return std::nullopt;
+        text.remove_prefix(1);
+        const std::optional<int> h = take(2, ':'), min = take(2, 0);
+        if (!h || !min)
+            return std::nullopt;
+        hour = *h;
+        minute = *min;
+        if (text.starts_with(':')) {
+            text.remove_prefix(1);
+            const std::optional<int> sec = take(2, 0);
+            if (!sec)
+                return std::nullopt;
+            second = *sec;
+        }
+        if (!text.empty() || hour > 23 || minute > 59 || second > 59)
+            return std::nullopt;
+    }
+    return CsvDateTime(sys_days(date)) + hours(hour) + minutes(minute) + seconds(second);
+}
+
 std::optional<int> ParseCsvEnum(std::string_view cell, const EnumTable& table, std::string_view typeName) {
     const std::string_view text = Strings::Trim(cell);
     if (text.empty())

@@ -2,7 +2,7 @@
 //
 // A row class lists its fields with FIELDS. A field binds to the column whose header text equals its name exactly; a
 // static `CsvColumns` array of CsvColumn gives a field another header text or a fixed position. Supported fields:
-// text, int, float, bool (each also optional) and ENUMs.
+// text, int, float, bool, CsvDateTime (each also optional) and ENUMs.
 #pragma once
 
 #include "engine/core/Enum.h"
@@ -10,6 +10,7 @@
 #include "engine/core/Fields.h"
 #include "foundation/csv/DelimiterUtils.h"
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@
 namespace ostrabay {
 
 using CsvSheet = std::vector<std::vector<std::string>>;
+
+// A date and time column, on the UTC clock.
+using CsvDateTime = std::chrono::sys_seconds;
+// What a blank or unreadable date cell gives: midnight of 1 January of the year 1.
+inline constexpr CsvDateTime CsvZeroDate{std::chrono::sys_days(std::chrono::year(1) / 1 / 1)};
 
 // How a field of a row class finds its column, when not by its own name.
 struct CsvColumn {
@@ -74,6 +80,8 @@ std::string ReadCsvFile(std::string_view path);
 std::optional<int> ParseCsvInt(std::string_view cell);
 std::optional<float> ParseCsvFloat(std::string_view cell);
 std::optional<bool> ParseCsvBool(std::string_view cell);
+// "yyyy-MM-dd" or "MM/dd/yyyy", then optionally a blank or "T" and "HH:mm" or "HH:mm:ss".
+std::optional<CsvDateTime> ParseCsvDateTime(std::string_view cell);
 // None for a blank cell; throws std::invalid_argument for text that names no value.
 std::optional<int> ParseCsvEnum(std::string_view cell, const EnumTable& table, std::string_view typeName);
 
@@ -137,7 +145,11 @@ F CsvParser::ConvertValue(std::string_view cell) {
         value = detail::ParseCsvInt(cell);
     else if constexpr (std::is_same_v<Value, float>)
         value = detail::ParseCsvFloat(cell);
-    else if constexpr (DescribedEnum<Value>) {
+    else if constexpr (std::is_same_v<Value, CsvDateTime>) {
+        value = detail::ParseCsvDateTime(cell);
+        if constexpr (!detail::IsOptional<F>::value)
+            return value.value_or(CsvZeroDate);
+    } else if constexpr (DescribedEnum<Value>) {
         static_assert(!detail::IsOptional<F>::value, "an enumeration column cannot be optional");
         const std::optional<int> number = detail::ParseCsvEnum(cell, EnumTableOf<Value>(), TypeName(typeid(Value)));
         return static_cast<Value>(number.value_or(0));

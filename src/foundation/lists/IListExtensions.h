@@ -45,12 +45,12 @@ std::vector<T> Shuffle(const std::vector<T>& list) {
 
 namespace detail {
 
-template <class T, class Weight>
-int SelectFrom(const std::vector<T>& list, Weight r, const std::function<Weight(const T&)>& weight) {
+template <class T, class Draw, class Weight>
+int SelectFrom(const std::vector<T>& list, Draw r, const std::function<Weight(const T&)>& weight) {
     if (list.empty())
         throw std::invalid_argument("Cannot perform selection on an empty collection");
     for (size_t i = 0;; ++i) {
-        const Weight w = weight(list[i]);
+        const Draw w = weight(list[i]);
         if (r < w)
             return static_cast<int>(i);
         if (i + 1 == list.size())
@@ -76,7 +76,9 @@ int WeightedSelectionIndex(const std::vector<T>& list, float weightSum,
                            const std::type_identity_t<std::function<float(const T&)>>& weight) {
     if (weightSum <= 0)
         throw std::invalid_argument("WeightSum should be a positive value (weightSum)");
-    const auto r = static_cast<float>(RandomDraw::selectionSource().Value() * weightSum);
+    // In double, as a float product can round up to the sum itself and then fail with a correct sum.
+    constexpr double Steps = 9007199254740992.0; // 2^53
+    const double r = static_cast<double>(RandomDraw::selectionSource()() >> 11) / Steps * weightSum;
     return detail::SelectFrom(list, r, weight);
 }
 

@@ -34,8 +34,10 @@ namespace UnRegisterAsyncTaskExtention {
 
 template <class T>
 T& GetOrCreateComponent(Node& node) {
-    if (T* found = node.GetComponent<T>(); found && typeid(*found) == typeid(T))
-        return *found;
+    // Of this very type: the destroy guard derives from the disable guard, and each is kept once.
+    for (const std::unique_ptr<Component>& component : node.components())
+        if (Component* each = component.get(); each && typeid(*each) == typeid(T))
+            return static_cast<T&>(*each);
     return node.AddComponent<T>();
 }
 

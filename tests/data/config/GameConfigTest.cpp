@@ -1,5 +1,6 @@
 #include "data/config/ConfigMember.h"
 #include "data/items/RewardConfig.h"
+#include "data/troops/TroopsConfig.h"
 #include "engine/core/Content.h"
 #include "support/EngineTest.h"
 
@@ -58,6 +59,11 @@ TEST_F(GameConfigTest, ReadsEachMemberFromItsFileAndRunsTheStepsInOrder) {
     initOrder.clear();
     config.RuntimeInit();
     EXPECT_THAT(initOrder, ElementsAre("tables", "rewards"));
+
+    TroopsConfig& troops = config.Troops();
+    EXPECT_FLOAT_EQ(troops.GetTroop(CommanderID::SwordA).Stat().range().attack(), 4);
+    ASSERT_NE(troops.CommanderStatCSV().GetStat(CommanderID::SwordA), nullptr) << "tables are named by their path";
+    EXPECT_FLOAT_EQ(troops.CommanderStatCSV().GetStat(CommanderID::SwordA)->Health, 100);
 }
 
 TEST_F(GameConfigTest, ABrokenMemberFileNamesItsPlace) {
@@ -91,6 +97,22 @@ TEST_F(GameConfigTest, LoadsTheAtlasesInOneBatchAndLeavesOutThoseThatFail) {
     EXPECT_EQ(config.GetAtlas(AtlasType::AtlasSetting).name(), "AtlasSetting");
     EXPECT_FALSE(config.GetAtlas(AtlasType::AtlasCommon).GetSprite("nothing"));
     EXPECT_FALSE(config.GetAtlas(AtlasType::AtlasShop).GetSprite("broken_test")) << "a failed atlas gives no sprite";
+}
+
+TEST_F(GameConfigTest, AnAtlasThatNamesNoKindFailsTheLoad) {
+    for (const char* name : {"7", "AtlasGameMode"})
+        Content::Put("art/" + std::string(name) + "/icon_test.svg", std::string(Square));
+    GameConfig config("data/config");
+
+    const Task<> numbered = config.LoadSpriteAtlasesInChunks({"7"}, GameConfig::AtlasChunkSize);
+    Step();
+    EXPECT_EQ(numbered.status(), TaskStatus::Failed) << "a number is no kind's name";
+
+    const Task<> twice = config.LoadSpriteAtlasesInChunks({"AtlasGameMode", "AtlasGameMode"}, 1);
+    Step();
+    Step();
+    EXPECT_EQ(twice.status(), TaskStatus::Failed) << "a kind loaded twice";
+    log.TakeErrors();
 }
 
 } // namespace

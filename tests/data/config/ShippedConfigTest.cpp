@@ -34,6 +34,11 @@ TEST_F(ShippedConfigTest, EveryKindInPlayHasItsSounds) {
         EXPECT_FALSE(audio.Sound().Troops().GetTutorialChar(speaker).empty()) << EnumName(speaker);
 }
 
+TEST_F(ShippedConfigTest, TheStartUpStepsRunOnTheShippedConfigs) {
+    GameConfig config;
+    config.RuntimeInit();
+}
+
 TEST_F(ShippedConfigTest, NewPlayersHaveCommandersAndEveryClassATeamSize) {
     const GameConfig config;
     EXPECT_FALSE(config.Common().StartCommanders().empty());

@@ -1,5 +1,6 @@
 #include "data/ids/AttackerID.h"
 #include "data/ids/CommanderID.h"
+#include "data/ids/FeatureType.h"
 #include "data/ids/GachaType.h"
 #include "data/ids/IAPPackageID.h"
 #include "data/ids/RarityID.h"
@@ -33,6 +34,7 @@ TEST(Identifiers, StoredNumbersAndNames) {
     EXPECT_EQ(EnumValues<AttackerID>().size(), 50u);
     EXPECT_EQ(EnumValues<RewardID>().size(), 39u);
     EXPECT_EQ(EnumValues<CommanderID>().size(), 23u);
+    EXPECT_EQ(EnumValues<FeatureType>().size(), 27u);
 }
 
 TEST(Identifiers, HeroDrawsAreTheScrollsAndTheKindsAfterTheDiamondKey) {

@@ -1,4 +1,5 @@
 #include "data/levels/LevelsConfig.h"
+#include "data/battle/IslandsOutsideConfig.h"
 #include "engine/core/Content.h"
 #include "support/LogCapture.h"
 
@@ -170,6 +171,12 @@ TEST_F(LevelsConfigTest, IslandsOfTheOtherModes) {
     EXPECT_EQ(levels.ChapterCount(), 1);
     EXPECT_EQ(levels.GetLevelsCount(1), 2);
     EXPECT_EQ(levels.OnboardGetNumberBoatAtFirst(), 2);
+
+    IslandsOutsideConfig names;
+    names._islands["Whale Bay"]._assetReferenceGUID = "islands/cove";
+    levels._islandsOutsideConfig = &names;
+    EXPECT_EQ(levels.GetIslandName(levels.GetIslandAR(1, 2)), "Whale Bay");
+    EXPECT_EQ(levels.GetIslandName("islands/nowhere"), "");
 }
 
 TEST_F(LevelsConfigTest, OnboardingAndRoguelikePlans) {

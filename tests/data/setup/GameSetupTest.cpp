@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/scene/Node.h"
+#include "foundation/debug/DebugUtil.h"
 #include "support/EngineTest.h"
 
 namespace ostrabay {
@@ -60,6 +61,12 @@ TEST_F(GameSetupTest, TesterModeShowsTheDebugObjectsThatStillExist) {
     EXPECT_TRUE(setup.IsDebug());
     EXPECT_TRUE(kept.activeSelf());
     EXPECT_EQ(marks, 2);
+}
+
+TEST_F(GameSetupTest, ABuildMarkedForDebuggingIsDebugWithoutTesterMode) {
+    DebugUtil::AddDebugSource([] { return true; });
+    EXPECT_FALSE(setup.IsTest);
+    EXPECT_TRUE(setup.IsDebug());
 }
 
 } // namespace

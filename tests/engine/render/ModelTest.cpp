@@ -62,6 +62,11 @@ TEST_F(ModelTest, ShapesHaveTheirTriangleCountsAndFaceOutwards) {
     }
 }
 
+TEST_F(ModelTest, OpenLeavesOutTheNamedCaps) {
+    EXPECT_EQ(Make("<box size='1' open='top bottom' color='#ffffff'/>")->triangleCount(), 8);
+    EXPECT_EQ(Make("<cylinder size='1' open='top' color='#ffffff'/>")->triangleCount(), 16);
+}
+
 TEST_F(ModelTest, DetailChangesSidesBevelsAndMarkedPieces) {
     const std::string text = "<group color='#ffffff'><cylinder size='1'/><box size='1' bevel='0.1' at='3 0 0'/>"
                              "<box size='0.1' detail='Normal'/><cone size='1' sides='4'/></group>";

@@ -1,3 +1,4 @@
+#include "engine/animation/Rig.h"
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 #include "engine/core/Shared.h"
@@ -27,19 +28,6 @@ namespace {
 
 using Pixel = Bitmap::Pixel;
 
-// Where each bone of a figure stands, from its feet.
-const std::pair<const char*, Vec3> Rig[] = {
-    {"Hips", {0, 0.5f, 0}},
-    {"Chest", {0, 0.6f, 0}},
-    {"Head", {0, 1.02f, 0}},
-    {"LeftArm", {-0.3f, 0.98f, 0}},
-    {"RightArm", {0.3f, 0.98f, 0}},
-    {"LeftHand", {-0.3f, 0.64f, 0.04f}},
-    {"RightHand", {0.3f, 0.64f, 0.04f}},
-    {"LeftLeg", {-0.11f, 0.4f, 0}},
-    {"RightLeg", {0.11f, 0.4f, 0}},
-};
-
 class WorldDrawingTest : public EngineTest {
 protected:
     WorldDrawingTest() { Shared<Screen>().FitWindow(540, 960); }
@@ -56,9 +44,8 @@ protected:
     }
 
     static ModelRenderer& Figure(const std::string& model, Vec3 at, float turn, const Color& cloth) {
-        ModelRenderer& figure = Place(model, at, turn, 1.4f);
-        for (const auto& [bone, place] : Rig)
-            Node::Create(bone, &figure.node()).SetLocalPosition(place);
+        ModelRenderer& figure = Place(model, at, turn);
+        Rig::Build(figure.node());
         figure.SetColor("cloth", cloth);
         figure.SetFootprint(0.45f);
         return figure;

@@ -126,6 +126,32 @@ TEST(CsvParser, ConvertsCellsWithoutTheLocale) {
     EXPECT_FALSE(rows[2].Bonus.has_value());
 }
 
+TEST(CsvParser, ReadsDatesAndTimesWithoutTheLocale) {
+    using namespace std::chrono;
+    const auto at = [](int y, unsigned m, unsigned d, int h = 0, int min = 0, int sec = 0) {
+        return CsvDateTime(sys_days(year(y) / m / d)) + hours(h) + minutes(min) + seconds(sec);
+    };
+    const struct {
+        std::string_view cell;
+        std::optional<CsvDateTime> value;
+    } cases[] = {
+        {"2024-02-29", at(2024, 2, 29)},
+        {" 2024-02-29 13:05:09 ", at(2024, 2, 29, 13, 5, 9)},
+        {"2024-2-3T7:30", at(2024, 2, 3, 7, 30)},
+        {"02/29/2024 23:59:59", at(2024, 2, 29, 23, 59, 59)},
+        {"2023-02-29", std::nullopt},
+        {"2024-02-29 24:00", std::nullopt},
+        {"29.02.2024", std::nullopt},
+        {"2024-02-29x", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(CsvParser::ConvertValue<std::optional<CsvDateTime>>(each.cell), each.value) << each.cell;
+        EXPECT_EQ(CsvParser::ConvertValue<CsvDateTime>(each.cell), each.value.value_or(CsvZeroDate)) << each.cell;
+    }
+    EXPECT_EQ(CsvZeroDate, at(1, 1, 1));
+}
+
 TEST(CsvParser, AnUnknownEnumerationNameEndsTheParseWithItsPlace) {
     try {
         CsvParser::ParseFromString<StatRow>("Name,Weapon\na,Bow\n\nb,Axe\n", true, Delimiter::Auto);

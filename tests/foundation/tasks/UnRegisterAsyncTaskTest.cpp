@@ -69,5 +69,20 @@ TEST_F(UnRegisterTest, TheDestroyVariantIgnoresSwitchingOff) {
     EXPECT_TRUE(plain.isRunning());
 }
 
+TEST_F(UnRegisterTest, EachVariantKeepsOneGuardPerNode) {
+    notice.HideLater(5);
+    notice.ShowLater(5);
+    notice.ShowLater(5);
+    notice.HideLater(5);
+    int disableGuards = 0, destroyGuards = 0;
+    for (const auto& component : notice.node().components()) {
+        const Component& each = *component;
+        disableGuards += typeid(each) == typeid(UnRegisterAsyncTask);
+        destroyGuards += typeid(each) == typeid(UnRegisterDestroyAsyncTask);
+    }
+    EXPECT_EQ(disableGuards, 1);
+    EXPECT_EQ(destroyGuards, 1);
+}
+
 } // namespace
 } // namespace ostrabay

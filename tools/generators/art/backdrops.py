@@ -66,11 +66,33 @@ def leaves(count, colours):
     return body
 
 
+def gulls(spots):
+    return "".join(line(f"M{x - 22 * k} {y} q{11 * k} -12 {22 * k} 0 q{11 * k} -12 {22 * k} 0", "#1d2438", 5 * k, ' opacity="0.7"')
+                   for x, y, k in spots)
+
+
+def sail(cx, cy, size, colour):
+    """A boat far out on the water."""
+    return (path(f"M{cx - size} {cy} H{cx + size} L{cx + size * 0.7} {cy + size * 0.4} H{cx - size * 0.7} Z", mix(colour, "#1d2438", 0.3), False) +
+            path(f"M{cx} {cy - size * 1.6} L{cx + size * 0.8} {cy - size * 0.1} H{cx} Z", "#ffffff", False, ' opacity="0.9"') +
+            path(f"M{cx - size * 0.1} {cy - size * 1.3} L{cx - size * 0.7} {cy - size * 0.1} H{cx - size * 0.1} Z", colour, False))
+
+
+def lighthouse(x, y):
+    return (path(f"M{x - 18} {y} L{x - 12} {y - 110} H{x + 12} L{x + 18} {y} Z", "#fbf0d9", False) +
+            rect(x - 15, y - 80, 30, 14, 0, "#e2493b", False) + rect(x - 16, y - 40, 32, 14, 0, "#e2493b", False) +
+            rect(x - 14, y - 130, 28, 22, 4, "#ffd54a", False) + path(f"M{x - 18} {y - 130} L{x} {y - 150} L{x + 18} {y - 130} Z", "#e2493b", False))
+
+
+def stars(count):
+    return "".join(circle(x, y * 0.4, 2 + angle % 3, "#ffffff", False, ' opacity="0.8"') for x, y, angle in scattered(count, 7))
+
+
 CHAPTERS = {
-    1: dict(sky=("#9fe3ff", "#dff6ff"), sea=("#2fc6d8", "#17608f"), land="#5fbf4a", sun="#fff3b0", extra=lambda: cloud(260, 300, 140) + cloud(820, 500, 110)),
+    1: dict(sky=("#9fe3ff", "#dff6ff"), sea=("#2fc6d8", "#17608f"), land="#5fbf4a", sun="#fff3b0", extra=lambda: cloud(260, 300, 140) + cloud(820, 500, 110) + gulls(((380, 560, 1.2), (460, 520, 0.9), (640, 640, 0.8)))),
     2: dict(sky=("#ffc98a", "#ffe9c9"), sea=("#2ea3b8", "#175a7f"), land="#d98a3a", sun="#ffe08a", extra=lambda: leaves(40, ("#f0592b", "#f5a623", "#d6407f"))),
     3: dict(sky=("#cfe3ff", "#f2f8ff"), sea=("#5aa8d6", "#1d4f80"), land="#e8f2fc", sun="#ffffff", extra=lambda: snow(90)),
-    4: dict(sky=("#3a2a5a", "#8a4a6a"), sea=("#2a4a7a", "#141c38"), land="#5a4a6a", sun="#ffb35a", extra=lambda: cloud(300, 360, 120, "#5a4a7a", 0.8) + cloud(780, 240, 150, "#4a3a6a", 0.8)),
+    4: dict(sky=("#3a2a5a", "#8a4a6a"), sea=("#2a4a7a", "#141c38"), land="#5a4a6a", sun="#ffb35a", extra=lambda: stars(70) + cloud(300, 360, 120, "#5a4a7a", 0.8) + cloud(780, 240, 150, "#4a3a6a", 0.8)),
 }
 
 
@@ -82,7 +104,10 @@ def chapter(number_):
             circle(780, 420, 110, c["sun"], False) + c["extra"]() +
             far_island(240, horizon + 6, 260, mix(c["land"], c["sky"][0], 0.45), 3) +
             far_island(900, horizon + 6, 200, mix(c["land"], c["sky"][0], 0.3), 2) +
-            rect(0, horizon, W, H - horizon, 0, "url(#sea)", False) + waves("#ffffff", horizon, 8))
+            rect(0, horizon, W, H - horizon, 0, "url(#sea)", False) + waves("#ffffff", horizon, 8) +
+            sail(160, 1060, 40, "#e2493b") + sail(820, 960, 26, "#2f8fdc"))
+    if number_ == 1:
+        body += lighthouse(930, horizon - 40)
     return document(W, H, body, defs)
 
 

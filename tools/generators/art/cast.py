@@ -22,31 +22,6 @@ PALE = "#e6eeff"
 SEA_GREEN = "#3fb89a"
 
 
-RARITY = {'SwordA': 'Common',
-          'SwordB': 'Legendary',
-          'SwordC': 'Epic',
-          'SwordD': 'Common',
-          'SwordSA': 'Mythic',
-          'ShieldA': 'Common',
-          'ShieldB': 'Legendary',
-          'ShieldC': 'Epic',
-          'ShieldD': 'Common',
-          'ShieldSA': 'Mythic',
-          'SpearA': 'Common',
-          'SpearB': 'Common',
-          'SpearC': 'Epic',
-          'SpearD': 'Legendary',
-          'BowA': 'Common',
-          'BowB': 'Epic',
-          'BowC': 'Common',
-          'BowD': 'Legendary',
-          'MageA': 'Legendary',
-          'MageB': 'Epic',
-          'MageC': 'Common',
-          'MageD': 'Common',
-          'MageSA': 'Mythic'}
-
-
 @dataclass
 class Commander:
     id: str
@@ -63,54 +38,51 @@ class Commander:
     prop: str = ""  # trident, bow, bombs, cannon
     young: bool = False
     floats: bool = False
-
-    @property
-    def rarity(self):
-        return RARITY[self.id]
+    rarity: str = "Common"  # a HeroRarityID name
 
 
 CAST = [
     Commander("SwordA", "#2f8fdc", LIGHT, GINGER, headgear="nasal_helm", beard="full", dress="mail"),
     Commander("SwordB", "#5a5fe0", FAIR, SILVER, hair_back="ponytail", hair_front="side", headgear="star_circlet",
-              extras=["lashes"], dress="plate"),
+              extras=["lashes"], dress="plate", rarity="Legendary"),
     Commander("SwordC", "#f0592b", BROWN, BLACK, hair_front="spiky", headgear="headband", mouth="smirk",
-              extras=["scar"], dress="chain"),
+              extras=["scar"], dress="chain", rarity="Epic"),
     Commander("SwordD", "#f7c531", FAIR, CHESTNUT, hair_back="bob", hair_front="bob", headgear="winged_band",
               extras=["freckles", "lashes"], young=True),
     Commander("SwordSA", "#2fd6b0", LIGHT, WHITE_HAIR, hair_back="long", hair_front="side", headgear="straw_hat",
-              mouth="neutral", dress="scarf"),
+              mouth="neutral", dress="scarf", rarity="Mythic"),
     Commander("ShieldA", "#4fb33f", LIGHT, BROWN_HAIR, headgear="kettle_hat", beard="moustache", dress="mail"),
     Commander("ShieldB", "#5cc1f5", FAIR, BLONDE, hair_back="braids", headgear="winged_helm", extras=["lashes"],
-              dress="plate"),
-    Commander("ShieldC", "#c9843a", LIGHT, DARK_BROWN, headgear="bear_hood", beard="huge", dress="furs"),
+              dress="plate", rarity="Legendary"),
+    Commander("ShieldC", "#c9843a", LIGHT, DARK_BROWN, headgear="bear_hood", beard="huge", dress="furs", rarity="Epic"),
     Commander("ShieldD", "#ff7f6b", DARK, BLACK, hair_front="short", headgear="ram_cap", mouth="grin",
               extras=["lashes"], dress="plate"),
     Commander("ShieldSA", "#ffd54a", DARK, WHITE_HAIR, headgear="sun_helm", beard="full", extras=["wrinkles"],
-              dress="plate"),
+              dress="plate", rarity="Mythic"),
     Commander("SpearA", "#e2493b", LIGHT, GINGER, hair_front="short", headgear="crested_helm", mouth="grin",
               young=True, dress="mail"),
     Commander("SpearB", "#9ccc3c", FAIR, RED_HAIR, hair_back="pigtails", hair_front="fringe", headgear="bandana",
               mouth="grin", extras=["freckles", "lashes"], young=True),
     Commander("SpearC", "#d6407f", FAIR, RED_HAIR, hair_back="long", headgear="wolf_hood", mouth="smirk",
-              extras=["paint", "lashes"], dress="furs"),
+              extras=["paint", "lashes"], dress="furs", rarity="Epic"),
     Commander("SpearD", "#1596a8", LIGHT, SEA_GREEN, hair_back="long", headgear="coral_crown", beard="long",
-              dress="plate", prop="trident"),
+              dress="plate", prop="trident", rarity="Legendary"),
     Commander("BowA", "#f5a623", FAIR, BROWN_HAIR, hair_back="braids", hair_front="fringe", headgear="goggles_cap",
               mouth="grin", extras=["lashes"], young=True, prop="bombs"),
     Commander("BowB", "#3c6fd1", BROWN, BLACK, headgear="knit_cap", beard="short", mouth="smirk",
-              extras=["eyepatch"], dress="coat"),
+              extras=["eyepatch"], dress="coat", rarity="Epic"),
     Commander("BowC", "#2e9e6b", LIGHT, DARK_BROWN, hair_front="short", headgear="tricorn", beard="goatee",
               mouth="smirk", dress="coat", prop="cannon"),
     Commander("BowD", "#ff6fa5", FAIR, BLACK, hair_back="buns", hair_front="fringe", extras=["lashes"],
-              dress="robe", prop="bow"),
+              dress="robe", prop="bow", rarity="Legendary"),
     Commander("MageA", "#9b5de5", LIGHT, WHITE_HAIR, headgear="pointed_hat", beard="long", extras=["wrinkles"],
-              dress="robe"),
+              dress="robe", rarity="Legendary"),
     Commander("MageB", "#58b81e", OLIVE, BLACK, hair_back="long", headgear="cobra_hood", mouth="smirk",
-              extras=["lashes"], dress="robe"),
+              extras=["lashes"], dress="robe", rarity="Epic"),
     Commander("MageC", "#8fd4f2", FAIR, BROWN_HAIR, hair_front="fringe", headgear="fur_hood", extras=["glasses"],
               young=True, dress="coat"),
     Commander("MageD", "#7fae4a", BROWN, DARK_BROWN, hair_back="curls", hair_front="curls", headgear="antlers",
               extras=["lashes"], dress="robe"),
     Commander("MageSA", "#7fb2ff", FAIR, PALE, hair_back="long", hair_front="side", headgear="ice_crown",
-              mouth="neutral", extras=["lashes"], dress="robe", floats=True),
+              mouth="neutral", extras=["lashes"], dress="robe", floats=True, rarity="Mythic"),
 ]

@@ -1,7 +1,6 @@
 """Draws a commander's bust, 420 by 520 units, as puppet parts: the body breathes, the head sways and the eyes blink."""
 
 from cast import Commander
-from motifs import leaf
 from parts import *
 from pen import *
 
@@ -87,13 +86,22 @@ def prop(c: Commander):
         return place(spear(("#7ff0e0", "#1fa892"), WOOD, GOLD) + path("M40 22 L48 46 M88 22 L80 46", "none", 6), 2.6, 360, 300)
     if c.prop == "bow":
         return place(bow(WOOD, "#f4ead2", LEATHER), 2.8, 360, 330)
-    if c.prop == "bombs":
-        return (ball(354, 452, 40, NAVY) + line("M366 414 Q374 396 390 398", INK, 10) +
-                line("M366 414 Q374 396 390 398", PARCHMENT[1], 4) + ball(62, 466, 34, NAVY))
     if c.prop == "cannon":
         return turn(rect(300, 380, 110, 44, 16, IRON[0]) + rect(390, 374, 24, 56, 8, IRON[1]) +
                     rect(300, 410, 50, 40, 10, WOOD[0]), -30, 350, 420)
     return ""
+
+
+def held(c: Commander):
+    """What a commander holds in front of the chest."""
+    if c.prop != "bombs":
+        return ""
+    body = ""
+    for x, y, r in ((338, 462, 42), (86, 470, 36)):
+        fuse = f"M{x + r * 0.3} {y - r * 0.9} Q{x + r * 0.5} {y - r * 1.5} {x + r * 1.0} {y - r * 1.4}"
+        body += (rect(x - r * 0.35, y - r * 1.05, r * 0.7, r * 0.4, 4, IRON[1]) + line(fuse, INK, 10) +
+                 line(fuse, PARCHMENT[1], 4) + ball(x, y, r, NAVY) + circle(x + r * 1.0, y - r * 1.4, 6, ORANGE[0], 3))
+    return body
 
 
 # ---- the head ----

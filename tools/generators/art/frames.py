@@ -92,7 +92,10 @@ def avatar_frame(number_):
     if gems:
         body += place(gem(gems), 0.26, 64, 12) + place(gem(gems), 0.2, 12, 64) + place(gem(gems), 0.2, 116, 64)
     if number_ >= 5:
-        body += place(wing(WHITE), 0.34, 16, 108) + turn(place(wing(WHITE), 0.34, 112, 108), 0)
+        # A laurel of gold leaves along the lower edge.
+        for x in (28, 46, 82, 100):
+            body += place(leaf(GOLD), 0.2, x, 116)
+        body += place(gem(gems), 0.24, 64, 116)
     if number_ == 6:
         body += place(crown(), 0.42, 64, 10)
     return icon(body)

@@ -2,7 +2,7 @@
 
 import math
 
-from faces import CX, CY, RX, RY, lit, mix, oval, tones_of, two_tone_oval
+from faces import CX, RX, lit, mix, tones_of, two_tone_oval
 from motifs import leaf
 from parts import gem
 from pen import *

@@ -1,6 +1,6 @@
 """Chests, tab icons, star ranks, the skill tree's and the main menu's pictures."""
 
-from frames import CLASS_COLOURS, class_badge
+from frames import CLASS_COLOURS
 from motifs import *
 from parts import *
 from pen import *

@@ -86,7 +86,6 @@ def sun(tones=GOLD):
 
 
 def moon(tones=("#fff2b3", "#f2c94c")):
-    d = "M78 10 Q36 20 34 64 Q36 108 82 118 Q40 122 20 92 Q4 62 20 34 Q40 6 78 10 Z"
     outer = "M74 12 A54 54 0 1 0 116 92 A44 44 0 0 1 74 12 Z"
     return shaded(outer, tones, "M24 92 Q52 116 116 92 Q104 112 74 116 Q40 116 24 92 Z") + circle(54, 50, 6, tones[1], outline=False) + circle(44, 82, 8, tones[1], outline=False)
 

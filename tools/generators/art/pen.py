@@ -75,7 +75,7 @@ def glyph(d, width, tones=WHITE):
     """A thick stroke drawn as a bevelled bar: an ink rim, a shade below and the lit face above."""
     light, dark = tones
     return (line(d, INK, width + 2 * OUTLINE) + line(d, dark, width) +
-            f'  <g transform="translate(0 -2.5)">\n  ' + line(d, light, width - 5) + '  </g>\n')
+            '  <g transform="translate(0 -2.5)">\n  ' + line(d, light, width - 5) + '  </g>\n')
 
 
 def circle(cx, cy, r, fill, outline=True, extra=""):

@@ -45,11 +45,11 @@ def bust(c: Commander, parts=True):
     """The whole drawing; with `parts`, grouped for the puppet."""
     before, eyes, after = head(c, parts)
     if not parts:
-        return faces.prop(c) + faces.torso(c) + faces.neck(c) + before + eyes + after
+        return faces.prop(c) + faces.torso(c) + faces.neck(c) + before + eyes + after + faces.held(c)
     return (f'  <g data-part="body" data-pivot="{CX} {HEIGHT}">\n' + faces.prop(c) + faces.torso(c) + faces.neck(c) +
             f'  <g data-part="head" data-pivot="{CX} 380">\n' + before +
             f'  <g data-part="eyes" data-pivot="{CX} {faces.EYE_Y}">\n' + eyes + '  </g>\n' + after +
-            '  </g>\n  </g>\n')
+            '  </g>\n' + faces.held(c) + '  </g>\n')
 
 
 def puppet(c: Commander):

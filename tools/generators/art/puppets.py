@@ -3,7 +3,6 @@ open and the clouds that cover a change of scene."""
 
 import math
 
-from faces import lit, mix, oval, two_tone_oval
 from menus import CHESTS
 from motifs import sparkle
 from parts import gem
@@ -25,6 +24,14 @@ def fade_gradient(name, colour):
             f'      <stop offset="1" stop-color="{colour}" stop-opacity="0"/>\n    </radialGradient>\n')
 
 
+def ray_fade(name, cx, cy, radius, colour):
+    """Rays that fade out before they reach the edge."""
+    return (f'    <radialGradient id="{name}" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" r="{radius}">\n'
+            f'      <stop offset="0" stop-color="{colour}" stop-opacity="0.95"/>\n'
+            f'      <stop offset="0.6" stop-color="{colour}" stop-opacity="0.5"/>\n'
+            f'      <stop offset="1" stop-color="{colour}" stop-opacity="0"/>\n    </radialGradient>\n')
+
+
 def rays(cx, cy, radius, count, colour, width_degrees=7):
     body = ""
     for i in range(count):
@@ -43,7 +50,7 @@ CHEST_CLIPS = """    <clip name="idle" duration="2.4">
     </clip>
     <clip name="open" duration="1.4">
       <track part="box" scaleY="0:1 0.3:0.86 0.5:1.06:out 0.7:1" scaleX="0:1 0.3:1.1 0.5:0.96:out 0.7:1"/>
-      <track part="lid" y="0.3:0 0.55:-150:out 0.8:-120" rotate="0.3:0 0.55:-24:out 0.8:-16" scaleY="0.3:1 0.55:0.7"/>
+      <track part="lid" y="0.3:0 0.5:-92:out 0.8:-78" rotate="0.3:0 0.5:-8:out 0.8:-4" scaleY="0.3:1 0.5:0.42:out 0.8:0.46"/>
       <track part="treasure" alpha="0.35:0 0.5:1"/>
       <track part="glow" alpha="0.35:0 0.6:1 1.4:0.8" scale="0.35:0.3 0.8:1.1:back 1.4:1"/>
       <track part="rays" alpha="0.4:0 0.7:0.9" rotate="0.4:0 1.4:40:linear" scale="0.4:0.4 0.8:1:out"/>
@@ -53,7 +60,7 @@ CHEST_CLIPS = """    <clip name="idle" duration="2.4">
 
 
 def chest_puppet(wood, metal, jewel=False):
-    defs = vertical_gradient("wood", wood[0], wood[1]) + fade_gradient("glow", "#fff3b0")
+    defs = vertical_gradient("wood", wood[0], wood[1]) + fade_gradient("glow", "#fff3b0") + ray_fade("fade", 200, 200, 200, "#fff3b0")
     box = (rect(50, 200, 300, 150, 24, "url(#wood)") + rect(50, 300, 300, 50, 20, wood[1], False) + rect(50, 200, 300, 150, 24, "none") +
            rect(76, 196, 24, 154, 6, metal[1]) + rect(300, 196, 24, 154, 6, metal[1]) + rect(40, 194, 320, 28, 12, metal[0]))
     lock = rect(172, 206, 56, 64, 14, metal[0]) + circle(200, 232, 9, INK, False) + rect(195, 232, 10, 20, 4, INK, False)
@@ -65,7 +72,7 @@ def chest_puppet(wood, metal, jewel=False):
     lid = (path("M50 206 V150 Q50 100 110 100 H290 Q350 100 350 150 V206 Z", "url(#wood)") +
            rect(76, 100, 24, 106, 6, metal[1]) + rect(300, 100, 24, 106, 6, metal[1]) + rect(40, 190, 320, 24, 10, metal[0]) +
            shine("M70 150 Q72 116 110 114 H150 Q110 124 100 160 Z"))
-    body = (part("rays", (200, 200), rays(200, 200, 200, 14, "#fff3b0"), 0) +
+    body = (part("rays", (200, 200), rays(200, 200, 200, 14, "url(#fade)"), 0) +
             part("glow", (200, 200), circle(200, 200, 190, "url(#glow)", False), 0) +
             part("box", (200, 350), box + part("treasure", (200, 190), treasure, 0) + lock +
                  part("lid", (200, 206), lid)))
@@ -87,7 +94,7 @@ REWARD_CLIPS = """    <clip name="open" duration="0.8">
 
 
 def reward_puppet():
-    defs = fade_gradient("glow", "#fff1a8") + fade_gradient("rays", "#ffffff")
+    defs = fade_gradient("glow", "#fff1a8") + ray_fade("fade", 450, 250, 440, "#fff6cc")
     sparkles = ""
     twinkles = ""
     spots = ((170, 120, 0.5), (730, 110, 0.6), (110, 330, 0.4), (800, 340, 0.45), (300, 60, 0.35), (620, 420, 0.35))
@@ -97,7 +104,7 @@ def reward_puppet():
         twinkles += (f'      <track part="sparkle{i + 1}" scale="{start:.1f}:1 {start + 0.5:.1f}:0.4 {start + 1:.1f}:1"'
                      f' alpha="{start:.1f}:1 {start + 0.5:.1f}:0.3 {start + 1:.1f}:1"/>\n')
     body = part("fanfare", (450, 250),
-                part("rays", (450, 250), rays(450, 250, 480, 18, "#fff6cc", 5)) +
+                part("rays", (450, 250), rays(450, 250, 440, 18, "url(#fade)", 5)) +
                 part("glow", (450, 250), ellipse(450, 250, 360, 220, "url(#glow)", False)) + sparkles)
     return document(900, 500, metadata(REWARD_CLIPS.format(twinkles=twinkles)) + body, defs)
 
@@ -109,7 +116,7 @@ UNLOCK_CLIPS = """    <clip name="idle" duration="2">
     </clip>
     <clip name="open" duration="1.2">
       <track part="lock" rotate="0:0 0.1:-8 0.2:8 0.3:-6 0.4:0" y="0.6:0 1.2:140:in" alpha="0.8:1 1.2:0"/>
-      <track part="shackle" y="0.4:0 0.55:-70:out" rotate="0.4:0 0.6:-28:back"/>
+      <track part="shackle" y="0.4:0 0.55:-40:out" rotate="0.4:0 0.6:-24:back"/>
       <track part="burst" alpha="0.4:0 0.5:1 1.2:0" scale="0.4:0.3 0.8:1.3:out"/>
       <event time="0.5" name="unlocked"/>
     </clip>
@@ -117,13 +124,13 @@ UNLOCK_CLIPS = """    <clip name="idle" duration="2">
 
 
 def unlock_puppet():
-    defs = fade_gradient("glow", "#fff3b0") + vertical_gradient("gold", GOLD[0], GOLD[1])
+    defs = fade_gradient("glow", "#fff3b0") + vertical_gradient("gold", GOLD[0], GOLD[1]) + ray_fade("fade", 250, 300, 250, "#fff6cc")
     shackle = "M170 240 V170 A80 80 0 0 1 330 170 V240"
     lock = (part("shackle", (170, 240), line(shackle, INK, 56) + line(shackle, STEEL[1], 40) + line(shackle, STEEL[0], 20)) +
             rect(120, 230, 260, 200, 44, "url(#gold)") + rect(120, 380, 260, 50, 30, GOLD[1], False) +
             rect(120, 230, 260, 200, 44, "none") + circle(250, 310, 26, INK, False) + rect(238, 310, 24, 60, 10, INK, False) +
             shine("M150 260 H300 A12 12 0 0 1 300 284 H150 A12 12 0 0 1 150 260 Z"))
-    body = (part("burst", (250, 300), circle(250, 300, 240, "url(#glow)", False) + rays(250, 300, 250, 12, "#fff6cc"), 0) +
+    body = (part("burst", (250, 300), circle(250, 300, 240, "url(#glow)", False) + rays(250, 300, 250, 12, "url(#fade)"), 0) +
             part("lock", (250, 330), lock))
     return document(500, 500, metadata(UNLOCK_CLIPS) + body, defs)
 
@@ -139,8 +146,8 @@ CLOUD_CLIPS = """    <clip name="tu_vao" duration="0.7">
 """
 
 # Each cloud bank: its name, centre, and where it waits off the screen.
-BANKS = [("left", (420, 960), (-1500, 0)), ("right", (1500, 960), (1500, 0)), ("top", (960, 360), (0, -1300)),
-         ("bottom", (960, 1560), (0, 1300))]
+BANKS = [("left", (420, 960), (-2200, 0)), ("right", (1500, 960), (2200, 0)), ("top", (960, 360), (0, -2000)),
+         ("bottom", (960, 1560), (0, 2000))]
 
 
 def cloud_bank(cx, cy, size):

@@ -80,7 +80,8 @@ def fiery_thrust():
 
 
 def charge():
-    return speed(place(turn(spear(), 90), 0.96))
+    return (line("M12 40 H40 M6 60 H34 M12 80 H40", "#ffffff", 7) + place(wind(), 0.5, 34, 98) +
+            place(turn(spear(STEEL, WOOD, RED), 90), 1.0, 72, 60))
 
 
 def rage():
@@ -107,9 +108,9 @@ def target_rings():
 
 
 def bullet_storm():
-    body = place(burst(), 0.7, 40, 88)
-    for x, y in ((54, 40), (82, 30), (92, 60), (68, 70), (100, 94)):
-        body += ball(x, y, 11, IRON)
+    body = place(burst(), 0.7, 34, 94)
+    for x, y in ((58, 44), (90, 30), (96, 66), (66, 76), (104, 100)):
+        body += line(f"M{x - 26} {y + 18} L{x} {y}", FIRE[1], 9) + ball(x, y, 11, IRON)
     return body
 
 

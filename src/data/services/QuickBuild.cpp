@@ -1,0 +1,9 @@
+#include "data/services/QuickBuild.h"
+
+#include "data/config/ConfigMember.h"
+
+namespace ostrabay {
+
+REGISTER_CONFIG(QuickBuild, "QuickBuild");
+
+} // namespace ostrabay

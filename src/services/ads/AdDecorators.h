@@ -1,0 +1,109 @@
+// Adapters that wrap another of the same format: operations go to the wrapped one, and its events come back through
+// virtual handlers that re-raise them, so that a subclass can act on them. The wrapped adapter must outlive its
+// decorator.
+#pragma once
+
+#include "services/ads/AdContracts.h"
+
+namespace ostrabay {
+
+class BannerDecorator : public IBannerAdapter {
+public:
+    explicit BannerDecorator(IBannerAdapter& adapter) { SetAdapter(adapter); }
+    ~BannerDecorator() override { Unsubscribe(); }
+    IBannerAdapter& Adapter() const { return *_adapter; }
+    void SetAdapter(IBannerAdapter& adapter);
+
+    void Destroy() override { _adapter->Destroy(); }
+    void Load() override { _adapter->Load(); }
+    void Show() override { _adapter->Show(); }
+    void Hide() override { _adapter->Hide(); }
+
+protected:
+    virtual void ImpressionSuccessHandler(ImpressionData impression) { OnImpressionSuccess(impression); }
+    virtual void LoadSucceededHandler(AdPlacement placement) { OnLoadSucceeded(placement); }
+    virtual void LoadFailedHandler(AdError error) { OnLoadFailed(error); }
+
+private:
+    void Unsubscribe();
+    IBannerAdapter* _adapter = nullptr;
+};
+
+class InterstitialDecorator : public IInterstitialAdapter {
+public:
+    explicit InterstitialDecorator(IInterstitialAdapter& adapter) { SetAdapter(adapter); }
+    ~InterstitialDecorator() override { Unsubscribe(); }
+    IInterstitialAdapter& Adapter() const { return *_adapter; }
+    void SetAdapter(IInterstitialAdapter& adapter);
+
+    bool IsReady() const override { return _adapter->IsReady(); }
+    void Load() override { _adapter->Load(); }
+    void Show(const AdPlacement& placement) override { _adapter->Show(placement); }
+
+protected:
+    virtual void ClickHandler(AdPlacement placement) { OnClicked(placement); }
+    virtual void ClosedHandler() { OnClosed(); }
+    virtual void LoadSucceededHandler() { OnLoadSucceeded(); }
+    virtual void ImpressionSuccessHandler(ImpressionData impression) { OnImpressionSuccess(impression); }
+    virtual void ShowSucceededHandler(AdPlacement placement) { OnShowSucceeded(placement); }
+    virtual void ShowFailedHandler(AdError error) { OnShowFailed(error); }
+    virtual void LoadFailedHandler(AdError error) { OnLoadFailed(error); }
+
+private:
+    void Unsubscribe();
+    IInterstitialAdapter* _adapter = nullptr;
+};
+
+class RewardVideoDecorator : public IRewardVideoAdapter {
+public:
+    explicit RewardVideoDecorator(IRewardVideoAdapter& adapter) { SetAdapter(adapter); }
+    ~RewardVideoDecorator() override { Unsubscribe(); }
+    IRewardVideoAdapter& Adapter() const { return *_adapter; }
+    void SetAdapter(IRewardVideoAdapter& adapter);
+
+    bool IsReady() const override { return _adapter->IsReady(); }
+    void Load() override { _adapter->Load(); }
+    void Show(const AdPlacement& placement) override { _adapter->Show(placement); }
+
+protected:
+    virtual void LoadSucceededHandler() { OnLoadSucceeded(); }
+    virtual void ImpressionSuccessHandler(ImpressionData impression) { OnImpressionSuccess(impression); }
+    virtual void VideoClickHandler() { OnVideoClicked(); }
+    virtual void LoadFailedHandler(AdError error) { OnLoadFailed(error); }
+    virtual void RewardHandler(AdPlacement placement) { OnRewarded(placement); }
+    virtual void VideoClosedHandler() { OnVideoClosed(); }
+    virtual void VideoOpenedHandler() { OnVideoOpened(); }
+    virtual void ShowFailedHandler(AdError error) { OnShowFailed(error); }
+
+private:
+    void Unsubscribe();
+    IRewardVideoAdapter* _adapter = nullptr;
+};
+
+// Clicks are forwarded too, though nothing in the game listens for them.
+class AppOpenDecorator : public IAppOpenAdapter {
+public:
+    explicit AppOpenDecorator(IAppOpenAdapter& adapter) { SetAdapter(adapter); }
+    ~AppOpenDecorator() override { Unsubscribe(); }
+    IAppOpenAdapter& Adapter() const { return *_adapter; }
+    void SetAdapter(IAppOpenAdapter& adapter);
+
+    bool IsReady() const override { return _adapter->IsReady(); }
+    void Load() override { _adapter->Load(); }
+    void Show() override { _adapter->Show(); }
+
+protected:
+    virtual void ClosedHandler() { OnClosed(); }
+    virtual void LoadSucceededHandler() { OnLoadSucceeded(); }
+    virtual void ImpressionSuccessHandler(ImpressionData impression) { OnImpressionSuccess(impression); }
+    virtual void ShowSucceededHandler(AdPlacement placement) { OnShowSucceeded(placement); }
+    virtual void ShowFailedHandler(AdError error) { OnShowFailed(error); }
+    virtual void LoadFailedHandler(AdError error) { OnLoadFailed(error); }
+    virtual void AppStateChangedHandler(AppState state) { OnAppStateChanged(state); }
+
+private:
+    void Unsubscribe();
+    IAppOpenAdapter* _adapter = nullptr;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,57 @@
+#include "services/ads/AdsController.h"
+
+#include "data/services/AdsConfigAsset.h"
+#include "data/terms/TermHelper.h"
+#include "foundation/events/EventDispatcher.h"
+#include "state/helpers/OnlineChecks.h"
+#include "state/progress/Progress.h"
+#include "state/progress/UserData.h"
+
+namespace ostrabay {
+
+void AdsController::Init(const AdsConfig* config, ValueUserData& userData) {
+    _config = config;
+    _userData = &userData;
+}
+
+AdsType AdsController::adsType() const {
+    return _config ? _config->adsType : AdsType::None;
+}
+
+bool AdsController::CanShowAds() const {
+    return _config && _userData && _userData->value < _config->limit && Progress::IsSyncedTime();
+}
+
+void AdsController::ShowAds(std::function<void()> showAdsComplete, bool canShowNoti) {
+    if (!CanShowAds()) {
+        if (canShowNoti)
+            GameUtils::ShowNotification("noti/ads_limit");
+        return;
+    }
+    _showAdsComplete = std::move(showAdsComplete);
+    GameUtils::ShowAds(_config->adsType, [this, id = objectId()] {
+        if (Object::Find(id))
+            OnShowAdsComplete();
+    });
+}
+
+void AdsController::OnShowAdsComplete() {
+    ++_userData->value;
+    Progress::OnDataChanged(EventID::None);
+    OnRefresh();
+    if (_showAdsComplete)
+        _showAdsComplete();
+    EventDispatcher::PostEvent(EventID::RefreshNoti);
+}
+
+void AdsController::Reset() {
+    if (_userData)
+        _userData->value = 0;
+}
+
+std::string AdsController::GetLimit() const {
+    const int limit = _config ? _config->limit : 0;
+    return TermHelper::Limit(_userData ? _userData->value : 0, limit);
+}
+
+} // namespace ostrabay

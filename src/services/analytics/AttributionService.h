@@ -1,0 +1,65 @@
+// The attribution services: a few milestones and all revenue. While a service is in test mode every report returns at
+// once and nothing is sent. The two services differ only in how they word a report.
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "services/ads/AdTypes.h"
+
+#include <string>
+
+namespace ostrabay {
+
+class ReportSink;
+
+class AttributionService : public Object {
+public:
+    bool IsTest() const { return _isTest; }
+    void SetIsTest(bool isTest) { _isTest = isTest; }
+
+    // Throws when the service cannot start; it then reports nothing.
+    Task<> Setup(bool isTest);
+
+    virtual void AdRevenue(const ImpressionData& impressionData) = 0;
+    void TotalPlay(int number);
+    void TotalResult(int number, bool isWin);
+    // chapterId, mapId: the battle's chapter and level less one; difficulty from 0 (easy).
+    void CompleteCampaign(int chapterId, int mapId, int difficulty);
+
+protected:
+    AttributionService(ReportSink& sink, const char* name) : _sink(&sink), _name(name) {}
+    // A number-carrying event, worded as the service words it.
+    virtual void SendCount(const std::string& event, int number) = 0;
+    void Send(const std::string& kind, Json values);
+
+private:
+    ReportSink* _sink;
+    const char* _name;
+    bool _isTest = false;
+    bool _started = false;
+};
+
+class AppsflyerService : public AttributionService {
+public:
+    // The keys are the build's settings.
+    AppsflyerService(ReportSink& sink, std::string devKey, std::string appId, std::string customerUserId);
+    void AdRevenue(const ImpressionData& impressionData) override;
+
+protected:
+    void SendCount(const std::string& event, int number) override;
+
+private:
+    std::string _devKey, _appId, _customerUserId;
+};
+
+class SingularService : public AttributionService {
+public:
+    explicit SingularService(ReportSink& sink) : AttributionService(sink, "singular") {}
+    void AdRevenue(const ImpressionData& impressionData) override;
+
+protected:
+    void SendCount(const std::string& event, int number) override;
+};
+
+} // namespace ostrabay

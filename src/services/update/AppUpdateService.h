@@ -1,0 +1,28 @@
+// Asks the store once, at start, whether a newer build is out, and hands the screen to the store's update flow when
+// one is. Nothing waits for it, and every failure is only logged.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+
+namespace ostrabay {
+
+class UpdateCheck;
+struct AppUpdateInfo;
+
+class AppUpdateService : public Object {
+public:
+    // The update manager must outlive the service.
+    explicit AppUpdateService(UpdateCheck& updateManager) : _appUpdateManager(&updateManager) {}
+
+    void Start();
+    void OnUserCancelNewUpdate();
+
+private:
+    Task<> IECheckForUpdate();
+    Task<> IEStartImmediateUpdate(AppUpdateInfo info);
+
+    UpdateCheck* _appUpdateManager;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,86 @@
+#include "state/flow/Vozizod.h"
+
+#include "data/battle/CommonConfig.h"
+#include "data/config/GameConfig.h"
+#include "data/setup/GameSetup.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Template.h"
+#include "foundation/data/GameManagerBase.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/reports/ReportSink.h"
+#include "platform/update/UpdateCheck.h"
+#include "services/ads/MAXAdService.h"
+#include "services/analytics/TrackingService.h"
+#include "services/update/AppUpdateService.h"
+#include "state/helpers/HelperServices.h"
+#include "state/progress/AccountProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+
+namespace ostrabay {
+namespace {
+
+TrackingSettings ReadTrackingSettings() {
+    TrackingSettings settings;
+    settings.runIsDebug = Application::isDebug();
+    const GameSetup& setup = Shared<GameSetup>();
+    settings.setupIsTest = setup.IsTest;
+    settings.userIgnoreTracking = setup.UserIgnoreTracking();
+    settings.appsflyerDevKey = setup.AppsflyerDevKey();
+    settings.appsflyerAppId = setup.AppsflyerAppId();
+    settings.deviceId = DeviceIdentity::Get();
+    if (const ProgressData* data = Progress::data()) {
+        settings.accountIsTester = data->account.isTester;
+        settings.userId = data->account.userId;
+    }
+    return settings;
+}
+
+} // namespace
+
+Vozizod::Vozizod() = default;
+// The helpers must not reach services that are gone.
+Vozizod::~Vozizod() {
+    if (!_maxService)
+        return;
+    HelperServices& helpers = HelperServices::Get();
+    helpers.isRewardedAvailable = nullptr;
+    helpers.requestRewardedVideo = nullptr;
+}
+
+void Vozizod::Setup() {
+    Progress::Setup(Progress::config() ? Progress::config()->Common().StartCommanders()
+                                       : std::span<const CommanderID>());
+    _reports = std::make_unique<ReportFile>(
+        Application::dataDirectory().empty() ? std::filesystem::path() : Application::dataDirectory() / ReportsFile);
+    _trackingService = std::make_unique<TrackingService>(*_reports, ReadTrackingSettings());
+    _trackingService->Setup();
+    Shared<GameSetup>().hooks.setTrackingTest = [tracking = _trackingService.get()] { tracking->SetIsTestTracking(); };
+
+    _adNetwork = std::make_unique<LocalAdNetwork>();
+    AdServiceSettings adSettings;
+    try {
+        adSettings = AdServiceSettings::Load(Application::dataDirectory());
+    } catch (const std::exception& error) {
+        Log::Error("{0}", error.what());
+    }
+    _maxService = std::make_unique<MAXAdService>(*_adNetwork, adSettings, _trackingService.get());
+    _maxService->Setup();
+    HelperServices& helpers = HelperServices::Get();
+    // The desktop counts as online; what it reaches of the network is the settings' matter.
+    helpers.hasNetwork = [] { return true; };
+    helpers.isRewardedAvailable = [ads = _maxService.get()] { return ads->IsRewardedAvailable(); };
+    helpers.requestRewardedVideo = [ads = _maxService.get()](AdsType type, MAXAdService::Outcome onComplete) {
+        ads->RequestShowRewardedVideo(type, std::move(onComplete));
+    };
+
+    _updateCheck = std::make_unique<LocalUpdateCheck>();
+    _updateService = std::make_unique<AppUpdateService>(*_updateCheck);
+    _updateService->Start();
+}
+
+REGISTER_COMPONENT(Vozizod);
+
+} // namespace ostrabay

@@ -1,0 +1,54 @@
+// The meta-game hub: holds the feature controllers of the meta game against the save and runs the day, week and
+// month rollover. The game manager makes a new one at start-up and after a cloud copy is adopted; reach the current
+// one through the game manager each time rather than keeping it.
+#pragma once
+
+#include "data/ids/AdsType.h"
+#include "engine/core/Cancel.h"
+#include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Task.h"
+#include "state/clock/DateTime.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace ostrabay {
+
+class AdsController;
+class GameConfig;
+class TimeManager;
+
+class GameController : public Object {
+public:
+    // Both must outlive the hub.
+    GameController(const GameConfig& config, TimeManager& time);
+    ~GameController() override;
+
+    void Init();
+    // The rollover: at most one day, week and month each, however long the game was away; nothing until the clock
+    // is synced. Schedules the next one for just after midnight.
+    void Refresh();
+    void NewDay();
+    void NewWeek();
+    void NewMonth();
+    // Waits until two seconds after the end of the day, in game time, then refreshes. Each call replaces the last.
+    Task<> DelayRefresh();
+    // Ends the pending wait, for a hub that is being replaced.
+    void CancelDelayRefresh() { _ctsDelayRefresh.Cancel(); }
+
+    // The gate of that placement, made on first request.
+    AdsController& GetAds(AdsType adsType);
+
+    DateTime TimeStartSeason;
+    // Whole seconds since `TimeStartSeason`.
+    int64_t GetTimeSeason() const;
+
+private:
+    const GameConfig* _config;
+    TimeManager* _time;
+    CancelSource _ctsDelayRefresh;
+    OrderedMap<AdsType, std::unique_ptr<AdsController>> _ads;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,78 @@
+#include "state/progress/Progress.h"
+
+#include "commanders/gear/GearProgress.h"
+#include "data/Constant.h"
+#include "engine/core/Log.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/save/VeskSave.h"
+#include "state/progress/ProgressData.h"
+
+#include <chrono>
+
+namespace ostrabay {
+
+namespace {
+
+struct Clock {
+    std::function<std::int64_t()> now;
+    std::function<bool()> isSynced;
+};
+
+Clock& clock() {
+    static Clock source;
+    return source;
+}
+
+} // namespace
+
+void Progress::Setup(std::span<const CommanderID> startCommanders) {
+    std::optional<ProgressData> stored = VeskSave::Load<ProgressData>();
+    const bool isNew = !stored;
+    s_data = std::make_shared<ProgressData>(stored ? std::move(*stored) : ProgressData());
+    s_data->RuntimeSetup();
+    if (isNew) {
+        if (startCommanders.empty())
+            Log::Error("Progress | startCommanders is empty!");
+        Formation& formation = s_data->formation();
+        for (const CommanderID commander : startCommanders) {
+            const int id = formation.CreateNewTeam(commander).ID();
+            std::vector<int>& lineup = formation.RecentPlayTeams();
+            if (lineup.size() < static_cast<size_t>(Constant::defenseTeamSlotInBattle))
+                lineup.push_back(id);
+        }
+        s_data->RuntimeSetup();
+    }
+}
+
+void Progress::LoadData(std::shared_ptr<ProgressData> data) {
+    s_data = std::move(data);
+    if (s_data)
+        s_data->RuntimeSetup();
+    OnDataChanged();
+}
+
+void Progress::OnDataChanged(EventID eventID, const std::any& param) {
+    if (s_data) {
+        s_data->OnDataChanged();
+        VeskSave::SaveAsync(s_data);
+    }
+    if (eventID != EventID::None)
+        EventDispatcher::PostEvent(eventID, param);
+}
+
+std::int64_t Progress::NowInSeconds() {
+    if (clock().now)
+        return clock().now();
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(since).count();
+}
+
+bool Progress::IsSyncedTime() {
+    return clock().isSynced && clock().isSynced();
+}
+
+void Progress::SetClock(std::function<std::int64_t()> nowInSeconds, std::function<bool()> isSynced) {
+    clock() = {std::move(nowInSeconds), std::move(isSynced)};
+}
+
+} // namespace ostrabay

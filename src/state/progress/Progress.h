@@ -1,0 +1,53 @@
+// Holds the player's one live progress record and is the single way a change of it reaches the disk.
+//
+// Features change their records in place and then call `OnDataChanged`; nothing is saved on pause or quit. The clock
+// and the config are filled in by the game's start-up; until then the clock reads the system time and counts as not
+// synced, and nothing that needs a table can find one.
+#pragma once
+
+#include "data/ids/CommanderID.h"
+#include "foundation/events/EventID.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace ostrabay {
+
+class GameConfig;
+class ProgressData;
+
+class Progress {
+public:
+    // Null until `Setup` ran.
+    static ProgressData* data() { return s_data.get(); }
+    // For whoever must keep the record alive past a replacement.
+    static std::shared_ptr<ProgressData> shared() { return s_data; }
+
+    // Loads the stored progress, or makes a new one with a team for each start commander.
+    static void Setup(std::span<const CommanderID> startCommanders);
+    // Makes `data` the live progress (a copy restored from elsewhere), sets it up and saves it.
+    static void LoadData(std::shared_ptr<ProgressData> data);
+    // Records the play time, asks for a save, then posts `eventID` unless it is `None`.
+    static void OnDataChanged(EventID eventID = EventID::None, const std::any& param = {});
+
+    // Whole seconds since 1970 on the game clock.
+    static std::int64_t NowInSeconds();
+    static bool IsSyncedTime();
+    static void SetClock(std::function<std::int64_t()> nowInSeconds, std::function<bool()> isSynced);
+
+    // Null until the start-up sets it.
+    static const GameConfig* config() { return s_config; }
+    static void SetConfig(const GameConfig* config) { s_config = config; }
+
+    // Drops the live progress, for tests and a full restart.
+    static void Clear() { s_data.reset(); }
+
+private:
+    static inline std::shared_ptr<ProgressData> s_data;
+    static inline const GameConfig* s_config = nullptr;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,10 @@
+#include "state/wallet/WalletServices.h"
+
+namespace ostrabay {
+
+WalletServices& WalletServices::Get() {
+    static WalletServices services;
+    return services;
+}
+
+} // namespace ostrabay

@@ -1,0 +1,52 @@
+#include "troops/damage/AttackHelper.h"
+
+#include "data/config/GameConfig.h"
+#include "data/troops/TroopsConfig.h"
+#include "engine/core/Random.h"
+#include "troops/troop/Troop.h"
+
+#include <limits>
+
+namespace ostrabay {
+
+namespace {
+
+constexpr float ForceDeadDamage = std::numeric_limits<float>::max();
+
+float WithCritical(Troop& attacker, float damage, bool isCritical) {
+    return isCritical ? damage * (1 + attacker.StatV2()[StatID::CritDamage]) : damage;
+}
+
+} // namespace
+
+AttackInfo AttackHelper::CreateNormalAttack(Troop& attacker, Troop& victim) {
+    const bool isCritical = attacker.StatV2()[StatID::CritRate] > Random::Value();
+    const float damage = WithCritical(attacker, attacker.StatV2().Used(StatID::Attack), isCritical);
+    const AttackEffectUnit* effect =
+        attacker.Config().Troops().GetNormalAttackEffect(attacker.classify(), victim.classify(), true);
+    return AttackInfo(&attacker, isCritical, damage, effect ? std::optional(*effect) : std::nullopt, true);
+}
+
+AttackInfo AttackHelper::CreateBuffedNormalAttack(Troop& attacker, float damage, std::optional<AttackEffectUnit> effect,
+                                                  bool isCritical) {
+    return AttackInfo(&attacker, isCritical, WithCritical(attacker, damage, isCritical), std::move(effect), false);
+}
+
+AttackInfo AttackHelper::CreateSkillAttack(Troop& attacker, float damage, std::optional<AttackEffectUnit> effect,
+                                           bool isCritical) {
+    return AttackInfo(&attacker, isCritical, WithCritical(attacker, damage, isCritical), std::move(effect), false);
+}
+
+AttackInfo AttackHelper::CreateObjectAttack(Vec3 hitSource, float damage, std::optional<AttackEffectUnit> effect) {
+    return AttackInfo(hitSource, damage, std::move(effect));
+}
+
+AttackInfo AttackHelper::CreateForceDeadAttack() {
+    return AttackInfo(Vec3{}, ForceDeadDamage, std::nullopt);
+}
+
+bool AttackHelper::IsForceDeadAttack(const AttackInfo& info) {
+    return info.ActiveAttackDamage() == ForceDeadDamage;
+}
+
+} // namespace ostrabay

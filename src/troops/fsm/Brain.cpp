@@ -1,0 +1,112 @@
+#include "troops/fsm/Brain.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "troops/fsm/State.h"
+#include "troops/troop/Troop.h"
+
+#include <algorithm>
+
+namespace ostrabay {
+
+namespace {
+
+constexpr int ForcedShotsBeforeBlock = 3;
+constexpr float ExtraBlockSeconds = 3;
+
+bool SameInjectData(const std::any& a, const std::any& b) {
+    // Data is compared only when there is none: any given data counts as new.
+    return !a.has_value() && !b.has_value();
+}
+
+} // namespace
+
+Brain::~Brain() = default;
+
+void Brain::Setup(Troop& troop, Key troopKey) {
+    _troop = &troop;
+    _troopKey = troopKey;
+    _rangeUnitPassThisTimeToAllowCheckMapBlock = std::numeric_limits<float>::lowest();
+    OnSetup();
+}
+
+void Brain::OnUpdate(bool frequencyAllow) {
+    if (_currentState)
+        _currentState->Update(_troopKey, frequencyAllow);
+}
+
+void Brain::TransitionTo(EState nextEState, int nextSubState, bool isInit, std::any injectData) {
+    const auto found = std::ranges::find_if(_allStates.rbegin(), _allStates.rend(),
+                                            [&](const auto& state) { return state->eState() == nextEState; });
+    if (found == _allStates.rend()) {
+        Log::Error("TransitionTo {0} fail!", nextEState);
+        return;
+    }
+    TransitionTo(**found, nextSubState, isInit, std::move(injectData));
+}
+
+void Brain::TransitionTo(State& nextState, int nextSubState, bool isInit, std::any injectData) {
+    if (!isInit && &nextState == _currentState && nextSubState == _currentSubState &&
+        SameInjectData(injectData, _currentInjectData))
+        return;
+    _lastState = _currentState;
+    _lastSubState = _currentSubState;
+    if (_currentState && _currentState->troopKey() == _troopKey)
+        _currentState->Exit(_troopKey);
+    _currentState = &nextState;
+    _currentInjectData = injectData;
+    _currentSubState = nextSubState;
+    // The entry may itself transition on; this brain then already stands in that later state.
+    nextState.Enter(_troopKey, nextSubState, std::move(injectData));
+    _inhouseAnim = AnimGroup::None;
+}
+
+bool Brain::InState(EState compareState) const {
+    return _currentState && _currentState->eState() == compareState;
+}
+
+bool Brain::InState(EState compareState, int compareSubState) const {
+    return InState(compareState) && _currentSubState == compareSubState;
+}
+
+bool Brain::InState(EState compareState, std::initializer_list<int> compareSubstates) const {
+    return InState(compareState) && std::ranges::find(compareSubstates, _currentSubState) != compareSubstates.end();
+}
+
+bool Brain::InState(std::initializer_list<EState> compareStates) const {
+    return _currentState && std::ranges::find(compareStates, _currentState->eState()) != compareStates.end();
+}
+
+void Brain::RequestChangeAnim(const State& requestingState, AnimGroup animGroup) {
+    if (&requestingState != _currentState)
+        return;
+    _defaultAnim = animGroup;
+    _troop->RequestChangeAnim(animGroup, _troopKey);
+}
+
+void Brain::RequestChangeInhouseAnim(const State& requestingState, AnimGroup animGroup) {
+    if (&requestingState != _currentState)
+        return;
+    _inhouseAnim = animGroup;
+    _troop->RequestChangeAnim(animGroup, _troopKey);
+}
+
+void Brain::RequestChangeMoveMethod(const State& requestingState, MoveMethod moveMethod) {
+    if (&requestingState != _currentState)
+        return;
+    _moveMethod = moveMethod;
+    _troop->RequestChangeMoveMethod(_troopKey, moveMethod);
+}
+
+void Brain::OnForceProjectileHitMap() {
+    if (++_nForceProjectileHitMap < ForcedShotsBeforeBlock)
+        return;
+    _rangeUnitPassThisTimeToAllowCheckMapBlock = Time::time() + _troop->Stat().AttackDelay() + ExtraBlockSeconds;
+    _nForceProjectileHitMap = 0;
+}
+
+bool Brain::RangeUnitMayCheckMapBlock() const {
+    return Time::time() >= _rangeUnitPassThisTimeToAllowCheckMapBlock;
+}
+
+} // namespace ostrabay

@@ -1,0 +1,95 @@
+// A troop's finite state machine: it decides what the troop does next and drives it through key-guarded requests.
+#pragma once
+
+#include "troops/fsm/EState.h"
+#include "troops/fsm/State.h"
+#include "troops/troop/Key.h"
+#include "troops/troop/TroopEnums.h"
+
+#include <any>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ostrabay {
+
+class AttackInfo;
+class Troop;
+class AttackEffectUnit;
+
+class Brain {
+public:
+    virtual ~Brain();
+    Brain() = default;
+    Brain(const Brain&) = delete;
+    Brain& operator=(const Brain&) = delete;
+
+    // Called by the troop's set-up; the concrete brain builds its states in `OnSetup`.
+    void Setup(Troop& troop, Key troopKey);
+    void OnUpdate(bool frequencyAllow);
+
+    void TransitionTo(EState nextEState, int nextSubState = 0, bool isInit = false, std::any injectData = {});
+    void TransitionTo(State& nextState, int nextSubState = 0, bool isInit = false, std::any injectData = {});
+
+    bool InState(EState compareState) const;
+    bool InState(EState compareState, int compareSubState) const;
+    bool InState(EState compareState, std::initializer_list<int> compareSubstates) const;
+    bool InState(std::initializer_list<EState> compareStates) const;
+
+    // Only the current state may request; a request of another is dropped.
+    void RequestChangeAnim(const State& requestingState, AnimGroup animGroup);
+    void RequestChangeInhouseAnim(const State& requestingState, AnimGroup animGroup);
+    void RequestChangeMoveMethod(const State& requestingState, MoveMethod moveMethod);
+
+    // After three of the troop's forced shots hit the map, it takes every target as blocked for a while.
+    void OnForceProjectileHitMap();
+    // Whether a ranged troop may shoot now, before its path test.
+    bool RangeUnitMayCheckMapBlock() const;
+
+    virtual void OnStartDie() {}
+    virtual void OnTakeAttackEffect(const AttackEffectUnit& /*attackEffect*/, Troop* /*attacker*/) {}
+    virtual void OnRigidbodyStop() {}
+    virtual void OnSkillStart() {}
+    virtual void OnSkillStop() {}
+    virtual void OnTakeDamageAndEffectDone(const AttackInfo* /*attackInfo*/) {}
+
+    Troop& troop() const { return *_troop; }
+    const Key& troopKey() const { return _troopKey; }
+    State* currentState() const { return _currentState; }
+    int currentSubState() const { return _currentSubState; }
+    State* lastState() const { return _lastState; }
+    AnimGroup defaultAnim() const { return _defaultAnim; }
+    AnimGroup inhouseAnim() const { return _inhouseAnim; }
+    MoveMethod moveMethod() const { return _moveMethod; }
+
+protected:
+    virtual void OnSetup() {}
+    // Takes ownership of a state and sets it up; states are searched in the order they were added.
+    template <class T, class... Args>
+    T& AddState(Args&&... args) {
+        auto state = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *state;
+        _allStates.push_back(std::move(state));
+        static_cast<State&>(added).Setup(*this, _troopKey);
+        return added;
+    }
+
+private:
+    Troop* _troop = nullptr;
+    Key _troopKey;
+    State* _currentState = nullptr;
+    int _currentSubState = 0;
+    std::any _currentInjectData;
+    State* _lastState = nullptr;
+    int _lastSubState = 0;
+    AnimGroup _defaultAnim = AnimGroup::None;
+    AnimGroup _inhouseAnim = AnimGroup::None;
+    MoveMethod _moveMethod = MoveMethod::None;
+    std::vector<std::unique_ptr<State>> _allStates;
+    float _rangeUnitPassThisTimeToAllowCheckMapBlock = std::numeric_limits<float>::lowest();
+    int _nForceProjectileHitMap = 0;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,55 @@
+// What the stat builders ask of the rest of the game: the player's saved teams and skill trees, and the roguelike
+// run's bonuses. The game installs its answers at start-up; until then there is no team and no bonus.
+#pragma once
+
+#include "data/ids/AttackerID.h"
+#include "data/ids/CommanderID.h"
+#include "data/ids/StatID.h"
+#include "data/stats/AffectUnit.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ostrabay {
+
+// A gear piece as a team wears it: its id and its modifiers at the class's level for that slot.
+struct WornGear {
+    std::string gearID;
+    std::vector<AffectUnit> affects;
+};
+
+// What a team's stats are made of, read from its saved record.
+struct TeamStatInput {
+    int teamID = 0;
+    CommanderID commanderID{};
+    int commanderLevel = 1;
+    std::array<std::optional<WornGear>, 4> gears; // By slot.
+};
+
+class StatQueries {
+public:
+    virtual ~StatQueries() = default;
+
+    // The formation's teams, in formation order.
+    virtual std::vector<TeamStatInput> FormationTeams() const { return {}; }
+    virtual int SkillTreeBranchLevel(DefenderClassID, int /*branch*/) const { return 0; }
+    virtual int SkillTreePassiveLevel(DefenderClassID) const { return 0; }
+    // Whether the roguelike run's attack-boost pack is active.
+    virtual bool RoguelikeAttackBoost() const { return false; }
+    // The direct fraction a commander of that rank gains on Attack, Health and Defense.
+    virtual float RoguelikeCommanderRankBonus(int /*rank*/) const { return 0; }
+    // The fraction raiders of that wave gain on top of their level's scale.
+    virtual float RoguelikeWaveBonus(int /*wave*/) const { return 0; }
+    // The run's exchanged bonuses for one raider kind: (stat, direct fraction).
+    virtual std::vector<std::pair<StatID, float>> RoguelikeRaiderBonus(AttackerID) const { return {}; }
+
+    static const StatQueries& Current();
+    // Null goes back to the answers above.
+    static void Install(std::unique_ptr<StatQueries> queries);
+};
+
+} // namespace ostrabay

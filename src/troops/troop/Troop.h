@@ -1,0 +1,168 @@
+// The battle unit behind every raider and defender: it owns its parts (health, stats, events, brain) and carries out
+// what its brain asks through requests that only holders of its key may make.
+#pragma once
+
+#include "data/troops/TroopStatConfig.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Component.h"
+#include "foundation/agents/FrequencyAgent.h"
+#include "troops/damage/AttackInfo.h"
+#include "troops/damage/Health.h"
+#include "troops/movement/AgentHandler.h"
+#include "troops/movement/RigidbodyHandler.h"
+#include "troops/stats/TroopRealtimeStat.h"
+#include "troops/stats/TroopStat.h"
+#include "troops/troop/Key.h"
+#include "troops/troop/TroopEnums.h"
+#include "troops/troop/TroopEvent.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ostrabay {
+
+class Brain;
+class Collider;
+class GameConfig;
+class NavMeshAgent;
+class Node;
+class Rigidbody;
+class TroopSide;
+class TroopTeam;
+
+class Troop : public Component {
+public:
+    // No hit and no direct damage takes less health than this.
+    static constexpr float MinTakenDamage = 1;
+
+    Troop();
+    ~Troop() override;
+
+    // May enemies choose this troop as a target; may hits damage it.
+    virtual bool IsTargetable() const = 0;
+    virtual bool IsDamageable() const = 0;
+
+    // Called by the kinds' set-up for every life. The troop copies `runtimeStatV2` (which must outlive it or
+    // outlive this life) and follows its recalculations; every life starts with a new key and no listener.
+    void Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat& runtimeStatV2,
+               std::unique_ptr<Brain> brain);
+
+    // Key-guarded requests: each does nothing for a key that is not this life's.
+    void RequestChangeMoveMethod(Key key, MoveMethod method);
+    void RequestChangeAnim(AnimGroup animGroup, Key key);
+    void RequestPerformAttack(Key key, Troop* target);
+    void RequestSetPosition(Vec3 position, Key key, bool isLocalPosition);
+    void RequestRotationTo(Vec3 forward, Key key);
+    // Only in Agent mode. A stop range of 0 keeps the template's.
+    void RequestMoveAgent(Key key, Vec3 destination, float stopRange);
+    void RequestMoveAgent(Key key, Node& target, float stopRange);
+    void RequestStopAgent(Key key);
+    void RequestSetBackwardMode(Key key, bool isBackwarding, float backwardSpeed);
+    void OnDieAnimEnd(Key key);
+
+    // The only way a hit reaches a troop; returns the damage taken (0 when undamageable or dodged).
+    float TakeDamageFrom(const AttackInfo& info);
+    // Damage past every defence (bleeding, burning, reflected): it credits no killer.
+    void TakeDirectlyDamage(float damage);
+    void BonusHealth(float amount);
+    // What is left of `activeAttack` after the victim's resistance and defence.
+    float GetPassiveTakenDamage(float activeAttack);
+    // End of a hit: dies when health has run out or `inCriticalCondition`, else tells the brain.
+    void OnTakeDamageAndEffectDone(bool inCriticalCondition);
+    void OnEnemyDieByMe(Troop& victim);
+    void ResetAfterRevive();
+    // The knock-back has come to rest: the troop walks on, or dies in the sea or off the walkable ground.
+    void OnRigidbodyStop();
+
+    void CommandWarpToPosition(Vec3 position);
+    void CommandWarpToRotation(Vec3 forward);
+    // A raider still seated on its boat.
+    virtual bool IsOnBoat() const { return false; }
+
+    // Hunters are the troops whose current target this is.
+    void SetAsTargetNotify(Troop& hunter);
+    void RemoveAsTargetNotify(Troop& hunter);
+    int HunterCount() const { return static_cast<int>(_hunters.size()); }
+    virtual void OnCurrentTargetDie() {}
+    void OnForceProjectileHitMap();
+
+    TroopTeam& Team() const { return *_team; }
+    TroopSide& Side() const;
+    const GameConfig& Config() const;
+    Vec3 Position() const;
+    Vec3 Forward() const;
+    Vec3 Right() const;
+    // The point melee scans aim at: 2 m above the feet.
+    Vec3 ColliderHittable() const;
+    const TroopStatConfig& Stat() const { return _stat; }
+    TroopStat& StatV2() { return *_statV2; }
+    const TroopStat& StatV2() const { return *_statV2; }
+    TroopRealtimeStat& RealtimeStat() { return _realtimeStat; }
+    Health& health() { return _health; }
+    AgentHandler& agentHandler() { return _agentHandler; }
+    RigidbodyHandler& rigidbodyHandler() { return _rigidbodyHandler; }
+    const Health& health() const { return _health; }
+    TroopEvent& Event() { return _event; }
+    Brain& brain() const { return *_brain; }
+    const Classify& classify() const { return _stat.classify(); }
+    bool IsCommander() const { return classify().IsCommander(); }
+    bool IsBoss() const { return classify().IsBoss(); }
+    bool IsAlive() const;
+    bool IsDead() const { return !IsAlive(); }
+    MoveMethod moveMethod() const { return _moveMethod; }
+    // The animation group the brain asks for; the animator follows `onAnimChanged`.
+    AnimGroup animGroup() const { return _animGroup; }
+    Signal<AnimGroup> onAnimChanged;
+    const std::optional<AttackInfo>& LastAttackReceived() const { return _lastAttackReceived; }
+    float TroopHeight() const { return _troopHeight; }
+    // The life's own key, for the troop's parts.
+    const Key& SelfKey() const { return _selfKey; }
+
+protected:
+    void OnCreate() override;
+    // At the end of `Setup`.
+    virtual void OnSetupDone() {}
+    // At the end of every frame's tick.
+    virtual void OnTroopUpdate(bool /*frequencyAllow*/) {}
+    // One normal attack: the target takes the troop's normal hit.
+    virtual void OnPerformAttack(Troop* target);
+
+    NavMeshAgent* navMeshAgent() const;
+    Rigidbody* rigidbody() const;
+
+    OptionalRef<NavMeshAgent> _navMeshAgent;
+    OptionalRef<Rigidbody> _rigidbody;
+    OptionalRef<Collider> _collider;
+    float _troopHeight = 2;
+
+    FIELDS(Troop, _navMeshAgent, _rigidbody, _collider, _troopHeight)
+
+private:
+    void OnUpdate() override;
+    float OnAttacked(const AttackInfo& info);
+    void OnStartDie();
+    void ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info);
+    Routine DisappearAfterDeath();
+
+    TroopTeam* _team = nullptr;
+    TroopStatConfig _stat;
+    TroopStat* _statSource = nullptr;
+    std::unique_ptr<TroopStat> _statV2;
+    std::unique_ptr<Brain> _brain;
+    Health _health;
+    AgentHandler _agentHandler;
+    RigidbodyHandler _rigidbodyHandler;
+    TroopRealtimeStat _realtimeStat;
+    TroopEvent _event;
+    Key _selfKey;
+    FrequencyAgent _frequencyAgent;
+    std::vector<Ref<Troop>> _hunters;
+    MoveMethod _moveMethod = MoveMethod::None;
+    AnimGroup _animGroup = AnimGroup::None;
+    std::optional<AttackInfo> _lastAttackReceived;
+    bool _isDying = false; // A troop dies once a life.
+};
+
+} // namespace ostrabay

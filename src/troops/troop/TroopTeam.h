@@ -1,0 +1,37 @@
+// What a troop needs of the team and side it fights for; the battle's teams and sides implement these.
+#pragma once
+
+#include "data/ids/SideID.h"
+
+#include <vector>
+
+namespace ostrabay {
+
+class GameConfig;
+class Troop;
+
+class TroopSide {
+public:
+    virtual ~TroopSide() = default;
+    virtual SideID sideID() const = 0;
+    // The troops of this side that are in the battle now, alive or dying.
+    virtual std::vector<Troop*> Troops() const = 0;
+    virtual TroopSide* Opponent() const = 0;
+    virtual const GameConfig& Config() const = 0;
+    // The island's sea level, in metres.
+    virtual float SeaLevel() const { return 0; }
+};
+
+class TroopTeam {
+public:
+    virtual ~TroopTeam() = default;
+    virtual TroopSide& Side() const = 0;
+    // A troop of the team was set up for a new life.
+    virtual void OnTroopBorn(Troop& troop) = 0;
+    // A troop of the team started to die; it is still in its die state.
+    virtual void OnTroopDie(Troop& troop) = 0;
+    // The team's commander dealt this much damage with one hit.
+    virtual void OnCommanderDealtDamage(float /*damage*/) {}
+};
+
+} // namespace ostrabay

@@ -1,0 +1,84 @@
+#include "ui/currency/UICurrencyItem.h"
+
+#include "data/items/BaseItem.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Template.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/format/NumberText.h"
+#include "ui/UIServices.h"
+#include "ui/effects/UIEffectClaim.h"
+
+namespace ostrabay {
+namespace {
+
+// Icons of a claim that fly into the slot.
+constexpr int ClaimIcons = 5;
+
+bool HasPlus(RewardID type) {
+    return type == RewardID::Energy || type == RewardID::Gem || type == RewardID::Coin;
+}
+
+} // namespace
+
+void UICurrencyItem::UpdateLook() {
+    icon_->SetSprite(Shared<UIServices>().Icon(BaseItem(_rewardID, 0, _id)));
+    if (Node* plus = goPlus.get())
+        plus->SetActive(HasPlus(_rewardID));
+}
+
+void UICurrencyItem::OnCreate() {
+    UpdateLook();
+    if (Button* button = buttonItemShop.get())
+        button->onClick.Add(this, &UICurrencyItem::HandleButtonItemShop);
+}
+
+void UICurrencyItem::OnEnable() {
+    RefreshUI();
+    EventDispatcher::RegisterListener(EventID::ShowEffectClaim, this, &UICurrencyItem::OnShowEffectClaim);
+    if (_autoRefresh)
+        EventDispatcher::RegisterListener(EventID::CurrencyChange, this, &UICurrencyItem::OnCurrencyChange);
+}
+
+void UICurrencyItem::OnDisable() {
+    EventDispatcher::RemoveListener(EventID::ShowEffectClaim, this, &UICurrencyItem::OnShowEffectClaim);
+    if (_autoRefresh)
+        EventDispatcher::RemoveListener(EventID::CurrencyChange, this, &UICurrencyItem::OnCurrencyChange);
+}
+
+void UICurrencyItem::SetData(RewardID rewardID, int id) {
+    _rewardID = rewardID;
+    _id = id;
+    UpdateLook();
+    RefreshUI();
+}
+
+void UICurrencyItem::RefreshUI() {
+    const int64_t owned = Shared<UIServices>().Quantity(BaseItem(_rewardID, 0, _id));
+    textQuantity->SetText(NumberExtensions::FormatNumber(owned, 1));
+}
+
+void UICurrencyItem::OnCurrencyChange(const std::any&) {
+    RefreshUI();
+}
+
+void UICurrencyItem::OnShowEffectClaim(const std::any& payload) {
+    const auto* item = std::any_cast<BaseItem>(&payload);
+    if (!item || item->Type != _rewardID || item->Id != _id)
+        return;
+    if (UIEffectClaim* effect = UIEffectClaim::Find())
+        effect->PlayEffect(icon_->node().position(), *item, {0, 0, 0}, ClaimIcons);
+}
+
+void UICurrencyItem::HandleButtonItemShop() {
+    const auto& go = Shared<UIServices>().gotoWindow;
+    if (!go)
+        return;
+    if (_rewardID == RewardID::Gem)
+        go(GotoWindowType::ShopRaw);
+    else if (_rewardID == RewardID::Coin)
+        go(GotoWindowType::ShopCoin);
+}
+
+REGISTER_COMPONENT(UICurrencyItem);
+
+} // namespace ostrabay

@@ -1,0 +1,105 @@
+#include "ui/window/Group.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "ui/window/Window.h"
+
+#include <algorithm>
+
+namespace ostrabay {
+
+void Group::Setup(GroupID groupID, std::vector<WindowID> windowIDs, std::vector<TemplateKey> templates) {
+    _groupID = groupID;
+    _windowIDs = std::move(windowIDs);
+    _templates = std::move(templates);
+    _state = State::Inactive;
+}
+
+Task<> Group::Activate() {
+    _windows.clear();
+    _lastTimeYield = Time::realtime();
+    for (size_t index = 0; index < _windowIDs.size(); ++index) {
+        const WindowID id = _windowIDs[index];
+        if (const TemplateKey& key = _templates[index]) {
+            try {
+                Node& instance = Instantiate(key, &node(), StartAs::Inactive);
+                if (Window* window = instance.GetComponent<Window>()) {
+                    window->Setup(*this, id);
+                    _windows[id] = window;
+                } else {
+                    Log::Error("Windows setup fail. {0} dont have Window component!", key.key);
+                }
+            } catch (const ContentError& error) {
+                Log::Error("Windows setup fail. {0}: {1}", key.key, error.what());
+            }
+        }
+        if (index + 1 < _windowIDs.size() && Time::realtime() > _lastTimeYield + SmoothPeriod) {
+            co_await NextFrame();
+            _lastTimeYield = Time::realtime();
+        }
+    }
+    _state = State::Active;
+}
+
+void Group::Deactivate() {
+    node().DestroyChildren();
+    _windows.clear();
+    _state = State::Inactive;
+}
+
+bool Group::Lists(WindowID windowID) const {
+    return std::find(_windowIDs.begin(), _windowIDs.end(), windowID) != _windowIDs.end();
+}
+
+Window* Group::GetWindow(WindowID windowID) const {
+    const auto found = _windows.find(windowID);
+    return found == _windows.end() ? nullptr : found->second.get();
+}
+
+Window* Group::RequireWindow(WindowID windowID) const {
+    Window* window = GetWindow(windowID);
+    if (!window)
+        Log::Warning("Window {0} of group {1} is listed but not built", windowID, _groupID);
+    return window;
+}
+
+void Group::ShowWindow(WindowID windowID, std::any showParam, Callback<> onClose) {
+    if (_state != State::Active) {
+        Log::Error("Show window {0} fail because it's group inactive", windowID);
+        return;
+    }
+    Window* window = RequireWindow(windowID);
+    if (!window)
+        return;
+    if (window->IsOpen())
+        Log::Error("Show window {0} fail because it already open!", windowID);
+    else
+        window->Show(this, std::move(showParam), std::move(onClose));
+}
+
+void Group::HideWindow(WindowID windowID) {
+    if (_state != State::Active) {
+        Log::Error("Hide window {0} fail because it's group inactive", windowID);
+        return;
+    }
+    Window* window = RequireWindow(windowID);
+    if (!window)
+        return;
+    if (window->IsOpen())
+        window->Hide(this);
+    else
+        Log::Error("Hide window {0} fail because it already hide!", windowID);
+}
+
+void Group::HideAllWindows() {
+    for (const auto& [id, window] : std::map(_windows))
+        if (window && window->IsOpen())
+            window->Hide(this);
+}
+
+REGISTER_COMPONENT(Group);
+
+} // namespace ostrabay

@@ -1,0 +1,136 @@
+#include "engine/core/Application.h"
+#include "platform/reports/ReportSink.h"
+#include "platform/update/UpdateCheck.h"
+#include "services/analytics/AnalyticsGatherer.h"
+#include "services/analytics/TrackingService.h"
+#include "services/update/AppUpdateService.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace ostrabay {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ReportingTest : public EngineTest {
+protected:
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> lines;
+        std::ifstream stream(file.path());
+        for (std::string line; std::getline(stream, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    ReportFile file{dataDirectory.path() / "reports.jsonl"};
+};
+
+TEST_F(ReportingTest, AnalyticsLeavesOutEmptyParametersAndSendsNothingInTestMode) {
+    FirebaseService firebase(file);
+    const Task<> setup = firebase.Setup(false);
+    firebase.button_click("main_menu", "", 0);
+    firebase.ad_revenue_sdk("Win", 0.25, "RewardedVideo", "Local");
+    firebase.SetIsDebug(true);
+    firebase.button_click("shop", "buy", 3);
+    firebase.SetUserProperty("ad_count", "4");
+    EXPECT_THAT(
+        Reports(),
+        ElementsAre(
+            R"({"service":"analytics","kind":"event","name":"button_click","parameters":{"category":"main_menu","id":0}})",
+            HasSubstr(R"("placement_type":"Win","currency":"USD","value":0.25)"),
+            R"({"service":"analytics","kind":"user_property","key":"ad_count","value":"4"})"));
+}
+
+TEST_F(ReportingTest, AttributionNumbersEveryCompletedMap) {
+    AppsflyerService appsflyer(file, "dev", "app", "device");
+    SingularService singular(file);
+    const Task<> a = appsflyer.Setup(false), b = singular.Setup(false);
+    appsflyer.CompleteCampaign(1, 2, 1); // chapter 2, level 3, normal
+    singular.CompleteCampaign(-1, 4, 2); // a tower floor on hard
+    appsflyer.TotalResult(3, false);
+    appsflyer.AdRevenue({AdPlatform::Max, "Local", "unit", AdFormat::RewardedVideo, "Win", "EUR", 0.5});
+    singular.AdRevenue({AdPlatform::Max, "Local", "unit", AdFormat::RewardedVideo, "Win", "EUR", 0.5});
+    singular.SetIsTest(true);
+    singular.TotalPlay(9);
+    singular.AdRevenue({});
+    const std::vector<std::string> lines = Reports();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_THAT(lines[0], HasSubstr(R"("name":"map_complete","number":"1001002")"));
+    EXPECT_THAT(lines[1], HasSubstr(R"("name":"map_complete_1001002")"));
+    EXPECT_THAT(lines[2], HasSubstr(R"("name":"map_complete","argument":1999004)"));
+    EXPECT_THAT(lines[3], HasSubstr(R"("name":"map_complete_1999004")"));
+    EXPECT_THAT(lines[4], HasSubstr(R"("name":"total_lose","number":"3")"));
+    EXPECT_THAT(lines[5], HasSubstr(R"("currency":"EUR","revenue":0.5,"country":"USA")"));
+    EXPECT_THAT(lines[6], HasSubstr(R"("currency":"USD")"));
+}
+
+TEST_F(ReportingTest, TestModeAndAFailedStart) {
+    EXPECT_FALSE(TrackingSettings{}.IsTestMode());
+    EXPECT_TRUE((TrackingSettings{.accountIsTester = true}).IsTestMode());
+    EXPECT_TRUE((TrackingSettings{.userId = "u1", .userIgnoreTracking = {"u0", "u1"}}).IsTestMode());
+    EXPECT_FALSE((TrackingSettings{.userId = "", .userIgnoreTracking = {""}}).IsTestMode());
+
+    // Analytics cannot start: it stays off, and the set-up goes on to attribution, which fails and ends it.
+    file.SetFailing(true);
+    TrackingService tracking(file, {});
+    EXPECT_EQ(tracking.Setup().status(), TaskStatus::Failed);
+    Step();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Could not resolve all Firebase dependencies"), HasSubstr("unreachable")));
+    ASSERT_TRUE(tracking.Firebase());
+    EXPECT_FALSE(tracking.Firebase()->isCollecting());
+    EXPECT_TRUE(tracking.Singular());
+    EXPECT_FALSE(tracking.Appsflyer());
+    // Reports to a service that never came are dropped.
+    tracking.AdRevenue({});
+    EXPECT_THAT(Reports(), IsEmpty());
+}
+
+TEST_F(ReportingTest, TheReportFileStopsAtItsCap) {
+    ReportFile small(dataDirectory.path() / "small.jsonl", 100);
+    for (int i = 0; i < 10; ++i)
+        small.Send(Json::MakeObject({{"index", i}, {"text", "some words to fill it"}}));
+    EXPECT_LE(std::filesystem::file_size(small.path()), 100u);
+    EXPECT_GT(std::filesystem::file_size(small.path()), 0u);
+}
+
+TEST_F(ReportingTest, EachForegroundPeriodCountsOnce) {
+    FirebaseService firebase(file);
+    const Task<> setup = firebase.Setup(false);
+    int64_t onlineTime = 0;
+    bool loaded = false;
+    AnalyticsGatherer gatherer([&]() { return loaded ? &onlineTime : nullptr; }, [&] { return &firebase; });
+    loaded = true;
+    Application::SkipTime(100);
+    Application::onFocus()(false);
+    Application::onPause()(true);
+    Application::onQuit()();
+    EXPECT_EQ(onlineTime, 100);
+    Application::SkipTime(50);
+    Application::onPause()(false);
+    Application::SkipTime(20);
+    Application::onPause()(true);
+    EXPECT_EQ(onlineTime, 120);
+    EXPECT_THAT(Reports().back(), HasSubstr(R"("key":"online_time","value":"120")"));
+}
+
+TEST_F(ReportingTest, TheUpdateCheckLogsWhatItFinds) {
+    LocalUpdateCheck check;
+    AppUpdateService service(check);
+    service.Start();
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("Update not found, continue to load app!")));
+
+    check.SetFailure(UpdateErrorCode::ErrorApiNotAvailable);
+    AppUpdateService failing(check);
+    failing.Start();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("IECheckForUpdate fail! | ErrorApiNotAvailable, continue to load app")));
+}
+
+} // namespace
+} // namespace ostrabay

@@ -1,0 +1,130 @@
+#include "state/hub/GameController.h"
+
+#include "data/config/GameConfig.h"
+#include "data/services/AdsConfigAsset.h"
+#include "foundation/events/EventDispatcher.h"
+#include "services/ads/AdsController.h"
+#include "state/clock/TimeManager.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/progress/UserData.h"
+#include "support/EngineTest.h"
+
+#include <vector>
+
+namespace ostrabay {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Rolls : Object {
+    std::vector<std::string> seen;
+};
+
+class GameControllerTest : public EngineTest {
+protected:
+    GameControllerTest() {
+        config.Ads().configs = {{AdsType::IdleReward, TimeRemainType::Day, 2, 0},
+                                {AdsType::ShopWeeklySpecialPack, TimeRemainType::Week, 1, 0},
+                                {AdsType::ShopMonthlySpecialPack, TimeRemainType::Month, 1, 0},
+                                {AdsType::Rolling, TimeRemainType::Time, 1, 600}};
+        Progress::Setup({});
+        log.TakeErrors();
+        Progress::SetClock([this] { return time.NowInSeconds(); }, [this] { return time.IsSyncedTimeWithServer(); });
+        for (const auto [event, name] : {std::pair{EventID::NewDay, "day"}, std::pair{EventID::NewWeek, "week"},
+                                         std::pair{EventID::NewMonth, "month"}})
+            EventDispatcher::RegisterListener(
+                event, Callback<const std::any&>(&rolls, [this, name = name] { rolls.seen.push_back(name); }));
+    }
+    ~GameControllerTest() override {
+        Progress::SetClock({}, {});
+        Progress::Clear();
+    }
+
+    // Counts every gate up to its limit.
+    void UseAllViews() {
+        for (const AdsType type :
+             {AdsType::IdleReward, AdsType::ShopWeeklySpecialPack, AdsType::ShopMonthlySpecialPack, AdsType::Rolling})
+            hub.GetAds(type).UserData()->value = 5;
+    }
+    std::vector<int> Views() {
+        std::vector<int> views;
+        for (const AdsType type :
+             {AdsType::IdleReward, AdsType::ShopWeeklySpecialPack, AdsType::ShopMonthlySpecialPack, AdsType::Rolling})
+            views.push_back(hub.GetAds(type).UserData()->value);
+        return views;
+    }
+
+    GameConfig config;
+    TimeManager time;
+    GameController hub{config, time};
+    Rolls rolls;
+};
+
+TEST_F(GameControllerTest, NothingRollsOnAnUnsyncedClock) {
+    hub.Init();
+    hub.Refresh();
+    EXPECT_THAT(rolls.seen, IsEmpty());
+    EXPECT_EQ(Progress::data()->timeRefreshNewDay, 0);
+}
+
+TEST_F(GameControllerTest, TheFirstRefreshRollsADayAndOnlyMarksTheWeekAndMonth) {
+    time.Setup(DateTime::FromDate(2024, 6, 9, 10), true); // a Sunday
+    hub.Init();
+    UseAllViews();
+    hub.Refresh();
+    EXPECT_THAT(rolls.seen, ElementsAre("day"));
+    EXPECT_THAT(Views(), ElementsAre(0, 5, 5, 5));
+    ProgressData& data = *Progress::data();
+    EXPECT_EQ(data.timeRefreshNewDay, DateTime::FromDate(2024, 6, 9, 23, 59, 59).seconds());
+    EXPECT_EQ(data.timeRefreshNewWeekly, DateTime::FromDate(2024, 6, 10).seconds());
+    EXPECT_EQ(data.timeRefreshNewMonth, DateTime::FromDate(2024, 6, 30, 23, 59, 59).seconds());
+    EXPECT_EQ(data.analytic.dayPlaying, 1);
+
+    hub.Refresh();
+    EXPECT_THAT(rolls.seen, ElementsAre("day")) << "the same day rolls once";
+}
+
+TEST_F(GameControllerTest, MidnightRollsByItselfEvenFromTheDaysLastSecond) {
+    time.Setup(DateTime::FromDate(2024, 6, 30, 23, 59, 59), true); // a Sunday, the month's last day
+    hub.Init();
+    hub.Refresh();
+    UseAllViews();
+    rolls.seen.clear();
+    RunFor(1.5);
+    EXPECT_THAT(rolls.seen, IsEmpty()) << "the wait runs two seconds past midnight";
+    RunFor(1.6);
+    EXPECT_THAT(rolls.seen, ElementsAre("day", "week", "month"));
+    EXPECT_THAT(Views(), ElementsAre(0, 0, 0, 5)) << "a gate of fixed time never rolls";
+    EXPECT_EQ(Progress::data()->timeRefreshNewDay, DateTime::FromDate(2024, 7, 1, 23, 59, 59).seconds());
+}
+
+TEST_F(GameControllerTest, AReplacedHubWaitsNoLonger) {
+    time.Setup(DateTime::FromDate(2024, 6, 9, 23, 59, 0), true);
+    hub.Init();
+    hub.Refresh();
+    rolls.seen.clear();
+    hub.CancelDelayRefresh();
+    RunFor(120);
+    EXPECT_THAT(rolls.seen, IsEmpty());
+}
+
+TEST_F(GameControllerTest, AGateCountsViewsUpToItsLimitAndOnlyOnASyncedClock) {
+    hub.Init();
+    AdsController& gate = hub.GetAds(AdsType::IdleReward);
+    EXPECT_FALSE(gate.CanShowAds()) << "unsynced";
+    time.Setup(DateTime::FromDate(2024, 6, 9, 10), true);
+    EXPECT_TRUE(gate.CanShowAds());
+    gate.UserData()->value = 2;
+    EXPECT_FALSE(gate.CanShowAds());
+    // A placement without a row is never allowed, and asking for it does not crash.
+    AdsController& unlisted = hub.GetAds(AdsType::HeroShop);
+    EXPECT_FALSE(unlisted.Config());
+    EXPECT_FALSE(unlisted.CanShowAds());
+    unlisted.ShowAds([] {}, false);
+    EXPECT_EQ(&hub.GetAds(AdsType::HeroShop), &unlisted);
+}
+
+} // namespace
+} // namespace ostrabay

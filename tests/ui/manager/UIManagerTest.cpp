@@ -1,0 +1,232 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Template.h"
+#include "ui/WindowFixture.h"
+
+namespace ostrabay {
+
+REGISTER_COMPONENT(ProbeWindow);
+
+namespace {
+
+using UIManagerTest = WindowFixture;
+
+TEST_F(UIManagerTest, AScreenCoversTheStackAndUncoversItWithNoParameterWhenClosedByItsButton) {
+    UIManager& ui = StartHome();
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+    TakeCalls(WindowID::Home);
+
+    ui.RequestOpenWindow(WindowID::Shop, std::string("deals"));
+    Step();
+    EXPECT_EQ(ui.stack(), (Stack{WindowID::Home, WindowID::Shop}));
+    EXPECT_FALSE(Probe(WindowID::Home).IsOpen());
+    EXPECT_EQ(TakeCalls(WindowID::Shop), std::vector<std::string>{"show:deals"});
+
+    Tap(ScreenClose);
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+    EXPECT_EQ(TakeCalls(WindowID::Home), (std::vector<std::string>{"hide", "show:"}));
+    EXPECT_EQ(TakeCalls(WindowID::Shop), std::vector<std::string>{"hide"});
+}
+
+TEST_F(UIManagerTest, APopupStacksOverWhatIsOpenAndTheBackKeyClosesIt) {
+    UIManager& ui = StartHome();
+    ui.RequestOpenWindow(WindowID::Rule);
+    ui.RequestOpenWindow(WindowID::GiftCode);
+    EXPECT_TRUE(Probe(WindowID::Home).IsOpen());
+    EXPECT_EQ(ui.stack(), (Stack{WindowID::Home, WindowID::Rule, WindowID::GiftCode}));
+    EXPECT_EQ(ui.GetTopWindowID(), WindowID::GiftCode);
+
+    BackKey();
+    EXPECT_EQ(ui.stack(), (Stack{WindowID::Home, WindowID::Rule}));
+    Tap(PopupClose);
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+    EXPECT_TRUE(Probe(WindowID::Home).IsOpen());
+}
+
+TEST_F(UIManagerTest, HidingAWindowThatStandsTwiceRemovesItsLowestEntryAndShowsTheTop) {
+    UIManager& ui = StartHome();
+    ui.RequestOpenWindow(WindowID::Shop);
+    ui.RequestOpenWindow(WindowID::Home);
+    EXPECT_EQ(ui.stack(), (Stack{WindowID::Home, WindowID::Shop, WindowID::Home}));
+    EXPECT_FALSE(Probe(WindowID::Shop).IsOpen());
+
+    ui.RequestHideWindow(WindowID::Home);
+    EXPECT_EQ(ui.stack(), (Stack{WindowID::Shop, WindowID::Home}));
+    EXPECT_TRUE(Probe(WindowID::Home).IsOpen()) << "shown again at once";
+}
+
+TEST_F(UIManagerTest, ClosingTheLastWindowAtHomeOpensHomeAgainButInBattleOpensNothing) {
+    UIManager& ui = StartHome();
+    ui.RequestHideWindow(WindowID::Home);
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+    EXPECT_TRUE(Probe(WindowID::Home).IsOpen());
+
+    StartBattle();
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Battle});
+    EXPECT_TRUE(Probe(WindowID::Input).IsOpen());
+    ui.RequestHideWindow(WindowID::Battle);
+    EXPECT_TRUE(ui.stack().empty());
+    EXPECT_EQ(ui.GetTopWindowID(), WindowID::Home);
+}
+
+TEST_F(UIManagerTest, TheBackKeyTurnsHomeToItsDefaultTabThenAsksBeforeQuitting) {
+    UIManager& ui = StartHome();
+    WindowTab& home = *ui.GetWindow<WindowTab>(WindowID::Home);
+    Tap({540 - 100 - 200, 100}); // tab 0 of four 200-wide tabs centred in the bottom row
+    EXPECT_EQ(home.tabIndex(), 0);
+
+    BackKey();
+    EXPECT_EQ(home.tabIndex(), 2);
+    EXPECT_TRUE(questions.empty());
+    BackKey();
+    ASSERT_EQ(questions.size(), 1u);
+    answerYes();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(UIManagerTest, ALockedTabKeepsThePageAndSaysItIsComingSoon) {
+    std::vector<std::string> toasts;
+    Shared<UIServices>().showNotification = [&](const std::string& text) { toasts.push_back(text); };
+    Shared<UIServices>().sounds.switchTab = "audio/ui/tab";
+    UIManager& ui = StartHome();
+    WindowTab& home = *ui.GetWindow<WindowTab>(WindowID::Home);
+    home.SetTab(1);
+    Step();
+    Tap({540 + 100 + 200, 100});
+    EXPECT_EQ(home.tabIndex(), 1);
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(sounds.back(), "audio/ui/tab") << "the tab sound plays for a locked tab too";
+    EXPECT_FALSE(Probe(WindowID::Home).node().Find("page3")->activeSelf());
+    EXPECT_TRUE(Probe(WindowID::Home).node().Find("page1")->activeSelf());
+}
+
+TEST_F(UIManagerTest, InBattleTheBackKeyPausesClosesPopupsAndLeavesTheEndWindowsAlone) {
+    StartHome();
+    StartBattle();
+    BackKey();
+    EXPECT_EQ(manager->stack(), Stack{WindowID::Battle}) << "the back key needs two windows";
+    manager->CloseTopWindow();
+    EXPECT_EQ(manager->stack(), (Stack{WindowID::Battle, WindowID::Pause}));
+    BackKey();
+    EXPECT_EQ(manager->stack(), Stack{WindowID::Battle});
+
+    for (const WindowID end : {WindowID::Win, WindowID::Lose, WindowID::Revive}) {
+        manager->RequestOpenWindow(end);
+        BackKey();
+        EXPECT_EQ(manager->stack(), (Stack{WindowID::Battle, end})) << EnumName(end);
+        manager->RequestHideWindow(end);
+    }
+    manager->RequestOpenWindow(WindowID::Pause);
+    isTutorialRunning = true;
+    BackKey();
+    EXPECT_EQ(manager->stack(), (Stack{WindowID::Battle, WindowID::Pause})) << "ignored during a tutorial";
+}
+
+TEST_F(UIManagerTest, TheBackKeyDoesNothingWhileTheLoadingCoverIsUp) {
+    UIManager& ui = StartHome();
+    ui.RequestOpenWindow(WindowID::Rule);
+    Task<> cover = ui.LoadWindowPlayCloudIn();
+    EXPECT_TRUE(ui.isLoading());
+    BackKey();
+    EXPECT_EQ(ui.stack(), (Stack{WindowID::Home, WindowID::Rule}));
+    ui.LoadWindowPlayCloudOut();
+    EXPECT_FALSE(ui.isLoading());
+    BackKey();
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+}
+
+TEST_F(UIManagerTest, TheBackKeyDoesNothingOnceTheHomeWindowsAreGone) {
+    UIManager& ui = StartHome();
+    Task<> battle = ui.PrepareBattle();
+    Step();
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home}) << "home entries stay until the battle starts";
+    BackKey();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+}
+
+TEST_F(UIManagerTest, TheWinWindowWaitsInRealTimeAndTheLoseWindowDoesNot) {
+    StartHome();
+    StartBattle();
+    Time::SetTimeScale(0);
+    manager->OnBattleEnd(true, 1.3f);
+    EXPECT_TRUE(manager->stack().empty());
+    EXPECT_FALSE(Probe(WindowID::Input).IsOpen());
+    RunFor(1.2);
+    EXPECT_FALSE(Probe(WindowID::Win).IsOpen());
+    RunFor(0.2);
+    EXPECT_TRUE(Probe(WindowID::Win).IsOpen());
+    Time::SetTimeScale(1);
+
+    StartBattle();
+    manager->OnBattleEnd(false, 1.3f);
+    EXPECT_TRUE(Probe(WindowID::Lose).IsOpen());
+
+    StartBattle();
+    isOnboard = true;
+    manager->OnBattleEnd(false, 1.3f);
+    RunFor(2);
+    EXPECT_EQ(manager->stack(), Stack{});
+}
+
+TEST_F(UIManagerTest, UnstackedWindowsNeverChangeTheStack) {
+    UIManager& ui = StartHome();
+    EXPECT_TRUE(Probe(WindowID::Noti).IsOpen());
+    EXPECT_TRUE(Probe(WindowID::Debug).IsOpen());
+    StartBattle();
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Battle});
+    EXPECT_TRUE(ui.windowOpened.contains(WindowID::Input));
+}
+
+TEST_F(UIManagerTest, CloseCallbacksPersistAndAlsoRunWhenAScreenCoversTheWindow) {
+    UIManager& ui = StartHome();
+    int first = 0;
+    int second = 0;
+    ui.RequestOpenWindow(WindowID::Rule, {}, Callback<>::Unowned([&] { ++first; }));
+    ui.RequestOpenWindow(WindowID::Shop);
+    EXPECT_EQ(first, 1) << "covered by a screen";
+    ui.RequestHideWindow(WindowID::Shop);
+    EXPECT_TRUE(Probe(WindowID::Rule).IsOpen()) << "uncovered, with no callback given";
+    Tap(PopupClose);
+    EXPECT_EQ(first, 2);
+
+    ui.RequestOpenWindow(WindowID::Rule, {}, Callback<>::Unowned([&] { ++second; }));
+    ui.RequestHideWindow(WindowID::Rule);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(UIManagerTest, ACloseCallbackMayOpenTheNextPopup) {
+    UIManager& ui = StartHome();
+    ui.RequestOpenWindow(WindowID::Rule, {},
+                         Callback<>::Unowned([&] { UIManager::Find()->RequestOpenWindow(WindowID::GiftCode); }));
+    Tap(PopupClose);
+    EXPECT_EQ(ui.stack(), (Stack{WindowID::Home, WindowID::GiftCode}));
+    Tap(PopupClose);
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+}
+
+TEST_F(UIManagerTest, BackToHomeClosesDownToHome) {
+    UIManager& ui = StartHome();
+    ui.RequestOpenWindow(WindowID::Shop);
+    ui.RequestOpenWindow(WindowID::Rule);
+    ui.RequestOpenWindow(WindowID::GiftCode);
+    ui.BackToHome();
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+    EXPECT_TRUE(Probe(WindowID::Home).IsOpen());
+}
+
+TEST_F(UIManagerTest, RequestsForWindowsThatNoGroupListsFailWithAMessage) {
+    UIManager& ui = StartHome();
+    ui.RequestOpenWindow(WindowID::Mail);
+    ui.RequestHideWindow(WindowID::Mail);
+    ui.RequestOpenWindow(WindowID::Rule);
+    ui.RequestOpenWindow(WindowID::Rule, {},
+                         Callback<>::Unowned([] { FAIL() << "an open window keeps its callback"; }));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("UIManager | RequestOpenWindow Mail fail! Current group: Home",
+                                                       "UIFrame hide window Mail fail!"));
+    EXPECT_EQ(ui.stack(), (Stack{WindowID::Home, WindowID::Rule}));
+    ui.RequestHideWindow(WindowID::Rule);
+}
+
+} // namespace
+} // namespace ostrabay

@@ -1,0 +1,77 @@
+"""The icons of the run's passive boons, AtlasRoguelike/icon_skill_{1..21}: what a boon raises, and a small sign of
+how, on a blue tile for a common boon and a purple one for an epic."""
+
+from motifs import *
+from parts import *
+from pen import *
+from skills import heart_up, tile
+
+COMMON, EPIC = "#2f8fdc", "#8a4fe0"
+UP = "M64 98 V36 M40 58 L64 34 L88 58"
+DOWN = "M64 30 V92 M40 70 L64 94 L88 70"
+HEART = "M64 112 Q14 78 14 44 Q14 16 40 16 Q56 16 64 34 Q72 16 88 16 Q114 16 114 44 Q114 78 64 112 Z"
+
+
+def blade():
+    return turn(sword(width=1.4), 45)
+
+
+def heart():
+    return path(HEART, RED[0]) + shine("M28 38 Q30 26 42 26 Q34 32 34 44 Z")
+
+
+def sign(main, badge, arrow=None):
+    """A main picture with a badge in its lower right and, if given, an arrow in its upper right."""
+    body = place(main(), 0.8, 56, 64) + place(badge(), 0.44, 96, 96)
+    if arrow:
+        body += place(glyph(arrow[0], 18, arrow[1]), 0.46, 98, 32)
+    return body
+
+
+BOONS = [
+    (COMMON, lambda: sign(blade, heart)),
+    (COMMON, lambda: sign(blade, lambda: "", (UP, GREEN))),
+    (COMMON, lambda: sign(blade, heart, (UP, GREEN))),
+    (COMMON, lambda: sign(blade, lambda: skull_face())),
+    (EPIC, lambda: sign(lambda: ball(64, 64, 52, RED) + circle(64, 64, 36, "#ffffff") + circle(64, 64, 18, RED[0]), lambda: skull_face())),
+    (COMMON, lambda: sign(blade, dice)),
+    (EPIC, lambda: sign(lambda: place(star(64, 64, 40), 0.6, 40, 40) + place(star(64, 64, 40), 0.5, 88, 52) + place(star(64, 64, 40), 0.5, 56, 92), lambda: hourglass_small())),
+    (EPIC, lambda: sign(blade, heart, (DOWN, RED))),
+    (EPIC, lambda: sign(heart, wave, (UP, GREEN))),
+    (EPIC, lambda: sign(heart, blade, (UP, GREEN))),
+    (COMMON, lambda: sign(lambda: shield(BLUE, STEEL), lambda: flag_small())),
+    (COMMON, lambda: heart_up()),
+    (COMMON, lambda: sign(lambda: shield(IRON, STEEL) + line("M30 30 L98 98", INK, 12) + line("M30 30 L98 98", "#ffffff", 5), dice)),
+    (COMMON, lambda: sign(flame, lambda: boot())),
+    (COMMON, lambda: sign(flame, lambda: "", (DOWN, RED))),
+    (EPIC, lambda: sign(flame, lambda: glyph("M98 52 A36 36 0 0 0 32 46 M30 76 A36 36 0 0 0 96 82", 16, GREEN))),
+    (COMMON, lambda: sign(sparkle, lambda: "", (UP, GREEN))),
+    (COMMON, lambda: sign(lambda: ball(64, 64, 52, RED) + circle(64, 64, 36, "#ffffff") + circle(64, 64, 18, RED[0]), lambda: glyph("M26 64 H102 M84 46 L104 64 L84 82", 14))),
+    (COMMON, lambda: sign(blade, wind)),
+    (COMMON, lambda: sign(lambda: boot(), wind)),
+    (COMMON, lambda: sign(lambda: shield(BLUE, STEEL), lambda: "", (DOWN, RED))),
+]
+
+
+def skull_face():
+    skull = "M64 12 Q110 12 110 56 Q110 76 94 84 V104 Q94 112 86 112 H42 Q34 112 34 104 V84 Q18 76 18 56 Q18 12 64 12 Z"
+    return (path(skull, "#ffffff") + ellipse(44, 60, 13, 14, INK, False) + ellipse(84, 60, 13, 14, INK, False) +
+            path("M64 72 L72 86 H56 Z", INK, False))
+
+
+def hourglass_small():
+    glass = "M34 20 H94 Q94 52 70 64 Q94 76 94 108 H34 Q34 76 58 64 Q34 52 34 20 Z"
+    return (path(glass, SKY[0]) + path("M40 100 Q52 84 64 80 Q76 84 88 100 Z", GOLD[0], False) + path(glass, "none") +
+            rect(22, 10, 84, 14, 6, WOOD[0]) + rect(22, 104, 84, 14, 6, WOOD[0]))
+
+
+def flag_small():
+    return rect(22, 12, 12, 108, 6, WOOD[0]) + shaded("M34 18 Q64 8 96 22 L84 44 L104 66 Q72 54 34 64 Z", RED, "M34 46 Q70 40 92 54 L104 66 Q72 54 34 64 Z")
+
+
+def atlas():
+    files = {}
+    for number_, (colour, draw) in enumerate(BOONS, start=1):
+        defs, ground = tile(colour, colour == EPIC)
+        files[f"icon_skill_{number_}"] = icon(ground + place(draw(), 0.78), defs)
+    return files
