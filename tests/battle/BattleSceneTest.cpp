@@ -99,7 +99,7 @@ TEST_F(BattleSceneTest, ABoatLandsItsCrewAndAHouseBurnsToARuin) {
     row.Quantity = 4;
     row.BoatSpeed = 9;
     Node& boatNode = Node::Create("Boat");
-    boatNode.AddComponent<ModelRenderer>().SetModel("models/boats/raider_skiff");
+    boatNode.AddComponent<ModelRenderer>().SetModel("models/boats/Normal");
     std::vector<Ref<Node>> seats, outline;
     for (int i = 0; i < 4; ++i) {
         Node& seat = Node::Create("Seat", &boatNode);
