@@ -1,5 +1,6 @@
 #include "troops/troop/Troop.h"
 
+#include "data/audio/AudioConfig.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/animation/Rig.h"
@@ -192,6 +193,11 @@ void Troop::RequestPerformAttack(Key key, Troop* target) {
     if (key != _selfKey || !target || !target->IsDamageable())
         return;
     OnPerformAttack(target);
+    Side().PlaySound(Sounds().Attack());
+}
+
+const TroopSoundConfig& Troop::Sounds() const {
+    return Config().Audio().Sound().Troops().GetTroop(classify());
 }
 
 void Troop::OnPerformAttack(Troop* target) {
@@ -462,6 +468,7 @@ void Troop::OnStartDie() {
         collider->SetEnabled(false);
     _brain->OnStartDie();
     _event.OnDie(_selfKey);
+    Side().PlaySound(Sounds().Dead());
 }
 
 void Troop::OnEnemyDieByMe(Troop& victim) {

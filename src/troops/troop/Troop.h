@@ -34,6 +34,7 @@ class Rigidbody;
 class TroopAnimator;
 class TroopSide;
 struct TroopAnimConfig;
+struct TroopSoundConfig;
 class TroopTeam;
 
 class Troop : public Component {
@@ -172,6 +173,7 @@ private:
     void OnStartDie();
     void ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info);
     void FindBones();
+    const TroopSoundConfig& Sounds() const;
     Routine DisappearAfterDeath();
 
     TroopTeam* _team = nullptr;
