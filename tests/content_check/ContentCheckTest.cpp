@@ -65,6 +65,18 @@ TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {
                                                                          testing::HasSubstr("fewer than 5"))));
 }
 
+TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
+    Content::Put("animations/Attack_1.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
+        <event time="0.5" name="AttackMid"/></clip>)");
+    Content::Put("animations/giant/DieLie.xml", R"(<clip length="1"><event time="1" name="DieEnd"/></clip>)");
+    EXPECT_THAT(
+        Problems(),
+        testing::UnorderedElementsAre(
+            testing::AllOf(testing::StartsWith("animations/Attack_1.xml"), testing::HasSubstr("AttackMid 2")),
+            testing::AllOf(testing::StartsWith("animations/Attack_1.xml"), testing::HasSubstr("AttackEnd 0")),
+            testing::AllOf(testing::StartsWith("animations/giant/DieLie.xml"), testing::HasSubstr("head 1.42 m up"))));
+}
+
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
     Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,\n3,1,Gems,x\n");
     Content::Put("config/Troops.json", "{\n\"troopStatTA\": \"troops/Gone\"}");

@@ -12,6 +12,7 @@
 #include "foundation/pools/PoolHelper.h"
 #include "foundation/pools/PoolManager.h"
 #include "troops/fsm/State.h"
+#include "troops/visual/TroopAnimator.h"
 
 namespace ostrabay {
 
@@ -88,8 +89,11 @@ TroopFixture::TroopFixture() : island(RampIsland::Build()) {
     Node::Create("Frequency").AddComponent<FrequencyUpdate>();
     Step(); // The pool manager starts empty.
     soldierTemplate = &Build(R"(<node id="Soldier" active="false" component="TestSoldier" navMeshAgent="."
-                                      rigidbody="." collider="hitbox">
+                                      rigidbody="." collider="hitbox" TestSoldier.animator=".">
         <Poolable/>
+        <Animator/>
+        <TroopAnimator animator="."/>
+        <ModelRenderer model="models/troops/swordsman"/>
         <NavMeshAgent enabled="false" radius="0.4" speed="4" stoppingDistance="0.3"/>
         <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
         <Rigidbody mass="70" isKinematic="true" freezeRotation="true"/>
@@ -103,7 +107,8 @@ TroopFixture::~TroopFixture() {
     NavMeshUtil::SetNearestPointQuery(nullptr);
 }
 
-TestSoldier& TroopFixture::Spawn(TestTeam& team, Vec3 position, float attackValue, float health, float defenseValue) {
+TestSoldier& TroopFixture::Spawn(TestTeam& team, Vec3 position, float attackValue, float health, float defenseValue,
+                                 Node* fromTemplate) {
     TroopStatRowCSV row;
     row.Attack = attackValue;
     row.Health = health;
@@ -112,19 +117,21 @@ TestSoldier& TroopFixture::Spawn(TestTeam& team, Vec3 position, float attackValu
     row.AttackSpeed = 1;
     TroopStatConfig unit;
     unit._classify._sideID = team.Side().sideID();
+    unit._classify._commanderID = CommanderID::SwordA;
+    unit._classify._attackerID = AttackerID::S1_MilitiaA;
     auto& stat = stats.emplace_back(std::make_unique<TroopStat>());
     stat->Setup(row, unit);
 
-    TestSoldier& soldier = *PoolHelper::GetPoolableObject<TestSoldier>(*soldierTemplate);
+    TestSoldier& soldier = *PoolHelper::GetPoolableObject<TestSoldier>(fromTemplate ? *fromTemplate : *soldierTemplate);
     soldier.node().SetPosition(position);
-    soldier.Setup(team, unit, *stat, std::make_unique<TestBrain>());
+    soldier.Setup(team, unit, *stat, animations, std::make_unique<TestBrain>());
     static_cast<TestSide&>(team.Side()).troops.push_back(&soldier);
     return soldier;
 }
 
 void TroopFixture::Revive(TestSoldier& soldier, TestTeam& team) {
     soldier.node().SetActive(true);
-    soldier.Setup(team, soldier.Stat(), *stats.back(), std::make_unique<TestBrain>());
+    soldier.Setup(team, soldier.Stat(), *stats.back(), animations, std::make_unique<TestBrain>());
 }
 
 } // namespace ostrabay

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/config/GameConfig.h"
+#include "data/troops/TroopAnimConfig.h"
 #include "support/EngineTest.h"
 #include "support/RampIsland.h"
 #include "troops/fsm/Brain.h"
@@ -49,8 +50,10 @@ public:
     TroopSide* Opponent() const override { return opponent; }
     const GameConfig& Config() const override { return _config; }
     float SeaLevel() const override { return seaLevel; }
+    void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
 
     std::vector<Troop*> troops;
+    std::vector<std::string> sounds;
     TroopSide* opponent = nullptr;
     float seaLevel = -1;
 
@@ -81,7 +84,8 @@ protected:
     ~TroopFixture() override;
 
     // A soldier from the pool, set up at `position` with this stat row.
-    TestSoldier& Spawn(TestTeam& team, Vec3 position, float attack = 10, float health = 100, float defense = 0);
+    TestSoldier& Spawn(TestTeam& team, Vec3 position, float attack = 10, float health = 100, float defense = 0,
+                       Node* fromTemplate = nullptr);
     // Sets the soldier up for a new life.
     void Revive(TestSoldier& soldier, TestTeam& team);
     static TestBrain& BrainOf(Troop& troop) { return static_cast<TestBrain&>(troop.brain()); }
@@ -94,6 +98,7 @@ protected:
     TestTeam raiders{attack};
     Node* soldierTemplate = nullptr;
     std::vector<std::unique_ptr<TroopStat>> stats;
+    TroopAnimConfig animations; // The shared clips, at their own speeds.
 };
 
 } // namespace ostrabay

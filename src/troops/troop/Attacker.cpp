@@ -1,6 +1,9 @@
 #include "troops/troop/Attacker.h"
 
+#include "data/config/GameConfig.h"
+#include "data/troops/TroopsConfig.h"
 #include "troops/fsm/Brain.h"
+#include "troops/troop/TroopTeam.h"
 
 namespace ostrabay {
 
@@ -16,7 +19,8 @@ void Attacker::Setup(TroopTeam& attackTeam, AttackerID attackerID, const TroopSt
                      TroopStat& runtimeStatV2, std::unique_ptr<Brain> brain) {
     _attackerID = attackerID;
     _onBoat = true;
-    Troop::Setup(attackTeam, runtimeStat, runtimeStatV2, std::move(brain));
+    Troop::Setup(attackTeam, runtimeStat, runtimeStatV2,
+                 attackTeam.Side().Config().Troops().GetTroop(attackerID).Animation(), std::move(brain));
 }
 
 void Attacker::RequestSetOnBoat(Key key, bool onBoat) {

@@ -1,10 +1,13 @@
 #include "troops/troop/Defender.h"
 
+#include "data/config/GameConfig.h"
+#include "data/troops/TroopsConfig.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
 #include "troops/stats/TeamStatV2.h"
+#include "troops/troop/TroopTeam.h"
 
 namespace ostrabay {
 
@@ -27,10 +30,11 @@ void Defender::Setup(TroopTeam& defenseTeam, DefenderClassID classID, bool isCom
                      std::unique_ptr<Brain> brain) {
     _classID = classID;
     _isCommander = isCommander;
+    const TroopConfig& kind = defenseTeam.Side().Config().Troops().GetTroop(teamStat.Team().commanderID);
     if (isCommander)
-        Troop::Setup(defenseTeam, teamStat.Commander(), teamStat.CommanderV2(), std::move(brain));
+        Troop::Setup(defenseTeam, teamStat.Commander(), teamStat.CommanderV2(), kind.Animation(), std::move(brain));
     else
-        Troop::Setup(defenseTeam, teamStat.Troop(), teamStat.TroopV2(), std::move(brain));
+        Troop::Setup(defenseTeam, teamStat.Troop(), teamStat.TroopV2(), kind.AnimationTroop(), std::move(brain));
 }
 
 bool Defender::IsInHouse() const {

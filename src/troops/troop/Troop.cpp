@@ -1,18 +1,22 @@
 #include "troops/troop/Troop.h"
 
+#include "data/audio/AudioConfig.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
+#include "engine/animation/Rig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
+#include "foundation/geometry/GeoUtil.h"
 #include "foundation/geometry/NavMeshUtil.h"
 #include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
 #include "troops/troop/TroopTeam.h"
+#include "troops/visual/TroopAnimator.h"
 
 #include <algorithm>
 #include <limits>
@@ -26,6 +30,9 @@ constexpr float HittableHeight = 2;           // Metres above the feet.
 constexpr float DefenseWeight = 5;            // How much each point of Defense counts against a hit.
 constexpr float WalkableSearchDistance = 100; // Metres.
 constexpr float WalkableLandingDistance = 0.5f;
+
+constexpr int ReadyFightSubState = 1;     // Of Idle: a shield-bearer stands with its shield up.
+constexpr float ShieldFacingDegrees = 60; // A shot from within this angle of the front meets the shield.
 
 int s_counter = 0;
 
@@ -41,6 +48,25 @@ std::string BaseName(std::string name) {
 } // namespace
 
 Troop::Troop() = default;
+
+TroopAnimator* Troop::Animator() const {
+    return _animator.get();
+}
+Node* Troop::Chest() const {
+    return _chest.get();
+}
+
+void Troop::FindBones() {
+    _bones.clear();
+    _chest = nullptr;
+    if (TroopAnimator* animator = Animator()) {
+        for (const Rig::Bone& bone : Rig::bones())
+            _bones.emplace_back(animator->GetBone(bone.name));
+        _chest = animator->GetBone("Chest");
+    }
+    if (!_chest)
+        Log::Error("Not found chest on {0}", node().name());
+}
 Troop::~Troop() = default;
 
 NavMeshAgent* Troop::navMeshAgent() const {
@@ -56,7 +82,7 @@ void Troop::OnCreate() {
 }
 
 void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat& runtimeStatV2,
-                  std::unique_ptr<Brain> brain) {
+                  const TroopAnimConfig& animConfig, std::unique_ptr<Brain> brain) {
     node().SetName(Format("{0}-{1}", BaseName(node().name()), ++s_counter));
 
     // Every life starts clean: a new key, so that nothing of the last life can make requests, and no listener.
@@ -70,7 +96,7 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
     _lastAttackReceived.reset();
     _isDying = false;
     _animGroup = AnimGroup::None;
-    onAnimChanged.Clear();
+    _manualMoveTween.Kill();
 
     _event.Setup(*this, _selfKey);
     _realtimeStat.Setup(*this);
@@ -79,8 +105,11 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
     if (Rigidbody* body = rigidbody())
         _rigidbodyHandler.Setup(*this, *body, _selfKey, Side().SeaLevel());
     _health.Setup(*this, _selfKey);
+    if (TroopAnimator* animator = Animator())
+        animator->Setup(*this, animConfig);
 
     _moveMethod = MoveMethod::None;
+    _visual.Setup(*this, _weaponTrail.get());
     _intrinsic.Setup(*this);
     RequestChangeMoveMethod(_selfKey, MoveMethod::Manual);
     _brain->Setup(*this, _selfKey);
@@ -89,6 +118,7 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
     team.OnTroopBorn(*this);
     if (Collider* collider = _collider.get())
         collider->SetEnabled(true);
+    FindBones();
     OnSetupDone();
 }
 
@@ -132,7 +162,10 @@ void Troop::OnUpdate() {
 }
 
 void Troop::RequestChangeMoveMethod(Key key, MoveMethod method) {
-    if (key != _selfKey || method == _moveMethod)
+    if (key != _selfKey)
+        return;
+    _manualMoveTween.Kill();
+    if (method == _moveMethod)
         return;
     if (method == MoveMethod::Agent && IsOnBoat()) {
         Log::Error("Cannot set move method to Agent when attacker is onboat");
@@ -152,13 +185,19 @@ void Troop::RequestChangeAnim(AnimGroup animGroup, Key key) {
     if (key != _selfKey)
         return;
     _animGroup = animGroup;
-    onAnimChanged(animGroup);
+    if (TroopAnimator* animator = Animator())
+        animator->SetAnimation(animGroup);
 }
 
 void Troop::RequestPerformAttack(Key key, Troop* target) {
     if (key != _selfKey || !target || !target->IsDamageable())
         return;
     OnPerformAttack(target);
+    Side().PlaySound(Sounds().Attack());
+}
+
+const TroopSoundConfig& Troop::Sounds() const {
+    return Config().Audio().Sound().Troops().GetTroop(classify());
 }
 
 void Troop::OnPerformAttack(Troop* target) {
@@ -173,6 +212,69 @@ void Troop::RequestSetPosition(Vec3 position, Key key, bool isLocalPosition) {
         node().SetLocalPosition(position);
     else
         node().SetPosition(position);
+}
+
+void Troop::RequestMoveManual(Key key, std::vector<Vec3> path, Callback<> onDone, float customSpeed) {
+    if (key != _selfKey)
+        return;
+    if (_moveMethod != MoveMethod::Manual || path.empty()) {
+        Log::Info("RequestMoveManual fail!");
+        return;
+    }
+    float length = glm::distance(Position(), path.front());
+    for (size_t i = 1; i < path.size(); ++i)
+        length += glm::distance(path[i - 1], path[i]);
+    const float speed = customSpeed != 0 ? customSpeed : navMeshAgent() ? navMeshAgent()->speed() : 0;
+    _manualMoveTween.Kill();
+    const std::vector<Vec3> points = path;
+    _manualMoveTween = Tween::Path(node(), std::move(path), speed > 0 ? length / speed : 0)
+                           .SetEase(Ease::Linear)
+                           .OnWaypoint(Callback<int>(this,
+                                                     [this, points](int i) {
+                                                         if (i < std::ssize(points))
+                                                             RequestRotationTo(points[i] - Position(), _selfKey);
+                                                     }))
+                           .OnComplete(std::move(onDone));
+}
+
+void Troop::RequestJumpTo(Key key, Vec3 jumpPoint, float jumpForce, float duration, Callback<> onDone) {
+    if (key != _selfKey || _moveMethod != MoveMethod::Manual)
+        return;
+    RequestRotationTo(jumpPoint - Position(), key);
+    _manualMoveTween.Kill();
+    _manualMoveTween =
+        Tween::Jump(node(), jumpPoint, jumpForce, 1, duration).SetEase(Ease::Linear).OnComplete(std::move(onDone));
+}
+
+void Troop::OnEndGame() {
+    _manualMoveTween.Kill();
+}
+
+Troop::StickInfo Troop::GetProjectileStickInfo(Vec3 projectilePosition) const {
+    const auto flat = [](Vec3 v) { return Vec3{v.x, 0, v.z}; };
+    if (Node* shield = _shieldVisual.get(); shield && _brain && _brain->InState(EState::Idle, ReadyFightSubState)) {
+        const Vec3 forward = flat(Forward());
+        const Vec3 toProjectile = flat(projectilePosition - Position());
+        const float lengths = glm::length(forward) * glm::length(toProjectile);
+        const float angle =
+            lengths > 0 ? glm::degrees(std::acos(std::clamp(glm::dot(forward, toProjectile) / lengths, -1.f, 1.f))) : 0;
+        Vec3 onPlane;
+        const Vec3 around = shield->position() + Random::InsideUnitSphere() * _shieldVisualRadius;
+        if (angle <= ShieldFacingDegrees &&
+            GeoUtil::PointShadowOnPlane(around, shield->position(), shield->forward(), onPlane))
+            return {shield, onPlane - shield->position(), true};
+    }
+    StickInfo nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const Ref<Node>& ref : _bones)
+        if (Node* bone = ref.get()) {
+            const float distance = glm::distance(bone->position(), projectilePosition);
+            if (distance < best) {
+                best = distance;
+                nearest.node = bone;
+            }
+        }
+    return nearest;
 }
 
 void Troop::RequestRotationTo(Vec3 forward, Key key) {
@@ -270,6 +372,7 @@ float Troop::OnAttacked(const AttackInfo& info) {
     if (Troop* attacker = info.Attacker(); attacker && attacker->IsCommander())
         attacker->Team().OnCommanderDealtDamage(damage);
     _health.ReduceHealth(_selfKey, damage, info.IsCritical());
+    _visual.OnGotDamaged();
     if (Troop* attacker = info.Attacker())
         _intrinsic.Deflect().OnAttacked(attacker, damage);
 
@@ -332,7 +435,9 @@ float Troop::GetPassiveTakenDamage(float activeAttack) {
 void Troop::TakeDirectlyDamage(float damage) {
     _lastAttackReceived.reset();
     _health.ReduceHealth(_selfKey, std::max(damage, MinTakenDamage), false);
-    OnTakeDamageAndEffectDone(false);
+    _visual.OnGotDamaged();
+    if (!_rigidbodyHandler.IsSimulating())
+        OnTakeDamageAndEffectDone(false);
 }
 
 void Troop::BonusHealth(float amount) {
@@ -363,6 +468,7 @@ void Troop::OnStartDie() {
         collider->SetEnabled(false);
     _brain->OnStartDie();
     _event.OnDie(_selfKey);
+    Side().PlaySound(Sounds().Dead());
 }
 
 void Troop::OnEnemyDieByMe(Troop& victim) {

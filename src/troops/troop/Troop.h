@@ -17,6 +17,7 @@
 #include "troops/troop/Key.h"
 #include "troops/troop/TroopEnums.h"
 #include "troops/troop/TroopEvent.h"
+#include "troops/visual/TroopVisual.h"
 
 #include <memory>
 #include <optional>
@@ -30,7 +31,10 @@ class GameConfig;
 class NavMeshAgent;
 class Node;
 class Rigidbody;
+class TroopAnimator;
 class TroopSide;
+struct TroopAnimConfig;
+struct TroopSoundConfig;
 class TroopTeam;
 
 class Troop : public Component {
@@ -48,13 +52,17 @@ public:
     // Called by the kinds' set-up for every life. The troop copies `runtimeStatV2` (which must outlive it or
     // outlive this life) and follows its recalculations; every life starts with a new key and no listener.
     void Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat& runtimeStatV2,
-               std::unique_ptr<Brain> brain);
+               const TroopAnimConfig& animConfig, std::unique_ptr<Brain> brain);
 
     // Key-guarded requests: each does nothing for a key that is not this life's.
     void RequestChangeMoveMethod(Key key, MoveMethod method);
     void RequestChangeAnim(AnimGroup animGroup, Key key);
     void RequestPerformAttack(Key key, Troop* target);
     void RequestSetPosition(Vec3 position, Key key, bool isLocalPosition);
+    // Only in Manual mode: along the path at `customSpeed` (the agent's speed when 0), facing each next point.
+    void RequestMoveManual(Key key, std::vector<Vec3> path, Callback<> onDone, float customSpeed);
+    // Only in Manual mode: one jump to the point, `jumpForce` metres high.
+    void RequestJumpTo(Key key, Vec3 jumpPoint, float jumpForce, float duration, Callback<> onDone);
     void RequestRotationTo(Vec3 forward, Key key);
     // Only in Agent mode. A stop range of 0 keeps the template's.
     void RequestMoveAgent(Key key, Vec3 destination, float stopRange);
@@ -77,6 +85,16 @@ public:
     // The knock-back has come to rest: the troop walks on, or dies in the sea or off the walkable ground.
     void OnRigidbodyStop();
 
+    // Where a projectile that reached this troop sticks: on its raised shield when it came from the front, else on
+    // the nearest bone. The offset is from that node.
+    struct StickInfo {
+        Node* node = nullptr;
+        Vec3 offset{};
+        bool onShield = false;
+    };
+    StickInfo GetProjectileStickInfo(Vec3 projectilePosition) const;
+    // The battle ended: a manual move stops.
+    void OnEndGame();
     void CommandWarpToPosition(Vec3 position);
     void CommandWarpToRotation(Vec3 forward);
     // A raider still seated on its boat.
@@ -114,9 +132,12 @@ public:
     bool IsAlive() const;
     bool IsDead() const { return !IsAlive(); }
     MoveMethod moveMethod() const { return _moveMethod; }
-    // The animation group the brain asks for; the animator follows `onAnimChanged`.
+    // The animation group the brain asked for last.
     AnimGroup animGroup() const { return _animGroup; }
-    Signal<AnimGroup> onAnimChanged;
+    // Null for a troop without a model.
+    TroopAnimator* Animator() const;
+    TroopVisual& Visual() { return _visual; }
+    Node* Chest() const;
     const std::optional<AttackInfo>& LastAttackReceived() const { return _lastAttackReceived; }
     float TroopHeight() const { return _troopHeight; }
     // The life's own key, for the troop's parts.
@@ -137,15 +158,22 @@ protected:
     OptionalRef<NavMeshAgent> _navMeshAgent;
     OptionalRef<Rigidbody> _rigidbody;
     OptionalRef<Collider> _collider;
+    OptionalRef<TroopAnimator> _animator;
     float _troopHeight = 2;
+    OptionalRef<Node> _shieldVisual;
+    float _shieldVisualRadius = 0.5f;
+    OptionalRef<Node> _weaponTrail;
 
-    FIELDS(Troop, _navMeshAgent, _rigidbody, _collider, _troopHeight)
+    FIELDS(Troop, _navMeshAgent, _rigidbody, _collider, _animator, _troopHeight, _shieldVisual, _shieldVisualRadius,
+           _weaponTrail)
 
 private:
     void OnUpdate() override;
     float OnAttacked(const AttackInfo& info);
     void OnStartDie();
     void ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info);
+    void FindBones();
+    const TroopSoundConfig& Sounds() const;
     Routine DisappearAfterDeath();
 
     TroopTeam* _team = nullptr;
@@ -158,6 +186,10 @@ private:
     RigidbodyHandler _rigidbodyHandler;
     TroopRealtimeStat _realtimeStat;
     TroopIntrinsic _intrinsic;
+    TroopVisual _visual;
+    std::vector<Ref<Node>> _bones; // The rig's, in its order.
+    Ref<Node> _chest;
+    Tween _manualMoveTween;
     TroopEvent _event;
     Key _selfKey;
     FrequencyAgent _frequencyAgent;

@@ -3,6 +3,7 @@
 
 #include "data/ids/SideID.h"
 
+#include <string>
 #include <vector>
 
 namespace ostrabay {
@@ -18,6 +19,8 @@ public:
     virtual std::vector<Troop*> Troops() const = 0;
     virtual TroopSide* Opponent() const = 0;
     virtual const GameConfig& Config() const = 0;
+    // A sound effect of the battle: a content key, empty for silence.
+    virtual void PlaySound(const std::string& clip) = 0;
     // The island's sea level, in metres.
     virtual float SeaLevel() const { return 0; }
 };
