@@ -7,6 +7,7 @@
 #include "engine/core/System.h"
 #include "engine/core/TemporaryDirectory.h"
 #include "engine/core/Time.h"
+#include "engine/host/GlWindow.h"
 #include "engine/host/Input.h"
 
 #include <gmock/gmock.h>
@@ -64,6 +65,7 @@ TEST(DriverTest, ATapIsAPressAndAReleaseATenthOfASecondApartWhereTheShotShowsIt)
 }
 
 TEST(DriverTest, AScriptStopsAtItsFirstFailureAndItsEndIsAnOrderlyQuit) {
+    const bool hadContext = GlWindow::wasContextOpened();
     int quits = 0;
     {
         Driver driver({});
@@ -83,6 +85,8 @@ TEST(DriverTest, AScriptStopsAtItsFirstFailureAndItsEndIsAnOrderlyQuit) {
     std::ostringstream answers;
     EXPECT_EQ(driver.Play(script, answers), 0);
     EXPECT_EQ(std::ranges::count(answers.str(), '\n'), 2);
+    if (!hadContext)
+        EXPECT_FALSE(GlWindow::wasContextOpened()) << "a run that draws nothing keeps its leak detection";
 }
 
 // What a run leaves to read: its screen, its save record, its frame and its next random number.
