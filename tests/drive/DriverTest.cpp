@@ -64,6 +64,41 @@ TEST(DriverTest, ATapIsAPressAndAReleaseATenthOfASecondApartWhereTheShotShowsIt)
     EXPECT_EQ(presses[1].second - presses[0].second, 6);
 }
 
+TEST(DriverTest, DragsWheelsKeysAndTextReachTheGameAsAPlayersWould) {
+    Driver driver({.size = {540, 960}});
+    InputRecorder& recorder = Shared<InputRecorder>();
+    for (const char* line : {"drag 100 900 300 700", "wheel -2", "key Escape", "type Ann ß"})
+        ASSERT_EQ(Answer(driver, line), R"({"ok":true})") << line;
+
+    const auto& seen = recorder.seen;
+    const auto find = [&](Type type) {
+        return std::ranges::find_if(seen, [type](const auto& entry) { return entry.first.type == type; });
+    };
+    const auto down = find(Type::PointerDown), up = find(Type::PointerUp);
+    ASSERT_NE(down, seen.end());
+    ASSERT_NE(up, seen.end());
+    EXPECT_EQ(down->first.position, Vec2(100, 60));
+    EXPECT_EQ(up->first.position, Vec2(300, 260));
+    EXPECT_EQ(up->second - down->second, 18) << "a drag takes 0.3 s";
+    const long moves = std::count_if(down, up, [](const auto& entry) { return entry.first.type == Type::PointerMove; });
+    EXPECT_GE(moves, 17) << "it moves on every frame between";
+
+    const auto wheel = find(Type::Wheel);
+    ASSERT_NE(wheel, seen.end());
+    EXPECT_EQ(wheel->first.wheel, -2);
+    EXPECT_EQ(wheel->first.position, Vec2(300, 260)) << "where the pointer last was";
+    const auto keyDown = find(Type::KeyDown), keyUp = find(Type::KeyUp);
+    ASSERT_NE(keyUp, seen.end());
+    EXPECT_EQ(keyDown->first.key, KeyCode::Escape);
+    EXPECT_EQ(keyUp->second - keyDown->second, 1);
+    const auto text = find(Type::Text);
+    ASSERT_NE(text, seen.end());
+    EXPECT_EQ(text->first.text, "Ann ß");
+
+    for (const char* wrong : {"drag 1 2 3", "drag 0 0 0 2000", "wheel", "key", "type"})
+        EXPECT_THAT(Answer(driver, wrong), HasSubstr(R"("ok":false)")) << wrong;
+}
+
 TEST(DriverTest, AScriptStopsAtItsFirstFailureAndItsEndIsAnOrderlyQuit) {
     const bool hadContext = GlWindow::wasContextOpened();
     int quits = 0;
