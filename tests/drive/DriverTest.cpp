@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
+#include "data/setup/GameSetup.h"
 #include "drive/DriveCommand.h"
 #include "engine/core/Application.h"
+#include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/GlWindow.h"
 #include "engine/host/Input.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -97,6 +100,16 @@ TEST(DriverTest, DragsWheelsKeysAndTextReachTheGameAsAPlayersWould) {
 
     for (const char* wrong : {"drag 1 2 3", "drag 0 0 0 2000", "wheel", "key", "type"})
         EXPECT_THAT(Answer(driver, wrong), HasSubstr(R"("ok":false)")) << wrong;
+}
+
+TEST(DriverTest, ALinkIsNotedButNeverReachesTheMachine) {
+    Driver driver({});
+    Content::Put(GameSetup::File, R"({"discordLink": "https://example.org/ostrabay"})");
+    GameSetup& setup = Shared<GameSetup>();
+    setup.Load();
+    const LogCapture log;
+    setup.OpenDiscordLink();
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("https://example.org/ostrabay was followed but not opened")));
 }
 
 TEST(DriverTest, AScriptStopsAtItsFirstFailureAndItsEndIsAnOrderlyQuit) {
