@@ -1,13 +1,17 @@
 #include "drive/Driver.h"
+#include "data/setup/GameSetup.h"
 #include "drive/DriveCommand.h"
 #include "engine/core/Application.h"
+#include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
 #include "engine/core/System.h"
 #include "engine/core/TemporaryDirectory.h"
 #include "engine/core/Time.h"
+#include "engine/host/GlWindow.h"
 #include "engine/host/Input.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,7 +67,53 @@ TEST(DriverTest, ATapIsAPressAndAReleaseATenthOfASecondApartWhereTheShotShowsIt)
     EXPECT_EQ(presses[1].second - presses[0].second, 6);
 }
 
+TEST(DriverTest, DragsWheelsKeysAndTextReachTheGameAsAPlayersWould) {
+    Driver driver({.size = {540, 960}});
+    InputRecorder& recorder = Shared<InputRecorder>();
+    for (const char* line : {"drag 100 900 300 700", "wheel -2", "key Escape", "type Ann ß"})
+        ASSERT_EQ(Answer(driver, line), R"({"ok":true})") << line;
+
+    const auto& seen = recorder.seen;
+    const auto find = [&](Type type) {
+        return std::ranges::find_if(seen, [type](const auto& entry) { return entry.first.type == type; });
+    };
+    const auto down = find(Type::PointerDown), up = find(Type::PointerUp);
+    ASSERT_NE(down, seen.end());
+    ASSERT_NE(up, seen.end());
+    EXPECT_EQ(down->first.position, Vec2(100, 60));
+    EXPECT_EQ(up->first.position, Vec2(300, 260));
+    EXPECT_EQ(up->second - down->second, 18) << "a drag takes 0.3 s";
+    const long moves = std::count_if(down, up, [](const auto& entry) { return entry.first.type == Type::PointerMove; });
+    EXPECT_GE(moves, 17) << "it moves on every frame between";
+
+    const auto wheel = find(Type::Wheel);
+    ASSERT_NE(wheel, seen.end());
+    EXPECT_EQ(wheel->first.wheel, -2);
+    EXPECT_EQ(wheel->first.position, Vec2(300, 260)) << "where the pointer last was";
+    const auto keyDown = find(Type::KeyDown), keyUp = find(Type::KeyUp);
+    ASSERT_NE(keyUp, seen.end());
+    EXPECT_EQ(keyDown->first.key, KeyCode::Escape);
+    EXPECT_EQ(keyUp->second - keyDown->second, 1);
+    const auto text = find(Type::Text);
+    ASSERT_NE(text, seen.end());
+    EXPECT_EQ(text->first.text, "Ann ß");
+
+    for (const char* wrong : {"drag 1 2 3", "drag 0 0 0 2000", "wheel", "key", "type"})
+        EXPECT_THAT(Answer(driver, wrong), HasSubstr(R"("ok":false)")) << wrong;
+}
+
+TEST(DriverTest, ALinkIsNotedButNeverReachesTheMachine) {
+    Driver driver({});
+    Content::Put(GameSetup::File, R"({"discordLink": "https://example.org/ostrabay"})");
+    GameSetup& setup = Shared<GameSetup>();
+    setup.Load();
+    const LogCapture log;
+    setup.OpenDiscordLink();
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("https://example.org/ostrabay was followed but not opened")));
+}
+
 TEST(DriverTest, AScriptStopsAtItsFirstFailureAndItsEndIsAnOrderlyQuit) {
+    const bool hadContext = GlWindow::wasContextOpened();
     int quits = 0;
     {
         Driver driver({});
@@ -83,6 +133,8 @@ TEST(DriverTest, AScriptStopsAtItsFirstFailureAndItsEndIsAnOrderlyQuit) {
     std::ostringstream answers;
     EXPECT_EQ(driver.Play(script, answers), 0);
     EXPECT_EQ(std::ranges::count(answers.str(), '\n'), 2);
+    if (!hadContext)
+        EXPECT_FALSE(GlWindow::wasContextOpened()) << "a run that draws nothing keeps its leak detection";
 }
 
 // What a run leaves to read: its screen, its save record, its frame and its next random number.

@@ -1,7 +1,9 @@
 #include "drive/Driver.h"
 
 #include "app/Game.h"
+#include "data/setup/GameSetup.h"
 #include "drive/DriveCommand.h"
+#include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -32,6 +34,10 @@ Driver::Driver(Options options) : _options(std::move(options)) {
     _engine.emplace(
         HostSettings{.seed = _options.seed, .dataDirectory = _options.dataDirectory, .virtualStartUtc = _options.utc});
     Shared<Screen>().FitWindow(_options.size.x, _options.size.y);
+    // Links stay inside the run: the machine's browser never opens.
+    Shared<GameSetup>().hooks.openUrl = [](const std::string& address) {
+        Log::Info("drive | a link to {0} was followed but not opened", address);
+    };
     Game::Start();
 }
 

@@ -84,6 +84,10 @@ GlWindow::GlWindow(std::unique_ptr<Video> video, const std::string& title, Size 
     contextWasOpened = true;
 }
 
+bool GlWindow::wasContextOpened() {
+    return contextWasOpened;
+}
+
 GlWindow::Size GlWindow::sizeInPixels() const {
     Size size;
     SDL_GL_GetDrawableSize(handle(), &size.width, &size.height);

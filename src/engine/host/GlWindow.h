@@ -19,6 +19,9 @@ public:
     static GlWindow OnDesktop(const std::string& title, Size size);
     static GlWindow Offscreen();
 
+    // Whether this process has opened a GL context: leak detection is off from then on.
+    static bool wasContextOpened();
+
     SDL_Window* handle() const { return _window.get(); }
     Size sizeInPixels() const;
 

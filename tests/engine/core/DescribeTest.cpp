@@ -1,6 +1,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Random.h"
 #include "engine/core/Serialize.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +93,40 @@ TEST(Format, Numbers) {
 TEST(Format, ABadFormatIsAFailure) {
     for (const char* format : {"{1}", "{0", "}", "{}", "{x}", "{0:D2}", "{0:Q}"})
         EXPECT_THROW(Format(format, 1.5), FormatError) << format;
+}
+
+TEST(Log, LevelsFilterTheLinesAndABadFormatKeepsItsArguments) {
+    Log::SetMinimumLevel(LogLevel::Warning);
+    testing::internal::CaptureStderr();
+    const int errors = Log::errorCount();
+    Log::Info("hidden {0}", 1);
+    Log::Warning("kept {0:00}", 7);
+    Log::Error("broken {1}", "lost");
+    Log::SetMinimumLevel(LogLevel::Info);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[warning] kept 07\n[error] broken {1} [lost]\n");
+    EXPECT_EQ(Log::errorCount(), errors + 1);
+}
+
+TEST(Random, TheSameSeedGivesTheSameStreamAndRangesKeepToTheirBounds) {
+    RandomSource one(42), same(42), other(43);
+    std::vector<uint64_t> first, second, third;
+    for (int draw = 0; draw < 8; ++draw) {
+        first.push_back(one());
+        second.push_back(same());
+        third.push_back(other());
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, third);
+    EXPECT_EQ(one(), 0x5705b8770b3d7dd5ull) << "SplitMix64, the same on every machine";
+
+    EXPECT_EQ(one.Range(5, 5), 5);
+    for (int draw = 0; draw < 1000; ++draw) {
+        const int up = one.Range(-3, 4), down = one.Range(2, -2);
+        EXPECT_TRUE(up >= -3 && up < 4) << up;
+        EXPECT_TRUE(down <= 2 && down > -2) << down;
+        const float value = one.Value();
+        EXPECT_TRUE(value >= 0 && value < 1) << value;
+    }
 }
 
 TEST(Color, TextForms) {

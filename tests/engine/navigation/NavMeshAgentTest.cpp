@@ -51,6 +51,23 @@ TEST_F(NavMeshAgentTest, TheRemainingDistanceIsNeverStale) {
     EXPECT_NEAR(glm::distance(agent.node().position(), Vec3(15, 3, 10)), 0, 0.1f);
 }
 
+TEST_F(NavMeshAgentTest, ItGathersSpeedAtItsAccelerationUpToItsSpeed) {
+    NavMeshAgent& agent = Walker({-15, 0, 10});
+    agent.SetSpeed(2);
+    agent.SetAcceleration(4);
+    agent.SetDestination({-5, 0, 10});
+    RunFor(0.25);
+    EXPECT_NEAR(glm::length(agent.velocity()), 1, 0.1f);
+    RunFor(1);
+    EXPECT_NEAR(glm::length(agent.velocity()), 2, 0.01f);
+    RunFor(1.75);
+    EXPECT_NEAR(agent.node().position().x, -15 + 2 * 3 - 0.5f, 0.1f) << "half a second at half speed, then full";
+
+    agent.SetSpeed(0.5f);
+    RunFor(1);
+    EXPECT_NEAR(glm::length(agent.velocity()), 0.5f, 0.01f);
+}
+
 TEST_F(NavMeshAgentTest, ItBrakesAtItsStoppingDistanceAndWhenStopped) {
     NavMeshAgent& agent = Walker({-15, 0, 10});
     agent.SetStoppingDistance(3);

@@ -5,6 +5,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawListRenderer.h"
 #include "engine/draw/FrameComposer.h"
+#include "engine/host/GlWindow.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/host/Screen.h"
 #include "engine/model/ModelLibrary.h"
@@ -290,9 +291,13 @@ TEST_F(WorldDrawingTest, TheWorldRunsWithoutDrawing) {
     BattleCamera();
     Node& fire = Instantiate("effects/HouseFire");
     fire.SetPosition({-6, 3.3f, -4});
+    const bool hadContext = GlWindow::wasContextOpened();
     RunFor(2);
     EXPECT_TRUE(fire.RequireComponent<ParticleSystem>().isAlive());
     EXPECT_EQ(Shared<RenderStats>().cameras, 0) << "nothing was drawn";
+    // Run alone, as the test runner runs it, this process keeps its leak detection until the shot.
+    if (!hadContext)
+        EXPECT_FALSE(GlWindow::wasContextOpened());
     Instantiate("effects/Splash").SetPosition({-4, 0, -15});
     Instantiate("effects/Hit").SetPosition({-5, 2, 1});
     Step(3);

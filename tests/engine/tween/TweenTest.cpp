@@ -171,6 +171,22 @@ TEST_F(TweenTest, ATargetMayDestroyItselfOrKillEverythingFromItsOwnCallbacks) {
     EXPECT_EQ(Tween::activeCount(), 0);
 }
 
+TEST_F(TweenTest, ColoursAndVectorsMoveEveryChannelAlongTheEase) {
+    Color colour = Color::Rgb(0x000000, 0);
+    Vec3 place{0, 0, 0};
+    Tween::To(
+        dial.get(), [&] { return colour; }, [&](Color c) { colour = c; }, Color::Rgb(0xffffff), 0.5f)
+        .SetEase(Ease::Linear);
+    Tween::To(dial.get(), [&] { return place; }, [&](Vec3 v) { place = v; }, Vec3(4, -8, 2), 0.5f);
+    Step(15);
+    EXPECT_THAT((std::array{colour.r, colour.g, colour.b, colour.a}), testing::Each(FloatNear(0.5f, 1e-4)));
+    EXPECT_THAT((std::array{place.x, place.y, place.z}),
+                ElementsAre(FloatNear(3, 1e-4), FloatNear(-6, 1e-4), FloatNear(1.5f, 1e-4)));
+    Step(15);
+    EXPECT_EQ(colour, Color::Rgb(0xffffff));
+    EXPECT_EQ(place, Vec3(4, -8, 2));
+}
+
 TEST_F(TweenTest, NodeConveniencesMoveTurnScaleAndSpinPastAFullTurn) {
     Node& parent = Node::Create("parent");
     parent.SetLocalPosition({0, 10, 0});

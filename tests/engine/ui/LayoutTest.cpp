@@ -44,6 +44,31 @@ TEST_F(LayoutTest, AColumnStacksItsChildrenInsideItsPaddingAndAligns) {
     ExpectBox(Box(root, "list/a"), {10 + (460 - 100) / 2.f, 40 + 60 + 5 + 60 + 5, 100, 50});
 }
 
+TEST_F(LayoutTest, AGroupIsLaidOutAgainOnlyWhenSomethingChangedOrOnDemand) {
+    Node& root = BuildCanvas(R"(
+        <column id="list" anchor="bottomLeft" pivot="0 0" size="500 1000" alignment="TopLeft">
+          <rect id="a" size="100 50"/>
+          <rect id="b" size="200 60"/>
+        </column>)");
+    Step();
+    const Rect placed = Box(root, "list/a");
+    // A move by hand is no change that the column hears of.
+    Find(root, "list/a").SetAnchoredPosition({7, 7});
+    Step(2);
+    const Rect moved = Box(root, "list/a");
+    EXPECT_NE(moved.x, placed.x);
+    Layout::Rebuild(root);
+    ExpectBox(Box(root, "list/a"), placed);
+
+    Find(root, "list/a").SetAnchoredPosition({7, 7});
+    Find(root, "list/a").SetSize({100, 80});
+    // Laid out late in the frame, not at once.
+    ExpectBox(Box(root, "list/b"), {0, 1000 - 50 - 60, 200, 60});
+    Step();
+    ExpectBox(Box(root, "list/a"), {0, 1000 - 80, 100, 80});
+    ExpectBox(Box(root, "list/b"), {0, 1000 - 80 - 60, 200, 60});
+}
+
 TEST_F(LayoutTest, ARowSharesSpareRoomByFlexibleShares) {
     Node& root = BuildCanvas(R"(
         <row id="bar" anchor="bottomLeft" pivot="0 0" size="1000 100" gap="10" expandHeight="true">
