@@ -59,7 +59,8 @@ CommandersFixture::CommandersFixture() {
                                                  "Attack,10,0,1,1\nHealth,0,50,4,4\nCritRate,0,0,0.5,0.5\n"
                                                  "Defense,0,0,2,2\n");
     gears._gearLevelUpTextAsset = Table("gearlevels", "Stat Change,Main Weapon Change,Main Armor Change,Sub Weapon "
-                                                      "Change,Sub Armor Change\nAttack,2,0,0,0\nHealth,0,5,1,1\n");
+                                                      "Change,Sub Armor Change\nAttack,2,0,0,0\nHealth,0,5,1,1\n"
+                                                      "CritRate,0,0,0.1,0.1\nDefense,0,0,0.5,0.5\n");
     gears._rarityBaseRateTextAsset = Table("rates", "Rarity,Rate Main,Rate Sub,Upgrade Rate Main,Upgrade Rate Sub\n"
                                                     "Common_0,1,1,1,1\nRare_0,2,2,1,1\nEpic_0,3,3,1,1\n");
     gears._gearSameSetBonusTextAsset =
@@ -67,7 +68,7 @@ CommandersFixture::CommandersFixture() {
                       "Sword,wolf,2,Health,false,100\nSword,wolf,4,Attack,false,10\nSword,bear,2,Health,false,1\n");
     gears.RuntimeInit();
 
-    for (int level = 1; level <= 3; ++level)
+    for (int level = 1; level <= 5; ++level)
         config.GearUpgrade().GetGearUpgradeConfig(level).rewards = {BaseItemConfig(BaseItem(RewardID::Coin, 100)),
                                                                     BaseItemConfig(BaseItem(RewardID::Blueprints, 2))};
 
