@@ -7,6 +7,7 @@
 #include "engine/core/Serialize.h"
 #include "foundation/events/EventDispatcher.h"
 #include "state/progress/Progress.h"
+#include "state/wallet/Wallet.h"
 #include "state/wallet/WalletServices.h"
 #include "troops/stats/TeamsStatV2.h"
 
@@ -187,6 +188,14 @@ TEST_F(GearModelTest, ShownValuesUseTheLevelItselfAndTheBaseRates) {
     EXPECT_EQ(model.GearSetBonusConfig(DefenderClassID::Sword).size(), 2u);
     EXPECT_EQ(model.Data().Id, gear->IDSave());
     EXPECT_EQ(gears.GetGear(9999), nullptr);
+}
+
+TEST_F(GearModelTest, RandomWeaponsNeverDrawTheMaterialRow) {
+    ASSERT_NE(GearHelper::GetGearConfig("gear_material_id"), nullptr) << "merges need the row";
+    GameUtils::EarnData(BaseItem(RewardID::RandomEquipment, 40, static_cast<int>(GearClassID::Weapon)), "test", false);
+    ASSERT_EQ(data->inventory().Gears().size(), 40u);
+    for (const auto& gear : data->inventory().Gears())
+        EXPECT_FALSE(gear->IsMaterial());
 }
 
 } // namespace
