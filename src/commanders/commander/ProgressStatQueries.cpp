@@ -28,4 +28,14 @@ std::vector<TeamStatInput> ProgressStatQueries::FormationTeams() const {
     return teams;
 }
 
+int ProgressStatQueries::SkillTreeBranchLevel(DefenderClassID classID, int branch) const {
+    ProgressData* data = Progress::data();
+    return data ? data->skillTree.GetSkillTree(classID).GetBranchLevel(branch) : 0;
+}
+
+int ProgressStatQueries::SkillTreePassiveLevel(DefenderClassID classID) const {
+    ProgressData* data = Progress::data();
+    return data ? data->skillTree.GetSkillTree(classID).GetPassiveSkillLevel() : 0;
+}
+
 } // namespace ostrabay
