@@ -1,13 +1,17 @@
 #include "commanders/gear/GearHelper.h"
 
 #include "commanders/gear/GearProgress.h"
+#include "commanders/sort/StableSort.h"
+#include "data/Constant.h"
 #include "data/config/GameConfig.h"
 #include "data/gear/GearsConfig.h"
 #include "engine/core/Log.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_set>
 
 namespace ostrabay::GearHelper {
 
@@ -100,6 +104,93 @@ std::vector<AffectUnit> GetAffects(const GearProgress& gear, int slotLevel) {
                      tables->GearLevelUp().GetSubAffect(slot, sub) *
                          tables->RarityBaseRate().GetUpgradeRateSub(rarity) * steps);
     return affects;
+}
+
+std::shared_ptr<GearProgress> Merge(const std::vector<std::shared_ptr<GearProgress>>& gears) {
+    const GearsConfig* tables = Tables();
+    ProgressData* data = Progress::data();
+    if (!tables || !data || gears.empty())
+        return nullptr;
+    std::vector<std::shared_ptr<GearProgress>> ordered = gears;
+    StableSort(ordered, [](const auto& a, const auto& b) {
+        const auto gradeA = a->rarity().rarityEditor();
+        const auto gradeB = b->rarity().rarityEditor();
+        if (gradeA != gradeB)
+            return gradeA > gradeB;
+        return !a->IsMaterial() && b->IsMaterial();
+    });
+    const GearProgress& lead = *ordered.front();
+    if (lead.IsMaterial()) {
+        Log::Error("First gear can not be material!");
+        return nullptr;
+    }
+    const GearItemRowCSV* leadRow = GetGearConfig(lead.GearID());
+    bool sameID = true;
+    for (const auto& gear : ordered) {
+        if (gear->IsMaterial())
+            continue;
+        const GearItemRowCSV* row = GetGearConfig(gear->GearID());
+        if (!leadRow || !row || row->gearClassID != leadRow->gearClassID) {
+            Log::Error("Gears not same type!");
+            return nullptr;
+        }
+        sameID = sameID && gear->GearID() == lead.GearID();
+    }
+    std::vector<const GearsMergeUnitConfig*> rules;
+    for (const GearsMergeUnitConfig& unit : tables->MergeConfig().Units())
+        rules.push_back(&unit);
+    StableSort(rules, [](const auto* a, const auto* b) { return a->Output() > b->Output(); });
+    for (const GearsMergeUnitConfig* rule : rules) {
+        if (ordered.size() < rule->Inputs().size() || (rule->InputNeedToSame() && !sameID))
+            continue;
+        std::unordered_set<std::shared_ptr<GearProgress>> picked;
+        bool matched = true;
+        for (const RarityEditor grade : rule->Inputs()) {
+            const auto found = std::ranges::find_if(ordered, [&](const auto& gear) {
+                return gear->rarity().rarityEditor() == grade && !picked.contains(gear);
+            });
+            if (found == ordered.end()) {
+                matched = false;
+                break;
+            }
+            picked.insert(*found);
+        }
+        if (!matched)
+            continue;
+        auto output = std::make_shared<GearProgress>(lead.GearID(), ToRarity(rule->Output()));
+        Log::Info("GearHelper | Merge success. newGear: {0}, at: {1}", output->GearID(), EnumName(rule->Output()));
+        data->inventory().OnMergeSuccess(picked, output);
+        return output;
+    }
+    Log::Info("GearHelper | Merge not success");
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<GearProgress>> Unmerge(const std::shared_ptr<GearProgress>& inputGear) {
+    std::vector<std::shared_ptr<GearProgress>> outputs;
+    const GearsConfig* tables = Tables();
+    ProgressData* data = Progress::data();
+    if (!tables || !data || !inputGear)
+        return outputs;
+    if (inputGear->IsMaterial()) {
+        Log::Error("Material can't be unmerge!");
+        return outputs;
+    }
+    const RarityEditor grade = inputGear->rarity().rarityEditor();
+    const auto& units = tables->UnmergeConfig().Units();
+    const auto rule = std::ranges::find_if(units, [&](const auto& unit) { return unit.Input() == grade; });
+    if (rule == units.end()) {
+        Log::Error("Can't find config match this input gear!");
+        return outputs;
+    }
+    outputs.push_back(std::make_shared<GearProgress>(inputGear->GearID(), ToRarity(rule->OutputGear())));
+    for (int i = 0; i < rule->OutputMaterialQuantity(); ++i)
+        outputs.push_back(
+            std::make_shared<GearProgress>(Constant::Gear::gearMaterialID, ToRarity(rule->OutputMaterial())));
+    Log::Info("GearHelper | Unmerge success. outputGear: {0}, at: {1}. And {2} material at {3}", inputGear->GearID(),
+              EnumName(rule->OutputGear()), rule->OutputMaterialQuantity(), EnumName(rule->OutputMaterial()));
+    data->inventory().OnUnmergeSuccess(inputGear, outputs);
+    return outputs;
 }
 
 } // namespace ostrabay::GearHelper

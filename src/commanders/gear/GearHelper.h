@@ -37,6 +37,12 @@ void GearSlotLevelUp(DefenderClassID classID, int slotIndex);
 void EquipGear(const std::shared_ptr<GearProgress>& gear, int teamID);
 // The gear taken off, or null.
 std::shared_ptr<GearProgress> UnEquipGear(int teamID, int slotIndex);
+// Consumes the gears that the best-paying recipe takes and bags the new gear, which has the lead gear's id and fresh
+// sub affects. Null, with nothing consumed, when no recipe fits. Every real gear must be in the bag; a material record
+// made for the call stands for one paid material.
+std::shared_ptr<GearProgress> Merge(const std::vector<std::shared_ptr<GearProgress>>& gears);
+// The same gear a grade lower plus materials, each bagged under a new save id; empty when no recipe takes it.
+std::vector<std::shared_ptr<GearProgress>> Unmerge(const std::shared_ptr<GearProgress>& inputGear);
 // What a worn gear adds in battle at a slot level: the main affect first, then the sub affects in order.
 std::vector<AffectUnit> GetAffects(const GearProgress& gear, int slotLevel);
 

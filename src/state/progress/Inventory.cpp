@@ -119,7 +119,9 @@ void Inventory::OnMergeSuccess(const std::unordered_set<std::shared_ptr<GearProg
 void Inventory::OnUnmergeSuccess(const std::shared_ptr<GearProgress>& inputGear,
                                  const std::vector<std::shared_ptr<GearProgress>>& outputGears) {
     RemoveGear(inputGear);
-    _gears.insert(_gears.end(), outputGears.begin(), outputGears.end());
+    // Each output is a new gear: it takes the next save id, so that ids stay unique.
+    for (const std::shared_ptr<GearProgress>& gear : outputGears)
+        AddGear(gear);
     Progress::OnDataChanged();
 }
 

@@ -183,7 +183,9 @@ std::vector<BaseItem> DrawEquipment(const BaseItem& item) {
     std::vector<const GearItemRowCSV*> pool;
     if (const GearsConfig* gears = GearHelper::Tables())
         for (const GearItemRowCSV& row : gears->GearItem().GetAllGear())
-            if (item.Id == anyGearClass || static_cast<int>(row.gearClassID) == item.Id)
+            // The material row serves only merges: nobody draws it as a gear.
+            if ((item.Id == anyGearClass || static_cast<int>(row.gearClassID) == item.Id) &&
+                row.GearID != Constant::Gear::gearMaterialID)
                 pool.push_back(&row);
     std::vector<BaseItem> drawn;
     if (pool.empty()) {

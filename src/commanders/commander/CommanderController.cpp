@@ -1,0 +1,304 @@
+#include "commanders/commander/CommanderController.h"
+
+#include "commanders/gear/GearController.h"
+#include "commanders/gear/GearHelper.h"
+#include "commanders/gear/GearItemController.h"
+#include "data/commanders/CommanderExts.h"
+#include "data/config/GameConfig.h"
+#include "data/gear/GearItemCSV.h"
+#include "data/terms/TermHelper.h"
+#include "data/troops/TroopsConfig.h"
+#include "engine/core/Format.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/format/NumberText.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/wallet/Wallet.h"
+#include "troops/stats/StatIdExt.h"
+#include "troops/stats/TeamsStatV2.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace ostrabay {
+
+DefenderClassID ClassCommanderExtension::GetDefenderClassID(ClassCommander classCommander) {
+    switch (classCommander) {
+    case ClassCommander::Shield: return DefenderClassID::Shield;
+    case ClassCommander::Spear: return DefenderClassID::Spear;
+    case ClassCommander::Bow: return DefenderClassID::Bow;
+    case ClassCommander::Mage: return DefenderClassID::Mage;
+    default: return DefenderClassID::Sword;
+    }
+}
+
+namespace {
+
+const CommanderConfig& LoadConfig() {
+    const GameConfig* config = Progress::config();
+    if (!config)
+        throw std::logic_error("The commander model needs the game's config");
+    return config->Get<CommanderConfig>();
+}
+
+} // namespace
+
+void CommanderController::SetData(CommanderID commanderID, ProgressTeam* userData) {
+    _commanderID = commanderID;
+    _heroRarity = CommanderExts::ToRarityID(commanderID);
+    _classID = CommanderExts::ToClassID(commanderID);
+    ProgressData* data = Progress::data();
+    if (!userData && data)
+        userData = data->formation().GetTeam(commanderID);
+    if (userData) {
+        _userData = userData;
+    } else {
+        const TeamStatInput team = TeamsStatV2::CreateTemporaryTeam(commanderID, 1);
+        _temporary = std::make_unique<ProgressTeam>(team.teamID, commanderID, 1);
+        _temporary->RuntimeSetup();
+        _userData = _temporary.get();
+    }
+    _config = &LoadConfig();
+    _isOwned = data && data->formation().IsOwnedThisCommander(commanderID);
+    _data = BaseItem(RewardID::Commander, 1, static_cast<int>(commanderID));
+
+    const GameConfig* config = Progress::config();
+    const std::vector<TroopSkillRowCSV> rows =
+        config->Troops().CommanderSkillCSV().GetListTroopSkillRowCSV(commanderID);
+    for (const TroopSkillRowCSV& row : rows)
+        if (!GetOrAddSkillConfig(row.type, row.ThSkill))
+            _skillsConfig.push_back(std::make_unique<CommanderSkillController>(*this, row.type, row.ThSkill, rows));
+
+    for (const auto& [key, star] : _config->starConfigs)
+        if (!_itemSpentStarUp.Find(key))
+            _itemSpentStarUp[key] = {
+                BaseItem(RewardID::HeroShard, star.heroShard, static_cast<int>(_heroRarity)),
+                BaseItem(RewardID::HeroClassShard, star.heroClassShard, static_cast<int>(_classID))};
+}
+
+int CommanderController::GetLevel() const {
+    return !_userData || _userData->commanderLevel() == 0 ? 1 : _userData->commanderLevel();
+}
+
+std::string CommanderController::GetLocalizeLevel() const {
+    return Format("{0} {1}", TermHelper::Translate("ui/formation-level"), GetLevel());
+}
+
+std::string CommanderController::GetLocalizeLevelShort() const {
+    return Format("lv.{0}", GetLevel());
+}
+
+std::string CommanderController::GetLocalizeLevelShortColor() const {
+    return TermHelper::LevelShortColor(GetLevel());
+}
+
+std::string CommanderController::GetLocalizeName() const {
+    return TermHelper::CommanderName(_commanderID);
+}
+
+std::string CommanderController::GetLocalizeClass() const {
+    return EnumName(_classID);
+}
+
+std::string CommanderController::GetSpriteClassName() const {
+    std::string name = EnumName(_classID);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "icon_class_" + name;
+}
+
+float CommanderController::GetStat(StatID stat) const {
+    TeamStatV2* stats = _userData ? TeamsStatV2::GetRuntimeStat(_userData->ID()) : nullptr;
+    return stats ? stats->CommanderV2()[stat] : 0;
+}
+
+std::string CommanderController::GetStringStat(StatID stat) const {
+    return PelsoExtensions::GetStringStat(GetStat(stat), StatIdExt::IsPercent(stat));
+}
+
+std::vector<float> CommanderController::GetAllStat() const {
+    std::vector<float> stats;
+    for (const StatID stat : EnumValues<StatID>())
+        stats.push_back(GetStat(stat));
+    return stats;
+}
+
+bool CommanderController::CanUpgrade() const {
+    return _userData->commanderLevel() < GetLevelMax();
+}
+
+int CommanderController::GetLevelMax() const {
+    const CommanderStarConfig* star = _config->GetStarConfig(_userData->Star());
+    return star ? star->levelMax : 0;
+}
+
+bool CommanderController::IsMaxLevel() const {
+    return _userData->commanderLevel() >= GetLevelMax() - 1;
+}
+
+const std::vector<BaseItem>& CommanderController::GetItemSpentUpgrade() const {
+    // A missing row reads as a free level; the config stores the empty row it makes.
+    return const_cast<CommanderConfig*>(_config)->GetLevelUpConfig(_userData->commanderLevel()).rewards;
+}
+
+bool CommanderController::CanShowNotiUpgrade() const {
+    if (IsMaxLevel())
+        return false;
+    ProgressData* data = Progress::data();
+    if (!data)
+        return false;
+    Inventory& inventory = data->inventory();
+    int cards = 0;
+    for (const BaseItem& item : GetItemSpentUpgrade())
+        if (item.Type == RewardID::CommanderCard)
+            cards += item.Amount;
+    const int held = inventory.GetCommanderCard(_commanderID) + inventory.GetQuantity(RewardID::ExpCommander, 0);
+    if (held < cards)
+        return false;
+    return std::ranges::all_of(GetItemSpentUpgrade(), [](const BaseItem& item) {
+        return item.Type == RewardID::CommanderCard || GameUtils::CanSpentCurrency(item, false, false);
+    });
+}
+
+void CommanderController::UpgradeLevel() {
+    if (CanUpgrade())
+        _userData->LevelUpCommander();
+}
+
+bool CommanderController::ShowNotiCanEnhanceGear() const {
+    if (!_isOwned)
+        return false;
+    GearController& gears = GearController::Current();
+    for (const ProgressTeamSlot& slot : _userData->Slots())
+        if (slot.Gear())
+            if (GearItemController* gear = gears.GetGear(slot.Gear()->IDSave()); gear && gear->CanActiveButtonEnhance())
+                return true;
+    return false;
+}
+
+int CommanderController::CountGearSetEquiped(const std::string& setID) const {
+    int count = 0;
+    for (const ProgressTeamSlot& slot : _userData->Slots())
+        if (slot.Gear())
+            if (const GearItemRowCSV* row = GearHelper::GetGearConfig(slot.Gear()->GearID());
+                row && row->SetID == setID)
+                ++count;
+    return count;
+}
+
+int CommanderController::CountGearSetEquipedAfterEquip(const std::string& setID,
+                                                       const GearItemController& gearWithAdd) const {
+    int count = 0;
+    std::set<GearClassID> slots;
+    for (const ProgressTeamSlot& slot : _userData->Slots())
+        if (slot.Gear())
+            if (const GearItemRowCSV* row = GearHelper::GetGearConfig(slot.Gear()->GearID());
+                row && row->SetID == setID) {
+                ++count;
+                slots.insert(row->gearClassID);
+            }
+    const GearItemRowCSV* added = gearWithAdd.Config();
+    if (added && added->SetID == setID && !slots.contains(added->gearClassID))
+        ++count;
+    return count;
+}
+
+float CommanderController::DPS() const {
+    const float attack = GetStat(StatID::Attack);
+    const float defense = GetStat(StatID::Defense);
+    const float divisor = attack + 5 * defense;
+    const float hit = divisor == 0 ? 0 : attack * attack / divisor;
+    return GetStat(StatID::Accuracy) * GetStat(StatID::AttackSpeed) * hit * Critialmodifier();
+}
+
+float CommanderController::Critialmodifier() const {
+    return GetStat(StatID::CritRate) * (GetStat(StatID::CritDamage) - 1);
+}
+
+float CommanderController::GetPower() const {
+    return 1.2f * GetStat(StatID::Health) + 2 * GetStat(StatID::Attack) + 1.5f * GetStat(StatID::Defense) + 3 * DPS() +
+           SkillPower();
+}
+
+bool CommanderController::HasGearClassInInventory(GearClassID gearClass) const {
+    return GearController::Current().HasGearClassInInventory(gearClass, _classID);
+}
+
+bool CommanderController::CanEquipGear() const {
+    for (const GearClassID slot : EnumValues<GearClassID>())
+        if (!_userData->GetGear(static_cast<int>(slot)) && HasGearClassInInventory(slot))
+            return true;
+    return false;
+}
+
+void CommanderController::QuickRemoveGear() {
+    GearController& gears = GearController::Current();
+    for (int slot = 0; slot < 4; ++slot)
+        if (const std::shared_ptr<GearProgress> worn = _userData->GetGear(slot))
+            if (GearItemController* gear = gears.GetGear(worn->IDSave()))
+                gear->Unequip();
+}
+
+bool CommanderController::IsNewCommander() const {
+    return _userData->IsNewHero();
+}
+
+void CommanderController::SetNewCommander() {
+    if (_isOwned)
+        _userData->SetIsNewHero(false);
+}
+
+std::tuple<int, int, int> CommanderController::GetNextStar() const {
+    const int star = _userData->Star();
+    const int count = star % 10;
+    const int rank = count < 5 ? star / 10 : star / 10 + 1;
+    const int next = count < 5 ? count + 1 : 1;
+    return {CommanderConfig::StarKey(rank, next), rank, next};
+}
+
+bool CommanderController::IsMaxStar() const {
+    return _userData->Star() > 30;
+}
+
+const std::vector<BaseItem>* CommanderController::SpentItemStar() const {
+    return SpentItemStar(_userData->Star());
+}
+
+const std::vector<BaseItem>* CommanderController::SpentItemStar(int key) const {
+    return _itemSpentStarUp.Find(key);
+}
+
+void CommanderController::StarUp(const std::function<void()>& onRefresh) {
+    if (IsMaxStar())
+        return;
+    const std::vector<BaseItem>* price = SpentItemStar();
+    if (!price || !GameUtils::CanSpentCurrency(*price, true, false))
+        return;
+    const int next = std::get<0>(GetNextStar());
+    GameUtils::SpentData(*price, "commander_star_up");
+    _userData->SetStar(next);
+    Progress::OnDataChanged(EventID::None);
+    if (onRefresh)
+        onRefresh();
+    EventDispatcher::PostEvent(EventID::CommanderStarUp);
+}
+
+int CommanderController::GetLevelSkill(int skillIndex) const {
+    if (_skillsConfig.empty())
+        return 0;
+    const auto& slot = *_skillsConfig[std::min(static_cast<size_t>(std::max(skillIndex, 0)), _skillsConfig.size() - 1)];
+    const int level = GetLevel();
+    for (size_t i = slot.Config.size(); i-- > 0;)
+        if (slot.Config[i].heroLevel <= level)
+            return static_cast<int>(i);
+    return 0;
+}
+
+CommanderSkillController* CommanderController::GetOrAddSkillConfig(SkillType skillType, int skillIndex) {
+    for (const auto& slot : _skillsConfig)
+        if (slot->skillType == skillType && slot->SkillIndex == skillIndex)
+            return slot.get();
+    return nullptr;
+}
+
+} // namespace ostrabay

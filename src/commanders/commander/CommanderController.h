@@ -1,0 +1,121 @@
+// The view-model of one commander kind, owned or not: its level, cap and prices, stars, stats and power, skills and
+// the gear questions that the commander screens and badges ask. It also performs the level and star raises.
+#pragma once
+
+#include "commanders/commander/CommanderSkillController.h"
+#include "data/commanders/CommanderConfig.h"
+#include "data/ids/CommanderID.h"
+#include "data/ids/GearClassID.h"
+#include "data/ids/StatID.h"
+#include "data/items/BaseItem.h"
+#include "engine/core/OrderedMap.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace ostrabay {
+
+class GearItemController;
+class ProgressTeam;
+
+// The class filter of commander lists.
+ENUM(ClassCommander, All = 0, Sword = 1, Shield = 2, Spear = 3, Bow = 4, Mage = 5);
+
+namespace ClassCommanderExtension {
+// All and anything unknown mean Sword.
+DefenderClassID GetDefenderClassID(ClassCommander classCommander);
+} // namespace ClassCommanderExtension
+
+class CommanderController {
+public:
+    static constexpr char PathConfig[] = "Configs/CommanderConfig";
+
+    CommanderController() = default;
+    CommanderController(const CommanderController&) = delete;
+    CommanderController& operator=(const CommanderController&) = delete;
+
+    // Binds to `userData`, else to the formation's team of this commander, else to a temporary level-1 record. May
+    // be called again, as when the commander is granted.
+    void SetData(CommanderID commanderID, ProgressTeam* userData = nullptr);
+
+    CommanderID commanderID() const { return _commanderID; }
+    ProgressTeam& UserData() const { return *_userData; }
+    const CommanderConfig& Config() const { return *_config; }
+    bool IsOwned() const { return _isOwned; }
+    DefenderClassID ClassID() const { return _classID; }
+    HeroRarityID HeroRarity() const { return _heroRarity; }
+    const BaseItem& Data() const { return _data; }
+    std::vector<std::unique_ptr<CommanderSkillController>>& SkillsConfig() { return _skillsConfig; }
+
+    // A stored 0 reads as level 1 here and in the texts; the cap tests and the price use the stored value.
+    int GetLevel() const;
+    std::string GetLocalizeLevel() const;
+    std::string GetLocalizeLevelShort() const;
+    std::string GetLocalizeLevelShortColor() const;
+    std::string GetLocalizeName() const;
+    std::string GetLocalizeClass() const;
+    // The sprite name of the class icon in the item atlas.
+    std::string GetSpriteClassName() const;
+
+    float GetStat(StatID stat) const;
+    std::string GetStringStat(StatID stat) const;
+    // Every stat in declaration order.
+    std::vector<float> GetAllStat() const;
+
+    bool CanUpgrade() const;
+    int GetLevelMax() const;
+    // True one level below the cap already: the badge stops before the last raise.
+    bool IsMaxLevel() const;
+    const std::vector<BaseItem>& GetItemSpentUpgrade() const;
+    bool CanShowNotiUpgrade() const;
+    // Pays nothing: the info tab pays first.
+    void UpgradeLevel();
+
+    bool ShowNotiCanEnhanceGear() const;
+    int CountGearSetEquiped(const std::string& setID) const;
+    int CountGearSetEquipedAfterEquip(const std::string& setID, const GearItemController& gearWithAdd) const;
+
+    float GetPower() const;
+    float DPS() const;
+    float Critialmodifier() const;
+    float SkillPower() const { return 0; }
+
+    bool HasGearClassInInventory(GearClassID gearClass) const;
+    bool CanEquipGear() const;
+    void QuickRemoveGear();
+
+    bool IsNewCommander() const;
+    // Not saved here: the next save writes it.
+    void SetNewCommander();
+
+    // Pays the current star's price and moves one step up the ladder; a shortfall opens the not-enough prompt.
+    void StarUp(const std::function<void()>& onRefresh = {});
+    std::tuple<int, int, int> GetNextStar() const;
+    bool IsMaxStar() const;
+    // Null when that star code has no row.
+    const std::vector<BaseItem>* SpentItemStar() const;
+    const std::vector<BaseItem>* SpentItemStar(int key) const;
+
+    // The reached level of a slot, from 0; an index past the end uses the last slot.
+    int GetLevelSkill(int skillIndex) const;
+    CommanderSkillController* GetOrAddSkillConfig(SkillType skillType, int skillIndex);
+
+private:
+    CommanderID _commanderID{};
+    BaseItem _data;
+    OrderedMap<int, std::vector<BaseItem>> _itemSpentStarUp;
+    ProgressTeam* _userData = nullptr;
+    // The temporary record of a commander not owned.
+    std::unique_ptr<ProgressTeam> _temporary;
+    const CommanderConfig* _config = nullptr;
+    bool _isOwned = false;
+    DefenderClassID _classID{};
+    std::vector<std::unique_ptr<CommanderSkillController>> _skillsConfig;
+    HeroRarityID _heroRarity{};
+};
+
+} // namespace ostrabay

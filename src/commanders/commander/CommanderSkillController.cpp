@@ -1,0 +1,76 @@
+#include "commanders/commander/CommanderSkillController.h"
+
+#include "commanders/commander/CommanderController.h"
+#include "data/terms/TermHelper.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace ostrabay {
+
+namespace {
+
+// The shortest text that reads back as the same float.
+std::string ShortestText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+CommanderSkillController::CommanderSkillController(CommanderController& controller, SkillType type, int skillIndex,
+                                                   const std::vector<TroopSkillRowCSV>& commanderRows)
+    : SkillIndex(skillIndex), skillType(type), _controller(&controller) {
+    for (const TroopSkillRowCSV& row : commanderRows)
+        if (row.type == type && row.ThSkill == skillIndex)
+            TroopSkillRowCsvs.push_back(row);
+    if (!TroopSkillRowCsvs.empty())
+        MaxLevel = TroopSkillRowCsvs.front().GetMaxLevel();
+    for (const CommanderSkillConfig& row : controller.Config().skillConfigs)
+        if (row.index == skillIndex && row.skillType == type)
+            Config.push_back(row);
+    for (int level = 1; level <= 4; ++level) {
+        std::vector<std::string> texts;
+        for (const TroopSkillRowCSV& row : TroopSkillRowCsvs) {
+            const float value = row.GetValueAtLevel(level);
+            texts.push_back(ShortestText(row.IsPercent ? value * 100 : value));
+        }
+        if (!texts.empty())
+            _params.push_back(std::move(texts));
+    }
+    const std::string id = EnumName(controller.commanderID());
+    _keyIcon =
+        "icon_skill_" + Lower(id) + "_" + std::to_string(type == SkillType::Active ? skillIndex : skillIndex + 1);
+    const std::string stem = "commander/" + id + "_skill_" + (type == SkillType::Active ? "active" : "passive") + "_" +
+                             std::to_string(skillIndex);
+    _keyName = stem + "_name";
+    _keyDescription = stem + "_desc";
+}
+
+std::string CommanderSkillController::Name() const {
+    return TermHelper::Translate(_keyName);
+}
+
+std::string CommanderSkillController::GetDescription(int level) const {
+    if (_params.empty())
+        return TermHelper::Translate(_keyDescription);
+    const auto& texts = _params[static_cast<size_t>(std::clamp(level - 1, 0, static_cast<int>(_params.size()) - 1))];
+    const std::vector<FormatArg> args(texts.begin(), texts.end());
+    const std::string term = TermHelper::Translate(_keyDescription);
+    if (std::optional<std::string> text = TryFormat(term, args))
+        return *std::move(text);
+    Log::Error("[TermHelper] Translate fail! " + _keyDescription);
+    return term;
+}
+
+} // namespace ostrabay

@@ -1,0 +1,39 @@
+#include "commanders/sort/SortGear.h"
+
+#include "commanders/gear/GearController.h"
+#include "commanders/gear/GearItemController.h"
+#include "commanders/gear/GearProgress.h"
+#include "commanders/sort/StableSort.h"
+
+#include <string_view>
+#include <tuple>
+
+namespace ostrabay {
+
+SortGear::SortGear(const std::vector<std::shared_ptr<GearProgress>>& gearProgresses) {
+    GearController& registry = GearController::Current();
+    for (const std::shared_ptr<GearProgress>& gear : gearProgresses)
+        if (GearItemController* model = registry.GetGear(gear->IDSave()))
+            _allGears.push_back(model);
+    Sort();
+}
+
+SortGear::SortGear(std::vector<GearItemController*> gears) : _allGears(std::move(gears)) {
+    std::erase(_allGears, nullptr);
+    Sort();
+}
+
+void SortGear::Sort() {
+    StableSort(_allGears, [](const GearItemController* a, const GearItemController* b) {
+        const Rarity& ra = a->UserData()->rarity();
+        const Rarity& rb = b->UserData()->rarity();
+        // Higher rarity and stars first, then class and id ascending.
+        const auto key = [](const GearItemController* gear, const Rarity& rarity) {
+            return std::tuple(-static_cast<int>(rarity.rarityID()), -rarity.nStar(), static_cast<int>(gear->ClassID()),
+                              std::string_view(gear->GearId()));
+        };
+        return key(a, ra) < key(b, rb);
+    });
+}
+
+} // namespace ostrabay

@@ -1,0 +1,34 @@
+// Puts gear in the order that every gear list shows: rarity, then stars, both highest first, then defender class,
+// then gear id, and otherwise the order given. The grade is not used: Legendary with no stars precedes Epic with five.
+#pragma once
+
+#include "data/ids/GearClassID.h"
+
+#include <memory>
+#include <vector>
+
+namespace ostrabay {
+
+class GearItemController;
+class GearProgress;
+
+// The slot filter of gear lists; All comes last here.
+ENUM(ClassGear, Weapon = 0, Armor = 1, Helm = 2, Boots = 3, All = 4);
+
+class SortGear {
+public:
+    SortGear() = default;
+    // Each saved gear through its view-model; a gear without one is left out.
+    explicit SortGear(const std::vector<std::shared_ptr<GearProgress>>& gearProgresses);
+    explicit SortGear(std::vector<GearItemController*> gears);
+
+    // The sorted view-models, which the registry owns.
+    const std::vector<GearItemController*>& AllGears() const { return _allGears; }
+
+private:
+    void Sort();
+
+    std::vector<GearItemController*> _allGears;
+};
+
+} // namespace ostrabay

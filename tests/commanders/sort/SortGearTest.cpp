@@ -1,0 +1,42 @@
+#include "commanders/sort/SortGear.h"
+#include "commanders/CommandersFixture.h"
+#include "commanders/gear/GearController.h"
+#include "commanders/gear/GearProgress.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ostrabay {
+namespace {
+
+class SortGearTest : public CommandersFixture {
+protected:
+    std::vector<int> Order(const std::vector<std::shared_ptr<GearProgress>>& gears) {
+        std::vector<int> ids;
+        const SortGear sorted(gears);
+        for (const GearItemController* gear : sorted.AllGears())
+            ids.push_back(gear->UserData()->IDSave());
+        return ids;
+    }
+};
+
+TEST_F(SortGearTest, RarityThenStarsThenClassThenIdThenInputOrder) {
+    const auto epic2 = Bag("w1", RarityEditor::Epic_1);
+    const auto bowMythic = Bag("b1", RarityEditor::Mythic_0);
+    const auto legendary3 = Bag("w2", RarityEditor::Legendary_3);
+    const auto epic4 = Bag("w1", RarityEditor::Epic_2);
+    const auto bowCommon = Bag("b1", RarityEditor::Common_0);
+    const auto swordCommonW2 = Bag("w2", RarityEditor::Common_0);
+    const auto swordCommonA1 = Bag("a1", RarityEditor::Common_0);
+    const auto swordCommonA1Again = Bag("a1", RarityEditor::Common_0);
+    const std::vector gears = {epic2,     bowMythic,     legendary3,    epic4,
+                               bowCommon, swordCommonW2, swordCommonA1, swordCommonA1Again};
+    EXPECT_THAT(Order(gears),
+                testing::ElementsAre(bowMythic->IDSave(), legendary3->IDSave(), epic4->IDSave(), epic2->IDSave(),
+                                     swordCommonA1->IDSave(), swordCommonA1Again->IDSave(), swordCommonW2->IDSave(),
+                                     bowCommon->IDSave()));
+    EXPECT_TRUE(SortGear(std::vector<std::shared_ptr<GearProgress>>{}).AllGears().empty());
+}
+
+} // namespace
+} // namespace ostrabay
