@@ -1,12 +1,17 @@
 #include "battle/rating/TimescaleService.h"
 
 #include "data/Constant.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 
 namespace ostrabay {
 
 TimescaleService::TimescaleService()
     : _affectsMultipler{Constant::Timescale::select, Constant::Timescale::pause, Constant::Timescale::battleX2} {}
+
+TimescaleService& TimescaleService::Current() {
+    return Shared<TimescaleService>();
+}
 
 void TimescaleService::TurnAffect(AffectID affectID, bool isOn) {
     bool& affect = _affects[static_cast<int>(affectID)];

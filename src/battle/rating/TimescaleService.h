@@ -12,6 +12,8 @@ public:
     static constexpr int AffectCount = 3;
 
     TimescaleService();
+    // The run's one, which alone sets the engine's time scale.
+    static TimescaleService& Current();
 
     // Flags, not counters: switching a reason on twice and off once leaves it off.
     void TurnAffect(AffectID affectID, bool isOn);
