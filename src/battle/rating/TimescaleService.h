@@ -1,0 +1,32 @@
+// Owns the game clock's speed: independent reasons to slow, stop or speed up the game are switched separately and the
+// time scale is the product of the active ones.
+#pragma once
+
+#include <array>
+
+namespace ostrabay {
+
+class TimescaleService {
+public:
+    enum class AffectID { TroopSelect = 0, Pause = 1, DebugX2 = 2 };
+    static constexpr int AffectCount = 3;
+
+    TimescaleService();
+    // The run's one, which alone sets the engine's time scale.
+    static TimescaleService& Current();
+
+    // Flags, not counters: switching a reason on twice and off once leaves it off.
+    void TurnAffect(AffectID affectID, bool isOn);
+    bool IsAffectOn(AffectID affectID) const;
+    // Switches every reason off: the clock runs at its normal speed.
+    void Reset();
+    float Scale() const;
+
+private:
+    void Apply() const;
+
+    std::array<bool, AffectCount> _affects{};
+    std::array<float, AffectCount> _affectsMultipler{};
+};
+
+} // namespace ostrabay
