@@ -5,11 +5,13 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/ColorText.h"
 #include "ui/UIServices.h"
 #include "ui/currency/UICurrency.h"
 #include "ui/effects/UIEffectClaim.h"
+#include "ui/items/BaseCellList.h"
 #include "ui/items/ItemViews.h"
 #include "ui/items/UIListBaseItem.h"
 #include "ui/items/UISpentCommanderCard.h"
@@ -93,6 +95,30 @@ TEST_F(ItemWidgetsTest, ACardCostCountsCommanderExperienceTowardsMissingCards) {
         EXPECT_EQ(Text(root, "cost/amount"), each.text) << each.cards << " " << each.exp;
         EXPECT_EQ(root.Find("cost/exp")->activeSelf(), each.isExpShown) << each.cards << " " << each.exp;
     }
+}
+
+TEST_F(ItemWidgetsTest, ACellListRefillsTheRowsInViewOnEveryRefreshAndReloadsOnlyWhenForced) {
+    Node& root = BuildCanvas(R"(
+        <rect id="list" component="RecyclingList RectMask" anchor="bottomLeft" pivot="0 0" size="800 1000"
+              patterns="cell">
+          <image id="cell" size="800 100"/>
+        </rect>
+        <rect id="cells" component="BaseCellList" scrollRect="list"/>)");
+    BaseCellList& cells = Find<BaseCellList>(root, "cells");
+    RecyclingList& list = Find<RecyclingList>(root, "list");
+    int binds = 0;
+    list.onBind.Add(&list, [&](Node&, int) { ++binds; });
+    cells.SetCountData(50);
+    cells.RefreshCellList(-1, false);
+    ASSERT_GT(binds, 0);
+    list.SetOffset(500);
+
+    binds = 0;
+    cells.RefreshCellList(-1, false);
+    EXPECT_GT(binds, 0) << "the rows in view show changed data";
+    EXPECT_EQ(list.offset(), 500) << "without a reload";
+    cells.RefreshCellList(0, true);
+    EXPECT_EQ(list.offset(), 0) << "a forced refresh reloads at the start";
 }
 
 TEST_F(ItemWidgetsTest, TheCurrencyBarShowsWhatItsWindowPassesAndFollowsTheWallet) {
