@@ -159,11 +159,14 @@ TEST_F(ItemWidgetsTest, EachGemSlotFliesItsOwnClaimAndThePoolGrowsOnlyWhenBusy) 
 TEST_F(ItemWidgetsTest, ALaterPowerChangeGetsTheFullTimeAgain) {
     Node& root = BuildCanvas("<powerChange id='panel'/>");
     auto& panel = Find<UINotificationChangeStat>(root, "panel");
+    Shared<UIServices>().statName = [](StatID) { return std::string("Attack"); };
     std::vector<float> before(14, 0), after(14, 0);
     before[1] = 10, after[1] = 12, before[3] = 0, after[3] = 5;
     panel.SetData(1200, 35, before, after);
     EXPECT_EQ(Text(root, "panel/powerText"), "1200 " + PelsoExtensions::ChangeColorGreen("+35"));
-    EXPECT_EQ(root.GetComponentsInChildren<Label>().size(), 2u) << "a stat that was 0 is not listed";
+    const auto labels = root.GetComponentsInChildren<Label>();
+    ASSERT_EQ(labels.size(), 2u) << "a stat that was 0 is not listed";
+    EXPECT_EQ(labels.back()->text(), "Attack +" + PelsoExtensions::ChangeColorGreen("2"));
     RunFor(2);
     panel.SetData(1300, 100, before, after);
     RunFor(2);
