@@ -5,6 +5,8 @@
 #include "engine/scene/Template.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/NumberText.h"
+#include "services/analytics/FirebaseService.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/effects/UIEffectClaim.h"
 
@@ -70,13 +72,13 @@ void UICurrencyItem::OnShowEffectClaim(const std::any& payload) {
 }
 
 void UICurrencyItem::HandleButtonItemShop() {
-    const auto& go = Shared<UIServices>().gotoWindow;
-    if (!go)
+    if (_rewardID != RewardID::Gem && _rewardID != RewardID::Coin)
         return;
-    if (_rewardID == RewardID::Gem)
-        go(GotoWindowType::ShopRaw);
-    else if (_rewardID == RewardID::Coin)
-        go(GotoWindowType::ShopCoin);
+    const bool isGem = _rewardID == RewardID::Gem;
+    if (const auto& go = Shared<UIServices>().gotoWindow)
+        go(isGem ? GotoWindowType::ShopRaw : GotoWindowType::ShopCoin);
+    if (FirebaseService* analytics = Shortcut::Firebase())
+        analytics->button_click("main_menu", isGem ? "more_gem" : "more_coin", 0);
 }
 
 REGISTER_COMPONENT(UICurrencyItem);

@@ -21,6 +21,8 @@ void BaseCellList::RefreshCellList(int jumpToDataIndex, bool forceReload) {
     Init(forceReload);
     if (jumpToDataIndex > 0)
         scrollRect->ScrollTo(jumpToDataIndex);
+    // Rows in view show changed data without a reload.
+    scrollRect->RefreshRows();
 }
 
 REGISTER_COMPONENT(BaseCellList);

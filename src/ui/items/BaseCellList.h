@@ -13,7 +13,8 @@ public:
     virtual void SetCountData(int count) { _countData = count; }
     virtual float GetCellViewSize(int) const { return _cellViewSize; }
 
-    // Reloads on the first call and when forced; then shows row `jumpToDataIndex` at the top unless it is 0 or less.
+    // Reloads on the first call and when forced; then shows row `jumpToDataIndex` at the top unless it is 0 or less,
+    // and fills the rows in view again.
     virtual void RefreshCellList(int jumpToDataIndex, bool forceReload);
 
 protected:

@@ -56,6 +56,10 @@ void UIListBaseItem::SetActiveAmount(bool isActive) {
     ForEachSlot([&](UIBaseItem& slot) { slot.SetActiveAmount(isActive); });
 }
 
+void UIListBaseItem::SetGreyBackground(bool isGrey) {
+    ForEachSlot([&](UIBaseItem& slot) { slot.SetGreyBackground(isGrey); });
+}
+
 void UIListBaseItem::SetSelect(bool isSelect) {
     ForEachSlot([&](UIBaseItem& slot) { slot.SetSelect(isSelect); });
 }

@@ -20,6 +20,7 @@ public:
     void SetClaimed(bool isClaimed);
     void SetClaimed(const BaseItem& item, bool isClaimed);
     void SetActiveAmount(bool isActive);
+    void SetGreyBackground(bool isGrey);
     void SetSelect(bool isSelect);
     void SetCanNotiMerge(bool canMerge);
     void SetCanNotiUpgrade(bool isLevelUp);

@@ -43,7 +43,10 @@ void UINotificationChangeStat::SetData(float power, float powerChange, std::vect
             continue;
         const float delta = statsValueNew[row] - statsValue[row];
         const std::string name = services.statName ? services.statName(stats[row]) : EnumName(stats[row]);
-        label->SetText(name + " " + ChangeText(delta));
+        // Here the sign stands outside the colour.
+        const std::string text = PelsoExtensions::GetStringStat(delta, false);
+        label->SetText(delta >= 0 ? name + " +" + PelsoExtensions::ChangeColorGreen(text)
+                                  : name + " " + PelsoExtensions::ChangeColorOrange(text));
     }
     // A later change restarts the time, so that it is not cut short by the earlier one's.
     _hide.Stop();

@@ -5,11 +5,13 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/ColorText.h"
 #include "ui/UIServices.h"
 #include "ui/currency/UICurrency.h"
 #include "ui/effects/UIEffectClaim.h"
+#include "ui/items/BaseCellList.h"
 #include "ui/items/ItemViews.h"
 #include "ui/items/UIListBaseItem.h"
 #include "ui/items/UISpentCommanderCard.h"
@@ -95,6 +97,30 @@ TEST_F(ItemWidgetsTest, ACardCostCountsCommanderExperienceTowardsMissingCards) {
     }
 }
 
+TEST_F(ItemWidgetsTest, ACellListRefillsTheRowsInViewOnEveryRefreshAndReloadsOnlyWhenForced) {
+    Node& root = BuildCanvas(R"(
+        <rect id="list" component="RecyclingList RectMask" anchor="bottomLeft" pivot="0 0" size="800 1000"
+              patterns="cell">
+          <image id="cell" size="800 100"/>
+        </rect>
+        <rect id="cells" component="BaseCellList" scrollRect="list"/>)");
+    BaseCellList& cells = Find<BaseCellList>(root, "cells");
+    RecyclingList& list = Find<RecyclingList>(root, "list");
+    int binds = 0;
+    list.onBind.Add(&list, [&](Node&, int) { ++binds; });
+    cells.SetCountData(50);
+    cells.RefreshCellList(-1, false);
+    ASSERT_GT(binds, 0);
+    list.SetOffset(500);
+
+    binds = 0;
+    cells.RefreshCellList(-1, false);
+    EXPECT_GT(binds, 0) << "the rows in view show changed data";
+    EXPECT_EQ(list.offset(), 500) << "without a reload";
+    cells.RefreshCellList(0, true);
+    EXPECT_EQ(list.offset(), 0) << "a forced refresh reloads at the start";
+}
+
 TEST_F(ItemWidgetsTest, TheCurrencyBarShowsWhatItsWindowPassesAndFollowsTheWallet) {
     Node& root = BuildCanvas(R"(
         <currencyBar id="bar">
@@ -133,11 +159,14 @@ TEST_F(ItemWidgetsTest, EachGemSlotFliesItsOwnClaimAndThePoolGrowsOnlyWhenBusy) 
 TEST_F(ItemWidgetsTest, ALaterPowerChangeGetsTheFullTimeAgain) {
     Node& root = BuildCanvas("<powerChange id='panel'/>");
     auto& panel = Find<UINotificationChangeStat>(root, "panel");
+    Shared<UIServices>().statName = [](StatID) { return std::string("Attack"); };
     std::vector<float> before(14, 0), after(14, 0);
     before[1] = 10, after[1] = 12, before[3] = 0, after[3] = 5;
     panel.SetData(1200, 35, before, after);
     EXPECT_EQ(Text(root, "panel/powerText"), "1200 " + PelsoExtensions::ChangeColorGreen("+35"));
-    EXPECT_EQ(root.GetComponentsInChildren<Label>().size(), 2u) << "a stat that was 0 is not listed";
+    const auto labels = root.GetComponentsInChildren<Label>();
+    ASSERT_EQ(labels.size(), 2u) << "a stat that was 0 is not listed";
+    EXPECT_EQ(labels.back()->text(), "Attack +" + PelsoExtensions::ChangeColorGreen("2"));
     RunFor(2);
     panel.SetData(1300, 100, before, after);
     RunFor(2);
