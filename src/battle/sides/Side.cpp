@@ -2,6 +2,8 @@
 
 #include "battle/BattleWorldHooks.h"
 #include "battle/sides/Team.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Shared.h"
 #include "troops/troop/Troop.h"
 
 #include <algorithm>
@@ -92,6 +94,10 @@ TroopSide* Side::Opponent() const {
 
 float Side::SeaLevel() const {
     return BattleWorldHooks::Current().seaLevel;
+}
+
+void Side::PlaySound(const std::string& clip) {
+    Shared<AudioMixer>().PlaySound(clip);
 }
 
 } // namespace ostrabay

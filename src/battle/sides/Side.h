@@ -43,6 +43,8 @@ public:
     TroopSide* Opponent() const override;
     const GameConfig& Config() const override { return *_config; }
     float SeaLevel() const override;
+    // Through the mixer until the game's audio service is reachable from a battle.
+    void PlaySound(const std::string& clip) override;
 
     Battlefield* battlefield() const { return _battlefield; }
     Side* OpponentSide() const { return _opponentSide; }

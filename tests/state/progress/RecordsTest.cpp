@@ -58,7 +58,9 @@ TEST_F(RecordsTest, MergedGearLeavesTheBagAndTheResultGetsTheNextSaveId) {
     auto merged = std::make_shared<GearProgress>();
     inventory.OnMergeSuccess({parts[0], parts[2]}, merged);
     EXPECT_THAT(inventory.Gears(), ElementsAre(parts[1], merged));
-    EXPECT_EQ(merged->IDSave(), 2) << "the first id a new save gives";
+    EXPECT_EQ(parts[0]->IDSave(), 2) << "the first id a new save gives; unmerged gear takes fresh ids";
+    EXPECT_EQ(parts[2]->IDSave(), 4);
+    EXPECT_EQ(merged->IDSave(), 5);
 }
 
 TEST_F(RecordsTest, ATakenSlotKeepsItsGearAndABadSlotIndexIsLogged) {
