@@ -102,6 +102,7 @@ protected:
     std::vector<std::unique_ptr<TroopStat>> stats;
     TroopAnimConfig animations;                                   // The shared clips, at their own speeds.
     AttackerClassID nextAttackerClass = AttackerClassID::Militia; // Of the raiders spawned from now.
+    TroopExtraAI nextExtraAI;                                     // Of every troop spawned from now.
 };
 
 } // namespace ostrabay

@@ -6,10 +6,14 @@
 #include "troops/troop/Key.h"
 #include "troops/troop/TroopEnums.h"
 
+#include "engine/core/Math.h"
+
 #include <any>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,10 +47,26 @@ public:
     void RequestChangeInhouseAnim(const State& requestingState, AnimGroup animGroup);
     void RequestChangeMoveMethod(const State& requestingState, MoveMethod moveMethod);
 
+    // A throw's arc from a point to a troop: whether one exists, its top and where it ends. The projectiles register
+    // it; without it no arc is known and every target counts as blocked.
+    struct Arc {
+        bool reachable = false;
+        Vec3 top{};
+        Vec3 end{};
+    };
+    using ArcQuery = std::function<Arc(Vec3 start, Troop& target)>;
+    static void SetArcQuery(ArcQuery query);
+
     // After three of the troop's forced shots hit the map, it takes every target as blocked for a while.
     void OnForceProjectileHitMap();
     // Whether a ranged troop may shoot now, before its path test.
     bool RangeUnitMayCheckMapBlock() const;
+    // Whether a throw from `source` reaches `target` without striking the map on the way up or down.
+    bool RangeUnitIsTargetNotBlockedByMap(Vec3 source, Troop& target) const;
+    // The target can still be fought: targetable, within attack range and, for ranged units, not behind the map.
+    bool CanKeepAttacking(Troop& target) const;
+    // Where to step back to after an attack, away from the enemies close by; none to stand still.
+    std::optional<Vec3> BackwardPoint() const;
 
     virtual void OnStartDie() {}
     virtual void OnTakeAttackEffect(const AttackEffectUnit& /*attackEffect*/, Troop* /*attacker*/) {}
