@@ -21,6 +21,7 @@ namespace {
 constexpr int ForcedShotsBeforeBlock = 3;
 constexpr char MapLayer[] = "Map";
 constexpr float MinBackwardLength = 1e-5f;
+constexpr float MinMovedSquared = 1e-10f;
 constexpr float MinBackwardStep = 0.5f;       // Metres: a shorter step is no step.
 constexpr float WalkableSearchDistance = 100; // Metres.
 
@@ -177,6 +178,54 @@ std::optional<Vec3> Brain::BackwardPoint() const {
     if (glm::distance(point, _troop->Position()) <= MinBackwardStep)
         return std::nullopt;
     return point;
+}
+
+void Brain::ResetInhouseAnim() {
+    _moveState = MoveState::Run;
+    _nextInhouseCheck = Time::time() + CheckInhouseAnimPeriod;
+}
+
+void Brain::UpdateInhouseAnim(const State& requestingState) {
+    if (Time::time() < _nextInhouseCheck)
+        return;
+    _nextInhouseCheck = Time::time() + CheckInhouseAnimPeriod;
+    const float speed = glm::length(_troop->agentHandler().velocity());
+    const TroopStatMoveConfig& move = _troop->Stat().move();
+    const MoveState next = speed <= move.idleThreshold()   ? MoveState::Idle
+                           : speed <= move.walkThreshold() ? MoveState::Walk
+                                                           : MoveState::Run;
+    if (next == _moveState)
+        return;
+    _moveState = next;
+    RequestChangeInhouseAnim(requestingState, next == MoveState::Idle   ? AnimGroup::Idle
+                                              : next == MoveState::Walk ? AnimGroup::Walk
+                                                                        : AnimGroup::Run);
+}
+
+void Brain::StartBackward(Vec3 point) {
+    Troop& troop = *_troop;
+    troop.RequestMoveAgent(_troopKey, point, 0);
+    troop.RequestRotationTo(troop.Position() - point, _troopKey);
+    troop.RequestSetBackwardMode(_troopKey, true, troop.Stat().ExtraAI().backwardSpeed());
+    _backwardRelease = Time::time() + troop.Stat().AttackDelay();
+    _backwardNoted = troop.Position();
+}
+
+bool Brain::UpdateBackward(bool allowHeavyTask) {
+    if (!allowHeavyTask)
+        return false;
+    if (Time::time() > _backwardRelease)
+        return true;
+    const Vec3 moved = _troop->Position() - _backwardNoted;
+    if (glm::dot(moved, moved) >= MinMovedSquared) {
+        _troop->RequestRotationTo(_backwardNoted - _troop->Position(), _troopKey);
+        _backwardNoted = _troop->Position();
+    }
+    return false;
+}
+
+void Brain::StopBackward() {
+    _troop->RequestSetBackwardMode(_troopKey, false, 0);
 }
 
 } // namespace ostrabay

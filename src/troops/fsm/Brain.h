@@ -68,6 +68,18 @@ public:
     // Where to step back to after an attack, away from the enemies close by; none to stand still.
     std::optional<Vec3> BackwardPoint() const;
 
+    // The Run states show idle, walk or run by how fast the agent goes, looked at four times a second.
+    static constexpr float CheckInhouseAnimPeriod = 0.25f;
+    void ResetInhouseAnim();
+    void UpdateInhouseAnim(const State& requestingState);
+    MoveState moveState() const { return _moveState; }
+
+    // Walking backwards to `point` after an attack, facing away from it, until the attack delay has passed.
+    void StartBackward(Vec3 point);
+    // True once the step back is over; the state then handles it as an arrival.
+    bool UpdateBackward(bool allowHeavyTask);
+    void StopBackward();
+
     virtual void OnStartDie() {}
     virtual void OnTakeAttackEffect(const AttackEffectUnit& /*attackEffect*/, Troop* /*attacker*/) {}
     virtual void OnRigidbodyStop() {}
@@ -110,6 +122,10 @@ private:
     std::vector<std::unique_ptr<State>> _allStates;
     float _rangeUnitPassThisTimeToAllowCheckMapBlock = std::numeric_limits<float>::lowest();
     int _nForceProjectileHitMap = 0;
+    MoveState _moveState = MoveState::Run;
+    float _nextInhouseCheck = std::numeric_limits<float>::lowest();
+    float _backwardRelease = 0;
+    Vec3 _backwardNoted{};
 };
 
 } // namespace ostrabay

@@ -64,5 +64,38 @@ TEST_F(BrainRoutinesTest, ARangedTroopShootsOnlyOverAnOpenArc) {
     EXPECT_FALSE(archer.brain().CanKeepAttacking(target));
 }
 
+TEST_F(BrainRoutinesTest, ARunningTroopShowsWalkOrIdleByItsSpeed) {
+    TestSoldier& walker = Spawn(defenders, {-15, 0, 0});
+    Brain& brain = walker.brain();
+    brain.TransitionTo(EState::Run, 0, false, Vec3{-5, 0, 0});
+    brain.ResetInhouseAnim();
+    RunFor(1);
+    brain.UpdateInhouseAnim(*brain.currentState());
+    EXPECT_EQ(brain.moveState(), MoveState::Run) << "4 m/s is above the walk threshold";
+    walker.RequestStopAgent(walker.SelfKey());
+    RunFor(1);
+    brain.UpdateInhouseAnim(*brain.currentState());
+    EXPECT_EQ(brain.moveState(), MoveState::Idle);
+    EXPECT_EQ(brain.inhouseAnim(), AnimGroup::Idle);
+    EXPECT_EQ(walker.animGroup(), AnimGroup::Idle);
+}
+
+TEST_F(BrainRoutinesTest, AStepBackKeepsTheTroopFacingWhereItCameFromUntilTheDelayEnds) {
+    nextExtraAI = FromJson<TroopExtraAI>(R"({"_attackDelay": 1, "_backwardSpeed": 2})");
+    TestSoldier& archer = Spawn(defenders, {-15, 0, 0});
+    Brain& brain = archer.brain();
+    brain.TransitionTo(EState::Run, 0, false, Vec3{-15, 0, 0}); // Standing, in Agent mode.
+    brain.StartBackward({-15, 0, -5});
+    int frames = 0;
+    while (!brain.UpdateBackward(true) && frames < 120) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 60, 2) << "released after the attack delay";
+    EXPECT_LT(archer.Position().z, -1.5f);
+    EXPECT_GT(archer.Forward().z, 0.9f) << "it walked backwards";
+    brain.StopBackward();
+}
+
 } // namespace
 } // namespace ostrabay
