@@ -119,6 +119,8 @@ TestSoldier& TroopFixture::Spawn(TestTeam& team, Vec3 position, float attackValu
     unit._classify._sideID = team.Side().sideID();
     unit._classify._commanderID = CommanderID::SwordA;
     unit._classify._attackerID = AttackerID::S1_MilitiaA;
+    unit._classify._attackerClassID = nextAttackerClass;
+    unit._extraAI = nextExtraAI;
     auto& stat = stats.emplace_back(std::make_unique<TroopStat>());
     stat->Setup(row, unit);
 

@@ -51,9 +51,11 @@ public:
     const GameConfig& Config() const override { return _config; }
     float SeaLevel() const override { return seaLevel; }
     void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
+    const ClassPassiveBonuses* SkillTree() const override { return skillTree; }
 
     std::vector<Troop*> troops;
     std::vector<std::string> sounds;
+    const ClassPassiveBonuses* skillTree = nullptr;
     TroopSide* opponent = nullptr;
     float seaLevel = -1;
 
@@ -98,7 +100,9 @@ protected:
     TestTeam raiders{attack};
     Node* soldierTemplate = nullptr;
     std::vector<std::unique_ptr<TroopStat>> stats;
-    TroopAnimConfig animations; // The shared clips, at their own speeds.
+    TroopAnimConfig animations;                                   // The shared clips, at their own speeds.
+    AttackerClassID nextAttackerClass = AttackerClassID::Militia; // Of the raiders spawned from now.
+    TroopExtraAI nextExtraAI;                                     // Of every troop spawned from now.
 };
 
 } // namespace ostrabay

@@ -1,9 +1,16 @@
 #include "troops/fsm/Brain.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Node.h"
+#include "foundation/geometry/NavMeshUtil.h"
 #include "troops/fsm/State.h"
 #include "troops/troop/Troop.h"
+#include "troops/troop/TroopTeam.h"
+#include "troops/visual/TroopAnimator.h"
 
 #include <algorithm>
 
@@ -12,6 +19,15 @@ namespace ostrabay {
 namespace {
 
 constexpr int ForcedShotsBeforeBlock = 3;
+constexpr char MapLayer[] = "Map";
+constexpr float MinBackwardLength = 1e-5f;
+constexpr float MinMovedSquared = 1e-10f;
+constexpr float MinBackwardStep = 0.5f;       // Metres: a shorter step is no step.
+constexpr float WalkableSearchDistance = 100; // Metres.
+
+struct ArcQueryHolder {
+    Brain::ArcQuery query;
+};
 constexpr float ExtraBlockSeconds = 3;
 
 bool SameInjectData(const std::any& a, const std::any& b) {
@@ -107,6 +123,109 @@ void Brain::OnForceProjectileHitMap() {
 
 bool Brain::RangeUnitMayCheckMapBlock() const {
     return Time::time() >= _rangeUnitPassThisTimeToAllowCheckMapBlock;
+}
+
+void Brain::SetArcQuery(ArcQuery query) {
+    Shared<ArcQueryHolder>().query = std::move(query);
+}
+
+bool Brain::RangeUnitIsTargetNotBlockedByMap(Vec3 source, Troop& target) const {
+    const ArcQuery& query = Shared<ArcQueryHolder>().query;
+    if (!RangeUnitMayCheckMapBlock() || !query)
+        return false;
+    const Arc arc = query(source, target);
+    if (!arc.reachable)
+        return false;
+    const LayerMask map = Layers::GetMask({MapLayer});
+    const auto blocked = [map](Vec3 from, Vec3 to) {
+        const float length = glm::distance(from, to);
+        return length > 0 && Physics::Raycast({from, (to - from) / length}, length, map).has_value();
+    };
+    return !blocked(source, arc.top) && !blocked(arc.top, arc.end);
+}
+
+bool Brain::CanKeepAttacking(Troop& target) const {
+    if (!target.IsTargetable() ||
+        glm::distance(_troop->Position(), target.Position()) >= _troop->RealtimeStat().rangeAttack())
+        return false;
+    if (_troop->Stat().ExtraAI().scanType() != ScanType::Range)
+        return true;
+    const TroopAnimator* animator = _troop->Animator();
+    const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
+    return RangeUnitIsTargetNotBlockedByMap(hand ? hand->position() : _troop->Position(), target);
+}
+
+std::optional<Vec3> Brain::BackwardPoint() const {
+    const TroopSide* enemies = _troop->Side().Opponent();
+    if (!enemies)
+        return std::nullopt;
+    const float range = _troop->Stat().ExtraAI().backwardHunterRange();
+    Vec3 sum{};
+    int count = 0;
+    for (Troop* enemy : enemies->Troops())
+        if (enemy && enemy->IsTargetable() && glm::distance(enemy->Position(), _troop->Position()) <= range) {
+            sum += enemy->Position();
+            ++count;
+        }
+    if (count == 0)
+        return std::nullopt;
+    const Vec3 away = _troop->Position() - sum / static_cast<float>(count);
+    const float length = glm::length(away);
+    const Vec3 direction = length > MinBackwardLength ? away / length : Vec3{};
+    const float speed = _troop->agentHandler().speed();
+    const Vec3 point = NavMeshUtil::GetNearestWalkable(
+        _troop->Position() + direction * speed * _troop->Stat().AttackDelay(), WalkableSearchDistance);
+    if (glm::distance(point, _troop->Position()) <= MinBackwardStep)
+        return std::nullopt;
+    return point;
+}
+
+void Brain::ResetInhouseAnim() {
+    _moveState = MoveState::Run;
+    _nextInhouseCheck = Time::time() + CheckInhouseAnimPeriod;
+}
+
+void Brain::UpdateInhouseAnim(const State& requestingState) {
+    if (Time::time() < _nextInhouseCheck)
+        return;
+    _nextInhouseCheck = Time::time() + CheckInhouseAnimPeriod;
+    const float speed = glm::length(_troop->agentHandler().velocity());
+    const TroopStatMoveConfig& move = _troop->Stat().move();
+    const MoveState next = speed <= move.idleThreshold()   ? MoveState::Idle
+                           : speed <= move.walkThreshold() ? MoveState::Walk
+                                                           : MoveState::Run;
+    if (next == _moveState)
+        return;
+    _moveState = next;
+    RequestChangeInhouseAnim(requestingState, next == MoveState::Idle   ? AnimGroup::Idle
+                                              : next == MoveState::Walk ? AnimGroup::Walk
+                                                                        : AnimGroup::Run);
+}
+
+void Brain::StartBackward(Vec3 point) {
+    Troop& troop = *_troop;
+    troop.RequestMoveAgent(_troopKey, point, 0);
+    troop.RequestRotationTo(troop.Position() - point, _troopKey);
+    troop.RequestSetBackwardMode(_troopKey, true, troop.Stat().ExtraAI().backwardSpeed());
+    _backwardRelease = Time::time() + troop.Stat().AttackDelay();
+    _backwardNoted = troop.Position();
+}
+
+bool Brain::UpdateBackward(bool allowHeavyTask) {
+    if (!allowHeavyTask)
+        return false;
+    if (Time::time() > _backwardRelease)
+        return true;
+    const Vec3 moved = _troop->Position() - _backwardNoted;
+    if (glm::dot(moved, moved) >= MinMovedSquared) {
+        _troop->RequestRotationTo(_backwardNoted - _troop->Position(), _troopKey);
+        _backwardNoted = _troop->Position();
+    }
+    return false;
+}
+
+void Brain::StopBackward() {
+    _troop->RequestSetBackwardMode(_troopKey, false, 0);
 }
 
 } // namespace ostrabay

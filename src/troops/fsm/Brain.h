@@ -6,10 +6,14 @@
 #include "troops/troop/Key.h"
 #include "troops/troop/TroopEnums.h"
 
+#include "engine/core/Math.h"
+
 #include <any>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,10 +47,38 @@ public:
     void RequestChangeInhouseAnim(const State& requestingState, AnimGroup animGroup);
     void RequestChangeMoveMethod(const State& requestingState, MoveMethod moveMethod);
 
+    // A throw's arc from a point to a troop: whether one exists, its top and where it ends. The projectiles register
+    // it; without it no arc is known and every target counts as blocked.
+    struct Arc {
+        bool reachable = false;
+        Vec3 top{};
+        Vec3 end{};
+    };
+    using ArcQuery = std::function<Arc(Vec3 start, Troop& target)>;
+    static void SetArcQuery(ArcQuery query);
+
     // After three of the troop's forced shots hit the map, it takes every target as blocked for a while.
     void OnForceProjectileHitMap();
     // Whether a ranged troop may shoot now, before its path test.
     bool RangeUnitMayCheckMapBlock() const;
+    // Whether a throw from `source` reaches `target` without striking the map on the way up or down.
+    bool RangeUnitIsTargetNotBlockedByMap(Vec3 source, Troop& target) const;
+    // The target can still be fought: targetable, within attack range and, for ranged units, not behind the map.
+    bool CanKeepAttacking(Troop& target) const;
+    // Where to step back to after an attack, away from the enemies close by; none to stand still.
+    std::optional<Vec3> BackwardPoint() const;
+
+    // The Run states show idle, walk or run by how fast the agent goes, looked at four times a second.
+    static constexpr float CheckInhouseAnimPeriod = 0.25f;
+    void ResetInhouseAnim();
+    void UpdateInhouseAnim(const State& requestingState);
+    MoveState moveState() const { return _moveState; }
+
+    // Walking backwards to `point` after an attack, facing away from it, until the attack delay has passed.
+    void StartBackward(Vec3 point);
+    // True once the step back is over; the state then handles it as an arrival.
+    bool UpdateBackward(bool allowHeavyTask);
+    void StopBackward();
 
     virtual void OnStartDie() {}
     virtual void OnTakeAttackEffect(const AttackEffectUnit& /*attackEffect*/, Troop* /*attacker*/) {}
@@ -90,6 +122,10 @@ private:
     std::vector<std::unique_ptr<State>> _allStates;
     float _rangeUnitPassThisTimeToAllowCheckMapBlock = std::numeric_limits<float>::lowest();
     int _nForceProjectileHitMap = 0;
+    MoveState _moveState = MoveState::Run;
+    float _nextInhouseCheck = std::numeric_limits<float>::lowest();
+    float _backwardRelease = 0;
+    Vec3 _backwardNoted{};
 };
 
 } // namespace ostrabay

@@ -15,6 +15,7 @@
 #include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
+#include "troops/troop/ClassPassiveBonuses.h"
 #include "troops/troop/TroopTeam.h"
 #include "troops/visual/TroopAnimator.h"
 
@@ -31,6 +32,7 @@ constexpr float DefenseWeight = 5;            // How much each point of Defense 
 constexpr float WalkableSearchDistance = 100; // Metres.
 constexpr float WalkableLandingDistance = 0.5f;
 
+constexpr float ComboDelay = 0.25f;       // Seconds of game time before a sword strikes again.
 constexpr int ReadyFightSubState = 1;     // Of Idle: a shield-bearer stands with its shield up.
 constexpr float ShieldFacingDegrees = 60; // A shot from within this angle of the front meets the shield.
 
@@ -193,7 +195,24 @@ void Troop::RequestPerformAttack(Key key, Troop* target) {
     if (key != _selfKey || !target || !target->IsDamageable())
         return;
     OnPerformAttack(target);
+    if (const ClassPassiveBonuses* tree = SkillTree()) {
+        if (Random::Value() < tree->SwordComboRate(*this))
+            ComboAttack(target);
+        // The cut weakens the one who was struck.
+        if (const auto cut = tree->SpearReduceDef(*this); cut.chance > Random::Value() && target->IsAlive())
+            target->StatV2().ApplyRuntimeBuffPercent(StatID::Defense, -cut.percent, cut.duration);
+    }
     Side().PlaySound(Sounds().Attack());
+}
+
+const ClassPassiveBonuses* Troop::SkillTree() const {
+    return classify().IsDefense() && _team ? Side().SkillTree() : nullptr;
+}
+
+Routine Troop::ComboAttack(Ref<Troop> target) {
+    co_await Delay(ComboDelay);
+    if (Troop* again = target.get(); again && again->IsDamageable())
+        OnPerformAttack(again);
 }
 
 const TroopSoundConfig& Troop::Sounds() const {
@@ -367,7 +386,11 @@ float Troop::OnAttacked(const AttackInfo& info) {
     float active = info.ActiveAttackDamage();
     if (info.IsCritical())
         active *= 1 + _intrinsic.CritDamageBonusRate();
-    const float taken = GetPassiveTakenDamage(active);
+    float taken = GetPassiveTakenDamage(active);
+    if (const ClassPassiveBonuses* tree = SkillTree();
+        tree && info.Attacker() && info.Attacker()->classify().IsArcher())
+        if (const float kept = tree->ShieldReduceRangeAttack(*this); kept > 0)
+            taken *= 1 - kept;
     const float damage = std::min(std::max(taken, MinTakenDamage), std::numeric_limits<float>::max());
     if (Troop* attacker = info.Attacker(); attacker && attacker->IsCommander())
         attacker->Team().OnCommanderDealtDamage(damage);

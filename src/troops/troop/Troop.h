@@ -26,6 +26,7 @@
 namespace ostrabay {
 
 class Brain;
+class ClassPassiveBonuses;
 class Collider;
 class GameConfig;
 class NavMeshAgent;
@@ -127,6 +128,8 @@ public:
     TroopEvent& Event() { return _event; }
     Brain& brain() const { return *_brain; }
     const Classify& classify() const { return _stat.classify(); }
+    // The side's class bonuses: only for defenders.
+    const ClassPassiveBonuses* SkillTree() const;
     bool IsCommander() const { return classify().IsCommander(); }
     bool IsBoss() const { return classify().IsBoss(); }
     bool IsAlive() const;
@@ -174,6 +177,7 @@ private:
     void ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info);
     void FindBones();
     const TroopSoundConfig& Sounds() const;
+    Routine ComboAttack(Ref<Troop> target);
     Routine DisappearAfterDeath();
 
     TroopTeam* _team = nullptr;

@@ -8,6 +8,7 @@
 
 namespace ostrabay {
 
+class ClassPassiveBonuses;
 class GameConfig;
 class Troop;
 
@@ -21,6 +22,8 @@ public:
     virtual const GameConfig& Config() const = 0;
     // A sound effect of the battle: a content key, empty for silence.
     virtual void PlaySound(const std::string& clip) = 0;
+    // The skill tree's class bonuses; the defending side has them, raiders have none.
+    virtual const ClassPassiveBonuses* SkillTree() const { return nullptr; }
     // The island's sea level, in metres.
     virtual float SeaLevel() const { return 0; }
 };

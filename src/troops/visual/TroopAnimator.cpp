@@ -20,9 +20,7 @@ void TroopAnimator::OnCreate() {
 void TroopAnimator::Setup(Troop& troop, const TroopAnimConfig& animConfig) {
     _troop = &troop;
     _config = animConfig;
-    for (Signal<>* signal : {&attackMid, &attackEnd, &dieEnd, &getUpEnd, &skillMid, &skillEnd, &itemMid, &itemEnd,
-                             &upgradeEnd, &showVFX, &showEnd})
-        signal->Clear();
+    events.Clear();
     for (const auto& [variant, unit] : _config.anims)
         if (!unit.OverrideClip().empty())
             _animator->SetState(EnumName(variant), unit.OverrideClip());
@@ -79,23 +77,12 @@ Node* TroopAnimator::GetBone(std::string_view name) const {
 }
 
 void TroopAnimator::OnEvent(const std::string& name) {
-    static const std::pair<std::string_view, Signal<> TroopAnimator::*> relays[] = {
-        {"AttackMid", &TroopAnimator::attackMid},   {"AttackEnd", &TroopAnimator::attackEnd},
-        {"DieEnd", &TroopAnimator::dieEnd},         {"GetUpEnd", &TroopAnimator::getUpEnd},
-        {"SkillMid", &TroopAnimator::skillMid},     {"SkillEnd", &TroopAnimator::skillEnd},
-        {"ItemMid", &TroopAnimator::itemMid},       {"ItemEnd", &TroopAnimator::itemEnd},
-        {"UpgradeEnd", &TroopAnimator::upgradeEnd}, {"ShowVFX", &TroopAnimator::showVFX},
-        {"ShowEnd", &TroopAnimator::showEnd}};
     if (name == "RunMid") {
         if (_troop && !_runClip.empty())
             _troop->Side().PlaySound(_runClip);
         return;
     }
-    for (const auto& [event, signal] : relays)
-        if (event == name) {
-            (this->*signal)();
-            return;
-        }
+    events.Relay(name);
 }
 
 } // namespace ostrabay

@@ -5,9 +5,9 @@
 #include "data/ids/AnimType.h"
 #include "data/troops/TroopAnimConfig.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "troops/troop/TroopEnums.h"
+#include "troops/visual/AnimEventRelay.h"
 
 #include <string>
 #include <string_view>
@@ -34,7 +34,7 @@ public:
     Animator& animator() const;
     AnimType currentVariant() const { return _variant; }
 
-    Signal<> attackMid, attackEnd, dieEnd, getUpEnd, skillMid, skillEnd, itemMid, itemEnd, upgradeEnd, showVFX, showEnd;
+    AnimEventRelay events;
 
 protected:
     void OnCreate() override;

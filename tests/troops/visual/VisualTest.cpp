@@ -6,6 +6,7 @@
 #include "troops/TroopFixture.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/visual/TroopAnimator.h"
+#include "troops/visual/TroopSkillVFXAnimator.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +24,7 @@ TEST_F(VisualTest, AttacksLastOneOverAttackSpeedAndTheClipsEventsReachTheirListe
     soldier->StatV2().ApplyRuntimeBuffFlat(StatID::AttackSpeed, 1, Stat::Indefinitely); // 2 attacks a second
     TroopAnimator& animator = *soldier->Animator();
     int mids = 0;
-    animator.attackMid.Add(soldier, [&] { ++mids; });
+    animator.events.attackMid.Add(soldier, [&] { ++mids; });
     soldier->RequestChangeAnim(AnimGroup::Attack, soldier->SelfKey());
     const std::string clip(EnumName(animator.currentVariant()));
     EXPECT_FLOAT_EQ(animator.animator().speed(), animator.animator().length(clip) * 2);
@@ -86,6 +87,16 @@ TEST_F(VisualTest, AShotSticksInTheNearestBone) {
     ASSERT_NE(stick.node, nullptr);
     EXPECT_FALSE(stick.onShield);
     EXPECT_EQ(stick.node->name(), "Head"); // 1.42 m up, the nearest to a shot at 1.5 m
+}
+
+TEST_F(VisualTest, ASkillsEffectObjectRelaysItsClipsEvents) {
+    Node& shadow = Build(R"(<node><Animator/><TroopSkillVFXAnimator animator="."/></node>)");
+    auto& relay = *shadow.GetComponent<TroopSkillVFXAnimator>();
+    int strikes = 0;
+    relay.events.attackMid.Add(soldier, [&] { ++strikes; });
+    shadow.GetComponent<Animator>()->Play("Attack_1");
+    RunFor(1.5);
+    EXPECT_EQ(strikes, 1);
 }
 
 } // namespace
