@@ -109,7 +109,7 @@ TEST_F(UIManagerTest, InBattleTheBackKeyPausesClosesPopupsAndLeavesTheEndWindows
     BackKey();
     EXPECT_EQ(manager->stack(), Stack{WindowID::Battle});
 
-    for (const WindowID end : {WindowID::Win, WindowID::Lose, WindowID::Revive}) {
+    for (const WindowID end : {WindowID::Win, WindowID::Lose, WindowID::Revive, WindowID::Roguelike}) {
         manager->RequestOpenWindow(end);
         BackKey();
         EXPECT_EQ(manager->stack(), (Stack{WindowID::Battle, end})) << EnumName(end);
