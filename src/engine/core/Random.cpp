@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ostrabay {
 
 namespace {
@@ -37,7 +40,12 @@ int RandomSource::Range(int from, int to) {
 }
 
 float RandomSource::Range(float from, float to) {
-    return from + (to - from) * Value();
+    const float value = from + (to - from) * Value();
+    if (from == to)
+        return from;
+    // Rounding can carry the largest draws onto `to`, or past it.
+    const float last = std::nextafter(to, from);
+    return from < to ? std::min(value, last) : std::max(value, last);
 }
 
 Vec2 RandomSource::InsideUnitCircle() {

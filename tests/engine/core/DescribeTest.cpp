@@ -127,6 +127,11 @@ TEST(Random, TheSameSeedGivesTheSameStreamAndRangesKeepToTheirBounds) {
         const float value = one.Value();
         EXPECT_TRUE(value >= 0 && value < 1) << value;
     }
+    // This seed's first draw is the largest value below 1, which a float range must not round up to its end.
+    constexpr uint64_t Largest = 0x1161223a27132434;
+    EXPECT_EQ(RandomSource(Largest).Value(), 1 - 0x1p-24f);
+    EXPECT_LT(RandomSource(Largest).Range(1.f, 2.f), 2.f);
+    EXPECT_GT(RandomSource(Largest).Range(2.f, 1.f), 1.f);
 }
 
 TEST(Color, TextForms) {

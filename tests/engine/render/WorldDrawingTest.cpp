@@ -154,6 +154,22 @@ TEST_F(FlatSceneTest, MaterialsTintFlashAndFadeAModel) {
     }
 }
 
+TEST_F(FlatSceneTest, EdgesAreSmoothedAboveTheLowestQuality) {
+    card->node().SetLocalEulerAngles({0, 0, 10});
+    // The pixels of the card's slanting edges that are neither black nor white.
+    const auto blendedEdge = [] {
+        const Bitmap shot = OffscreenDisplay::Capture();
+        int blended = 0;
+        for (const Bitmap::Pixel& pixel : shot.pixels)
+            blended += pixel.r > 8 && pixel.r < 247;
+        return blended;
+    };
+    Quality::SetLevel(Quality::Low);
+    EXPECT_EQ(blendedEdge(), 0);
+    Quality::SetLevel(Quality::Medium);
+    EXPECT_GT(blendedEdge(), 500) << "both long edges, about 480 pixels each";
+}
+
 TEST_F(FlatSceneTest, BillboardsMirrorsBonesAndFogPlaceWhatIsDrawn) {
     const Pixel white{255, 255, 255, 255}, black{0, 0, 0, 255}, green{0, 255, 0, 255};
     card->node().SetLocalEulerAngles({0, 90, 0});
