@@ -53,6 +53,7 @@ void CommanderController::SetData(CommanderID commanderID, ProgressTeam* userDat
         userData = data->formation().GetTeam(commanderID);
     if (userData) {
         _userData = userData;
+        _temporary.reset();
     } else {
         const TeamStatInput team = TeamsStatV2::CreateTemporaryTeam(commanderID, 1);
         _temporary = std::make_unique<ProgressTeam>(team.teamID, commanderID, 1);
