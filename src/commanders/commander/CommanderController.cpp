@@ -276,7 +276,9 @@ void CommanderController::StarUp(const std::function<void()>& onRefresh) {
     if (!price || !GameUtils::CanSpentCurrency(*price, true, false))
         return;
     const int next = std::get<0>(GetNextStar());
-    GameUtils::SpentData(*price, "commander_star_up");
+    // A copy: listeners of each spent item may rebind this model.
+    const std::vector<BaseItem> cost = *price;
+    GameUtils::SpentData(cost, "commander_star_up");
     _userData->SetStar(next);
     Progress::OnDataChanged(EventID::None);
     if (onRefresh)
