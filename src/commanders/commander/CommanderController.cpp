@@ -53,6 +53,7 @@ void CommanderController::SetData(CommanderID commanderID, ProgressTeam* userDat
         userData = data->formation().GetTeam(commanderID);
     if (userData) {
         _userData = userData;
+        _temporary.reset();
     } else {
         const TeamStatInput team = TeamsStatV2::CreateTemporaryTeam(commanderID, 1);
         _temporary = std::make_unique<ProgressTeam>(team.teamID, commanderID, 1);
@@ -275,7 +276,9 @@ void CommanderController::StarUp(const std::function<void()>& onRefresh) {
     if (!price || !GameUtils::CanSpentCurrency(*price, true, false))
         return;
     const int next = std::get<0>(GetNextStar());
-    GameUtils::SpentData(*price, "commander_star_up");
+    // A copy: listeners of each spent item may rebind this model.
+    const std::vector<BaseItem> cost = *price;
+    GameUtils::SpentData(cost, "commander_star_up");
     _userData->SetStar(next);
     Progress::OnDataChanged(EventID::None);
     if (onRefresh)

@@ -7,6 +7,7 @@
 #include "engine/core/Shared.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/wallet/WalletServices.h"
 
 namespace ostrabay {
 
@@ -27,6 +28,25 @@ GearController& GearController::Current() {
 
 void GearController::Reset() {
     Slot().reset();
+}
+
+GearController& GearController::Install() {
+    Reset();
+    GearController& registry = Current();
+    registry.Initialize();
+    WalletServices& services = WalletServices::Get();
+    services.refreshCommander = [](CommanderID commanderID) { Current().RefreshCommander(commanderID); };
+    services.resetCanMerge = [] { Current().ResetCanMerge(); };
+    services.trackGearEarn = [](const BaseItem& gear, const std::string& source) {
+        if (const GearItemController* model = Current().GetGear(gear))
+            model->TrackingEarn(source);
+    };
+    return registry;
+}
+
+void GearController::RefreshCommander(CommanderID commanderID) {
+    if (std::unique_ptr<CommanderController>* cached = _commanders.Find(commanderID); cached && *cached)
+        (*cached)->SetData(commanderID);
 }
 
 std::vector<std::shared_ptr<GearProgress>> GearController::AllGears() {

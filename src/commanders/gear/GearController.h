@@ -21,6 +21,9 @@ public:
     // The hub's registry; `Reset` replaces it when a cloud copy is adopted.
     static GearController& Current();
     static void Reset();
+    // A new registry built from the save, answering the wallet's commander, merge-badge and gear-earn calls. The hub
+    // calls it at start-up and after a cloud copy is adopted.
+    static GearController& Install();
 
     // Builds a view-model for every gear in the bag, then every worn one; migrates old sub affects once.
     void Initialize();
@@ -41,6 +44,8 @@ public:
 
     // The commander view-model of that kind, bound on first request.
     CommanderController& GetCommander(CommanderID commanderID);
+    // Rebinds the cached view-model, as after the commander was granted; nothing for one never asked for.
+    void RefreshCommander(CommanderID commanderID);
     // The commander the commander window shows, or null.
     CommanderController* TeamSelect = nullptr;
 

@@ -4,6 +4,8 @@
 #include "commanders/gear/GearProgress.h"
 #include "foundation/events/EventDispatcher.h"
 #include "state/progress/Progress.h"
+#include "state/wallet/Wallet.h"
+#include "state/wallet/WalletServices.h"
 #include "troops/stats/TeamsStatV2.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +106,16 @@ TEST_F(CommanderControllerTest, ACommanderNotOwnedReadsATemporaryLevelOneRecord)
 
     EXPECT_TRUE(Sword().IsOwned());
     EXPECT_EQ(Sword().UserData().ID(), sword->ID());
+}
+
+TEST_F(CommanderControllerTest, AGrantRebindsTheCachedCommanderToItsNewTeam) {
+    GearController& gears = GearController::Install();
+    CommanderController& other = gears.GetCommander(CommanderID::SwordB);
+    ASSERT_FALSE(other.IsOwned());
+    GameUtils::EarnData(BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordB)), "test", false);
+    EXPECT_TRUE(other.IsOwned());
+    EXPECT_EQ(&other.UserData(), data->formation().GetTeam(CommanderID::SwordB));
+    WalletServices::Get() = {};
 }
 
 TEST_F(CommanderControllerTest, PowerWeighsTheStatsAndDpsTheCrits) {

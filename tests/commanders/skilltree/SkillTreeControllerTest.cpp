@@ -60,7 +60,7 @@ TEST_F(SkillTreeControllerTest, ABranchRunsAtMostOneBlockOfTenAheadOfTheLowest) 
     EXPECT_EQ(tree.GetLevel(0), 10);
     EXPECT_EQ(tree.LevelSkillPassive(), 0) << "branches never raised count as 0";
     EXPECT_FALSE(tree.Upgrade(true, true));
-    EXPECT_THAT(toasts, ElementsAre("skill_tree/need_upgrade_other_stat"));
+    EXPECT_THAT(toasts, ElementsAre(TermHelper::Translate("skill_tree/need_upgrade_other_stat")));
 
     SetLevels(tree, {10, 10, 10, 10, 10, 9});
     tree.StatSelect = 5;
@@ -78,7 +78,7 @@ TEST_F(SkillTreeControllerTest, TheLastCostRowIsTheCapWhateverTheBlock) {
     Give(RewardID::Coin, 1000);
     EXPECT_FALSE(tree.CanUpgrade(0, true));
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_NE(toasts[0], "skill_tree/need_upgrade_other_stat");
+    EXPECT_EQ(toasts[0], TermHelper::MaxLevel());
     EXPECT_EQ(Texts(tree.GetItemSpentUpgrade(0)), Texts(config.SkillTree().upgrades.back().items));
     EXPECT_FALSE(tree.CanShowNotiUpgrade());
 }
