@@ -16,6 +16,7 @@
 namespace ostrabay {
 
 class AdsController;
+class CampaignController;
 class GameConfig;
 class TimeManager;
 
@@ -39,6 +40,8 @@ public:
 
     // The gate of that placement, made on first request.
     AdsController& GetAds(AdsType adsType);
+    // The campaign model of this hub's progress, made on first request.
+    CampaignController& Campaign();
 
     DateTime TimeStartSeason;
     // Whole seconds since `TimeStartSeason`.
@@ -49,6 +52,7 @@ private:
     TimeManager* _time;
     CancelSource _ctsDelayRefresh;
     OrderedMap<AdsType, std::unique_ptr<AdsController>> _ads;
+    std::unique_ptr<CampaignController> _campaign;
 };
 
 } // namespace ostrabay
