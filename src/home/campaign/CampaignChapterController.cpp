@@ -21,6 +21,7 @@ void CampaignChapterController::Init(int chapterId, const GameConfig& config, Ma
             if (added)
                 at->second.Initialize(*_config, *_userData, config.Levels());
         }
+    _mapChest.Init(*this, config);
 }
 
 std::string CampaignChapterController::ChapterName() const {

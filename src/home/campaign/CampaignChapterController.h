@@ -3,6 +3,7 @@
 
 #include "data/ids/ModeID.h"
 #include "home/campaign/CampaignLevelController.h"
+#include "home/mapchest/MapChestController.h"
 
 #include <map>
 #include <string>
@@ -16,7 +17,12 @@ struct CampaignChapterConfig;
 
 class CampaignChapterController {
 public:
-    // The config and the record must outlive the model. Chapter ids count from 0.
+    CampaignChapterController() = default;
+    // Its map chests point back at it.
+    CampaignChapterController(const CampaignChapterController&) = delete;
+    CampaignChapterController& operator=(const CampaignChapterController&) = delete;
+
+    // The config and the record must outlive the model, which must stay where it is. Chapter ids count from 0.
     void Init(int chapterId, const GameConfig& config, MapProgress& map);
 
     int ChapterId() const { return _chapterId; }
@@ -25,6 +31,7 @@ public:
     // The level count of every difficulty, from the Easy run.
     int MaxLevel() const { return _maxLevel; }
     std::string ChapterName() const;
+    MapChestController& MapChest() { return _mapChest; }
 
     // Levels count by index plus 100 for each difficulty step, so a chapter holds fewer than 100.
     static int GetKey(LevelDifficulty difficulty, int level) { return level + static_cast<int>(difficulty) * 100; }
@@ -41,6 +48,7 @@ private:
     CampaignChapterConfig* _config = nullptr;
     int _maxLevel = 0;
     std::map<int, CampaignLevelController> _levels;
+    MapChestController _mapChest;
 };
 
 } // namespace ostrabay

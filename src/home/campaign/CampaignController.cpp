@@ -41,7 +41,8 @@ void CampaignController::Init() {
             at->second.Init(chapterId, *_config, UserData());
     }
     UpdateLevelMax();
-    if (const CampaignChapterController* selected = GetChapter(); selected && selected->MaxLevel() == LevelMax + 1)
+    if (const CampaignChapterController* selected = GetChapter();
+        selected && selected->MaxLevel() > 0 && selected->MaxLevel() == LevelMax + 1)
         SetChapterSelect(std::min(ChapterIdMax + 1, maxCampaign - 1));
     ForgetPlayed();
 }
@@ -210,6 +211,13 @@ std::string CampaignController::GetChapterLevel(LevelDifficulty difficulty) {
         return {};
     return Format("{0}/{1}", std::min(chapter->MaxLevel(), chapter->GetLevelPassMax(difficulty) + 1),
                   chapter->MaxLevel());
+}
+
+bool CampaignController::CanShowNotiMapChest(LevelDifficulty difficulty) {
+    for (auto& [chapterId, chapter] : _chapter)
+        if (chapter.MapChest().CanShowNotiMapChest(difficulty))
+            return true;
+    return false;
 }
 
 void CampaignController::ForgetPlayed() {

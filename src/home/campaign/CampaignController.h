@@ -72,6 +72,9 @@ public:
     // "won/count" of the selected chapter.
     std::string GetChapterLevel(LevelDifficulty difficulty);
 
+    // Whether any chapter has a chest to claim at that difficulty.
+    bool CanShowNotiMapChest(LevelDifficulty difficulty);
+
     // Chapter and level from 1, as the battle counts them.
     void StartBattle(int thChapter, int thLevel, LevelDifficulty difficulty);
     void WinBattle(int thChapter, int thLevel, LevelDifficulty difficulty);
