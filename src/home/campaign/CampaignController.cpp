@@ -3,7 +3,10 @@
 #include "data/Constant.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Format.h"
+#include "engine/core/Shared.h"
+#include "engine/text/Localization.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
@@ -12,6 +15,7 @@
 #include "state/shortcut/Shortcut.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace ostrabay {
 
@@ -31,6 +35,12 @@ CampaignController* CampaignController::Find() {
     GameManager* game = GameManager::Find();
     GameController* hub = game ? game->Controller() : nullptr;
     return hub ? &hub->Campaign() : nullptr;
+}
+
+std::string CampaignController::DifficultyName(LevelDifficulty difficulty) {
+    std::string name = EnumName(difficulty);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return Shared<Localization>().Translate("ui/" + name);
 }
 
 void CampaignController::Init() {

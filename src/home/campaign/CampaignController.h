@@ -23,6 +23,9 @@ public:
     // The config and the record must outlive the model.
     CampaignController(const GameConfig& config, ProgressData& data);
 
+    // "Easy", "Normal" or "Hard" in the player's language.
+    static std::string DifficultyName(LevelDifficulty difficulty);
+
     // The model of the live hub; null while there is none.
     static CampaignController* Find();
 

@@ -12,7 +12,6 @@
 #include "ui/UIServices.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ostrabay {
 
@@ -21,12 +20,6 @@ namespace {
 const FeaturedUnlockConfig* LiveRow(FeatureType featureType) {
     const GameConfig* config = Progress::config();
     return config ? config->Features().GetFeature(featureType) : nullptr;
-}
-
-std::string DifficultyName(LevelDifficulty difficulty) {
-    std::string name = EnumName(difficulty);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return Shared<Localization>().Translate("ui/" + name);
 }
 
 } // namespace
@@ -65,7 +58,7 @@ std::string FeaturedTypeExtension::LockText(const FeaturedUnlockConfig& row, boo
     if (row.levelAccountRequipment > 0)
         return Format(terms.Translate("ui/unlock_at_level"), row.levelAccountRequipment + 1);
     return Format(terms.Translate(shortText ? "ui/unlock_in_chapter_short" : "ui/unlock_at_chapter"), row.chapter + 1,
-                  row.level + 1, DifficultyName(row.levelDifficulty));
+                  row.level + 1, CampaignController::DifficultyName(row.levelDifficulty));
 }
 
 std::string FeaturedTypeExtension::GetNotiFeatureUnlock(FeatureType featureType) {
