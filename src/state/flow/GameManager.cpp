@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "home/HomeServices.h"
 #include "services/analytics/AnalyticsGatherer.h"
 #include "state/clock/CountdownFormats.h"
 #include "state/clock/TimeManager.h"
@@ -104,6 +105,7 @@ Task<> GameManager::Setup() {
     HelperServices::Get().startClockSync = [time = _timeManager.get()] { time->SyncTime(); };
     if (Vozizod* services = Services())
         services->Setup();
+    HomeServices::Register();
     _controller = std::make_shared<GameController>(*_config, *_timeManager);
     _controller->Init();
     Task<> windows;

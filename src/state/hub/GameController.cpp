@@ -4,6 +4,7 @@
 #include "data/config/GameConfig.h"
 #include "data/services/AdsConfigAsset.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/campaign/CampaignController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/clock/TimeManager.h"
@@ -46,6 +47,7 @@ void GameController::Init() {
         gate->Init(&row, data->GetAds(row.adsType));
         _ads.try_emplace(row.adsType, std::move(gate));
     }
+    Campaign();
 }
 
 AdsController& GameController::GetAds(AdsType adsType) {
@@ -60,6 +62,14 @@ AdsController& GameController::GetAds(AdsType adsType) {
         }
     gate->Init(row, Progress::data()->GetAds(adsType));
     return *_ads.try_emplace(adsType, std::move(gate)).first->second;
+}
+
+CampaignController& GameController::Campaign() {
+    if (!_campaign) {
+        _campaign = std::make_unique<CampaignController>(*_config, *Progress::data());
+        _campaign->Init();
+    }
+    return *_campaign;
 }
 
 int64_t GameController::GetTimeSeason() const {

@@ -17,6 +17,7 @@
 namespace ostrabay {
 
 class AdsController;
+class CampaignController;
 class GameConfig;
 class TimeManager;
 
@@ -40,6 +41,8 @@ public:
 
     // The gate of that placement, made on first request.
     AdsController& GetAds(AdsType adsType);
+    // The campaign model of this hub's progress, made on first request.
+    CampaignController& Campaign();
 
     BuyEnergyController BuyEnergy;
     DateTime TimeStartSeason;
@@ -51,6 +54,7 @@ private:
     TimeManager* _time;
     CancelSource _ctsDelayRefresh;
     OrderedMap<AdsType, std::unique_ptr<AdsController>> _ads;
+    std::unique_ptr<CampaignController> _campaign;
 };
 
 } // namespace ostrabay

@@ -1,0 +1,99 @@
+// The campaign model: the chapters and levels against the saved results, which levels may be played, where the
+// player has got to and which chapter and level the screens point at.
+#pragma once
+
+#include "data/ids/ModeID.h"
+#include "data/items/BaseItem.h"
+#include "home/campaign/CampaignChapterController.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace ostrabay {
+
+class GameConfig;
+class MapProgress;
+class ProgressData;
+struct CampaignConfig;
+
+class CampaignController {
+public:
+    // The config and the record must outlive the model.
+    CampaignController(const GameConfig& config, ProgressData& data);
+
+    // "Easy", "Normal" or "Hard" in the player's language.
+    static std::string DifficultyName(LevelDifficulty difficulty);
+
+    // The model of the live hub; null while there is none.
+    static CampaignController* Find();
+
+    void Init();
+
+    // The furthest point won: `LevelMax` is -1 until the first level has been won. The difficulty is the highest won
+    // on the furthest level of the furthest chapter.
+    int ChapterIdMax = 0;
+    LevelDifficulty ChapterDifficultyMax = LevelDifficulty::Easy;
+    int LevelMax = -1;
+    // What one campaign battle costs.
+    BaseItem SpentEnergy;
+
+    MapProgress& UserData() const;
+    const CampaignConfig& Config() const;
+    // Part of the save, saved with the next change.
+    int ChapterSelect() const;
+    void SetChapterSelect(int chapterId);
+    LevelDifficulty ChapterDifficulty() const;
+    void SetChapterDifficulty(LevelDifficulty difficulty);
+
+    // Null outside the campaign.
+    CampaignChapterController* GetChapter(int chapterId);
+    CampaignChapterController* GetChapter() { return GetChapter(ChapterSelect()); }
+    // Both wrap around.
+    void OnPrevChapterSelect();
+    void OnNextChapterSelect();
+
+    void CheckLevelMax();
+    // Also saves.
+    void UpdateLevelMax();
+
+    bool CanPlay(int chapterId, LevelDifficulty difficulty, int level);
+
+    // (chapter, difficulty, level); level -1 when nothing is won.
+    std::tuple<int, LevelDifficulty, int> GetMaxLevelPassed();
+    std::pair<LevelDifficulty, int> GetMaxLevelPassed(int chapterId);
+    // -1 when no level is won at that difficulty or harder.
+    int GetMaxLevelPassed(int chapterId, LevelDifficulty difficulty);
+    // The level to pre-select in that chapter.
+    std::pair<LevelDifficulty, int> GetMaxLevelPassedNew(int chapterId);
+    std::tuple<int, LevelDifficulty, int> GetChapterMaxInMainMenu();
+    // The chapter the main menu opens on.
+    int GetChapterMax();
+    // The level to win before this one; (0, Easy, -1) for the very first.
+    std::tuple<int, LevelDifficulty, int> GetPrevLevel(int chapterId, LevelDifficulty difficulty, int level);
+    // "won/count" of the selected chapter.
+    std::string GetChapterLevel(LevelDifficulty difficulty);
+
+    // Whether any chapter has a chest to claim at that difficulty.
+    bool CanShowNotiMapChest(LevelDifficulty difficulty);
+
+    // Chapter and level from 1, as the battle counts them.
+    void StartBattle(int thChapter, int thLevel, LevelDifficulty difficulty);
+    void WinBattle(int thChapter, int thLevel, LevelDifficulty difficulty);
+
+    // The chapter of the last campaign battle, -1 for none; it steers where the screens reopen.
+    int chapterPlayed = -1;
+    LevelDifficulty chapterDifficultyPlayed = LevelDifficulty::Easy;
+
+private:
+    void ForgetPlayed();
+    bool IsIslandPassed(int chapterId, int level, LevelDifficulty atLeast);
+    int MaxLevelOf(int chapterId);
+
+    const GameConfig* _config;
+    ProgressData* _data;
+    std::map<int, CampaignChapterController> _chapter;
+};
+
+} // namespace ostrabay

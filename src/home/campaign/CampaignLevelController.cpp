@@ -1,0 +1,48 @@
+#include "home/campaign/CampaignLevelController.h"
+
+#include "data/campaign/CampaignConfig.h"
+#include "data/campaign/ChapterRequipment.h"
+#include "data/levels/LevelsConfig.h"
+#include "data/troops/Classify.h"
+#include "state/progress/MapProgress.h"
+
+namespace ostrabay {
+
+CampaignLevelController::CampaignLevelController(int chapter, LevelDifficulty difficulty, int level)
+    : _chapter(chapter), _difficulty(difficulty), _level(level) {}
+
+void CampaignLevelController::Initialize(CampaignChapterConfig& chapterConfig, CampaignProgress& chapterData,
+                                         const LevelsConfig& levels) {
+    _config = &chapterConfig.GetLevel(_difficulty, _level);
+    _userData = &chapterData.GetIsland(_level);
+    const int thChapter = _chapter + 1;
+    const int thLevel = _level + 1;
+    // A level without an island has no waves to read either; one with an island and no waves is logged.
+    if (thLevel <= levels.GetLevelsCount(thChapter)) {
+        const std::set<AttackerID> kinds = levels.GetAllAttackerIDs(thChapter, thLevel, _difficulty);
+        _attackerIDs.assign(kinds.begin(), kinds.end());
+        _levelId = levels.GetIslandName(levels.GetIslandAR(thChapter, thLevel));
+    }
+    for (const AttackerID kind : _attackerIDs) {
+        if (Classify::NVIsElite(kind))
+            _hasElite = true;
+        else if (Classify::NVIsBoss(kind))
+            _hasBoss = true;
+        if (_hasElite && _hasBoss)
+            break;
+    }
+}
+
+bool CampaignLevelController::IsPass(LevelDifficulty difficulty) const {
+    return _userData->IsPassed() && _userData->Difficulty() >= difficulty;
+}
+
+void CampaignLevelController::OnBattleEnd(bool isWin) {
+    _userData->OnBattleEnd(isWin, _difficulty);
+}
+
+bool CampaignLevelController::IsUnlockSame(const ChapterRequipment& requipment) const {
+    return requipment.IsUnlockSame(_chapter, _level, _difficulty);
+}
+
+} // namespace ostrabay

@@ -1,0 +1,57 @@
+// The model of one campaign level at one difficulty: its rewards, its saved results and what attacks it.
+#pragma once
+
+#include "data/ids/AttackerID.h"
+#include "data/ids/ModeID.h"
+
+#include <string>
+#include <vector>
+
+namespace ostrabay {
+
+class CampaignProgress;
+class IslandProgress;
+struct LevelsConfig;
+struct CampaignChapterConfig;
+struct CampaignLevelConfig;
+struct ChapterRequipment;
+
+class CampaignLevelController {
+public:
+    // Chapter and level count from 0.
+    CampaignLevelController(int chapter, LevelDifficulty difficulty, int level);
+
+    // The configs and the record must outlive the model.
+    void Initialize(CampaignChapterConfig& chapterConfig, CampaignProgress& chapterData, const LevelsConfig& levels);
+
+    int Chapter() const { return _chapter; }
+    LevelDifficulty Difficulty() const { return _difficulty; }
+    int Level() const { return _level; }
+    const CampaignLevelConfig& Config() const { return *_config; }
+    // Shared by the three difficulties of this level.
+    IslandProgress& UserData() const { return *_userData; }
+    const std::vector<AttackerID>& AttackerIDs() const { return _attackerIDs; }
+    bool HasBoss() const { return _hasBoss; }
+    bool HasElite() const { return _hasElite; }
+    // The island's name, which is also the name of its picture; empty for a level without an island.
+    const std::string& LevelId() const { return _levelId; }
+
+    // Won at this difficulty or a harder one.
+    bool IsPass(LevelDifficulty difficulty) const;
+    // Counts the result at this level's difficulty and saves.
+    void OnBattleEnd(bool isWin);
+    bool IsUnlockSame(const ChapterRequipment& requipment) const;
+
+private:
+    int _chapter;
+    LevelDifficulty _difficulty;
+    int _level;
+    const CampaignLevelConfig* _config = nullptr;
+    IslandProgress* _userData = nullptr;
+    std::vector<AttackerID> _attackerIDs;
+    bool _hasBoss = false;
+    bool _hasElite = false;
+    std::string _levelId;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,175 @@
+#include "home/campaign/CampaignWindow.h"
+
+#include "data/campaign/ChapterRequipment.h"
+#include "engine/core/Format.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "home/campaign/CampaignController.h"
+#include "state/progress/Progress.h"
+#include "state/wallet/Wallet.h"
+#include "ui/UIServices.h"
+
+#include <algorithm>
+
+namespace ostrabay {
+
+namespace {
+
+CampaignWindow::BattleStarter& Starter() {
+    static CampaignWindow::BattleStarter starter;
+    return starter;
+}
+
+std::string Term(std::string_view key) {
+    return Shared<Localization>().Translate(key);
+}
+
+} // namespace
+
+void CampaignWindow::SetBattleStarter(BattleStarter starter) {
+    Starter() = std::move(starter);
+}
+
+void CampaignWindow::OnCreate() {
+    Window::OnCreate();
+    buttonPrev->onClick.Add(this, &CampaignWindow::OnClickButtonPrev);
+    buttonNext->onClick.Add(this, &CampaignWindow::OnClickButtonNext);
+    buttonStart->onClick.Add(this, &CampaignWindow::OnClickButtonStart);
+    buttonPrevLevel->onClick.Add(this, [this] {
+        SetLevelSelect(_levelSelect - 1);
+        Refresh();
+    });
+    buttonNextLevel->onClick.Add(this, [this] {
+        SetLevelSelect(_levelSelect + 1);
+        Refresh();
+    });
+    for (size_t index = 0; index < buttonDifficultys.size(); ++index)
+        buttonDifficultys[index]->onClick.Add(
+            this, [this, index] { OnClickLevelDifficulty(static_cast<LevelDifficulty>(index)); });
+}
+
+void CampaignWindow::OnShow(const std::any& showParam) {
+    Window::OnShow(showParam);
+    CampaignController* campaign = CampaignController::Find();
+    if (!campaign)
+        return;
+    if (const auto* at = std::any_cast<ChapterRequipment>(&showParam)) {
+        campaign->SetChapterSelect(at->chapter);
+        campaign->SetChapterDifficulty(at->levelDifficulty);
+        SetLevelSelect(at->level);
+    } else {
+        InitLevel();
+    }
+    Refresh();
+}
+
+void CampaignWindow::SetLevelSelect(int level) {
+    CampaignController* campaign = CampaignController::Find();
+    CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
+    const int count = chapter ? chapter->MaxLevel() : 0;
+    _levelSelect = std::clamp(level, 0, std::max(count - 1, 0));
+}
+
+void CampaignWindow::InitLevel() {
+    CampaignController* campaign = CampaignController::Find();
+    if (!campaign)
+        return;
+    const auto [difficulty, level] = campaign->GetMaxLevelPassedNew(campaign->ChapterSelect());
+    campaign->SetChapterDifficulty(difficulty);
+    SetLevelSelect(level);
+}
+
+void CampaignWindow::InitLevelDifficulty() {
+    CampaignController* campaign = CampaignController::Find();
+    CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
+    if (!chapter)
+        return;
+    int level = chapter->GetLevelPassMax(campaign->ChapterDifficulty());
+    if (level > 0 && level < chapter->MaxLevel() - 1)
+        ++level;
+    SetLevelSelect(level);
+}
+
+void CampaignWindow::OnClickButtonPrev() {
+    if (CampaignController* campaign = CampaignController::Find())
+        campaign->OnPrevChapterSelect();
+    InitLevel();
+    Refresh();
+    Shared<UIServices>().PlaySound(&UISoundConfig::switchChapter);
+}
+
+void CampaignWindow::OnClickButtonNext() {
+    if (CampaignController* campaign = CampaignController::Find())
+        campaign->OnNextChapterSelect();
+    InitLevel();
+    Refresh();
+    Shared<UIServices>().PlaySound(&UISoundConfig::switchChapter);
+}
+
+void CampaignWindow::OnClickLevelDifficulty(LevelDifficulty difficulty) {
+    if (CampaignController* campaign = CampaignController::Find())
+        campaign->SetChapterDifficulty(difficulty);
+    InitLevelDifficulty();
+    Refresh();
+    Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
+}
+
+void CampaignWindow::Refresh() {
+    // The model is fetched afresh: a reload replaces it.
+    CampaignController* campaign = CampaignController::Find();
+    CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
+    if (!chapter)
+        return;
+    SetLevelSelect(_levelSelect);
+    const LevelDifficulty difficulty = campaign->ChapterDifficulty();
+    textName->SetText(chapter->ChapterName());
+    textLevel->SetText(Format("{0} {1}-{2}", CampaignController::DifficultyName(difficulty), chapter->ChapterId() + 1,
+                              _levelSelect + 1));
+    for (size_t index = 0; index < goDifficultyActive.size(); ++index)
+        if (goDifficultyActive[index])
+            goDifficultyActive[index]->SetActive(static_cast<int>(index) == static_cast<int>(difficulty));
+    textEnergy->SetText(Format("x{0}", campaign->SpentEnergy.Amount));
+    const bool playable = campaign->CanPlay(chapter->ChapterId(), difficulty, _levelSelect);
+    buttonStart->node().SetActive(playable);
+    textLockPlay->node().SetActive(!playable);
+    if (playable)
+        return;
+    if (_levelSelect > 0)
+        textLockPlay->SetText(Term("ui/need_clear_previous_map"));
+    else if (difficulty != LevelDifficulty::Easy)
+        textLockPlay->SetText(
+            Format(Term("ui/complete_previous_chapter"), campaign->ChapterSelect() + 1,
+                   CampaignController::DifficultyName(static_cast<LevelDifficulty>(static_cast<int>(difficulty) - 1))));
+    else
+        textLockPlay->SetText(Format(Term("ui/complete_previous_chapter"), campaign->ChapterSelect(),
+                                     CampaignController::DifficultyName(LevelDifficulty::Easy)));
+}
+
+void CampaignWindow::OnClickButtonStart() {
+    CampaignController* campaign = CampaignController::Find();
+    if (!campaign)
+        return;
+    const LevelDifficulty difficulty = campaign->ChapterDifficulty();
+    if (!campaign->CanPlay(campaign->ChapterSelect(), difficulty, _levelSelect)) {
+        Shared<UIServices>().ShowNotification(Term("ui/need_clear_previous_map"));
+        return;
+    }
+    if (!Starter()) {
+        Shared<UIServices>().ShowNotification(Term("ui/comming_soon"));
+        return;
+    }
+    if (!GameUtils::CanSpentCurrency(campaign->SpentEnergy, true, false))
+        return;
+    GameUtils::SpentData(campaign->SpentEnergy, Format("play_mode_{0}", "Story"));
+    Starter()(campaign->ChapterSelect() + 1, _levelSelect + 1, difficulty);
+    Progress::OnDataChanged();
+    Shared<UIServices>().PlaySound(&UISoundConfig::start);
+}
+
+REGISTER_COMPONENT(CampaignWindow);
+
+} // namespace ostrabay

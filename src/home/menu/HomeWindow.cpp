@@ -1,0 +1,64 @@
+#include "home/menu/HomeWindow.h"
+
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "home/HomeTabType.h"
+#include "home/unlock/FeaturedTypeExtension.h"
+#include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
+
+namespace ostrabay {
+
+namespace {
+
+HomeTabType FirstTab(GotoWindowType type) {
+    switch (type) {
+    case GotoWindowType::Shop: return HomeTabType::Gacha;
+    case GotoWindowType::Commander: return HomeTabType::Commander;
+    case GotoWindowType::SkillTree: return HomeTabType::SkillTree;
+    case GotoWindowType::GameMode: return HomeTabType::Mode;
+    default: return HomeTabType::Campaign;
+    }
+}
+
+void ShowLock(OptionalRef<Node>& lock, OptionalRef<Label>& text, FeatureType feature) {
+    const bool open = FeaturedTypeExtension::IsUnlockFeature(feature, false);
+    if (lock)
+        lock->SetActive(!open);
+    if (text && !open)
+        text->SetText(FeaturedTypeExtension::GetShortNotiFeatureUnlock(feature));
+}
+
+} // namespace
+
+void HomeWindow::OnBuilt() {
+    WindowTab::OnBuilt();
+    UIManager* ui = UIManager::Find();
+    const GotoWindowType gotoType = ui ? ui->gotoWindowType : GotoWindowType::None;
+    if (ui)
+        ui->gotoWindowType = GotoWindowType::None;
+    SetTab(static_cast<int>(FirstTab(gotoType)));
+}
+
+void HomeWindow::OnClickTab(int index) {
+    if (index == static_cast<int>(HomeTabType::Mode) &&
+        !FeaturedTypeExtension::IsUnlockFeature(FeatureType::ModeGame, true)) {
+    } else if (index == static_cast<int>(HomeTabType::SkillTree) &&
+               !FeaturedTypeExtension::IsUnlockFeature(FeatureType::SkillTree, true)) {
+    } else {
+        SetTab(index);
+    }
+    Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
+}
+
+void HomeWindow::Refresh() {
+    WindowTab::Refresh();
+    ShowLock(goSkillTreeLock, textLockSkillTree, FeatureType::SkillTree);
+    ShowLock(goGameModeLock, textLockGameMode, FeatureType::ModeGame);
+}
+
+REGISTER_COMPONENT(HomeWindow);
+
+} // namespace ostrabay

@@ -1,0 +1,27 @@
+// The home screen: five tab pages under one tab bar, with the skill tree and mode tabs behind the feature gate.
+#pragma once
+
+#include "ui/widgets/WindowTab.h"
+
+namespace ostrabay {
+
+class Label;
+
+class HomeWindow : public WindowTab {
+public:
+    // Takes the Mode and Skill tree tabs only when their features are open.
+    void OnClickTab(int index) override;
+    void Refresh() override;
+
+    void OnBuilt() override;
+
+private:
+    OptionalRef<Node> goSkillTreeLock;
+    OptionalRef<Node> goGameModeLock;
+    OptionalRef<Label> textLockSkillTree;
+    OptionalRef<Label> textLockGameMode;
+
+    FIELDS(HomeWindow, goSkillTreeLock, goGameModeLock, textLockSkillTree, textLockGameMode)
+};
+
+} // namespace ostrabay

@@ -1,0 +1,38 @@
+// The campaign page of the home screen: the chapter, the level to play next and the button that leads to it.
+#pragma once
+
+#include "ui/widgets/BaseTab.h"
+
+namespace ostrabay {
+
+class Button;
+class Label;
+
+class MainMenu : public BaseTab {
+public:
+    void Init() override;
+    void Refresh() override;
+    void OnShow(const std::any& showParam) override;
+
+    // Another chapter was picked; nothing for the one shown.
+    void OnChangeIndexSelect(int chapter);
+    void OnClickButtonBattle();
+
+protected:
+    void OnEnable() override;
+
+private:
+    Ref<Label> textName;
+    Ref<Label> textLevel;
+    Ref<Label> textDifficulty;
+    Ref<Button> buttonBattle;
+    Ref<Label> textLockChapter;
+    Ref<Button> buttonPrevChapter;
+    Ref<Button> buttonNextChapter;
+    int _chapterOld = 0;
+
+    FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
+           buttonNextChapter)
+};
+
+} // namespace ostrabay

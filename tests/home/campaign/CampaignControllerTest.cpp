@@ -1,0 +1,151 @@
+#include "home/campaign/CampaignController.h"
+
+#include "data/campaign/CampaignConfig.h"
+#include "data/config/GameConfig.h"
+#include "state/progress/MapProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "support/EngineTest.h"
+
+#include <tuple>
+
+namespace ostrabay {
+namespace {
+
+using D = LevelDifficulty;
+constexpr int levelCount = 5;
+
+class CampaignControllerTest : public EngineTest {
+protected:
+    CampaignControllerTest() {
+        for (int chapter = 0; chapter < 4; ++chapter) {
+            CampaignChapterConfig& rows = config.Campaign().GetChapter(chapter);
+            for (const D difficulty : {D::Easy, D::Normal, D::Hard})
+                for (int level = 0; level < levelCount; ++level)
+                    rows.GetDifficulty(difficulty)
+                        ->push_back({.chapter = chapter, .difficulty = difficulty, .level = level});
+        }
+        Progress::Setup({});
+        log.TakeErrors();
+        model.emplace(config, *Progress::data());
+        model->Init();
+    }
+    ~CampaignControllerTest() override { Progress::Clear(); }
+
+    // Records a win the way the battle's win screen does.
+    void Win(int chapter, D difficulty, int level) {
+        model->GetChapter(chapter)->GetLevel(difficulty, level)->OnBattleEnd(true);
+        model->UpdateLevelMax();
+    }
+    void WinRun(int chapter, D difficulty, int upTo = levelCount - 1) {
+        for (int level = 0; level <= upTo; ++level)
+            Win(chapter, difficulty, level);
+    }
+
+    GameConfig config;
+    std::optional<CampaignController> model;
+};
+
+TEST_F(CampaignControllerTest, ANewPlayerMayPlayOnlyTheFirstLevel) {
+    EXPECT_EQ(std::tuple(model->ChapterIdMax, model->ChapterDifficultyMax, model->LevelMax),
+              std::tuple(0, D::Easy, -1));
+    for (const auto [chapter, difficulty, level, playable] :
+         {std::tuple{0, D::Easy, 0, true}, {0, D::Easy, 1, false}, {0, D::Normal, 0, false}, {1, D::Easy, 0, false}})
+        EXPECT_EQ(model->CanPlay(chapter, difficulty, level), playable)
+            << chapter << " " << EnumName(difficulty) << " " << level;
+    EXPECT_EQ(model->GetMaxLevelPassedNew(0), std::pair(D::Easy, 0));
+    EXPECT_EQ(model->GetChapterMax(), 0);
+    EXPECT_EQ(model->GetMaxLevelPassed(), std::tuple(0, D::Easy, -1));
+}
+
+TEST_F(CampaignControllerTest, EachWinOpensTheNextLevelOfItsRun) {
+    WinRun(0, D::Easy, 3);
+    EXPECT_TRUE(model->CanPlay(0, D::Easy, 4));
+    EXPECT_FALSE(model->CanPlay(0, D::Normal, 0));
+    EXPECT_EQ(model->GetChapter(0)->GetLevelPassMax(D::Easy), 3);
+    EXPECT_EQ(model->GetMaxLevelPassedNew(0), std::pair(D::Easy, 4));
+    EXPECT_EQ(std::tuple(model->ChapterIdMax, model->LevelMax), std::tuple(0, 3));
+    EXPECT_EQ(model->GetChapterLevel(D::Easy), "4/5");
+    EXPECT_EQ(Progress::data()->analytic.campaignCurrent, 3);
+}
+
+TEST_F(CampaignControllerTest, AHarderRunNeedsTheFirstAndTheLastLevelOfTheEasierOne) {
+    model->GetChapter(0)->GetLevel(D::Easy, levelCount - 1)->OnBattleEnd(true);
+    EXPECT_FALSE(model->CanPlay(0, D::Normal, 0));
+    Win(0, D::Easy, 0);
+    EXPECT_TRUE(model->CanPlay(0, D::Normal, 0));
+    EXPECT_FALSE(model->CanPlay(0, D::Hard, 0));
+}
+
+TEST_F(CampaignControllerTest, FinishingAChapterOpensTheNextChapterAndNormalTogether) {
+    WinRun(0, D::Easy);
+    EXPECT_TRUE(model->CanPlay(1, D::Easy, 0));
+    EXPECT_TRUE(model->CanPlay(0, D::Normal, 0));
+    EXPECT_EQ(model->GetChapterMax(), 1);
+    EXPECT_EQ(model->GetChapterMaxInMainMenu(), std::tuple(1, D::Easy, levelCount - 1));
+    EXPECT_EQ(model->GetMaxLevelPassedNew(0), std::pair(D::Normal, 0));
+
+    WinRun(0, D::Normal);
+    WinRun(0, D::Hard);
+    EXPECT_EQ(model->GetMaxLevelPassedNew(0), std::pair(D::Hard, levelCount - 1));
+}
+
+TEST_F(CampaignControllerTest, AHardWinOpensTheEasierRunsWithoutTheirStars) {
+    Win(0, D::Hard, 0);
+    EXPECT_TRUE(model->CanPlay(0, D::Easy, 1));
+    EXPECT_TRUE(model->CanPlay(0, D::Normal, 1));
+    EXPECT_EQ(model->GetChapter(0)->CountStar(D::Hard), 1);
+    EXPECT_EQ(model->GetChapter(0)->CountStar(D::Easy), 0);
+    EXPECT_EQ(model->ChapterDifficultyMax, D::Hard);
+}
+
+TEST_F(CampaignControllerTest, TheLastChapterIsAsFarAsTheMenuGoes) {
+    for (int chapter = 0; chapter < 4; ++chapter)
+        WinRun(chapter, D::Easy);
+    EXPECT_EQ(model->ChapterIdMax, 3);
+    EXPECT_EQ(model->GetChapterMax(), 3);
+    EXPECT_EQ(std::get<0>(model->GetChapterMaxInMainMenu()), 3);
+}
+
+TEST_F(CampaignControllerTest, TheLastBattleSteersWhereTheMenuReopens) {
+    WinRun(0, D::Easy, 2);
+    model->StartBattle(1, 4, D::Easy);
+    EXPECT_EQ(std::pair(model->chapterPlayed, model->chapterDifficultyPlayed), std::pair(0, D::Easy));
+    EXPECT_EQ(model->GetMaxLevelPassedNew(0), std::pair(D::Easy, 3));
+
+    // A battle on a chapter's last level forgets it, so the menu falls back to the furthest chapter.
+    model->StartBattle(1, levelCount, D::Normal);
+    EXPECT_EQ(model->chapterPlayed, -1);
+    WinRun(0, D::Easy);
+    model->WinBattle(1, levelCount, D::Easy);
+    EXPECT_EQ(model->GetChapterMax(), 1);
+    model->WinBattle(2, 3, D::Hard);
+    EXPECT_EQ(std::pair(model->chapterPlayed, model->chapterDifficultyPlayed), std::pair(1, D::Hard));
+}
+
+TEST_F(CampaignControllerTest, ARebuiltModelReadsTheSavedResultsAndSelectsTheNextChapter) {
+    WinRun(0, D::Easy);
+    model->SetChapterSelect(0);
+    model->chapterPlayed = 0;
+    CampaignController rebuilt(config, *Progress::data());
+    rebuilt.Init();
+    EXPECT_EQ(std::tuple(rebuilt.ChapterIdMax, rebuilt.LevelMax), std::tuple(0, levelCount - 1));
+    EXPECT_EQ(rebuilt.ChapterSelect(), 1);
+    EXPECT_EQ(rebuilt.chapterPlayed, -1);
+}
+
+TEST_F(CampaignControllerTest, ChapterSelectionWrapsAroundAndLookupsStayInside) {
+    model->SetChapterSelect(0);
+    model->OnPrevChapterSelect();
+    EXPECT_EQ(model->ChapterSelect(), 3);
+    model->OnNextChapterSelect();
+    EXPECT_EQ(model->ChapterSelect(), 0);
+    EXPECT_EQ(model->GetChapter(4), nullptr);
+    EXPECT_EQ(model->GetChapter(0)->GetLevel(D::Easy, levelCount), nullptr);
+    EXPECT_EQ(model->GetPrevLevel(1, D::Easy, 0), std::tuple(0, D::Easy, levelCount - 1));
+    EXPECT_EQ(model->GetPrevLevel(1, D::Hard, 0), std::tuple(1, D::Normal, levelCount - 1));
+    EXPECT_EQ(model->GetPrevLevel(0, D::Easy, 0), std::tuple(0, D::Easy, -1));
+}
+
+} // namespace
+} // namespace ostrabay
