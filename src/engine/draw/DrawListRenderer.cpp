@@ -83,6 +83,8 @@ public:
         Submit(target);
     }
 
+    int drawCalls() const { return static_cast<int>(_batches.size()); }
+
 private:
     void AddVertex(const DrawState& state, const TextureRegion& region, const DrawVertex& vertex) {
         if (_batches.empty() || _batches.back().texture != region.texture || _batches.back().clip != state.clip)
@@ -192,6 +194,10 @@ void DrawListRenderer::Draw(const DrawList& list, const GlFramebuffer& target) {
     if (!_painter)
         _painter = std::make_unique<Painter>();
     _painter->Draw(list, target);
+}
+
+int DrawListRenderer::drawCalls() const {
+    return _painter ? _painter->drawCalls() : 0;
 }
 
 } // namespace ostrabay

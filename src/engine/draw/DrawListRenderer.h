@@ -15,6 +15,8 @@ public:
 
     // Paints over what `target` holds. It sets all the GL state that it needs.
     void Draw(const DrawList& list, const GlFramebuffer& target);
+    // The GL draw calls of the last Draw: one for each run of shapes that share a texture and a clip.
+    int drawCalls() const;
 
 private:
     class Painter;

@@ -11,6 +11,7 @@ namespace ostrabay {
 namespace {
 
 ENUM(Fruit, None = -1, Apple = 10, Pear, Flag = 1 << 8);
+ENUM(Tide, Low = 1, High);
 
 struct Offer {
     virtual ~Offer() = default;
@@ -41,6 +42,9 @@ constexpr std::string_view Authored = R"({ // a comment
 TEST(Enum, NamesNumbersAndOrder) {
     EXPECT_EQ(EnumName(Fruit::Pear), "Pear");
     EXPECT_EQ(EnumName(Fruit{0}), "0");
+    EXPECT_EQ(EnumName(Tide{-1}), "-1");
+    EXPECT_EQ(Format("{0} {1}", Tide{0}, Tide::High), "0 High");
+    EXPECT_EQ(ParseEnum<Tide>("-1"), Tide{-1});
     EXPECT_EQ(ParseEnum<Fruit>("256"), Fruit::Flag);
     EXPECT_EQ(ParseEnum<Fruit>("pear"), std::nullopt);
     EXPECT_THAT(EnumValues<Fruit>(), testing::ElementsAre(Fruit::None, Fruit::Apple, Fruit::Pear, Fruit::Flag));

@@ -90,6 +90,24 @@ TEST_F(DrawingTest, SpritesAreUprightTintedGreyedAndClipped) {
     EXPECT_EQ(frame.At(30, 90).r, 0);
 }
 
+TEST_F(DrawingTest, ShapesThatShareATextureAndAClipAreDrawnInOneCall) {
+    const Sprite red = Make("red", "<rect width='40' height='20' fill='#f00'/>");
+    const Sprite blue = Make("blue", "<rect width='40' height='20' fill='#00f'/>");
+    for (int row = 0; row < 50; ++row) {
+        list.AddSprite({}, row % 2 ? red : blue, {0, static_cast<float>(row * 2), 45, 2});
+        list.AddSliced({}, row % 2 ? blue : red, {45, static_cast<float>(row * 2), 45, 2});
+    }
+    Bitmap frame = Capture();
+    EXPECT_EQ(Shared<DrawListRenderer>().drawCalls(), 1);
+    EXPECT_EQ(frame.At(10, 119), Blue);
+    EXPECT_EQ(frame.At(80, 119), Red);
+
+    list.AddSprite({.clip = Rect{0, 0, 20, 20}}, red, {0, 0, 90, 120});
+    list.AddSprite({}, blue, {0, 100, 10, 10});
+    frame = Capture();
+    EXPECT_EQ(Shared<DrawListRenderer>().drawCalls(), 3) << "a clip starts a run of its own";
+}
+
 TEST_F(DrawingTest, NineSlicesKeepTheirBordersAndShrinkThemOnlyToFit) {
     const Sprite frame = Make("frame",
                               "<rect width='40' height='20' fill='#f00'/>"
