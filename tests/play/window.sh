@@ -19,13 +19,27 @@ pids+=($game_pid)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrabay$' | head -1)
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
 
-# Lets the splash give way to the home screen, then compares the whole display before and after the click.
-sleep 7
-xwd -root -silent >"$work/before.xwd"
+# Waits for the first screen to settle (two captures a second apart alike), clicks, and gives the game up to ten
+# seconds to show a change: on a loaded machine a frame can take a while.
+capture() { xwd -root -silent >"$1"; }
+capture "$work/before.xwd"
+for _ in $(seq 40); do
+    sleep 1
+    capture "$work/now.xwd"
+    cmp -s "$work/before.xwd" "$work/now.xwd" && break
+    mv "$work/now.xwd" "$work/before.xwd"
+done
 xdotool mousemove --window "$window" "$x" "$y" click 1
-sleep 1
-xwd -root -silent >"$work/after.xwd"
-if cmp -s "$work/before.xwd" "$work/after.xwd"; then
+changed=false
+for _ in $(seq 20); do
+    sleep 0.5
+    capture "$work/after.xwd"
+    if ! cmp -s "$work/before.xwd" "$work/after.xwd"; then
+        changed=true
+        break
+    fi
+done
+if [ "$changed" != true ]; then
     echo "the click at $x $y changed nothing"
     exit 1
 fi
