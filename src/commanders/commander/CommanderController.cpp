@@ -10,6 +10,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Format.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/format/EnumText.h"
 #include "foundation/format/NumberText.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -18,7 +19,6 @@
 #include "troops/stats/TeamsStatV2.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 namespace ostrabay {
@@ -103,9 +103,7 @@ std::string CommanderController::GetLocalizeClass() const {
 }
 
 std::string CommanderController::GetSpriteClassName() const {
-    std::string name = EnumName(_classID);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return "icon_class_" + name;
+    return "icon_class_" + PelsoExtensions::EnumToLowString(_classID);
 }
 
 float CommanderController::GetStat(StatID stat) const {

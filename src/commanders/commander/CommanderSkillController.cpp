@@ -5,9 +5,9 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "foundation/format/EnumText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace ostrabay {
@@ -19,11 +19,6 @@ std::string ShortestText(float value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 } // namespace
@@ -49,8 +44,8 @@ CommanderSkillController::CommanderSkillController(CommanderController& controll
             _params.push_back(std::move(texts));
     }
     const std::string id = EnumName(controller.commanderID());
-    _keyIcon =
-        "icon_skill_" + Lower(id) + "_" + std::to_string(type == SkillType::Active ? skillIndex : skillIndex + 1);
+    _keyIcon = "icon_skill_" + PelsoExtensions::EnumToLowString(controller.commanderID()) + "_" +
+               std::to_string(type == SkillType::Active ? skillIndex : skillIndex + 1);
     const std::string stem = "commander/" + id + "_skill_" + (type == SkillType::Active ? "active" : "passive") + "_" +
                              std::to_string(skillIndex);
     _keyName = stem + "_name";

@@ -10,6 +10,7 @@
 #include "data/troops/UpgradesConfigV2.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "foundation/format/EnumText.h"
 #include "foundation/format/NumberText.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/progress/Progress.h"
@@ -19,7 +20,6 @@
 #include "troops/stats/StatIdExt.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ostrabay {
 
@@ -35,11 +35,6 @@ const GameConfig& Config() {
 void Toast(const std::string& text) {
     if (const auto& show = GearServices::Get().showNotification)
         show(text);
-}
-
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 } // namespace
@@ -236,7 +231,7 @@ std::string SkillTreeController::GetSizeTroop(int level) const {
 }
 
 std::string SkillTreeController::LowerClassName() const {
-    return Lower(EnumName(_classId));
+    return PelsoExtensions::EnumToLowString(_classId);
 }
 
 std::string SkillTreeController::GetPassiveSkillIcon() const {
@@ -248,7 +243,7 @@ std::string SkillTreeController::GetspearIcon() const {
 }
 
 std::string SkillTreeController::GetIconStat(int statIndex) const {
-    return "icon_nhanh_" + Lower(EnumName(GetStat(statIndex, 0).first));
+    return "icon_nhanh_" + PelsoExtensions::EnumToLowString(GetStat(statIndex, 0).first);
 }
 
 namespace {
