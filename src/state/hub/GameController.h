@@ -17,6 +17,7 @@
 namespace ostrabay {
 
 class AdsController;
+class ItemSelectController;
 class GameConfig;
 class TimeManager;
 
@@ -40,6 +41,8 @@ public:
 
     // The gate of that placement, made on first request.
     AdsController& GetAds(AdsType adsType);
+    // The choice box of that id, made on first request.
+    ItemSelectController& GetItemSelect(int id);
 
     BuyEnergyController BuyEnergy;
     DateTime TimeStartSeason;
@@ -51,6 +54,7 @@ private:
     TimeManager* _time;
     CancelSource _ctsDelayRefresh;
     OrderedMap<AdsType, std::unique_ptr<AdsController>> _ads;
+    OrderedMap<int, std::unique_ptr<ItemSelectController>> _itemSelect;
 };
 
 } // namespace ostrabay
