@@ -24,6 +24,7 @@
 #include "state/flow/Vozizod.h"
 #include "state/helpers/HelperServices.h"
 #include "state/hub/GameController.h"
+#include "state/hub/HandleEventDispatcher.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -322,6 +323,8 @@ Task<> GameManager::LoadHomeFromSplash(Ref<SplashWindow> splashWindow) {
     game->ChangeState(State::Home);
     if (UIManager* ui = game->UI())
         ui->OnEnterHome();
+    if (HandleEventDispatcher* events = game->node().GetComponent<HandleEventDispatcher>())
+        events->Init();
     if (Vozizod* services = game->Services(); services && services->Gatherer())
         services->Gatherer()->Init();
 }
