@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/agents/FrequencyUpdate.h"
 #include "foundation/audio/AudioService.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/pools/PoolManager.h"
 #include "services/analytics/AnalyticsGatherer.h"
 #include "state/clock/CountdownFormats.h"
@@ -36,6 +37,9 @@
 
 namespace ostrabay {
 namespace {
+
+// Seconds of game time.
+constexpr double ReloadRefreshDelay = 2;
 
 struct LiveGameManager {
     Ref<GameManager> manager;
@@ -107,6 +111,13 @@ void GameManager::Reload(std::shared_ptr<ProgressData> data) {
     _controller = std::make_shared<GameController>(*_config, *_timeManager);
     _controller->Init();
     _controller->Refresh();
+    DelayRefresh();
+}
+
+Routine GameManager::DelayRefresh() {
+    co_await Delay(ReloadRefreshDelay);
+    EventDispatcher::PostEvent(EventID::CurrencyChange);
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
 }
 
 void GameManager::ChangeState(State newState) {

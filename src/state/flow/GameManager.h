@@ -52,6 +52,8 @@ public:
     // Adopts another copy of the progress (one restored from the cloud) and a new hub for it. The old record and hub
     // live on to the end of the frame, for whoever is still running in them.
     void Reload(std::shared_ptr<ProgressData> data);
+    // Two seconds of game time after a reload, tells the currency counters and the main menu to show the new progress.
+    Routine DelayRefresh();
 
     // Whether a scene change may begin now: only one runs at a time. Ask before charging for a battle. A change is
     // over once the state becomes Home or Battle, or once it fails.

@@ -4,6 +4,7 @@
 #include "data/items/BaseItem.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "foundation/events/EventDispatcher.h"
 #include "state/energy/UIEnergy.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
@@ -73,7 +74,14 @@ TEST_F(EnergyWindowsTest, ThePurchaseShowsTodaysLimitsAndRefreshesAtANewDay) {
 }
 
 TEST_F(EnergyWindowsTest, ThePurchaseUsesTheHubOfTheProgressInUse) {
+    int menuRefreshes = 0;
+    EventDispatcher::RegisterListener(EventID::RefreshMainMenu,
+                                      Callback<const std::any&>::Unowned([&](const std::any&) { ++menuRefreshes; }));
     game->Reload(std::make_shared<ProgressData>(*Progress::data()));
+    RunFor(1.5);
+    EXPECT_EQ(menuRefreshes, 0);
+    RunFor(1);
+    EXPECT_EQ(menuRefreshes, 1) << "the main menu is told two seconds after a reload";
     Progress::data()->shop().isAdsRemoved = true;
     Progress::data()->inventory().SetLimitBuyEnergyByAds(2);
     Window& window = OpenPurchase();
