@@ -7,6 +7,8 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 
+#include <utility>
+
 namespace ostrabay {
 
 HandleEventDispatcher::Hooks& HandleEventDispatcher::hooks() {
@@ -14,6 +16,8 @@ HandleEventDispatcher::Hooks& HandleEventDispatcher::hooks() {
 }
 
 void HandleEventDispatcher::Init() {
+    if (std::exchange(_registered, true))
+        return;
     EventDispatcher::RegisterListener(EventID::LevelAccountChange, this,
                                       &HandleEventDispatcher::HandleLevelAccountChange);
     EventDispatcher::RegisterListener(EventID::IAPPurchaseDone, this, &HandleEventDispatcher::HandleIAPPurchaseDone);
@@ -22,6 +26,8 @@ void HandleEventDispatcher::Init() {
 }
 
 void HandleEventDispatcher::OnDisable() {
+    if (!std::exchange(_registered, false))
+        return;
     EventDispatcher::RemoveListener(EventID::LevelAccountChange, this,
                                     &HandleEventDispatcher::HandleLevelAccountChange);
     EventDispatcher::RemoveListener(EventID::IAPPurchaseDone, this, &HandleEventDispatcher::HandleIAPPurchaseDone);

@@ -23,7 +23,7 @@ public:
     };
     static Hooks& hooks();
 
-    // Once, from the start-up chain.
+    // Once, from the start-up chain; a disabling removes the listeners again.
     void Init();
     // A signed-in user: a tester turns the debug tools on, a listed user sends analytics in test mode.
     void OnUserLoginSucceeded(const std::string& userId);
@@ -35,6 +35,8 @@ private:
     void HandleLevelAccountChange(const std::any&);
     void HandleIAPPurchaseDone(const std::any&);
     void HandleFireBaseRemoteComplete(const std::any&);
+
+    bool _registered = false;
 
     FIELDS(HandleEventDispatcher)
 };
