@@ -1,22 +1,36 @@
 #include "state/flow/GameManager.h"
 
+#include "data/audio/AudioConfig.h"
+#include "data/battle/AssetHolder.h"
 #include "data/config/GameConfig.h"
 #include "data/services/QuickBuild.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "home/HomeServices.h"
+#include "engine/tween/Tween.h"
+#include "foundation/agents/FrequencyUpdate.h"
+#include "foundation/audio/AudioService.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/pools/PoolManager.h"
 #include "services/analytics/AnalyticsGatherer.h"
 #include "state/clock/CountdownFormats.h"
 #include "state/clock/TimeManager.h"
+#include "state/flow/BattleStage.h"
+#include "state/flow/LoadWindow.h"
+#include "state/flow/SceneHelper.h"
 #include "state/flow/SplashWindow.h"
 #include "state/flow/Vozizod.h"
 #include "state/helpers/HelperServices.h"
 #include "state/hub/GameController.h"
+#include "state/hub/HandleEventDispatcher.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/window/Group.h"
 #include "ui/window/UISetting.h"
@@ -24,6 +38,9 @@
 
 namespace ostrabay {
 namespace {
+
+// Seconds of game time.
+constexpr double ReloadRefreshDelay = 2;
 
 struct LiveGameManager {
     Ref<GameManager> manager;
@@ -56,6 +73,7 @@ const QuickBuild& GameManager::BuildInfo() {
 
 void GameManager::OnCreate() {
     Shared<LiveGameManager>().manager = this;
+    LoadWindow::Register();
     CountdownFormats::Register(*_timeManager);
     _config = std::make_unique<GameConfig>();
 }
@@ -77,6 +95,12 @@ UIManager* GameManager::UI() const {
 Vozizod* GameManager::Services() const {
     return node().GetComponent<Vozizod>();
 }
+AudioService* GameManager::Audio() const {
+    return node().GetComponent<AudioService>();
+}
+Node* GameManager::currentScene() const {
+    return _scene.get();
+}
 
 void GameManager::Reload(std::shared_ptr<ProgressData> data) {
     if (_controller) {
@@ -88,11 +112,185 @@ void GameManager::Reload(std::shared_ptr<ProgressData> data) {
     _controller = std::make_shared<GameController>(*_config, *_timeManager);
     _controller->Init();
     _controller->Refresh();
+    DelayRefresh();
+}
+
+Routine GameManager::DelayRefresh() {
+    co_await Delay(ReloadRefreshDelay);
+    EventDispatcher::PostEvent(EventID::CurrencyChange);
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
 }
 
 void GameManager::ChangeState(State newState) {
     if (_state != newState)
         _state = newState;
+    if (newState == State::Home || newState == State::Battle)
+        _sceneChange = 0;
+}
+
+GameManager::SceneChange::SceneChange(GameManager& game) : _game(&game), _id(++game._lastSceneChange) {
+    game._sceneChange = _id;
+}
+
+GameManager::SceneChange::~SceneChange() {
+    if (GameManager* game = _game.get(); game && game->_sceneChange == _id)
+        game->_sceneChange = 0;
+}
+
+bool GameManager::BeginSceneChange(const char* what) const {
+    if (!CanChangeScene()) {
+        Log::Error("GameManager {0} refused: another scene change is running", what);
+        return false;
+    }
+    if (!_battleStage && std::string_view(what) != "LoadHomeFromBattle") {
+        Log::Error("GameManager {0} refused: no battlefield is registered", what);
+        return false;
+    }
+    return true;
+}
+
+void GameManager::PlayMusic(const std::string& clip) const {
+    if (AudioService* audio = Audio())
+        audio->PlayMusic(clip);
+}
+
+// The new scene is loaded and made active before the old one goes, so that there is always an active scene.
+Task<> GameManager::SwapScene(std::string name, std::string templateKey) {
+    const Ref<Node> old = _scene;
+    _scene = co_await SceneHelper::LoadScene(std::move(name), std::move(templateKey));
+    co_await SceneHelper::UnloadScene(old);
+}
+
+Task<> GameManager::LoadBattleFromHome(std::optional<std::vector<ProgressTeam*>> customFormation) {
+    if (!BeginSceneChange("LoadBattleFromHome"))
+        co_return;
+    const SceneChange change(*this);
+    const Ref<GameManager> self(this);
+    ChangeState(State::Loading);
+    UIManager* ui = UI();
+    co_await ui->LoadWindowPlayCloudIn();
+    co_await self->ClearHome();
+    co_await self->SwapScene("Island", self->_battleStage->IslandScene());
+    co_await self->UI()->PrepareBattle();
+    std::vector<ProgressTeam*> teams =
+        customFormation ? std::move(*customFormation) : Progress::data()->formation().GetCurrentFomation();
+    co_await self->_battleStage->PrepareBattle(std::move(teams));
+    co_await self->_battleStage->Deploy();
+    self->UI()->LoadWindowPlayCloudOut();
+    self->PlayMusic(self->_config->Audio().Music().Battle());
+    self->UI()->CloseAllWindow();
+    self->StartBattle();
+}
+
+Task<> GameManager::LoadHomeFromBattle(GotoWindowType gotoWindowType) {
+    if (!BeginSceneChange("LoadHomeFromBattle"))
+        co_return;
+    const SceneChange change(*this);
+    const Ref<GameManager> self(this);
+    co_await UI()->LoadWindowPlayCloudIn();
+    if (!self->IsEnding())
+        self->ForceEndBattle();
+    co_await self->ClearBattle();
+    co_await self->SwapScene("Home", self->_config->Assets().HomeScene());
+    self->ChangeState(State::Loading);
+    co_await self->UI()->PrepareHome();
+    UIManager* ui = self->UI();
+    ui->LoadWindowPlayCloudOut();
+    self->PlayMusic(self->_config->Audio().Music().Menu());
+    ui->OnEnterHome();
+    self->ChangeState(State::Home);
+    if (gotoWindowType != GotoWindowType::None)
+        if (const auto& gotoWindow = Shared<UIServices>().gotoWindow)
+            gotoWindow(gotoWindowType);
+}
+
+// Through the empty scene, so that two islands are never loaded together.
+Task<> GameManager::LoadBattleFromBattle() {
+    if (!BeginSceneChange("LoadBattleFromBattle"))
+        co_return;
+    const SceneChange change(*this);
+    const Ref<GameManager> self(this);
+    co_await UI()->LoadWindowPlayCloudIn();
+    if (!self->IsEnding())
+        self->ForceEndBattle();
+    co_await self->ClearBattle();
+    co_await self->SwapScene("Empty", self->_config->Assets().EmptyScene());
+    co_await self->SwapScene("Island", self->_battleStage->IslandScene());
+    self->ChangeState(State::Loading);
+    co_await self->UI()->ReloadBattle();
+    co_await self->_battleStage->PrepareBattle(Progress::data()->formation().GetCurrentFomation());
+    co_await self->_battleStage->Deploy();
+    self->UI()->LoadWindowPlayCloudOut();
+    self->PlayMusic(self->_config->Audio().Music().Battle());
+    self->UI()->CloseAllWindow();
+    self->StartBattle();
+}
+
+void GameManager::StartBattle() {
+    if (UIManager* ui = UI())
+        ui->OnStartBattle();
+    if (_battleStage)
+        _battleStage->StartBattle();
+    ChangeState(State::Battle);
+    _reviveState = ReviveState::NotReviveYet;
+}
+
+void GameManager::RequestEndBattle(bool isWin) {
+    if (!IsBattling()) {
+        Log::Error("GameManager RequestEndBattle isWin {0} fail!", isWin ? "True" : "False");
+        return;
+    }
+    ForceEndBattle();
+    if (_battleStage)
+        _battleStage->OnBattleEnd(isWin, EndWindowDelay);
+    if (UIManager* ui = UI())
+        ui->OnBattleEnd(isWin, EndWindowDelay);
+}
+
+void GameManager::ForceEndBattle() {
+    Time::SetTimeScale(1);
+    ChangeState(State::End);
+    if (_battleStage)
+        _battleStage->OnEndGame();
+}
+
+void GameManager::RequestAskForReviveWhenLost() {
+    if (!IsBattling()) {
+        Log::Error("GameManager RequestAskForReviveWhenLost fail!");
+        return;
+    }
+    if (_reviveState != ReviveState::NotReviveYet) {
+        RequestEndBattle(false);
+        return;
+    }
+    _reviveState = ReviveState::AskForRevive;
+    if (UIManager* ui = UI())
+        ui->RequestOpenWindow(WindowID::Revive);
+}
+
+void GameManager::RequestRevive() {
+    _reviveState = ReviveState::RevivedOnce;
+    if (_battleStage)
+        _battleStage->ReviveBattle();
+}
+
+Task<> GameManager::ClearHome() {
+    if (UIManager* ui = UI())
+        co_await ui->ClearHome();
+    if (PoolManager* pools = PoolManager::Ins())
+        pools->RequestReset();
+}
+
+Task<> GameManager::ClearBattle() {
+    const Ref<GameManager> self(this);
+    if (_battleStage)
+        co_await _battleStage->ClearBattle();
+    PoolManager* pools = PoolManager::Ins();
+    const int pooled = pools ? pools->RequestReset() : 0;
+    const int tweens = Tween::KillAll();
+    FrequencyUpdate* agents = FrequencyUpdate::Ins();
+    const int frequency = agents ? agents->ClearAll() : 0;
+    Log::Info("Clear Battle: Clear {0} pool object, {1} tween, {2} frequency agent", pooled, tweens, frequency);
 }
 
 Task<> GameManager::Setup() {
@@ -122,6 +320,7 @@ Task<> GameManager::LoadHomeFromSplash(Ref<SplashWindow> splashWindow) {
         co_return;
     }
     const Ref<GameManager> game(manager);
+    const SceneChange change(*manager);
     co_await game->Setup();
     game->ChangeState(State::Loading);
     TimeManager& time = game->Time();
@@ -131,10 +330,14 @@ Task<> GameManager::LoadHomeFromSplash(Ref<SplashWindow> splashWindow) {
     if (UIManager* ui = game->UI())
         co_await ui->PrepareHome();
     co_await fill;
+    game->_scene = co_await SceneHelper::LoadScene("Home", game->_config->Assets().HomeScene());
     splashWindow->node().Destroy();
+    game->PlayMusic(game->_config->Audio().Music().Menu());
     game->ChangeState(State::Home);
     if (UIManager* ui = game->UI())
         ui->OnEnterHome();
+    if (HandleEventDispatcher* events = game->node().GetComponent<HandleEventDispatcher>())
+        events->Init();
     if (Vozizod* services = game->Services(); services && services->Gatherer())
         services->Gatherer()->Init();
 }

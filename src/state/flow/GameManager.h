@@ -2,14 +2,23 @@
 // other long-lived owners; it runs the start-up chain from the splash to the home screen. Reached through `Find()`.
 #pragma once
 
+#include "data/ids/GotoWindowType.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace ostrabay {
 
+class AudioService;
+class BattleStage;
 class GameConfig;
+class Node;
+class ProgressTeam;
 class GameController;
 class ProgressData;
 class SplashWindow;
@@ -22,6 +31,9 @@ class GameManager : public Component {
 public:
     enum class State { None = 0, Home = 1, Loading = 2, Battle = 3, End = 4 };
     enum class ReviveState { NotReviveYet = 0, AskForRevive = 1, RevivedOnce = 2 };
+
+    // Seconds from a battle's end to its end window.
+    static constexpr float EndWindowDelay = 1.3f;
 
     // The live one, or null.
     static GameManager* Find();
@@ -40,6 +52,36 @@ public:
     // Adopts another copy of the progress (one restored from the cloud) and a new hub for it. The old record and hub
     // live on to the end of the frame, for whoever is still running in them.
     void Reload(std::shared_ptr<ProgressData> data);
+    // Two seconds of game time after a reload, tells the currency counters and the main menu to show the new progress.
+    Routine DelayRefresh();
+
+    // Whether a scene change may begin now: only one runs at a time. Ask before charging for a battle. A change is
+    // over once the state becomes Home or Battle, or once it fails.
+    bool CanChangeScene() const { return _sceneChange == 0; }
+
+    // Home to battle, covered by the clouds; the battle stage's current battle, with these teams or the current
+    // formation. Refused, with an error logged, while another change runs.
+    Task<> LoadBattleFromHome(std::optional<std::vector<ProgressTeam*>> customFormation = std::nullopt);
+    // Battle to home, then on to that page.
+    Task<> LoadHomeFromBattle(GotoWindowType gotoWindowType);
+    // Battle to the stage's current battle through the empty scene, with the current formation.
+    Task<> LoadBattleFromBattle();
+    Task<> ReloadCurrentBattle() { return LoadBattleFromBattle(); }
+    void StartBattle();
+    // Ends a running battle as won or lost; outside a battle only logs.
+    void RequestEndBattle(bool isWin);
+    void ForceEndBattle();
+    // A lost battle offers its one revive; a second loss, or one while the offer is open, ends it.
+    void RequestAskForReviveWhenLost();
+    void RequestRevive();
+    Task<> ClearHome();
+    Task<> ClearBattle();
+
+    // The battlefield's side of the flow; it must outlive its registration.
+    void SetBattleStage(BattleStage* stage) { _battleStage = stage; }
+    BattleStage* battleStage() const { return _battleStage; }
+    // The scene that home or the battle stands in; null before the first.
+    Node* currentScene() const;
 
     // Stores the state when it differs; nothing else.
     void ChangeState(State newState);
@@ -50,6 +92,7 @@ public:
     bool IsEnding() const { return _state == State::End; }
     bool IsAskingForRevive() const { return _reviveState == ReviveState::AskForRevive; }
     bool IsRevivedOnce() const { return _reviveState == ReviveState::RevivedOnce; }
+    ReviveState reviveState() const { return _reviveState; }
 
     TimeManager& Time() const { return *_timeManager; }
     // The current hub; null before `Setup`.
@@ -57,12 +100,34 @@ public:
     GameConfig* Config() const { return _config.get(); }
     UIManager* UI() const;
     Vozizod* Services() const;
+    AudioService* Audio() const;
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
+    // Marks the scene change in hand until the state reaches Home or Battle, or the chain's frame goes.
+    class SceneChange {
+    public:
+        explicit SceneChange(GameManager& game);
+        SceneChange(const SceneChange&) = delete;
+        SceneChange& operator=(const SceneChange&) = delete;
+        ~SceneChange();
+
+    private:
+        Ref<GameManager> _game;
+        uint64_t _id;
+    };
+
+    bool BeginSceneChange(const char* what) const;
+    void PlayMusic(const std::string& clip) const;
+    Task<> SwapScene(std::string name, std::string templateKey);
+
+    BattleStage* _battleStage = nullptr;
+    uint64_t _sceneChange = 0;
+    uint64_t _lastSceneChange = 0;
+    Ref<Node> _scene;
     State _state = State::None;
     ReviveState _reviveState = ReviveState::NotReviveYet;
     std::unique_ptr<TimeManager> _timeManager;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
+#include "foundation/audio/AudioService.h"
 #include "foundation/data/GameManagerBase.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/reports/ReportSink.h"
@@ -55,6 +56,8 @@ Vozizod::~Vozizod() {
 void Vozizod::Setup() {
     Progress::Setup(Progress::config() ? Progress::config()->Common().StartCommanders()
                                        : std::span<const CommanderID>());
+    if (AudioService* audio = node().GetComponent<AudioService>())
+        audio->Setup();
     _reports = std::make_unique<ReportFile>(
         Application::dataDirectory().empty() ? std::filesystem::path() : Application::dataDirectory() / ReportsFile);
     _trackingService = std::make_unique<TrackingService>(*_reports, ReadTrackingSettings());

@@ -8,6 +8,7 @@
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/clock/TimeManager.h"
+#include "state/hub/ItemSelectController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
@@ -48,6 +49,12 @@ void GameController::Init() {
         _ads.try_emplace(row.adsType, std::move(gate));
     }
     Campaign();
+}
+
+ItemSelectController& GameController::GetItemSelect(int id) {
+    if (std::unique_ptr<ItemSelectController>* box = _itemSelect.Find(id))
+        return **box;
+    return *_itemSelect.try_emplace(id, std::make_unique<ItemSelectController>(id)).first->second;
 }
 
 AdsController& GameController::GetAds(AdsType adsType) {

@@ -18,6 +18,7 @@ namespace ostrabay {
 
 class AdsController;
 class CampaignController;
+class ItemSelectController;
 class GameConfig;
 class TimeManager;
 
@@ -43,6 +44,8 @@ public:
     AdsController& GetAds(AdsType adsType);
     // The campaign model of this hub's progress, made on first request.
     CampaignController& Campaign();
+    // The choice box of that id, made on first request.
+    ItemSelectController& GetItemSelect(int id);
 
     BuyEnergyController BuyEnergy;
     DateTime TimeStartSeason;
@@ -55,6 +58,7 @@ private:
     CancelSource _ctsDelayRefresh;
     OrderedMap<AdsType, std::unique_ptr<AdsController>> _ads;
     std::unique_ptr<CampaignController> _campaign;
+    OrderedMap<int, std::unique_ptr<ItemSelectController>> _itemSelect;
 };
 
 } // namespace ostrabay
