@@ -222,17 +222,20 @@ void PhysicsWorld::Sync() {
         Collider* collider = impl.changed[i];
         if (!collider || !collider->_isChanged)
             continue;
-        collider->_isChanged = false;
-        if (!collider->_isRegistered)
+        if (!collider->_isRegistered) {
+            collider->_isChanged = false;
             continue;
+        }
         Node& node = collider->node();
         Rigidbody* body = node.GetComponent<Rigidbody>();
         if (body && !body->isActiveAndEnabled())
             body = nullptr;
         if (body && body->_collider && body->_collider != collider)
             body = nullptr;
+        // Still marked while its old body goes, so that the detaching does not queue this rebuild again.
         if (body)
             DetachBody(*body);
+        collider->_isChanged = false;
         if (collider->_live)
             impl.Remove(*collider->_live);
         collider->_live = nullptr;

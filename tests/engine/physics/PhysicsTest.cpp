@@ -252,6 +252,32 @@ TEST_F(PhysicsTest, ATriggerListenerMayDestroyEitherSide) {
     EXPECT_NE(bool(a), bool(b)); // the second touch was dropped with the trigger
 }
 
+TEST_F(PhysicsTest, ABodyGrowsWhileItsScaleChangesEveryFrame) {
+    // A troop turning giant: its scale is tweened for a second, with the capsule on the body's node or on a child.
+    for (const bool onChild : {true, false}) {
+        SCOPED_TRACE(onChild ? "collider on a child" : "collider on the body's node");
+        Ground();
+        Node& troop = Node::Create("Troop");
+        troop.SetPosition({0, 0, 0});
+        Rigidbody& body = troop.AddComponent<Rigidbody>();
+        body.SetKinematic(true);
+        Node& shape = onChild ? Node::Create("Body", &troop) : troop;
+        CapsuleCollider& capsule = shape.AddComponent<CapsuleCollider>();
+        capsule.SetRadius(0.35f);
+        capsule.SetHeight(2);
+        capsule.SetCenter({0, 1, 0});
+        const Ray down{{0, 10, 0}, {0, -1, 0}};
+        for (int frame = 1; frame <= 60; ++frame) {
+            troop.SetLocalScale(Vec3(1 + frame / 60.f));
+            EXPECT_NEAR(capsule.bounds().max().y, 2 * troop.localScale().y, 1e-3f) << "frame " << frame;
+            Step();
+        }
+        EXPECT_NEAR(Physics::Raycast(down, 20, Layers::ToMask(0))->distance, 6, 1e-3f);
+        troop.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, LayersCanBeNamedAndKeptApart) {
     Layers::SetName(8, "Attacker");
     EXPECT_EQ(Layers::NameToLayer("Attacker"), 8);
