@@ -3,6 +3,7 @@
 #include "commanders/gear/GearProgress.h"
 #include "data/Constant.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/save/VeskSave.h"
 #include "state/progress/ProgressData.h"
@@ -18,43 +19,47 @@ struct Clock {
     std::function<bool()> isSynced;
 };
 
+// Like the record, the clock belongs to one run: the next run must not read a clock that the last one left behind.
 Clock& clock() {
-    static Clock source;
-    return source;
+    return Shared<Clock>();
 }
 
 } // namespace
 
+Progress::Live& Progress::live() {
+    return Shared<Live>();
+}
+
 void Progress::Setup(std::span<const CommanderID> startCommanders) {
     std::optional<ProgressData> stored = VeskSave::Load<ProgressData>();
     const bool isNew = !stored;
-    s_data = std::make_shared<ProgressData>(stored ? std::move(*stored) : ProgressData());
-    s_data->RuntimeSetup();
+    live().data = std::make_shared<ProgressData>(stored ? std::move(*stored) : ProgressData());
+    live().data->RuntimeSetup();
     if (isNew) {
         if (startCommanders.empty())
             Log::Error("Progress | startCommanders is empty!");
-        Formation& formation = s_data->formation();
+        Formation& formation = live().data->formation();
         for (const CommanderID commander : startCommanders) {
             const int id = formation.CreateNewTeam(commander).ID();
             std::vector<int>& lineup = formation.RecentPlayTeams();
             if (lineup.size() < static_cast<size_t>(Constant::defenseTeamSlotInBattle))
                 lineup.push_back(id);
         }
-        s_data->RuntimeSetup();
+        live().data->RuntimeSetup();
     }
 }
 
 void Progress::LoadData(std::shared_ptr<ProgressData> data) {
-    s_data = std::move(data);
-    if (s_data)
-        s_data->RuntimeSetup();
+    live().data = std::move(data);
+    if (live().data)
+        live().data->RuntimeSetup();
     OnDataChanged();
 }
 
 void Progress::OnDataChanged(EventID eventID, const std::any& param) {
-    if (s_data) {
-        s_data->OnDataChanged();
-        VeskSave::SaveAsync(s_data);
+    if (live().data) {
+        live().data->OnDataChanged();
+        VeskSave::SaveAsync(live().data);
     }
     if (eventID != EventID::None)
         EventDispatcher::PostEvent(eventID, param);

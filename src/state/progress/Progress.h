@@ -21,10 +21,10 @@ class ProgressData;
 
 class Progress {
 public:
-    // Null until `Setup` ran.
-    static ProgressData* data() { return s_data.get(); }
+    // Null until `Setup` ran in this run of the engine.
+    static ProgressData* data() { return live().data.get(); }
     // For whoever must keep the record alive past a replacement.
-    static std::shared_ptr<ProgressData> shared() { return s_data; }
+    static std::shared_ptr<ProgressData> shared() { return live().data; }
 
     // Loads the stored progress, or makes a new one with a team for each start commander.
     static void Setup(std::span<const CommanderID> startCommanders);
@@ -39,15 +39,19 @@ public:
     static void SetClock(std::function<std::int64_t()> nowInSeconds, std::function<bool()> isSynced);
 
     // Null until the start-up sets it.
-    static const GameConfig* config() { return s_config; }
-    static void SetConfig(const GameConfig* config) { s_config = config; }
+    static const GameConfig* config() { return live().config; }
+    static void SetConfig(const GameConfig* config) { live().config = config; }
 
     // Drops the live progress, for tests and a full restart.
-    static void Clear() { s_data.reset(); }
+    static void Clear() { live().data.reset(); }
 
 private:
-    static inline std::shared_ptr<ProgressData> s_data;
-    static inline const GameConfig* s_config = nullptr;
+    // What one run of the engine holds: a new run starts with no progress, never with the last run's.
+    struct Live {
+        std::shared_ptr<ProgressData> data;
+        const GameConfig* config = nullptr;
+    };
+    static Live& live();
 };
 
 } // namespace ostrabay
