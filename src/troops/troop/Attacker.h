@@ -21,6 +21,9 @@ public:
 
     AttackerID attackerID() const { return _attackerID; }
 
+    // The raider has run off its boat's departure path; kinds that act on their own start here.
+    virtual void OnRunDepartSuccessed() {}
+
 private:
     AttackerID _attackerID{};
     bool _onBoat = false;

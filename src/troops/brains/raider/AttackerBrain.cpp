@@ -1,0 +1,275 @@
+#include "troops/brains/raider/AttackerBrain.h"
+
+#include "battle/island/House.h"
+#include "battle/physics/LayerHelper.h"
+#include "engine/core/Random.h"
+#include "engine/core/Shared.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Node.h"
+#include "foundation/geometry/NavMeshUtil.h"
+#include "troops/brains/raider/AttackerAttack.h"
+#include "troops/brains/raider/AttackerDie.h"
+#include "troops/brains/raider/AttackerIdle.h"
+#include "troops/brains/raider/AttackerPassive.h"
+#include "troops/brains/raider/AttackerRun.h"
+#include "troops/brains/raider/AttackerSkill.h"
+#include "troops/damage/AttackHelper.h"
+#include "troops/troop/Attacker.h"
+#include "troops/troop/TroopTeam.h"
+#include "troops/visual/TroopAnimator.h"
+
+#include <limits>
+
+namespace ostrabay {
+
+namespace {
+
+constexpr float WalkableSearchDistance = 100; // Metres.
+constexpr float AllOutScanRange = 100;        // Metres: once the houses are down, any defender in view will do.
+constexpr float MeleeHeightReach = 2;         // Metres of height between a melee raider and its target.
+constexpr float StandingHeadHeight = 0.6667f; // Metres: a head higher than this falls standing.
+
+struct WorldHolder {
+    AttackerBrain::World world;
+};
+
+// Whether a ray from `from` to the candidate's hit point meets the candidate's own collider first.
+bool InSight(const Troop& from, const Troop& candidate, LayerMask mask) {
+    const Vec3 start = from.ColliderHittable();
+    const Vec3 offset = candidate.ColliderHittable() - start;
+    const float length = glm::length(offset);
+    if (length <= 0)
+        return true;
+    const auto hit = Physics::Raycast({start, offset / length}, length, mask);
+    if (!hit || !hit->collider)
+        return false;
+    const Node& hitNode = hit->collider->node();
+    return &hitNode == &candidate.node() || hitNode.parent() == &candidate.node();
+}
+
+} // namespace
+
+void AttackerBrain::SetWorld(World world) {
+    Shared<WorldHolder>().world = std::move(world);
+}
+
+const AttackerBrain::World& AttackerBrain::world() {
+    return Shared<WorldHolder>().world;
+}
+
+Attacker& AttackerBrain::attacker() const {
+    return *_attacker;
+}
+
+bool AttackerBrain::IsDecisionFree() const {
+    return !InState({EState::Skill, EState::Die, EState::Passive});
+}
+
+void AttackerBrain::OnSetup() {
+    _idle = &AddState<AttackerIdle>();
+    _run = &AddState<AttackerRun>();
+    _attack = &AddState<AttackerAttack>();
+    _skill = &AddState<AttackerSkill>();
+    _passive = &AddState<AttackerPassive>();
+    _die = &AddState<AttackerDie>();
+    _attacker = &static_cast<Attacker&>(troop());
+    Troop& self = troop();
+    // A pooled raider's agent still holds the arrival listener of its last life.
+    self.agentHandler().onReachDestination.RemoveAll(&self);
+    self.agentHandler().onReachDestination.Add(&self, [&self, key = troopKey()] {
+        if (self.SelfKey() == key)
+            static_cast<AttackerBrain&>(self.brain()).OnReachDestination();
+    });
+    _departPath.reset();
+    _commandDepart.Deactivate();
+    _commandTargetHouse.Deactivate();
+    _commandSuicide.Deactivate();
+}
+
+void AttackerBrain::OnOnBoat(Node& boat, Vec3 boatAnchor) {
+    _onBoat = true;
+    _attacker->RequestSetOnBoat(troopKey(), true);
+    troop().node().SetParent(&boat);
+    troop().RequestSetPosition(boatAnchor, troopKey(), true);
+    TransitionTo(EState::Idle, IdleIdle);
+}
+
+void AttackerBrain::OnOffBoat(std::vector<Vec3> departPath, Node* unitsHolder) {
+    _commandDepart.Activate({std::move(departPath), unitsHolder});
+    if (IsDecisionFree())
+        OnDecisionFree();
+}
+
+void AttackerBrain::CommandTargetHouse(House& house, Vec3 standPosition) {
+    _commandTargetHouse.Activate({Ref<House>(&house), standPosition});
+    if (IsDecisionFree())
+        OnDecisionFree();
+}
+
+void AttackerBrain::CommandSuicide() {
+    _commandDepart.Deactivate();
+    _commandTargetHouse.Deactivate();
+    _commandSuicide.Activate(true);
+    if (IsDecisionFree())
+        OnDecisionFree();
+}
+
+void AttackerBrain::RunToProtectCyclop(Attacker& cyclop) {
+    if (IsDecisionFree())
+        TransitionTo(EState::Run, RunProtect, false, Ref<Troop>(&cyclop));
+}
+
+void AttackerBrain::OnDecisionFree() {
+    if (_commandSuicide.Active()) {
+        troop().TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        return;
+    }
+    if (_onBoat) {
+        if (_commandDepart.Active()) {
+            auto [path, holder] = _commandDepart.Param();
+            _departPath = std::move(path);
+            _commandDepart.Deactivate();
+            troop().node().SetParentKeepingWorld(holder);
+        }
+        if (_departPath) {
+            if (!InState(EState::Run, RunDepart))
+                TransitionTo(EState::Run, RunDepart, false, *_departPath);
+            return;
+        }
+    } else {
+        if (_commandTargetHouse.Active()) {
+            const auto& [house, stand] = _commandTargetHouse.Param();
+            _targetHouse = house;
+            Vec3 offset = Random::InsideUnitSphere();
+            offset.y = 0;
+            _houseStand = NavMeshUtil::GetNearestWalkable(stand + offset, WalkableSearchDistance);
+            _commandTargetHouse.Deactivate();
+        }
+        if (_targetHouse) {
+            TransitionTo(EState::Run, RunHouse, false, std::pair<Ref<House>, Vec3>(_targetHouse, _houseStand));
+            return;
+        }
+        if (InState(EState::Idle, IdleIdle))
+            return;
+    }
+    TransitionTo(EState::Idle, IdleIdle);
+}
+
+void AttackerBrain::OnRunDepartSuccessed() {
+    _onBoat = false;
+    _attacker->RequestSetOnBoat(troopKey(), false);
+    _attacker->OnRunDepartSuccessed();
+    TransitionTo(EState::Idle, IdleIdle);
+    if (IsDecisionFree())
+        OnDecisionFree();
+}
+
+void AttackerBrain::OnReachDestination() {
+    if (InState(EState::Run))
+        _run->OnReachDestination();
+}
+
+Troop* AttackerBrain::ScanTarget(float normalRange) const {
+    if (troop().classify().IsCyclop())
+        return nullptr;
+    const auto& allHousesDestroyed = world().allHousesDestroyed;
+    if (allHousesDestroyed && allHousesDestroyed())
+        return MeleeCombativeScanTarget(AllOutScanRange, false);
+    switch (troop().Stat().ExtraAI().scanType()) {
+    case ScanType::Melee: return MeleeCombativeScanTarget(normalRange, true);
+    case ScanType::MeleeCombative: return MeleeCombativeScanTarget(normalRange, false);
+    case ScanType::Range: return RangeScanTarget(normalRange);
+    }
+    return nullptr;
+}
+
+Troop* AttackerBrain::MeleeCombativeScanTarget(float range, bool meleeOnly) const {
+    const TroopSide* enemies = troop().Side().Opponent();
+    if (!enemies)
+        return nullptr;
+    const Vec3 position = troop().Position();
+    const LayerMask mask = meleeOnly ? LayerHelper::defenderMapMask : LayerHelper::defenderMask;
+    Troop* best = nullptr;
+    float bestSquared = std::numeric_limits<float>::max();
+    for (Troop* candidate : enemies->Troops()) {
+        Troop* defender = candidate;
+        if (!defender || !defender->IsTargetable())
+            continue;
+        const Vec3 offset = defender->Position() - position;
+        const float squared = glm::dot(offset, offset);
+        if (squared > range * range || squared >= bestSquared)
+            continue;
+        if (meleeOnly && std::abs(offset.y) > MeleeHeightReach)
+            continue;
+        if (!InSight(troop(), *defender, mask))
+            continue;
+        best = defender;
+        bestSquared = squared;
+    }
+    return best;
+}
+
+Troop* AttackerBrain::RangeScanTarget(float range) const {
+    const TroopSide* enemies = troop().Side().Opponent();
+    if (!enemies)
+        return nullptr;
+    const TroopAnimator* animator = troop().Animator();
+    const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
+    const Vec3 source = hand ? hand->position() : troop().Position();
+    Troop* best = nullptr;
+    int bestHunters = std::numeric_limits<int>::max();
+    float bestDistance = std::numeric_limits<float>::max();
+    for (Troop* candidate : enemies->Troops()) {
+        Troop* defender = candidate;
+        if (!defender || !defender->IsTargetable())
+            continue;
+        const float distance = glm::distance(source, defender->Position());
+        if (distance > range || !RangeUnitIsTargetNotBlockedByMap(source, *defender))
+            continue;
+        const int hunters = defender->HunterCount();
+        if (hunters < bestHunters || (hunters == bestHunters && distance <= bestDistance)) {
+            best = defender;
+            bestHunters = hunters;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void AttackerBrain::OnSkillStart() {
+    if (IsDecisionFree())
+        TransitionTo(EState::Skill);
+}
+
+void AttackerBrain::OnSkillStop() {
+    OnDecisionFree();
+}
+
+void AttackerBrain::OnTakeAttackEffect(const AttackEffectUnit& attackEffect, Troop* /*attacker*/) {
+    _lastAttackEffect = attackEffect.type();
+    _lastStunDuration = attackEffect.stunDuration();
+    if (attackEffect.type() == AttackEffectType::FlyBack)
+        TransitionTo(EState::Passive, PassiveFlyBack);
+    else
+        TransitionTo(EState::Passive, PassivePushBack);
+}
+
+void AttackerBrain::OnRigidbodyStop() {
+    if (_lastAttackEffect == AttackEffectType::FlyBack)
+        TransitionTo(EState::Passive, PassiveGetUp);
+    else if (_lastAttackEffect == AttackEffectType::PushBackStun)
+        TransitionTo(EState::Passive, PassiveStun, false, _lastStunDuration);
+    else
+        OnDecisionFree();
+}
+
+void AttackerBrain::OnStartDie() {
+    const TroopAnimator* animator = troop().Animator();
+    const Node* head = animator ? animator->GetBone("Head") : nullptr;
+    const bool standing = head && head->position().y - troop().Position().y > StandingHeadHeight;
+    TransitionTo(EState::Die, standing ? DieStanding : DieLying);
+    OnSuicideDone();
+}
+
+} // namespace ostrabay

@@ -1,0 +1,99 @@
+// The raider's state machine: it waits on its boat, lands, runs to its team's house and torches it, and breaks off
+// to fight the defenders it meets.
+#pragma once
+
+#include "battle/island/House.h"
+#include "data/troops/AttackEffectUnit.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "troops/fsm/Brain.h"
+#include "troops/fsm/Command.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace ostrabay {
+
+class Attacker;
+class Node;
+class AttackerIdle;
+class AttackerRun;
+class AttackerAttack;
+class AttackerSkill;
+class AttackerPassive;
+class AttackerDie;
+
+class AttackerBrain : public Brain {
+public:
+    // Sub-states of each state.
+    enum IdleSub { IdleIdle = 0, IdleReadyFight = 1, IdleWaitAttackHouse = 2 };
+    enum RunSub { RunDepart = 0, RunHouse = 1, RunHouseIdle = 2, RunEnemy = 3, RunBackward = 4, RunProtect = 7 };
+    enum AttackSub { AttackHouse = 0, AttackEnemy = 1, AttackEnemyIdle = 2 };
+    enum PassiveSub { PassivePushBack = 0, PassiveStun = 1, PassiveFlyBack = 2, PassiveGetUp = 3 };
+    enum DieSub { DieStanding = 0, DieLying = 1 };
+
+    // What the battle tells raider brains: whether every house of the island is down, and how a raider hits a
+    // house (the torch throw). Unset, no house counts as destroyed and no house is hit.
+    struct World {
+        std::function<bool()> allHousesDestroyed;
+        std::function<void(Attacker&, House&)> attackHouse;
+    };
+    static void SetWorld(World world);
+    static const World& world();
+
+    Attacker& attacker() const;
+    bool OnBoat() const { return _onBoat; }
+    bool IsDecisionFree() const;
+
+    void OnOnBoat(Node& boat, Vec3 boatAnchor);
+    // `unitsHolder` takes the raider once it leaves its boat.
+    void OnOffBoat(std::vector<Vec3> departPath, Node* unitsHolder);
+    void CommandTargetHouse(House& house, Vec3 standPosition);
+    void CommandSuicide();
+    void RunToProtectCyclop(Attacker& cyclop);
+
+    void OnDecisionFree();
+    void OnRunDepartSuccessed();
+    // The agent arrived or the departure path ended.
+    void OnReachDestination();
+    void OnSuicideDone() { _commandSuicide.Deactivate(); }
+    Troop* ScanTarget(float normalRange) const;
+
+    // Set by the command when the raider goes for a house.
+    House* targetHouse() const { return _targetHouse.get(); }
+    Vec3 houseStand() const { return _houseStand; }
+
+    void OnStartDie() override;
+    void OnTakeAttackEffect(const AttackEffectUnit& attackEffect, Troop* attacker) override;
+    void OnRigidbodyStop() override;
+    void OnSkillStart() override;
+    void OnSkillStop() override;
+
+protected:
+    void OnSetup() override;
+
+private:
+    Troop* MeleeCombativeScanTarget(float range, bool meleeOnly) const;
+    Troop* RangeScanTarget(float range) const;
+
+    Attacker* _attacker = nullptr;
+    bool _onBoat = false;
+    std::optional<std::vector<Vec3>> _departPath;
+    Ref<House> _targetHouse;
+    Vec3 _houseStand{0};
+    std::optional<AttackEffectType> _lastAttackEffect; // The knock of the last hit that moved the raider.
+    float _lastStunDuration = 0;
+    AttackerIdle* _idle = nullptr;
+    AttackerRun* _run = nullptr;
+    AttackerAttack* _attack = nullptr;
+    AttackerSkill* _skill = nullptr;
+    AttackerPassive* _passive = nullptr;
+    AttackerDie* _die = nullptr;
+    Command<std::pair<std::vector<Vec3>, Node*>> _commandDepart;
+    Command<std::pair<Ref<House>, Vec3>> _commandTargetHouse;
+    Command<bool> _commandSuicide;
+};
+
+} // namespace ostrabay
