@@ -300,6 +300,33 @@ TEST_F(DefenderBrainTest, MovingTheAnchorDuringAFightChangesOnlyWhereItReturnsTo
     TakeKnockTableErrors();
 }
 
+TEST_F(DefenderBrainTest, KnocksLeadToTheirPassiveStatesAndBackToADecision) {
+    struct Case {
+        AttackEffectType effect;
+        int whileFlying;
+        int onRest; // -1: decided, so back on its way or standing.
+    };
+    for (const Case& c : {Case{AttackEffectType::PushBack, DefenderPassive::PushBack, -1},
+                          Case{AttackEffectType::PushBackStun, DefenderPassive::PushBack, DefenderPassive::Stun},
+                          Case{AttackEffectType::FlyBack, DefenderPassive::FlyBack, DefenderPassive::GetUp}}) {
+        SCOPED_TRACE(EnumName(c.effect));
+        TestDefender& defender = SpawnDefender({-12.5f, 0, 0});
+        Gather(defender);
+        DefenderBrain& brain = defender.Brain();
+        brain.OnTakeAttackEffect(AttackEffectUnit(c.effect, 1, 1, 0), nullptr);
+        EXPECT_TRUE(brain.InState(EState::Passive, c.whileFlying));
+        EXPECT_FALSE(brain.isDecisionFree());
+        brain.OnRigidbodyStop();
+        if (c.onRest >= 0)
+            EXPECT_TRUE(brain.InState(EState::Passive, c.onRest));
+        if (c.onRest == DefenderPassive::GetUp)
+            defender.Animator()->events.getUpEnd();
+        else if (c.onRest == DefenderPassive::Stun)
+            RunFor(1.2);
+        EXPECT_TRUE(brain.InState({EState::Idle, EState::Run}));
+    }
+}
+
 TEST_F(DefenderBrainTest, ASuicideOrderKillsEvenWhileBusyOnceFree) {
     TestDefender& defender = SpawnDefender({-12.5f, 0, 0});
     Gather(defender);
