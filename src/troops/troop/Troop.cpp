@@ -299,7 +299,8 @@ Troop::StickInfo Troop::GetProjectileStickInfo(Vec3 projectilePosition) const {
 void Troop::RequestRotationTo(Vec3 forward, Key key) {
     if (key != _selfKey)
         return;
-    if (navMeshAgent())
+    // The agent turns a troop only while it walks on it; a troop standing in another mode turns at once.
+    if (navMeshAgent() && _moveMethod == MoveMethod::Agent)
         _agentHandler.SetForward(forward, key);
     else if (glm::dot(forward, forward) > 0)
         node().SetForward(Vec3{forward.x, 0, forward.z});

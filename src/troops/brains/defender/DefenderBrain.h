@@ -1,0 +1,114 @@
+// The state machine of every defender, commander and soldier alike: it gathers to its team's place, fights raiders
+// that come near, retreats into houses when ordered and reacts to knocks and death.
+#pragma once
+
+#include "data/troops/AttackEffectUnit.h"
+#include "data/troops/TroopExtraAI.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "troops/fsm/Brain.h"
+#include "troops/fsm/Command.h"
+
+#include <functional>
+#include <utility>
+
+namespace ostrabay {
+
+class Attacker;
+class Defender;
+class DefenderAttack;
+class DefenderDie;
+class DefenderIdle;
+class DefenderItem;
+class DefenderPassive;
+class DefenderRun;
+class DefenderSkill;
+class GatherArea;
+class House;
+
+class DefenderBrain : public Brain {
+public:
+    using GatherOrder = std::pair<Ref<GatherArea>, Vec3>; // The area and the anchor's offset from its position.
+
+    // A raider within this squared distance of the zero vector stands for "no source given".
+    static constexpr float NoSourceSquared = 1e-10f;
+    // Standing this close to the gather point counts as being there, in metres.
+    static constexpr float AtGatherPointDistance = 0.1f;
+
+    // Orders of the defending team; each is carried out now when the brain is free, else at its next decision.
+    void CommandGatherTo(GatherArea& gatherArea, Vec3 anchor);
+    void SilentChangeCommandGatherAnchor(Vec3 newAnchor);
+    void CommandRetreatTo(House& house);
+    void CommandSuicide();
+
+    void OnReachDestination();
+    // The raider to fight; a zero source stands for the troop itself.
+    Attacker* ScanTarget(float range, Vec3 customSource, bool meleeScanOnBoat);
+
+    void OnDecisionFree();
+    void OnGatherDone();
+    void OnRetreatDone();
+    void OnSuicideDone();
+
+    Defender& defender() const { return *_defender; }
+    GatherArea* gatherArea() const;
+    Vec3 gatherPosition() const;
+    Vec3 gatherAreaAnchor() const { return _gatherAreaAnchor; }
+    bool completeGather() const { return _completeGather; }
+    float completeGatherTime() const { return _completeGatherTime; }
+    House* retreatHouse() const;
+    DefenderSkill& Skill() const { return *_skill; }
+    bool isDecisionFree() const;
+    const AttackEffectUnit& lastAttackEffect() const { return _lastAttackEffect; }
+    bool gatherOrdered() const { return _commandGather.Active(); }
+    bool retreatOrdered() const { return _commandRetreat.Active(); }
+
+    // The `defender` section of the team's soldier config, which idling and gathering follow; the troop's own until
+    // the team sets it. It must outlive this life.
+    const TroopExtraAI::Defender& extraAIDefender() const;
+    void SetTeamExtraAI(const TroopExtraAI::Defender* teamAI) { _teamAI = teamAI; }
+    // The commander's skill caster: given the raider about to be attacked, true when it cast the skill instead.
+    using AttackEnemyCast = std::function<bool(Attacker& target)>;
+    void SetSkillCaster(AttackEnemyCast caster) { _skillCaster = std::move(caster); }
+    bool CastOnAttackEnemy(Attacker& target) const;
+
+    void OnStartDie() override;
+    void OnTakeAttackEffect(const AttackEffectUnit& attackEffect, Troop* attacker) override;
+    void OnRigidbodyStop() override;
+    void OnSkillStart() override;
+    void OnSkillStop() override;
+
+    // After a fight or a skill: chase a raider still near the area when the unit chases, else decide.
+    void ChaseNearAreaOrDecide();
+    // The gather area's centre, or the troop's own position without an area.
+    Vec3 AreaCentre() const;
+
+protected:
+    void OnSetup() override;
+
+private:
+    Attacker* MeleeScanTarget(float range, Vec3 source, bool includeOnBoat);
+    Attacker* RangeScanTarget(float range, Vec3 source);
+
+    Defender* _defender = nullptr;
+    DefenderIdle* _idle = nullptr;
+    DefenderRun* _run = nullptr;
+    DefenderAttack* _attack = nullptr;
+    DefenderSkill* _skill = nullptr;
+    DefenderItem* _item = nullptr;
+    DefenderPassive* _passive = nullptr;
+    DefenderDie* _die = nullptr;
+    bool _completeGather = false;
+    float _completeGatherTime = 0; // Game time.
+    Ref<GatherArea> _gatherArea;
+    Vec3 _gatherAreaAnchor{0};
+    Ref<House> _retreatHouse;
+    AttackEffectUnit _lastAttackEffect;
+    Command<GatherOrder> _commandGather;
+    Command<Ref<House>> _commandRetreat;
+    Command<bool> _commandSuicide;
+    const TroopExtraAI::Defender* _teamAI = nullptr;
+    AttackEnemyCast _skillCaster;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,58 @@
+#include "troops/brains/defender/DefenderIdle.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "troops/brains/defender/DefenderAttack.h"
+#include "troops/brains/defender/DefenderBrain.h"
+#include "troops/brains/defender/DefenderRun.h"
+#include "troops/troop/Attacker.h"
+
+namespace ostrabay {
+
+void DefenderIdle::OnSetup() {
+    _eState = EState::Idle;
+    _subStateToAnims = {AnimGroup::Idle, AnimGroup::ReadyFight};
+    _subStateToMoveMethods = {MoveMethod::Manual, MoveMethod::Manual};
+}
+
+DefenderBrain& DefenderIdle::defenderBrain() const {
+    return static_cast<DefenderBrain&>(brain());
+}
+
+void DefenderIdle::OnEnter() {
+    const TroopExtraAI::Defender& ai = defenderBrain().extraAIDefender();
+    if (!ai.runToTargetWhenInLine() && _delayToAttack == 0)
+        _delayToAttack = Random::Range(ai.idleAttackDelay().x, ai.idleAttackDelay().y);
+}
+
+void DefenderIdle::OnUpdate(bool allowHeavyTask) {
+    if (!allowHeavyTask)
+        return;
+    DefenderBrain& self = defenderBrain();
+    Troop& me = troop();
+    const bool chases = self.extraAIDefender().runToTargetWhenInLine();
+    const bool attackAllowed = chases || Time::time() >= self.completeGatherTime() + _delayToAttack;
+    Attacker* target = self.ScanTarget(me.RealtimeStat().rangeSight(), self.AreaCentre(), true);
+    if (!target) {
+        if (subState() == ReadyFight)
+            self.TransitionTo(EState::Idle, Idle);
+        return;
+    }
+    const bool meleeUnit = me.Stat().ExtraAI().scanType() != ScanType::Range;
+    if (!meleeUnit || !target->IsOnBoat()) {
+        const float distance = glm::distance(target->Position(), me.Position());
+        if (distance <= me.RealtimeStat().rangeAttack() && attackAllowed) {
+            self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(target));
+            return;
+        }
+        if (distance < me.RealtimeStat().rangeChase() && chases) {
+            self.TransitionTo(EState::Run, DefenderRun::Enemy, false, Ref<Attacker>(target));
+            return;
+        }
+    }
+    me.RequestRotationTo(target->Position() - me.Position(), troopKey());
+    if (subState() == Idle)
+        self.TransitionTo(EState::Idle, ReadyFight, false, Ref<Attacker>(target));
+}
+
+} // namespace ostrabay
