@@ -127,6 +127,7 @@ public:
     const Health& health() const { return _health; }
     TroopEvent& Event() { return _event; }
     Brain& brain() const { return *_brain; }
+    bool HasBrain() const { return _brain != nullptr; }
     const Classify& classify() const { return _stat.classify(); }
     // The side's class bonuses: only for defenders.
     const ClassPassiveBonuses* SkillTree() const;

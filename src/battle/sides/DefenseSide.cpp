@@ -1,0 +1,107 @@
+#include "battle/sides/DefenseSide.h"
+
+#include "battle/areas/GatherArea.h"
+#include "battle/island/Island.h"
+#include "engine/core/Log.h"
+#include "state/flow/GameManager.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ostrabay {
+
+void DefenseSide::PrepareBattle(Battlefield* battlefield, Island* island, Side* opponent, const GameConfig& config,
+                                ModeID mode, std::vector<DefenseTeam::Spec> startTeams) {
+    Side::PrepareBattle(battlefield, island, SideID::Defense, opponent, config);
+    _mode = mode;
+    _startTeams = std::move(startTeams);
+    _freeStartAreas.clear();
+}
+
+Task<> DefenseSide::Deploy() {
+    _freeStartAreas.clear();
+    if (Island* island = this->island())
+        for (GatherArea* area : island->StartAreas())
+            if (area->isEmpty())
+                _freeStartAreas.push_back(area);
+    std::vector<Task<>> setups;
+    for (size_t i = 0; i < _startTeams.size(); ++i) {
+        GatherArea* area = TakeStartArea();
+        if (!area) {
+            Log::Error("DefenseSide | no free area for team {0}; it stays out of the battle", _startTeams[i].teamID);
+            continue;
+        }
+        auto& team = static_cast<DefenseTeam&>(AddTeam(std::make_unique<DefenseTeam>()));
+        setups.push_back(team.Setup(*this, _startTeams[i], Ref<GatherArea>(area)));
+        if (i + 1 < _startTeams.size())
+            co_await NextFrame();
+    }
+    co_await WhenAll(setups);
+}
+
+Task<> DefenseSide::DeployNewTeamDuringBattle(DefenseTeam::Spec spec) {
+    GatherArea* area = TakeStartArea();
+    if (!area) {
+        Log::Error("DefenseSide | no free area for team {0}; it stays out of the battle", spec.teamID);
+        co_return;
+    }
+    // The side holds the team from the start, so that a troop lost while the team comes on has a team to tell.
+    auto& team = static_cast<DefenseTeam&>(AddTeam(std::make_unique<DefenseTeam>()));
+    co_await team.Setup(*this, std::move(spec), Ref<GatherArea>(area));
+}
+
+GatherArea* DefenseSide::TakeStartArea() {
+    Island* island = this->island();
+    GatherArea* chosen = nullptr;
+    if (!_freeStartAreas.empty()) {
+        GatherArea* first = _freeStartAreas.front();
+        chosen = first->isEmpty() ? first : island ? island->GetNearestFreeArea(first->center(), nullptr) : nullptr;
+    } else if (island && !island->StartAreas().empty()) {
+        // More teams than start areas: the free area nearest to where the formation stands.
+        chosen = island->GetNearestFreeArea(island->StartAreas().front()->center(), nullptr);
+    }
+    if (chosen)
+        std::erase(_freeStartAreas, chosen);
+    return chosen;
+}
+
+DefenseTeam* DefenseSide::GetNearestInlineTeam(Vec3 source, DefenderClassID classID) const {
+    DefenseTeam* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (DefenseTeam* team : DefenseTeams())
+        if (team->classID() == classID && team->IsInline())
+            if (const float distance = Math::SqrLength(team->GetCentroid() - source); distance < best) {
+                best = distance;
+                nearest = team;
+            }
+    return nearest;
+}
+
+bool DefenseSide::IsThisTeamSurvive(int teamID) const {
+    const std::vector<DefenseTeam*> teams = DefenseTeams();
+    return std::any_of(teams.begin(), teams.end(), [teamID](DefenseTeam* team) { return team->teamID() == teamID; });
+}
+
+std::vector<DefenseTeam*> DefenseSide::DefenseTeams() const {
+    std::vector<DefenseTeam*> teams;
+    for (Team* team : Teams())
+        if (auto* defense = dynamic_cast<DefenseTeam*>(team))
+            teams.push_back(defense);
+    return teams;
+}
+
+void DefenseSide::OnAllTeamDie() {
+    RequestLose();
+}
+
+void DefenseSide::RequestLose() {
+    GameManager* game = GameManager::Find();
+    if (!game || !game->IsBattling())
+        return;
+    if (_mode != ModeID::Roguelike)
+        game->RequestEndBattle(false);
+    else if (!game->IsAskingForRevive())
+        game->RequestAskForReviveWhenLost();
+}
+
+} // namespace ostrabay

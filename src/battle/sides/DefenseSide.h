@@ -1,0 +1,39 @@
+// The player's side of a battle: it deploys the formation's teams onto the island's start areas, adds teams during a
+// battle, and loses the battle, or offers a revive, when its last team falls.
+#pragma once
+
+#include "battle/sides/DefenseTeam.h"
+#include "battle/sides/Side.h"
+#include "data/ids/ModeID.h"
+
+namespace ostrabay {
+
+class DefenseSide : public Side {
+public:
+    void PrepareBattle(Battlefield* battlefield, Island* island, Side* opponent, const GameConfig& config, ModeID mode,
+                       std::vector<DefenseTeam::Spec> startTeams);
+    // Each start team takes a free start area, one a frame.
+    Task<> Deploy();
+    Task<> DeployNewTeamDuringBattle(DefenseTeam::Spec spec);
+    void StartBattle() {}
+    Task<> ClearBattle() override { co_return; }
+
+    // A free start area, else the free gather area nearest to the first start area; none when nothing is free.
+    GatherArea* TakeStartArea();
+    // The nearest living team of that class whose members all stand in their formation.
+    DefenseTeam* GetNearestInlineTeam(Vec3 source, DefenderClassID classID) const;
+    bool IsThisTeamSurvive(int teamID) const;
+    std::vector<DefenseTeam*> DefenseTeams() const;
+
+protected:
+    void OnAllTeamDie() override;
+    // The battle is lost, or, in a run that allows it, the revive offer opens.
+    virtual void RequestLose();
+
+private:
+    ModeID _mode = ModeID::Story;
+    std::vector<DefenseTeam::Spec> _startTeams;
+    std::vector<GatherArea*> _freeStartAreas;
+};
+
+} // namespace ostrabay

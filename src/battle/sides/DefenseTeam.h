@@ -1,0 +1,85 @@
+// One commander-led team of the player's defenders: it comes onto its start area, holds the gather area it is
+// ordered to, gives way when another team takes it, and never outlives its commander.
+#pragma once
+
+#include "battle/DefenseTeamLink.h"
+#include "battle/sides/Team.h"
+#include "data/ids/CommanderID.h"
+#include "engine/core/Color.h"
+#include "engine/core/Task.h"
+
+#include <functional>
+
+namespace ostrabay {
+
+class Defender;
+class DefenderOrders;
+class GatherArea;
+class House;
+
+class DefenseTeam : public Team, public DefenseTeamLink {
+public:
+    MEMBER_ENUM(State, Idle = 0, Gather = 1, Attack = 2, Retreat = 3);
+
+    // Metres within which two members belong to one group.
+    static constexpr float groupDistanceThreshold = 3;
+
+    struct Spec {
+        int teamID = 0;
+        CommanderID commanderID{};
+        DefenderClassID classID{};
+        int troopCount = 0; // Commander included.
+        Color commanderColor{1, 1, 1, 1};
+        // Sets up one new member of the team, which joins it through `OnTroopBorn`.
+        std::function<Defender*(DefenseTeam& team, bool isCommander)> makeMember;
+    };
+
+    // Members come onto the start area one a frame and then settle into their formation there.
+    Task<> Setup(ostrabay::Side& side, Spec spec, Ref<GatherArea> startArea);
+
+    void GatherTo(GatherArea* newArea);
+    void SetTargetToArea(GatherArea* newArea);
+    void OnMemberGatherDone(Troop& troop);
+    void OnUpdate() override {}
+    void OnTroopDie(Troop& troop) override;
+    void OnCommanderDealtDamage(float damage) override { _totalDamageCommanderDealt += damage; }
+    // A house takes the team in: the area is left, and the house is released when the team dies.
+    void SetRetreatHouse(House* house);
+
+    bool IsInline() const;
+    Vec3 FindLargestGroup() const;
+    void DebugKillTroop(bool commanderOrTroop);
+
+    int teamID() const { return _spec.teamID; }
+    CommanderID commanderID() const { return _spec.commanderID; }
+    DefenderClassID classID() const { return _spec.classID; }
+    Defender* Commander() const;
+    State state() const { return _state; }
+    GatherArea* gatherArea() const { return _gatherArea; }
+    House* retreatHouse() const { return _retreatHouse; }
+    float TotalDamageCommanderDealt() const { return _totalDamageCommanderDealt; }
+
+    Vec3 GetCentroid() const override { return Team::GetCentroid(); }
+    int CurrentTroopCount() const override { return _spec.troopCount; }
+    bool IsCommander(const BattleUnit& unit) const override;
+    float CommanderRecoverTime() const override;
+    Color CommanderColor() const override { return _spec.commanderColor; }
+    void OnLostAreaByOtherTeam(DefenseTeamLink& newTeam, GatherArea* previousArea) override;
+    void OnHouseRecoverDone(House& house, GatherArea* newArea, HouseRecoverID recoverID, int troopCount) override;
+
+    // A team brain's orders, when its brain takes them.
+    static DefenderOrders* OrdersOf(Troop& troop);
+
+private:
+    Task<> Deploy(Spec spec, Ref<GatherArea> startArea);
+    void PlaceTroopImmediatelyToArea(Troop& troop, const GatherArea& area, Vec3 anchor);
+
+    Spec _spec;
+    Ref<Defender> _commander;
+    State _state = State::Idle;
+    GatherArea* _gatherArea = nullptr;
+    House* _retreatHouse = nullptr;
+    float _totalDamageCommanderDealt = 0;
+};
+
+} // namespace ostrabay
