@@ -8,6 +8,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/NumberText.h"
 #include "state/progress/ProgressTeam.h"
+#include "ui/manager/UIManager.h"
 
 #include <cmath>
 
@@ -28,6 +29,14 @@ std::string UICommanderListStat::ClassIcon(DefenderClassID classID) {
     case DefenderClassID::Mage: return "icons/staff";
     }
     return "icons/sword";
+}
+
+void UICommanderListStat::OnCreate() {
+    if (buttonCommanderDetails)
+        buttonCommanderDetails->AddListener({this, [] {
+                                                 if (UIManager* manager = UIManager::Find())
+                                                     manager->RequestOpenWindow(WindowID::StatsDetail);
+                                             }});
 }
 
 void UICommanderListStat::OnEnable() {

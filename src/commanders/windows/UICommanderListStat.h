@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/widgets/UIBaseButton.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ public:
     void PlayFxLevelUpStat();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -39,11 +41,14 @@ private:
     std::vector<Ref<Label>> stats;
     Ref<Label> statLevel;
     Ref<Label> statPower;
+    // Opens the full stat list.
+    OptionalRef<UIBaseButton> buttonCommanderDetails;
     OptionalRef<CanvasGroup> animatorLevelUpStat;
     Tween _flash;
     CommanderController* _controller = nullptr;
 
-    FIELDS(UICommanderListStat, textName, textClass, iconClass, stars, stats, statLevel, statPower, animatorLevelUpStat)
+    FIELDS(UICommanderListStat, textName, textClass, iconClass, stars, stats, statLevel, statPower,
+           buttonCommanderDetails, animatorLevelUpStat)
 };
 
 } // namespace ostrabay

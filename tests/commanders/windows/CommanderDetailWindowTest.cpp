@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "commanders/commander/CommanderController.h"
 #include "commanders/gear/GearController.h"
+#include "commanders/windows/UICommanderStat.h"
 #include "commanders/windows/UIStars.h"
 #include "data/commanders/CommanderConfig.h"
 #include "data/config/GameConfig.h"
@@ -98,6 +99,23 @@ TEST_F(CommanderDetailWindowTest, ALevelRaiseIsPaidAndShownAtOnce) {
               std::to_string(level + 1) + "/" + std::to_string(commander.GetLevelMax()));
 
     Shot("CommanderDetail_level");
+
+    // The full list of stats.
+    Tap(window.node(), "buttonCommanderDetails");
+    Step();
+    Window* stats = game->UI()->GetWindow(WindowID::StatsDetail);
+    ASSERT_TRUE(stats && stats->IsOpen());
+    RunFor(0.5);
+    // The rows in view are copies of the hidden pattern, bound in stat order from the top.
+    std::vector<std::string> values;
+    for (const Label* label : stats->node().GetComponentsInChildren<Label>())
+        if (label->node().name() == "textValue" && label->node().activeInHierarchy())
+            values.push_back(label->text());
+    ASSERT_GE(values.size(), 3u);
+    EXPECT_EQ(values[0], commander.GetStringStat(EnumValues<StatID>()[0]));
+    Shot("StatsDetail");
+    game->UI()->RequestHideWindow(WindowID::StatsDetail);
+    Step();
     Tap(window.node(), "tab1");
     EXPECT_TRUE(IsShown(window.node(), "page1"));
     EXPECT_NE(IsShown(window.node(), "no0Star"), commander.HeroRarity() >= HeroRarityID::Legendary);
