@@ -1,0 +1,57 @@
+// Where the player raises one commander: its stats and picture over the level-up and star pages, with arrows that
+// step through the commanders of the same group (lineup, owned, not owned) without closing the window.
+#pragma once
+
+#include "commanders/windows/UICommanderInfoTab.h"
+#include "commanders/windows/UICommanderListStat.h"
+#include "data/ids/CommanderID.h"
+#include "engine/ui/Image.h"
+#include "ui/badges/UINoti.h"
+#include "ui/widgets/WindowTab.h"
+
+#include <vector>
+
+namespace ostrabay {
+
+class CommanderController;
+
+class CommanderDetailWindow : public WindowTab {
+public:
+    // How the window came to its commander, for the picture's entrance.
+    enum class TeamChangeFrom { None = 0, Next = 1, Previous = 2 };
+
+    // The commanders the arrows step through from `selected`: the lineup in its order when `selected` is in it,
+    // else the owned ones, else the others, each in declaration order.
+    static std::vector<CommanderID> GetListCommanderId(CommanderID selected);
+    // The commander `step` places from `selected` in `list`, wrapping at either end.
+    static CommanderID Neighbour(const std::vector<CommanderID>& list, CommanderID selected, int step);
+
+    void Refresh() override;
+    void Refresh(TeamChangeFrom teamChangeFrom);
+    void OnClickButtonPrev();
+    void OnClickButtonNext();
+
+protected:
+    void OnCreate() override;
+    // Takes the `CommanderController*` to show; without one the hub's selected commander stays.
+    void OnShow(const std::any& showParam) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Step(int step);
+    void OnRefresh();
+
+    Ref<UIBaseButton> buttonPrev;
+    Ref<UIBaseButton> buttonNext;
+    Ref<UICommanderInfoTab> commanderInfoTab;
+    Ref<UICommanderListStat> commanderListStat;
+    OptionalRef<UINoti> notiCommander;
+    // The picture of the commander.
+    OptionalRef<Image> _commanderPosMarker;
+
+    FIELDS(CommanderDetailWindow, buttonPrev, buttonNext, commanderInfoTab, commanderListStat, notiCommander,
+           _commanderPosMarker)
+};
+
+} // namespace ostrabay

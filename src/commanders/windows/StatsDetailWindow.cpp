@@ -1,0 +1,37 @@
+#include "commanders/windows/StatsDetailWindow.h"
+
+#include "commanders/gear/GearController.h"
+#include "commanders/windows/UICommanderStat.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "ui/UIServices.h"
+
+namespace ostrabay {
+
+void StatsDetailWindow::OnCreate() {
+    Window::OnCreate();
+    scrollRect->onBind.Add(this, &StatsDetailWindow::OnBind);
+}
+
+void StatsDetailWindow::OnShow(const std::any& showParam) {
+    Window::OnShow(showParam);
+    _controller = GearController::Current().TeamSelect;
+    _datas = _controller ? EnumValues<StatID>() : std::vector<StatID>{};
+    scrollRect->SetRows(static_cast<int>(_datas.size()), [](int) { return RowHeight; });
+    scrollRect->SetOffset(0);
+}
+
+void StatsDetailWindow::OnBind(Node& row, int index) {
+    if (!_controller || index < 0 || index >= static_cast<int>(_datas.size()))
+        return;
+    const StatID stat = _datas[index];
+    const UIServices& services = Shared<UIServices>();
+    const std::string name = services.statName ? services.statName(stat) : std::string(EnumName(stat));
+    row.RequireComponent<UICommanderStat>().SetData(name, _controller->GetStringStat(stat), index % 2 == 0);
+}
+
+REGISTER_COMPONENT(StatsDetailWindow);
+
+} // namespace ostrabay

@@ -1,0 +1,61 @@
+#include "commanders/windows/UICommanderInfoTab.h"
+
+#include "commanders/gear/GearController.h"
+#include "commanders/windows/CommanderLevelRaise.h"
+#include "data/terms/TermHelper.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Template.h"
+#include "foundation/events/EventDispatcher.h"
+#include "ui/UIServices.h"
+
+namespace ostrabay {
+
+void UICommanderInfoTab::OnCreate() {
+    BaseTab::OnCreate();
+    buttonLevelUp->AddListener({this, &UICommanderInfoTab::OnClickButtonLevelUp});
+}
+
+void UICommanderInfoTab::OnEnable() {
+    EventDispatcher::RegisterListener(EventID::CurrencyChange, this, &UICommanderInfoTab::OnChangeCurrency);
+}
+
+void UICommanderInfoTab::OnDisable() {
+    EventDispatcher::RemoveListener(EventID::CurrencyChange, this, &UICommanderInfoTab::OnChangeCurrency);
+}
+
+void UICommanderInfoTab::OnChangeCurrency() {
+    Refresh();
+}
+
+void UICommanderInfoTab::Refresh() {
+    BaseTab::Refresh();
+    CommanderController* commander = GearController::Current().TeamSelect;
+    if (!commander)
+        return;
+    SpentItems->SetData(CommanderLevelRaise::Price(*commander));
+    const bool canUpgrade = commander->CanUpgrade();
+    buttonLevelUp->SetActiveButton(canUpgrade && commander->IsOwned() && CommanderLevelRaise::CanPay(*commander));
+    if (textLevelUp)
+        textLevelUp->SetText(TermHelper::Translate(canUpgrade ? "noti/level_up" : "noti/max_level"));
+}
+
+void UICommanderInfoTab::OnClickButtonLevelUp() {
+    CommanderController* commander = GearController::Current().TeamSelect;
+    if (!commander)
+        return;
+    const UIServices& services = Shared<UIServices>();
+    if (const std::string refusal = CommanderLevelRaise::Raise(*commander); !refusal.empty()) {
+        services.ShowNotification(refusal);
+        return;
+    }
+    Refresh();
+    if (commanderListStat)
+        commanderListStat->PlayFxLevelUpStat();
+    EventDispatcher::PostEvent(EventID::RefreshCommanderWindow);
+    EventDispatcher::PostEvent(EventID::RefreshNoti);
+    services.PlaySound(&UISoundConfig::upgradeHero);
+}
+
+REGISTER_COMPONENT(UICommanderInfoTab);
+
+} // namespace ostrabay
