@@ -5,6 +5,7 @@
 #include "data/services/AdsConfigAsset.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignController.h"
+#include "home/quests/AllQuestController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/clock/TimeManager.h"
@@ -40,6 +41,7 @@ void GameController::Init() {
     ProgressData* data = Progress::data();
     if (!data)
         return;
+    Quest().TriggerHeroReachLevel();
     BuyEnergy.Init();
     for (const AdsConfig& row : _config->Ads().configs) {
         if (_ads.contains(row.adsType))
@@ -77,6 +79,14 @@ CampaignController& GameController::Campaign() {
         _campaign->Init();
     }
     return *_campaign;
+}
+
+AllQuestController& GameController::Quest() {
+    if (!_quest) {
+        _quest = std::make_unique<AllQuestController>(*_config, *Progress::data());
+        _quest->Init();
+    }
+    return *_quest;
 }
 
 int64_t GameController::GetTimeSeason() const {
@@ -121,6 +131,7 @@ void GameController::NewDay() {
     data.dailyLogin.NewDay();
     BuyEnergy.NewDay();
     ResetGates(_ads, TimeRemainType::Day);
+    Quest().NewDay();
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())
         firebase->SetUserProperty("day_playing", std::to_string(data.analytic.dayPlaying));
@@ -131,6 +142,7 @@ void GameController::NewDay() {
 
 void GameController::NewWeek() {
     ResetGates(_ads, TimeRemainType::Week);
+    Quest().NewWeek();
     Progress::OnDataChanged(EventID::None);
 }
 

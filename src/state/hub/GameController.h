@@ -17,6 +17,7 @@
 namespace ostrabay {
 
 class AdsController;
+class AllQuestController;
 class CampaignController;
 class ItemSelectController;
 class GameConfig;
@@ -44,6 +45,8 @@ public:
     AdsController& GetAds(AdsType adsType);
     // The campaign model of this hub's progress, made on first request.
     CampaignController& Campaign();
+    // The quest hub of this hub's progress, made and loaded on first request.
+    AllQuestController& Quest();
     // The choice box of that id, made on first request.
     ItemSelectController& GetItemSelect(int id);
 
@@ -58,6 +61,7 @@ private:
     CancelSource _ctsDelayRefresh;
     OrderedMap<AdsType, std::unique_ptr<AdsController>> _ads;
     std::unique_ptr<CampaignController> _campaign;
+    std::unique_ptr<AllQuestController> _quest;
     OrderedMap<int, std::unique_ptr<ItemSelectController>> _itemSelect;
 };
 

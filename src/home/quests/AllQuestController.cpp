@@ -1,0 +1,124 @@
+#include "home/quests/AllQuestController.h"
+
+#include "data/config/GameConfig.h"
+#include "engine/core/Time.h"
+#include "home/unlock/FeaturedTypeExtension.h"
+#include "state/flow/GameManager.h"
+#include "state/hub/GameController.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+
+#include <algorithm>
+
+namespace ostrabay {
+
+AllQuestController::AllQuestController(const GameConfig& config, ProgressData& data)
+    : Daily(config.Quests(), data.quest), Weekly(config.Quests(), data.quest), Achievement(config.Quests(), data.quest),
+      EventNewbie(config.Quests(), data.quest), EventHero(config.Quests(), data.quest),
+      BossRaid(config.Quests(), data.quest), Halloween(config.Quests(), data.quest),
+      EventHero2(config.Quests(), data.quest), Christmas(config.Quests(), data.quest), _data(&data) {}
+
+AllQuestController* AllQuestController::Find() {
+    GameManager* game = GameManager::Find();
+    GameController* hub = game ? game->Controller() : nullptr;
+    return hub ? &hub->Quest() : nullptr;
+}
+
+void AllQuestController::Init() {
+    using C = QuestCategoryType;
+    const bool eventHero = FeaturedTypeExtension::IsUnlockFeature(FeatureType::EventHero, false);
+    Daily.SetData(C::Daily, true);
+    Weekly.SetData(C::Weekly, true);
+    Achievement.SetData(C::Achievement, true);
+    EventNewbie.SetData(C::EventNewbie, true);
+    EventHero.SetData(C::EventHero, eventHero);
+    EventHero2.SetData(C::EventHero2, eventHero);
+    BossRaid.SetData(C::BossRaid, false);
+    Halloween.SetData(C::Halloween, true);
+    Christmas.SetData(C::Christmas, true);
+    Trigger(QuestType::LevelAccount, _data->account.level);
+}
+
+void AllQuestController::Trigger(QuestType questType, int count, const QuestController::Listener& onComplete,
+                                 bool canSave, int value) {
+    if (count < 1)
+        return;
+    if (_categorys.empty())
+        _categorys = {&Daily,    &Weekly,    &Achievement, &EventNewbie, &EventHero,
+                      &BossRaid, &Halloween, &EventHero2,  &Christmas};
+    for (CategoryQuestController* category : _categorys)
+        category->Trigger(questType, count, onComplete, value);
+    if (canSave && Time::time() - _lastSaveTime > SAVE_INTERVAL) {
+        _lastSaveTime = Time::time();
+        Progress::OnDataChanged(EventID::None);
+    }
+}
+
+CategoryQuestController* AllQuestController::GetCategory(QuestCategoryType categoryType) {
+    using C = QuestCategoryType;
+    switch (categoryType) {
+    case C::Daily: return &Daily;
+    case C::Weekly: return &Weekly;
+    case C::Achievement: return &Achievement;
+    case C::EventNewbie: return &EventNewbie;
+    case C::EventHero: return &EventHero;
+    case C::BossRaid: return &BossRaid;
+    case C::Halloween: return &Halloween;
+    case C::EventHero2: return &EventHero2;
+    case C::Christmas: return &Christmas;
+    }
+    return nullptr;
+}
+
+void AllQuestController::NewDay() {
+    Daily.ResetQuests();
+    Trigger(QuestType::Login, 1);
+}
+
+void AllQuestController::NewWeek() {
+    Weekly.ResetQuests();
+}
+
+void AllQuestController::WinBattle(ModeID modeID) {
+    switch (modeID) {
+    case ModeID::Story: Trigger(QuestType::PlayCampaign, 1); break;
+    case ModeID::Tower:
+        Trigger(QuestType::WinTower, 1);
+        Trigger(QuestType::ReachTowerWave, _data->tower.lastLevelIndexCleared());
+        break;
+    case ModeID::Dungeon:
+        Trigger(QuestType::PlayDungeon, 1);
+        Trigger(QuestType::ReachDungeonStage, _data->dungeon.GetDungeonMaxLevel());
+        break;
+    default: break;
+    }
+}
+
+void AllQuestController::LoseBattle(ModeID modeID) {
+    if (modeID == ModeID::Story)
+        Trigger(QuestType::PlayCampaign, 1);
+    else if (modeID == ModeID::Dungeon)
+        Trigger(QuestType::PlayDungeon, 1);
+}
+
+void AllQuestController::TriggerHeroReachLevel() {
+    const auto& teams = _data->formation().teams();
+    if (teams.empty())
+        return;
+    int level = 0;
+    for (const auto& team : teams)
+        level = std::max(level, team.commanderLevel());
+    Trigger(QuestType::HeroReachLevel, level);
+}
+
+// The display groups go with the quests they point at.
+void AllQuestController::Clear() {
+    for (CategoryQuestController* category : _categorys) {
+        category->ShowQuest.showQuests.clear();
+        category->Quests.clear();
+    }
+    Achievement.ShowQuest.showQuests.clear();
+    Achievement.Quests.clear();
+}
+
+} // namespace ostrabay

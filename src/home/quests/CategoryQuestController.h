@@ -1,0 +1,46 @@
+// The quests of one category against their save record, and whether the category counts reports.
+#pragma once
+
+#include "home/quests/QuestController.h"
+#include "home/quests/ShowQuest.h"
+
+#include <deque>
+#include <memory>
+
+namespace ostrabay {
+
+struct QuestsConfig;
+struct QuestProgress;
+
+class CategoryQuestController {
+public:
+    // Both must outlive the category; config rows are made on first use by `GetQuest`.
+    CategoryQuestController(QuestsConfig& config, QuestProgress& progress) : _config(&config), _progress(&progress) {}
+    virtual ~CategoryQuestController() = default;
+
+    void SetData(QuestCategoryType category, bool canTrigger);
+    // Loads the quests once; a later call changes nothing, not even `CanTrigger`.
+    void Init(bool canTrigger);
+    void SetCanTrigger(bool canTrigger);
+
+    virtual void Trigger(QuestType questType, int count, const QuestController::Listener& onComplete, int value);
+    virtual bool CanClaim() const;
+    bool IsClaimedAllQuest() const;
+    // Made from the saved record and the config row of that id when absent, and appended.
+    QuestController& GetQuest(int id);
+    // Clears every quest's progress and claim, then saves once.
+    void ResetQuests();
+
+    QuestCategoryType Category = QuestCategoryType::Daily;
+    std::deque<std::unique_ptr<QuestController>> Quests;
+    ShowQuest ShowQuest;
+    bool CanTrigger = false;
+
+private:
+    QuestController& Append(QuestUserData& record, BaseQuestConfig& config, bool canTrigger);
+
+    QuestsConfig* _config;
+    QuestProgress* _progress;
+};
+
+} // namespace ostrabay

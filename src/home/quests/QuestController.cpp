@@ -1,0 +1,99 @@
+#include "home/quests/QuestController.h"
+
+#include "data/home/QuestsConfig.h"
+#include "engine/core/Shared.h"
+#include "engine/text/Localization.h"
+#include "foundation/events/EventDispatcher.h"
+#include "services/analytics/FirebaseService.h"
+#include "state/progress/HomeProgress.h"
+#include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
+#include "state/wallet/Wallet.h"
+
+namespace ostrabay {
+
+void QuestController::SetData(QuestUserData& userData, BaseQuestConfig& config, QuestCategoryType category) {
+    _userData = &userData;
+    _config = &config;
+    _category = category;
+    CanTrigger = false;
+    _source = EnumName(category);
+}
+
+int QuestController::QuestId() const {
+    return _config->questId;
+}
+int QuestController::Count() const {
+    return _userData->Count;
+}
+void QuestController::SetCount(int count) {
+    _userData->Count = count;
+    if (OnRefresh)
+        OnRefresh(*this);
+}
+bool QuestController::Received() const {
+    return _userData->Received;
+}
+bool QuestController::IsComplete() const {
+    return Count() >= _config->count;
+}
+bool QuestController::CanReceive() const {
+    return !Received() && IsComplete();
+}
+
+QuestCalculatorType QuestController::GetQuestCalculatorType() const {
+    switch (_config->questType) {
+    case QuestType::OwnEquipment:
+    case QuestType::OwnHero:
+    case QuestType::LevelAccount:
+    case QuestType::AnyEquipmentReachesLevel:
+    case QuestType::LoginEventHero:
+    case QuestType::HeroReachLevel:
+    case QuestType::ReachDungeonStage:
+    case QuestType::ReachTowerWave: return QuestCalculatorType::Max;
+    default: return QuestCalculatorType::Count;
+    }
+}
+
+void QuestController::TriggerQuest(QuestType questType, int quanity, const Listener& onComplete, int value) {
+    if (!CanTrigger || questType != _config->questType || quanity <= 0 || value != _config->valueQuest || IsComplete())
+        return;
+    if (GetQuestCalculatorType() == QuestCalculatorType::Count)
+        SetCount(std::min(Count() + quanity, _config->count));
+    else if (Count() < quanity)
+        SetCount(std::min(quanity, _config->count));
+    if (!IsComplete())
+        return;
+    if (onComplete)
+        onComplete(*this);
+    EventDispatcher::PostEvent(EventID::QuestComplete);
+    if (FirebaseService* firebase = Shortcut::Firebase())
+        firebase->achievement(std::to_string(_config->questId), _source);
+}
+
+void QuestController::Claim() {
+    if (!CanReceive())
+        return;
+    _userData->Received = true;
+    const bool showPopup = _category != QuestCategoryType::Daily && _category != QuestCategoryType::Weekly;
+    GameUtils::EarnData(_config->rewards, _source, showPopup);
+    Progress::OnDataChanged(EventID::None);
+    if (OnClaim)
+        OnClaim(*this);
+    EventDispatcher::PostEvent(EventID::RefreshNoti);
+}
+
+void QuestController::ResetQuest() {
+    _userData->Count = 0;
+    _userData->Received = false;
+}
+
+std::string QuestController::GetCountUI() const {
+    return std::to_string(_config->questType == QuestType::LevelAccount ? Count() + 1 : Count());
+}
+
+std::string QuestController::GetTitle() const {
+    return Shared<Localization>().Translate(_config->title);
+}
+
+} // namespace ostrabay

@@ -1,0 +1,58 @@
+// One quest's progress against its config row: counts reports, completes once and pays its rewards once.
+#pragma once
+
+#include "data/ids/QuestType.h"
+
+#include <functional>
+#include <string>
+
+namespace ostrabay {
+
+struct BaseQuestConfig;
+struct QuestUserData;
+
+class QuestController {
+public:
+    using Listener = std::function<void(QuestController&)>;
+
+    virtual ~QuestController() = default;
+
+    // Both records must outlive the quest. Counting starts off.
+    void SetData(QuestUserData& userData, BaseQuestConfig& config, QuestCategoryType category);
+
+    // Applies one report: of this quest's type and value, a positive amount, while counting and not yet complete.
+    virtual void TriggerQuest(QuestType questType, int quanity, const Listener& onComplete, int value);
+    QuestCalculatorType GetQuestCalculatorType() const;
+    // Pays the rewards of a complete, unclaimed quest and saves; anything else does nothing.
+    void Claim();
+    // Back to in progress, without saving.
+    void ResetQuest();
+
+    // The progress as the player reads it: account levels are stored from 0 and shown from 1.
+    std::string GetCountUI() const;
+    std::string GetTitle() const;
+
+    const BaseQuestConfig& Config() const { return *_config; }
+    QuestUserData& UserData() const { return *_userData; }
+    QuestCategoryType Category() const { return _category; }
+    const std::string& Source() const { return _source; }
+    int QuestId() const;
+    int Count() const;
+    // Stores the progress and tells `OnRefresh`.
+    void SetCount(int count);
+    bool Received() const;
+    bool IsComplete() const;
+    bool CanReceive() const;
+
+    bool CanTrigger = false;
+    Listener OnRefresh;
+    Listener OnClaim;
+
+private:
+    BaseQuestConfig* _config = nullptr;
+    QuestUserData* _userData = nullptr;
+    QuestCategoryType _category = QuestCategoryType::Daily;
+    std::string _source; // The analytics source of the rewards: the category's name.
+};
+
+} // namespace ostrabay
