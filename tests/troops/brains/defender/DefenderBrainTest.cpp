@@ -50,7 +50,7 @@ public:
     void OnForceProjectileHitMap() override {}
 };
 
-class TestRaider : public Attacker {
+class EnemyRaider : public Attacker {
 public:
     void SetupForTest(TroopTeam& team, const TroopStatConfig& unit, TroopStat& stat, const TroopAnimConfig& anims) {
         Troop::Setup(team, unit, stat, anims, std::make_unique<TestBrain>());
@@ -59,7 +59,7 @@ public:
 };
 
 REGISTER_COMPONENT(TestDefender);
-REGISTER_COMPONENT(TestRaider);
+REGISTER_COMPONENT(EnemyRaider);
 
 namespace {
 
@@ -109,7 +109,7 @@ protected:
     DefenderBrainTest() {
         LayerHelper::Setup();
         defenderTemplate = &Build(TemplateXml("TestDefender", LayerHelper::defenderLayer));
-        raiderTemplate = &Build(TemplateXml("TestRaider", LayerHelper::attackerLayer));
+        raiderTemplate = &Build(TemplateXml("EnemyRaider", LayerHelper::attackerLayer));
         area = &Node::Create("Area").AddComponent<GatherArea>();
         area->node().SetPosition({-15, 0, -2.5f});
         area->SetArrow(Math::Right);
@@ -145,9 +145,9 @@ protected:
         return troop;
     }
 
-    TestRaider& SpawnRaider(Vec3 at, bool onBoat = false) {
+    EnemyRaider& SpawnRaider(Vec3 at, bool onBoat = false) {
         const TroopStatConfig unit = Unit(SideID::Attack, "{}");
-        auto& troop = *PoolHelper::GetPoolableObject<TestRaider>(*raiderTemplate);
+        auto& troop = *PoolHelper::GetPoolableObject<EnemyRaider>(*raiderTemplate);
         troop.node().SetPosition(at);
         troop.SetupForTest(raiders, unit, Stat(unit), animations);
         troop.SetOnBoat(onBoat);
@@ -230,7 +230,7 @@ TEST_F(DefenderBrainTest, AMeleeDefenderOnlyWatchesARaiderOnItsBoatButFightsOneA
     TestDefender& defender = SpawnDefender({-12.5f, 0, 0}, R"({"_defender": {"_idleAttackDelay": [0, 0]}})");
     Gather(defender);
     ASSERT_TRUE(defender.Brain().InState(EState::Idle));
-    TestRaider& raider = SpawnRaider({-10.5f, 0, 0}, true);
+    EnemyRaider& raider = SpawnRaider({-10.5f, 0, 0}, true);
     RunFor(1);
     EXPECT_TRUE(defender.Brain().InState(EState::Idle, DefenderIdle::ReadyFight));
     EXPECT_GT(glm::dot(defender.Forward(), Math::Right), 0.9f);
@@ -258,7 +258,7 @@ TEST_F(DefenderBrainTest, NoAttackBeforeTheIdleDelayHasPassedSinceArrival) {
 TEST_F(DefenderBrainTest, AChaseEndsOnceTheRaiderLeavesTheChaseRangeOfTheArea) {
     TestDefender& defender = SpawnDefender({-12.5f, 0, 0}, R"({"_defender": {"_runToTargetWhenInLine": true}})");
     Gather(defender);
-    TestRaider& raider = SpawnRaider({-6.5f, 0, 0}); // Beyond the attack range, within the chase.
+    EnemyRaider& raider = SpawnRaider({-6.5f, 0, 0}); // Beyond the attack range, within the chase.
     for (int frame = 0; frame < 20 && defender.Brain().InState(EState::Idle); ++frame)
         Step(); // Idle scans in its troop's frame slot.
     ASSERT_TRUE(defender.Brain().InState(EState::Run, DefenderRun::Enemy));
@@ -287,7 +287,7 @@ TEST_F(DefenderBrainTest, ARetreatOrderedDuringAStunIsCarriedOutWhenTheStunEnds)
 TEST_F(DefenderBrainTest, MovingTheAnchorDuringAFightChangesOnlyWhereItReturnsTo) {
     TestDefender& defender = SpawnDefender({-12.5f, 0, 0}, R"({"_defender": {"_idleAttackDelay": [0, 0]}})");
     Gather(defender);
-    TestRaider& raider = SpawnRaider({-10.5f, 0, 0});
+    EnemyRaider& raider = SpawnRaider({-10.5f, 0, 0});
     RunFor(0.5);
     ASSERT_TRUE(defender.Brain().InState(EState::Attack));
     defender.Brain().SilentChangeCommandGatherAnchor({1, 0, 1});
