@@ -4,11 +4,14 @@
 #include "battle/boats/Boat.h"
 #include "battle/island/House.h"
 #include "battle/island/Island.h"
+#include "battle/physics/LayerHelper.h"
+#include "battle/projectiles/Torch.h"
 #include "battle/sides/AttackerOrders.h"
 #include "battle/sides/Side.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
 #include "foundation/geometry/GeoUtil.h"
 #include "troops/fsm/Brain.h"
@@ -24,6 +27,12 @@ constexpr float Never = std::numeric_limits<float>::max();
 // How far from the prow the shore is searched when the boat found no landing point.
 constexpr float ShoreSearchRadius = 12;
 int s_nextFrameSlot = 0;
+
+bool Blocked(Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    const float length = glm::length(way);
+    return length > 0 && Physics::Raycast(Ray{from, way / length}, length, LayerHelper::mapMask).has_value();
+}
 
 } // namespace
 
@@ -130,13 +139,41 @@ void AttackTeam::ScanForRandomHouse() {
     const std::vector<Troop*> troops = Troops();
     if (troops.empty())
         return;
-    GatherArea* standArea = _targetHouse->GetFreeNeighborArea(GetCentroid());
+    GatherArea* standArea = troops.front()->classify()._attackerID == AttackerID::S4_CyclopRangeA
+                                ? FindThrowArea(*island, *troops.front())
+                                : nullptr;
+    if (!standArea)
+        standArea = _targetHouse->GetFreeNeighborArea(GetCentroid());
     if (!standArea)
         return;
     ReCalculateAnchor(*standArea);
     for (size_t i = 0; i < troops.size() && i < _troopAnchors.size(); ++i)
         if (AttackerOrders* orders = OrdersOf(*troops[i]))
             orders->CommandTargetHouse(*_targetHouse, standArea->position() + _troopAnchors[i]);
+}
+
+GatherArea* AttackTeam::FindThrowArea(const Island& island, Troop& thrower) {
+    const float range = thrower.RealtimeStat().rangeAttack();
+    const Vec3 centroid = GetCentroid();
+    const Vec3 housePosition = _targetHouse->position();
+    GatherArea* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (GatherArea* area : island.GatherAreas()) {
+        if (!area->isEmpty() || Math::SqrLength(area->position() - housePosition) >= range * range)
+            continue;
+        const float distance = Math::SqrLength(area->position() - centroid);
+        if (distance >= bestDistance)
+            continue;
+        // The torch flies from above the area to a point above the house; neither half of the way may hit the map.
+        const Vec3 from = area->position() + Vec3(0, 1, 0);
+        const Vec3 to = _targetHouse->GetRandomBurnablePoint() + Vec3(0, Torch::ADDITION_HEIGHT, 0);
+        const Vec3 middle = (from + to) * 0.5f;
+        if (Blocked(from, middle) || Blocked(middle, to))
+            continue;
+        best = area;
+        bestDistance = distance;
+    }
+    return best;
 }
 
 bool AttackTeam::SinkBoat() {

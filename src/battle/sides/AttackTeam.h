@@ -15,6 +15,8 @@ namespace ostrabay {
 
 class AttackerOrders;
 class Boat;
+class GatherArea;
+class Island;
 class House;
 class Troop;
 
@@ -54,6 +56,9 @@ public:
     bool WholeTeamOnLand() const { return _state == State::OnLand; }
 
 private:
+    // A free area within the thrower's range from which the house can be hit, nearest to the crew.
+    GatherArea* FindThrowArea(const Island& island, Troop& thrower);
+
     Ref<Boat> _boat;
     State _state = State::OnBoat;
     std::optional<WaveBoatConfigV2> _waveBoat;
