@@ -3,6 +3,7 @@
 #include "battle/sides/AttackCrew.h"
 #include "data/audio/AudioConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/troops/Classify.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -70,6 +71,9 @@ Task<> AttackSide::StartCommonBoat(WaveBoatConfigV2 boat, CancelToken cancel) {
     co_await Delay(boat.Delay(), cancel);
     if (_onboardPauseSpawnBoat)
         co_await WaitWhile([this] { return _onboardPauseSpawnBoat; }, cancel);
+    PlaySound(Config().Audio().Sound().Battle().StartWaves(boat.attackerID()));
+    if (Classify::NVIsBoss(boat.attackerID()))
+        onBossBoat(boat.attackerID());
     try {
         if (!_crewMaker)
             throw std::runtime_error("nothing builds raider crews");

@@ -43,6 +43,8 @@ public:
 
     // When a wave is over, and when a revive ends the current one.
     Signal<> onCurrentWaveEnd;
+    // A boss's boat is launched: the battle window shows its notice.
+    Signal<AttackerID> onBossBoat;
 
 protected:
     void OnAllTeamDie() override;

@@ -90,6 +90,20 @@ std::vector<DefenseTeam*> DefenseSide::DefenseTeams() const {
     return teams;
 }
 
+std::vector<std::pair<CommanderID, float>> DefenseSide::GetTotalDamageCommanderDealt() const {
+    std::vector<Team*> all = Teams();
+    const std::vector<Team*> dead = DeadTeams();
+    all.insert(all.end(), dead.begin(), dead.end());
+    std::vector<std::pair<CommanderID, float>> result;
+    for (const DefenseTeam::Spec& start : _startTeams)
+        for (Team* team : all)
+            if (auto* defense = dynamic_cast<DefenseTeam*>(team); defense && defense->teamID() == start.teamID) {
+                result.emplace_back(defense->commanderID(), defense->TotalDamageCommanderDealt());
+                break;
+            }
+    return result;
+}
+
 void DefenseSide::OnAllTeamDie() {
     RequestLose();
 }

@@ -24,6 +24,8 @@ public:
     DefenseTeam* GetNearestInlineTeam(Vec3 source, DefenderClassID classID) const;
     bool IsThisTeamSurvive(int teamID) const;
     std::vector<DefenseTeam*> DefenseTeams() const;
+    // One entry a start team that took the field, in start order: its commander and the damage that commander dealt.
+    std::vector<std::pair<CommanderID, float>> GetTotalDamageCommanderDealt() const;
 
 protected:
     void OnAllTeamDie() override;

@@ -112,6 +112,13 @@ TEST_F(DefenseSideTest, ADeadTeamFreesItsAreaAndItsHouseAndTheLastOneLosesTheBat
     EXPECT_FALSE(side.IsThisTeamSurvive(2));
     EXPECT_EQ(side.losses, 0);
 
+    first.OnCommanderDealtDamage(12);
+    first.OnCommanderDealtDamage(3);
+    const std::vector<std::pair<CommanderID, float>> damage = side.GetTotalDamageCommanderDealt();
+    ASSERT_EQ(damage.size(), 2u) << "the dead team is counted too";
+    EXPECT_EQ(damage[0].second, 15);
+    EXPECT_EQ(damage[1].second, 0);
+
     GatherArea* firstArea = first.gatherArea();
     Kill(first);
     EXPECT_TRUE(firstArea->isEmpty());
