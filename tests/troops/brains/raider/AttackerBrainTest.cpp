@@ -1,10 +1,13 @@
 #include "troops/brains/raider/AttackerBrain.h"
 
+#include "battle/island/Island.h"
 #include "battle/physics/LayerHelper.h"
+#include "data/battle/CommonConfig.h"
 #include "data/troops/TroopStatCSV.h"
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Format.h"
 #include "engine/core/Serialize.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
@@ -176,6 +179,34 @@ TEST_F(AttackerBrainTest, ADefenderBehindAWallIsNotSeen) {
     Build(R"(<node layer="10" position="-9 1.5 0"><BoxCollider size="0.5 4 6"/></node>)");
     Step();
     EXPECT_EQ(BrainOf(raider).ScanTarget(10), nullptr);
+}
+
+TEST_F(AttackerBrainTest, TorchesItsHouseQuicklyFirstThenEveryThrowDelayUntilItFalls) {
+    Island& island = Node::Create("Island").AddComponent<Island>();
+    House& house = Node::Create("House").AddComponent<House>();
+    house.SetTotalHealth(30);
+    house.PrepareBattle(island, true);
+    std::vector<float> throws;
+    AttackerBrain::SetWorld({.allHousesDestroyed = {}, .attackHouse = [&](Attacker&, House& target) {
+                                 throws.push_back(Time::time());
+                                 target.OnAttacked(10, target.position());
+                             }});
+    TestRaider& raider = SpawnRaider();
+    Land(raider);
+    AttackerBrain& brain = BrainOf(raider);
+    brain.CommandTargetHouse(house, {-8, 0, 3});
+    ASSERT_TRUE(RunUntil([&] { return brain.InState(EState::Idle, AttackerBrain::IdleWaitAttackHouse); }));
+    const float arrived = Time::time();
+    ASSERT_TRUE(RunUntil([&] { return !house.isAlive(); }, 900));
+    ASSERT_EQ(throws.size(), 3u);
+    EXPECT_GE(throws[0] - arrived, 0.25f);
+    EXPECT_LE(throws[0] - arrived, 0.5f + 1); // and at most one throw clip
+    const float delay = config.Common().HouseThrowDelay();
+    EXPECT_GE(throws[1] - throws[0], delay);
+    EXPECT_GE(throws[2] - throws[1], delay);
+    Step(120);
+    EXPECT_TRUE(brain.InState(EState::Idle, AttackerBrain::IdleIdle)) << "nothing left to burn";
+    EXPECT_EQ(throws.size(), 3u);
 }
 
 TEST_F(AttackerBrainTest, AnOrderGivenWhileKnockedBackWaitsForTheBlowToEnd) {
