@@ -99,7 +99,7 @@ TEST_F(BattleSceneTest, ABoatLandsItsCrewAndAHouseBurnsToARuin) {
     row.Quantity = 4;
     row.BoatSpeed = 9;
     Node& boatNode = Node::Create("Boat");
-    boatNode.AddComponent<ModelRenderer>().SetModel("models/boats/raider_skiff");
+    boatNode.AddComponent<ModelRenderer>().SetModel("models/boats/Normal");
     std::vector<Ref<Node>> seats, outline;
     for (int i = 0; i < 4; ++i) {
         Node& seat = Node::Create("Seat", &boatNode);
@@ -138,17 +138,16 @@ TEST_F(BattleSceneTest, ABoatLandsItsCrewAndAHouseBurnsToARuin) {
     BattleWorldHooks::Current().effects = nullptr;
 }
 
-TEST_F(BattleSceneTest, TheHighIslandFromEveryCameraTurn) {
-    const BuiltIsland built = Open("islands/1-2");
-    const IslandMap map = IslandMap::Load("islands/1-2");
-    cameras->TutorialSetFocusTo(map.Corner(3, 5) + Vec3(2.5f, 0, 2.5f), 10, 0);
-    Step(2);
-    Shot("ramps.png");
-    cameras->PrepareBattle(built.island->cameraAdjust());
-    for (float yaw : {280.f, 315.f, 350.f}) {
-        cameras->RequestCameraRotateAround(yaw - cameras->HorizontalAlpha());
-        Step(2);
-        Shot("island-1-2-" + std::to_string(static_cast<int>(yaw)) + ".png");
+TEST_F(BattleSceneTest, TheIslandsFromEveryCameraTurn) {
+    for (const char* name : {"1-1", "1-2"}) {
+        const BuiltIsland built = Open((std::string("islands/") + name).c_str());
+        for (float yaw : {280.f, 315.f, 350.f}) {
+            cameras->RequestCameraRotateAround(yaw - cameras->HorizontalAlpha());
+            Step(2);
+            Shot(std::string("island-") + name + "-" + std::to_string(static_cast<int>(yaw)) + ".png");
+        }
+        built.root->Destroy();
+        Step();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/physics/LayerHelper.h"
 #include "engine/core/Error.h"
+#include "engine/core/Markup.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,7 +19,7 @@ constexpr float Tile = IslandMap::TileSize;
 constexpr float HalfTile = Tile / 2;
 constexpr float DoorDepth = 1.2f;
 constexpr float SeaMargin = 60;
-constexpr float MainHouseScale = 1.35f;
+constexpr float MainHouseScale = 1;
 constexpr float FramingShare = 0.75f;
 
 struct Builder {
@@ -89,11 +90,46 @@ struct Builder {
 
     // A steady scatter: the same map always gets the same scenery.
     static uint32_t Hash(int column, int row, int salt) {
-        uint32_t h = static_cast<uint32_t>(column * 73856093) ^ static_cast<uint32_t>(row * 19349663) ^
-                     static_cast<uint32_t>(salt * 83492791);
+        uint32_t h = static_cast<uint32_t>(column) * 73856093u ^ static_cast<uint32_t>(row) * 19349663u ^
+                     static_cast<uint32_t>(salt) * 83492791u;
         h ^= h >> 13;
         h *= 0x5bd1e995u;
         return h ^ (h >> 15);
+    }
+
+    // Fences along some cliff tops, on the edge itself, where the ground falls away to a lower tier.
+    void AddCliffFences(int column, int row, Vec3 corner, int tier) {
+        if (tier == 0)
+            return;
+        const Vec2i steps[4] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+        for (int s = 0; s < 4; ++s) {
+            const int c = column + steps[s].x, r = row + steps[s].y;
+            if (!map.IsLand(c, r) || map.at(c, r).kind == IslandMap::Kind::Ramp || map.at(c, r).tier >= tier ||
+                Hash(column, row, s + 40) % 2 != 0)
+                continue;
+            const Vec3 outward(static_cast<float>(steps[s].x), 0, static_cast<float>(-steps[s].y));
+            const Vec3 middle = corner + Vec3(HalfTile, 0, HalfTile) + outward * (HalfTile - 0.1f);
+            const Quat along = Math::LookRotation(glm::cross(Math::Up, outward)) * Math::AngleAxis(90, Math::Up);
+            for (float offset : {-1.f, 1.f})
+                AddModel(scenery, "models/scenery/fence", middle + glm::cross(Math::Up, outward) * offset, along);
+        }
+    }
+
+    // The season's colours on everything the island drew.
+    void ApplyPalette() {
+        if (map.palette().empty())
+            return;
+        const Markup colors = Markup::Load("models/palettes/" + map.palette() + ".xml");
+        std::vector<std::pair<std::string, Color>> named;
+        for (const Markup::Attribute& attribute : colors.attributes) {
+            const auto color = Color::FromText(attribute.value);
+            if (!color)
+                colors.Fail("the colour " + attribute.name + " is not #rrggbb");
+            named.emplace_back(attribute.name, *color);
+        }
+        for (ModelRenderer* renderer : built.root->GetComponentsInChildren<ModelRenderer>(true))
+            for (const auto& [name, color] : named)
+                renderer->SetColor(name, color);
     }
 
     // Rocks in the water along the shore, clear of every tile.
@@ -179,7 +215,7 @@ struct Builder {
              " has no flat tile of its height beside it");
     }
 
-    House::BodySet AddBody(Node& house, const char* name, float scale) {
+    House::BodySet AddBody(Node& house, const char* name, float scale, const char* model, const char* ruinModel) {
         House::BodySet set;
         Node& root = Node::Create(name, &house);
         set.root = &root;
@@ -187,7 +223,7 @@ struct Builder {
         normal.SetLayer(LayerHelper::mapLayer);
         normal.SetLocalScale(Vec3(scale));
         auto& renderer = normal.AddComponent<ModelRenderer>();
-        renderer.SetModel("models/buildings/house");
+        renderer.SetModel(model);
         set.normal = &renderer;
         normal.AddComponent<BoxCollider>().SetSize(
             {IslandBuilder::HouseFootprint / scale, 3, IslandBuilder::HouseFootprint / scale});
@@ -200,7 +236,7 @@ struct Builder {
         Node& ruin = Node::Create("Ruin", &root);
         ruin.SetLocalScale(Vec3(scale));
         auto& ruinRenderer = ruin.AddComponent<ModelRenderer>();
-        ruinRenderer.SetModel("models/buildings/house_ruin");
+        ruinRenderer.SetModel(ruinModel);
         set.destroyed = &ruinRenderer;
         ruin.SetActive(false);
         return set;
@@ -214,7 +250,9 @@ struct Builder {
         node.SetRotation(Math::LookRotation(side));
         AddYardTrees(node, column, row);
         auto& house = node.AddComponent<House>();
-        house.SetBodies(AddBody(node, "Main", MainHouseScale), AddBody(node, "Sub", 1));
+        house.SetBodies(
+            AddBody(node, "Main", MainHouseScale, "models/buildings/main_house", "models/buildings/main_house_ruin"),
+            AddBody(node, "Sub", 1, "models/buildings/house", "models/buildings/house_ruin"));
         Node& door = Node::Create("Door", &node);
         door.SetLayer(LayerHelper::mapLayer);
         door.SetLocalPosition({0, 0, IslandBuilder::HouseFootprint / 2 + DoorDepth / 2});
@@ -306,6 +344,7 @@ struct Builder {
                 case IslandMap::Kind::Ground:
                     AddColumn(corner, corner.y);
                     AddTileLook(column, row, corner, tile.tier);
+                    AddCliffFences(column, row, corner, tile.tier);
                     AddArea(column, row, corner, tile.start);
                     break;
                 case IslandMap::Kind::Ramp:
@@ -313,7 +352,7 @@ struct Builder {
                     AddRamp(corner, tile);
                     AddTileLook(column, row, corner, tile.tier);
                     AddModel(
-                        ground, "models/islands/ramp", corner + Vec3(HalfTile, 0, HalfTile),
+                        ground, "models/scenery/ramp", corner + Vec3(HalfTile, 0, HalfTile),
                         Math::LookRotation(Vec3(static_cast<float>(tile.rise.x), 0, static_cast<float>(tile.rise.y))));
                     break;
                 default:
@@ -335,6 +374,7 @@ struct Builder {
         layout.cameraAdjust._islandRadius = FramingShare * glm::length(Vec2(land.extents.x, land.extents.z));
         built.island = &built.root->AddComponent<Island>();
         built.island->SetLayout(std::move(layout));
+        ApplyPalette();
         built.navMesh = NavMesh::Bake(built.ground);
         Navigation::SetMesh(built.navMesh);
         NavMeshUtil::SetNearestPointQuery(

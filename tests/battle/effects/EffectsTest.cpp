@@ -31,6 +31,7 @@ TEST_F(EffectsTest, WeatherCoversTheIsland) {
 TEST_F(EffectsTest, APooledEffectPlaysAtItsPlaceAndReturnsOnce) {
     Content::Put("effects/test/Puff.xml", "<node><Poolable/><ParticleSystem burst='3' rate='0' duration='0.1' "
                                           "lifetime='0.2 0.2'/></node>");
+    Node::Create("Pools").AddComponent<PoolManager>();
     AssetLoader loader;
     PoolHelper::UseAssetLoader(&loader);
     const Task<Ref<Node>> loaded = loader.GetAsset("effects/test/Puff");
@@ -46,8 +47,14 @@ TEST_F(EffectsTest, APooledEffectPlaysAtItsPlaceAndReturnsOnce) {
     unit->StopLoopEffect(); // a once-only effect plays on
     EXPECT_TRUE(unit->node().activeInHierarchy());
     RunFor(0.5);
-    EXPECT_FALSE(unit->node().activeInHierarchy());
-    unit->OnParticlesStopped(); // a second report pools nothing twice
+    EXPECT_FALSE(unit->node().activeInHierarchy()); // parked in its pool
+    // Taken again, it is the same unit. Two reports of its stop return it to the pool once: two effects taken next
+    // are two units.
+    EffectUnit* again = EffectHelper::PlayVFX(config, Vec3(0));
+    EXPECT_EQ(again, unit);
+    unit->OnParticlesStopped();
+    unit->OnParticlesStopped();
+    EXPECT_NE(EffectHelper::PlayVFX(config, Vec3(0)), EffectHelper::PlayVFX(config, Vec3(0)));
     EXPECT_EQ(EffectHelper::PlayVFX({}, Vec3(0)), nullptr);
     PoolHelper::UseAssetLoader(nullptr);
 }
