@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/ScreenCheck.h"
 
 #include <cstdlib>
 
@@ -25,35 +26,15 @@ REGISTER_COMPONENT(NoticeProbe);
 // kept there as PNGs to be looked at.
 struct GalleryTest : CanvasFixture, testing::WithParamInterface<const char*> {};
 
-struct ScreenSize {
-    int width, height;
-};
-
 TEST_P(GalleryTest, DrawsReadablyOnEveryScreen) {
-    for (const ScreenSize screen : {ScreenSize{540, 960}, ScreenSize{1080, 2400}, ScreenSize{768, 1024}}) {
+    for (const ScreenSize screen : SupportedScreens) {
         Shared<Screen>().FitWindow(screen.width, screen.height);
         Node& canvas = BuildCanvas("");
         Instantiate(std::string("ui/gallery/") + GetParam(), &canvas);
         RunFor(0.5);
-
         const std::string name = fmt::format("{}_{}x{}", GetParam(), screen.width, screen.height);
-        for (const Label* label : canvas.GetComponentsInChildren<Label>()) {
-            if (label->text().empty())
-                continue;
-            const auto layout = label->layout();
-            const Vec2 room = label->rectTransform().size();
-            EXPECT_GE(layout->fontSize, 32) << name << " " << label->node().path();
-            EXPECT_LE(layout->size.x, room.x + 1) << name << " " << label->text();
-            EXPECT_LE(layout->size.y, room.y + 1) << name << " " << label->text();
-        }
-        for (const Button* button : canvas.GetComponentsInChildren<Button>()) {
-            const Vec2 size = button->node().RequireComponent<RectTransform>().size();
-            EXPECT_GE(std::min(size.x, size.y), 96) << name << " " << button->node().path();
-        }
-        const Bitmap frame = OffscreenDisplay::Capture();
-        EXPECT_EQ(frame.width, screen.width);
-        if (const char* folder = std::getenv("OSTRABAY_GALLERY_DIR"))
-            frame.SavePng(std::filesystem::path(folder) / (name + ".png"));
+        ExpectReadable(canvas, name);
+        CaptureScreen(name);
         canvas.Destroy();
         Step();
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/Label.h"
+#include "support/ScreenCheck.h"
 #include "ui/UIServices.h"
 #include "ui/badges/NotiRules.h"
 #include "ui/countdown/UITimeRemain.h"
@@ -61,12 +62,8 @@ struct WidgetsGalleryTest : CanvasFixture {
     }
 };
 
-struct ScreenSize {
-    int width, height;
-};
-
 TEST_F(WidgetsGalleryTest, DrawsReadablyOnEveryScreen) {
-    for (const ScreenSize screen : {ScreenSize{540, 960}, ScreenSize{1080, 2400}, ScreenSize{768, 1024}}) {
+    for (const ScreenSize screen : SupportedScreens) {
         Shared<Screen>().FitWindow(screen.width, screen.height);
         Node& canvas = BuildCanvas("");
         Node& page = Instantiate("ui/gallery/Widgets", &canvas);
@@ -75,23 +72,8 @@ TEST_F(WidgetsGalleryTest, DrawsReadablyOnEveryScreen) {
         RunFor(0.5);
 
         const std::string name = fmt::format("Widgets_{}x{}", screen.width, screen.height);
-        for (const Label* label : canvas.GetComponentsInChildren<Label>()) {
-            if (label->text().empty())
-                continue;
-            const auto layout = label->layout();
-            const Vec2 room = label->rectTransform().size();
-            EXPECT_GE(layout->fontSize, 32) << name << " " << label->node().path();
-            EXPECT_LE(layout->size.x, room.x + 1) << name << " " << label->text();
-            EXPECT_LE(layout->size.y, room.y + 1) << name << " " << label->text();
-        }
-        for (const Button* button : canvas.GetComponentsInChildren<Button>()) {
-            const Vec2 size = button->node().RequireComponent<RectTransform>().size();
-            EXPECT_GE(std::min(size.x, size.y), 96) << name << " " << button->node().path();
-        }
-        const Bitmap frame = OffscreenDisplay::Capture();
-        EXPECT_EQ(frame.width, screen.width);
-        if (const char* folder = std::getenv("OSTRABAY_GALLERY_DIR"))
-            frame.SavePng(std::filesystem::path(folder) / (name + ".png"));
+        ExpectReadable(canvas, name);
+        CaptureScreen(name);
         canvas.Destroy();
         Step();
     }
