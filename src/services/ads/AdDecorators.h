@@ -5,12 +5,33 @@
 
 #include "services/ads/AdContracts.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace ostrabay {
+
+// The listeners that a decorator put on the adapter it wraps, so that they are taken off together.
+class AdapterLinks {
+public:
+    template <class... Args, class Function>
+    void Listen(Signal<Args...>& signal, Object* owner, Function function) {
+        signal.Add(owner, std::move(function));
+        _unlinks.push_back([&signal, owner] { signal.RemoveAll(owner); });
+    }
+    void Clear() {
+        for (const auto& unlink : std::exchange(_unlinks, {}))
+            unlink();
+    }
+
+private:
+    std::vector<std::function<void()>> _unlinks;
+};
 
 class BannerDecorator : public IBannerAdapter {
 public:
     explicit BannerDecorator(IBannerAdapter& adapter) { SetAdapter(adapter); }
-    ~BannerDecorator() override { Unsubscribe(); }
+    ~BannerDecorator() override { _links.Clear(); }
     IBannerAdapter& Adapter() const { return *_adapter; }
     void SetAdapter(IBannerAdapter& adapter);
 
@@ -25,14 +46,14 @@ protected:
     virtual void LoadFailedHandler(AdError error) { OnLoadFailed(error); }
 
 private:
-    void Unsubscribe();
+    AdapterLinks _links;
     IBannerAdapter* _adapter = nullptr;
 };
 
 class InterstitialDecorator : public IInterstitialAdapter {
 public:
     explicit InterstitialDecorator(IInterstitialAdapter& adapter) { SetAdapter(adapter); }
-    ~InterstitialDecorator() override { Unsubscribe(); }
+    ~InterstitialDecorator() override { _links.Clear(); }
     IInterstitialAdapter& Adapter() const { return *_adapter; }
     void SetAdapter(IInterstitialAdapter& adapter);
 
@@ -50,14 +71,14 @@ protected:
     virtual void LoadFailedHandler(AdError error) { OnLoadFailed(error); }
 
 private:
-    void Unsubscribe();
+    AdapterLinks _links;
     IInterstitialAdapter* _adapter = nullptr;
 };
 
 class RewardVideoDecorator : public IRewardVideoAdapter {
 public:
     explicit RewardVideoDecorator(IRewardVideoAdapter& adapter) { SetAdapter(adapter); }
-    ~RewardVideoDecorator() override { Unsubscribe(); }
+    ~RewardVideoDecorator() override { _links.Clear(); }
     IRewardVideoAdapter& Adapter() const { return *_adapter; }
     void SetAdapter(IRewardVideoAdapter& adapter);
 
@@ -76,7 +97,7 @@ protected:
     virtual void ShowFailedHandler(AdError error) { OnShowFailed(error); }
 
 private:
-    void Unsubscribe();
+    AdapterLinks _links;
     IRewardVideoAdapter* _adapter = nullptr;
 };
 
@@ -84,7 +105,7 @@ private:
 class AppOpenDecorator : public IAppOpenAdapter {
 public:
     explicit AppOpenDecorator(IAppOpenAdapter& adapter) { SetAdapter(adapter); }
-    ~AppOpenDecorator() override { Unsubscribe(); }
+    ~AppOpenDecorator() override { _links.Clear(); }
     IAppOpenAdapter& Adapter() const { return *_adapter; }
     void SetAdapter(IAppOpenAdapter& adapter);
 
@@ -102,7 +123,7 @@ protected:
     virtual void AppStateChangedHandler(AppState state) { OnAppStateChanged(state); }
 
 private:
-    void Unsubscribe();
+    AdapterLinks _links;
     IAppOpenAdapter* _adapter = nullptr;
 };
 

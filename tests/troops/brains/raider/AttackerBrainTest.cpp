@@ -35,31 +35,27 @@ namespace {
 // Raiders on the ramp island's shore against the fixture's soldiers, whose hit boxes are on the defenders' layer.
 class AttackerBrainTest : public TroopFixture {
 protected:
+    // A pooled figure of that component, with its hit box on `hitLayer`.
+    static std::string FigureTemplate(const std::string& id, const std::string& component, int hitLayer) {
+        return fmt::format(R"(<node id="{0}" active="false" component="{1}" navMeshAgent="." rigidbody="."
+                                   collider="hitbox" {1}.animator=".">
+            <Poolable/>
+            <Animator/>
+            <TroopAnimator animator="."/>
+            <ModelRenderer model="models/troops/swordsman"/>
+            <NavMeshAgent enabled="false" radius="0.4" speed="4" stoppingDistance="0.3"/>
+            <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
+            <Rigidbody mass="70" isKinematic="true" freezeRotation="true"/>
+            <node id="hitbox" layer="{2}"><CapsuleCollider radius="0.4" height="2.4" center="0 1.2 0" isTrigger="true"/></node>
+          </node>)",
+                           id, component, hitLayer);
+    }
+
     AttackerBrainTest() {
         LayerHelper::Setup();
         config.Troops().attackers[AttackerID::S1_MilitiaA];
-        raiderTemplate = &Build(R"(<node id="Raider" active="false" component="TestRaider" navMeshAgent="."
-                                      rigidbody="." collider="hitbox" TestRaider.animator=".">
-            <Poolable/>
-            <Animator/>
-            <TroopAnimator animator="."/>
-            <ModelRenderer model="models/troops/swordsman"/>
-            <NavMeshAgent enabled="false" radius="0.4" speed="4" stoppingDistance="0.3"/>
-            <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-            <Rigidbody mass="70" isKinematic="true" freezeRotation="true"/>
-            <node id="hitbox" layer="9"><CapsuleCollider radius="0.4" height="2.4" center="0 1.2 0" isTrigger="true"/></node>
-          </node>)");
-        defenderTemplate = &Build(R"(<node id="Guard" active="false" component="TestSoldier" navMeshAgent="."
-                                      rigidbody="." collider="hitbox" TestSoldier.animator=".">
-            <Poolable/>
-            <Animator/>
-            <TroopAnimator animator="."/>
-            <ModelRenderer model="models/troops/swordsman"/>
-            <NavMeshAgent enabled="false" radius="0.4" speed="4" stoppingDistance="0.3"/>
-            <CapsuleCollider radius="0.35" height="1.8" center="0 0.9 0"/>
-            <Rigidbody mass="70" isKinematic="true" freezeRotation="true"/>
-            <node id="hitbox" layer="8"><CapsuleCollider radius="0.4" height="2.4" center="0 1.2 0" isTrigger="true"/></node>
-          </node>)");
+        raiderTemplate = &Build(FigureTemplate("Raider", "TestRaider", 9));
+        defenderTemplate = &Build(FigureTemplate("Guard", "TestSoldier", 8));
         boat = &Node::Create("Boat");
         boat->SetPosition({-18, 0, 0});
         holder = &Node::Create("Units");
