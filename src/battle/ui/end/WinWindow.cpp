@@ -39,6 +39,7 @@
 #include "ui/widgets/UIBaseButton.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ostrabay {
 
@@ -105,9 +106,11 @@ void WinWindow::StoryShow() {
     IslandDificultyProgress& record = level.UserData().GetOrCreateDificultyProgress(level.Difficulty());
     _firstWin = !record.isWin;
     const StarRating* rating = BattleWindows::Link().Stars();
-    record.Win(true, rating && rating->AllHouseSurvived(), rating && rating->CompleteOnTime());
+    const std::array<bool, StarCount> won{true, rating && rating->AllHouseSurvived(),
+                                          rating && rating->CompleteOnTime()};
+    record.Win(won[0], won[1], won[2]);
     const std::vector<BaseItem> chests = ClaimStarChests(level);
-    ShowStars(level);
+    ShowStars(level, won);
 
     const int cards = _firstWin ? config.firstWinCommanderCard : config.winCommanderCard;
     std::vector<BaseItem> commanderCards;
@@ -157,13 +160,13 @@ std::vector<BaseItem> WinWindow::ClaimStarChests(CampaignLevelController& level)
     return claimed;
 }
 
-void WinWindow::ShowStars(CampaignLevelController& level) {
+void WinWindow::ShowStars(CampaignLevelController& level, const std::array<bool, StarCount>& won) {
     IslandDificultyProgress& record = level.UserData().GetOrCreateDificultyProgress(level.Difficulty());
     const std::vector<BaseItem>& chests = level.Config().rewardRequipment;
     for (int star = 0; star < StarCount; ++star) {
-        const bool won = record.CanClaim(star);
-        if (star < static_cast<int>(stars.size()))
-            stars[star]->SetSprite(Sprite::Find(won ? "icons/star" : "icons/star_empty"));
+        for (const std::vector<Ref<Image>>* images : {&stars, &starMarks})
+            if (star < static_cast<int>(images->size()))
+                (*images)[star]->SetSprite(Sprite::Find(won[star] ? "icons/star" : "icons/star_empty"));
         if (star < static_cast<int>(starTexts.size()))
             starTexts[star]->SetText(BattleWindows::Term(StarTerms[star]));
         if (star < static_cast<int>(starChests.size())) {

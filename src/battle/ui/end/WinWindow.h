@@ -5,6 +5,7 @@
 #include "data/items/BaseItem.h"
 #include "ui/window/Window.h"
 
+#include <array>
 #include <vector>
 
 namespace ostrabay {
@@ -45,14 +46,16 @@ private:
     void StoryShow();
     // Grants the chest of every star that is won and not yet claimed, at the level's own difficulty.
     std::vector<BaseItem> ClaimStarChests(CampaignLevelController& level);
-    void ShowStars(CampaignLevelController& level);
+    // This battle's stars, and the chests that the level's stars have claimed.
+    void ShowStars(CampaignLevelController& level, const std::array<bool, StarCount>& won);
     Routine IEShow();
 
     Ref<Node> storyBody;
     float timeDelayPlayAudio = 2; // Seconds of game time.
     Ref<UIBattleListStatHero> battleListStatHero;
     Ref<Button> buttonStatsHero;
-    std::vector<Ref<Image>> stars;
+    std::vector<Ref<Image>> stars;     // The three above the window.
+    std::vector<Ref<Image>> starMarks; // The same beside each requirement.
     std::vector<Ref<Label>> starTexts;
     std::vector<Ref<UIBaseItem>> starChests;
     Ref<UIListBaseItem> rewardList;
@@ -69,9 +72,9 @@ private:
     std::vector<BaseItem> _rewards;
     BaseItem _spentEnergy;
 
-    FIELDS(WinWindow, storyBody, timeDelayPlayAudio, battleListStatHero, buttonStatsHero, stars, starTexts, starChests,
-           rewardList, buttonAds, rewardCommanderCard, textCommanderCard, buttonReturn, textEnergyReplay, buttonNext,
-           amountEnergy)
+    FIELDS(WinWindow, storyBody, timeDelayPlayAudio, battleListStatHero, buttonStatsHero, stars, starMarks, starTexts,
+           starChests, rewardList, buttonAds, rewardCommanderCard, textCommanderCard, buttonReturn, textEnergyReplay,
+           buttonNext, amountEnergy)
 };
 
 } // namespace ostrabay
