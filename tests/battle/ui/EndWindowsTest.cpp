@@ -7,11 +7,13 @@
 #include "battle/ui/end/ReviveWindow.h"
 #include "battle/ui/end/WinWindow.h"
 #include "battle/ui/pause/PauseWindow.h"
+#include "data/Constant.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/core/Content.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -28,6 +30,8 @@
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "support/EngineTest.h"
+#include "support/ScreenCheck.h"
+#include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
 
@@ -96,6 +100,7 @@ protected:
         if (GameManager* live = GameManager::Find())
             live->SetBattleStage(nullptr);
         Shared<BattleWindowsLink>() = {};
+        Shared<UIServices>().getIcon = nullptr;
         TimescaleService::Current().Reset();
     }
 
@@ -393,6 +398,46 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
     EXPECT_EQ(energy - Owned(BaseItem(RewardID::Energy, 1)), CampaignController::Find()->SpentEnergy.Amount);
     for (const std::string& error : log.TakeErrors())
         ADD_FAILURE() << error;
+}
+
+// Each window on the screens that the game must hold. With OSTRABAY_GALLERY_DIR set, the frames are kept there.
+TEST_F(EndWindowsTest, EveryWindowDrawsReadablyOnEveryScreen) {
+    // Stand-ins for the item icons, which their features provide.
+    Shared<UIServices>().getIcon = [](const BaseItem& item) {
+        return Sprite::Find(item.Type == RewardID::Gem    ? "icons/gem"
+                            : item.Type == RewardID::Coin ? "icons/coin"
+                                                          : "icons/helm");
+    };
+    EnterBattle();
+    const auto capture = [this](WindowID id, const char* name) {
+        for (const ScreenSize screen : SupportedScreens) {
+            Shared<Screen>().FitWindow(screen.width, screen.height);
+            RunFor(0.5);
+            const std::string shot = fmt::format("{}_{}x{}", name, screen.width, screen.height);
+            ExpectReadable(game->UI()->GetWindow(id)->node(), shot);
+            CaptureScreen(shot);
+        }
+        Shared<Screen>().FitWindow(540, 960);
+    };
+    game->UI()->RequestOpenWindow(WindowID::Pause);
+    Step();
+    capture(WindowID::Pause, "Pause");
+    Press(WindowOf<PauseWindow>(WindowID::Pause), "buttonResume");
+    game->RequestAskForReviveWhenLost();
+    Step();
+    capture(WindowID::Revive, "Revive");
+    GameUtils::EarnData(BaseItem(RewardID::Gem, Constant::GemRevive), "test", false);
+    Press(WindowOf<ReviveWindow>(WindowID::Revive), "buttonReviveGem");
+    Win(true, false);
+    capture(WindowID::Win, "Win");
+    Press(WindowOf<WinWindow>(WindowID::Win), "buttonStatsHero");
+    capture(WindowID::Win, "WinDamage");
+    game->ReloadCurrentBattle();
+    RunFor(4);
+    game->RequestEndBattle(false);
+    Step();
+    capture(WindowID::Lose, "Lose");
+    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("Activate group")));
 }
 
 } // namespace
