@@ -28,6 +28,7 @@ def row(key, percent, values):
     return (key, percent, values)
 
 
+# A tier that acts on nothing in battle still has a row, so that the commander screens know its levels.
 # Each commander: its active skill, then its passive tiers (two, or three for the mythic ones), each as
 # (name, description, rows).
 COMMANDER_SKILLS = {
@@ -147,7 +148,7 @@ COMMANDER_SKILLS = {
         ("Mirror Shield", "A {0}% chance to turn {1}% of a blow back on the attacker.",
          [row("deflect_rate", True, ramp(0.15, 0.3)), row("deflect_damage_percent", True, ramp(0.3, 0.6))]),
         ("Old Scars", "Battle-worn calm. This tier adds nothing in battle.",
-         [row("bonus_rate", False, same(0))]),
+         [row("bonus_rate", False, same(1))]),
     ],
     "ShieldSA": [
         ("Giant Shield",
@@ -237,7 +238,7 @@ COMMANDER_SKILLS = {
         ("Eagle Eye", "Critical chance is {0}% higher.",
          [row("crit_rate_bonus", True, ramp(0.2, 0.4))]),
         ("Quiet Patience", "A hunter's calm. This tier adds nothing in battle.",
-         [row("bonus_rate", False, same(0))]),
+         [row("bonus_rate", False, same(1))]),
     ],
     "BowC": [
         ("Bullet Storm",
