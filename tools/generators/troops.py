@@ -54,18 +54,19 @@ COMMANDERS = [
 RARITY_SCALE = {"Common": 1.0, "Epic": 1.15, "Legendary": 1.32, "Mythic": 1.5}
 
 # The commander of each class at level 1, before rarity: attack, health, defense, crit rate, crit damage, damage
-# resistance rate and amount, move speed, attack speed, accuracy, rage to cast.
+# resistance rate and amount, move speed, attack speed, accuracy, rage to cast. Rage comes at 10 a blow of the
+# commander's, 5 a blow of a soldier's and 5 a blow taken: a team in a full fight fills 1000 in about 25 s.
 COMMANDER_CLASS = {
     "Sword": dict(atk=62, hp=950, df=12, crit=0.10, critdmg=1.5, resrate=0.10, res=0.20, move=4.3, atkspd=1.0,
-                  acc=1.0, rage=320),
+                  acc=1.0, rage=1000),
     "Shield": dict(atk=42, hp=1500, df=26, crit=0.05, critdmg=1.3, resrate=0.25, res=0.30, move=3.7, atkspd=0.8,
-                   acc=1.0, rage=300),
+                   acc=1.0, rage=900),
     "Spear": dict(atk=54, hp=1150, df=18, crit=0.08, critdmg=1.4, resrate=0.15, res=0.25, move=3.9, atkspd=0.9,
-                  acc=1.0, rage=320),
+                  acc=1.0, rage=1000),
     "Bow": dict(atk=56, hp=720, df=8, crit=0.12, critdmg=1.5, resrate=0.05, res=0.15, move=3.9, atkspd=0.8,
-                acc=0.85, rage=340),
+                acc=0.85, rage=900),
     "Mage": dict(atk=66, hp=680, df=7, crit=0.08, critdmg=1.4, resrate=0.05, res=0.15, move=3.6, atkspd=0.6,
-                 acc=0.9, rage=360),
+                 acc=0.9, rage=800),
 }
 
 # A class's soldiers: their share of the commander's attack, health and defense ("a"), and their own other stats.
@@ -93,7 +94,8 @@ CLASS_HUE = {"Sword": 0.0, "Shield": 0.58, "Spear": 0.08, "Bow": 0.33, "Mage": 0
 
 # ---------------------------------------------------------------------------------------------------------------------
 # Raiders: class, attack, health, defense, crit rate, move speed, attack speed, accuracy, rage (bosses), torch damage,
-# attack range, and for the brutes the radius of their area blow.
+# attack range, and for the brutes the radius of their area blow. A boss gains rage from every blow a whole team lands
+# on it, so its meter is long.
 R = dict  # shorthand for the rows below
 RAIDERS = {
     # Chapter 1: light raiders, one brute, the first elite and boss.
@@ -105,9 +107,9 @@ RAIDERS = {
     "S1_InfantryB": R(cls="Infantry", atk=27, hp=190, df=6, crit=0.06, move=3.3, spd=0.8, house=10),
     "S1_BruteA": R(cls="Brute", atk=38, hp=420, df=8, crit=0.05, move=2.9, spd=0.55, house=16, aoe=1.6),
     "S1_DualWielderA": R(cls="DualWielder", atk=22, hp=160, df=4, crit=0.10, move=4.3, spd=1.3, house=10),
-    "E1_BruteA": R(cls="Brute", atk=55, hp=1800, df=14, crit=0.08, move=3.0, spd=0.6, house=30, aoe=2.0, rage=220),
+    "E1_BruteA": R(cls="Brute", atk=55, hp=1800, df=14, crit=0.08, move=3.0, spd=0.6, house=30, aoe=2.0, rage=700),
     "B1_DualWielderA": R(cls="DualWielder", atk=50, hp=3600, df=18, crit=0.12, move=4.0, spd=1.2, house=30,
-                         rage=260),
+                         rage=900),
     # Chapter 2: heavier infantry, spear throwers, brute archers.
     "S2_MilitiaA": R(cls="Militia", atk=27, hp=150, df=4, crit=0.05, move=3.6, spd=0.85, house=10),
     "S2_MilitiaB": R(cls="Militia", atk=30, hp=175, df=5, crit=0.05, move=3.6, spd=0.85, house=11),
@@ -119,9 +121,9 @@ RAIDERS = {
     "S2_BruteArcherA": R(cls="BruteArcher", atk=42, hp=480, df=10, crit=0.06, move=3.0, spd=0.45, acc=0.85,
                          house=18, range=10),
     "E2_BruteArcherA": R(cls="BruteArcher", atk=66, hp=2400, df=18, crit=0.08, move=3.0, spd=0.5, acc=0.9, house=32,
-                         range=11, rage=220),
+                         range=11, rage=700),
     "B2_BruteArcherA": R(cls="BruteArcher", atk=74, hp=4600, df=22, crit=0.1, move=3.0, spd=0.5, acc=0.9, house=34,
-                         range=12, rage=260),
+                         range=12, rage=900),
     # Chapter 3: huscarls, axe throwers, heavy brutes.
     "S3_InfantryA": R(cls="Infantry", atk=43, hp=310, df=11, crit=0.07, move=3.5, spd=0.85, house=14),
     "S3_InfantryB": R(cls="Infantry", atk=47, hp=340, df=12, crit=0.07, move=3.5, spd=0.85, house=14),
@@ -132,8 +134,8 @@ RAIDERS = {
     "S3_BruteArcherA": R(cls="BruteArcher", atk=56, hp=640, df=14, crit=0.07, move=3.1, spd=0.45, acc=0.85,
                          house=20, range=10),
     "S3_BruteA": R(cls="Brute", atk=68, hp=760, df=15, crit=0.06, move=3.0, spd=0.55, house=22, aoe=1.8),
-    "E3_BruteA": R(cls="Brute", atk=90, hp=3200, df=24, crit=0.1, move=3.1, spd=0.6, house=36, aoe=2.2, rage=220),
-    "B3_BruteA": R(cls="Brute", atk=98, hp=6000, df=28, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=280),
+    "E3_BruteA": R(cls="Brute", atk=90, hp=3200, df=24, crit=0.1, move=3.1, spd=0.6, house=36, aoe=2.2, rage=700),
+    "B3_BruteA": R(cls="Brute", atk=98, hp=6000, df=28, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=900),
     # Chapter 4: ambushers with mines and bombs, the exploding brute, the cyclopes and their guardian.
     "S4_AmbusherA": R(cls="Ambusher", atk=46, hp=240, df=7, crit=0.08, move=4.4, spd=0.45, acc=0.8, house=12,
                       range=8),
@@ -161,9 +163,9 @@ RAIDERS = {
     "SD_ArcherD": R(cls="Archer", atk=42, hp=190, df=5, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
     "SD_BruteArcherA": R(cls="BruteArcher", atk=56, hp=640, df=14, crit=0.07, move=3.1, spd=0.45, acc=0.85,
                          house=20, range=10),
-    "BD_BruteA": R(cls="Brute", atk=96, hp=5000, df=26, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=250),
-    "BD_BruteB": R(cls="Brute", atk=90, hp=5200, df=26, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=250),
-    "BD_BruteC": R(cls="Brute", atk=100, hp=5400, df=28, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=250),
+    "BD_BruteA": R(cls="Brute", atk=96, hp=5000, df=26, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=900),
+    "BD_BruteB": R(cls="Brute", atk=90, hp=5200, df=26, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=900),
+    "BD_BruteC": R(cls="Brute", atk=100, hp=5400, df=28, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=900),
 }
 
 BOSSES = {"E1_BruteA", "B1_DualWielderA", "E2_BruteArcherA", "B2_BruteArcherA", "E3_BruteA", "B3_BruteA",
