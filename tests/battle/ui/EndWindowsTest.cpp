@@ -73,7 +73,6 @@ class EndWindowsTest : public EngineTest {
 protected:
     void SetUp() override {
         Content::Put("config/CampaignConfig.json", Campaign());
-        Content::Put("config/Account.json", R"({"account": [{"level": 0, "exp": 100, "energyMax": 30}]})");
         Game::Start();
         RunFor(4);
         game = GameManager::Find();
@@ -283,8 +282,8 @@ TEST_F(EndWindowsTest, PauseFreezesTheBattleAndLeavingLandsHomeWithoutAResult) {
     game->UI()->RequestOpenWindow(WindowID::Pause);
     Step();
     Press(pause, "buttonQuit");
-    ASSERT_TRUE(IsOpen(WindowID::NoticeYes));
-    Press(*game->UI()->GetWindow(WindowID::NoticeYes), "buttonYes");
+    ASSERT_TRUE(IsOpen(WindowID::Noti));
+    Press(*game->UI()->GetWindow(WindowID::Noti), "notiYesNoYes");
     // Behind the clouds the battle runs again, and whatever would end it now is ignored.
     EXPECT_EQ(Time::timeScale(), 1);
     game->RequestEndBattle(true);

@@ -55,6 +55,7 @@ void LoseWindow::OnShow(const std::any& showParam) {
         StoryShow();
     if (AllQuestController* quests = AllQuestController::Find())
         quests->LoseBattle(battle.Mode());
+    BattleWindows::TrackStageEnd(battle, false);
     Shared<UIServices>().PlaySound(&UISoundConfig::_defeatShow);
 }
 

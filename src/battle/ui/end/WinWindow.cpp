@@ -84,6 +84,7 @@ void WinWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     const BattleInfo& battle = BattleWindows::Battle();
     storyBody->SetActive(battle.IsStory());
+    BattleWindows::TrackStageEnd(battle, true);
     if (battle.IsStory())
         StoryShow();
     if (AllQuestController* quests = AllQuestController::Find())
