@@ -399,6 +399,29 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
         ADD_FAILURE() << error;
 }
 
+// The tower's own end bodies come with the tower; until then its windows lead home, and its restart is free.
+TEST_F(EndWindowsTest, ABattleOfAnotherModeEndsWithTheWayHome) {
+    battle = BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data());
+    EnterBattle();
+    game->UI()->RequestOpenWindow(WindowID::Pause);
+    Step();
+    const Component& pause = WindowOf<PauseWindow>(WindowID::Pause);
+    EXPECT_FALSE(pause.node().FindDescendant("buttonRestart")->activeSelf());
+    EXPECT_TRUE(pause.node().FindDescendant("buttonRestartTowerDungeon")->activeSelf());
+    Press(pause, "buttonResume");
+
+    const int coins = Owned(BaseItem(RewardID::Coin, 1));
+    Win(true, true);
+    const Component& win = WindowOf<WinWindow>(WindowID::Win);
+    EXPECT_FALSE(win.node().FindDescendant("storyBody")->activeSelf());
+    EXPECT_EQ(Owned(BaseItem(RewardID::Coin, 1)), coins);
+    Press(win, "buttonReturnMode");
+    RunFor(4);
+    EXPECT_TRUE(game->IsInHome());
+    EXPECT_EQ(game->UI()->gotoWindowId, WindowID::Tower);
+    log.TakeErrors();
+}
+
 // Each window on the screens that the game must hold. With OSTRABAY_GALLERY_DIR set, the frames are kept there.
 TEST_F(EndWindowsTest, EveryWindowDrawsReadablyOnEveryScreen) {
     // Stand-ins for the item icons, which their features provide.
