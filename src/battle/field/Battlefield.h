@@ -3,7 +3,9 @@
 // and turns the player's taps into orders for the selected defending team.
 #pragma once
 
+#include "battle/effects/UnitsHolder.h"
 #include "battle/field/BattleInfo.h"
+#include "battle/rating/TimescaleService.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -18,6 +20,7 @@
 
 namespace ostrabay {
 
+class Attacker;
 class AttackSide;
 class DefenseSide;
 class DefenseTeam;
@@ -29,7 +32,7 @@ class House;
 class Island;
 class Node;
 class StarRating;
-class UnitsHolder;
+class TroopSpawner;
 class WeatherEffect;
 
 class Battlefield : public Component, public BattleStage {
@@ -85,6 +88,7 @@ public:
     void ChangeAreaVisible(const std::vector<GatherArea*>& areas);
     void ChangeHouseTapableEffect();
     void TurnCommandUI(bool isOn);
+    void TurnTimescaleAffect(TimescaleService::AffectID affectID, bool isOn);
     // A cast along the last tap ray: a sphere cast of radius `thick`, or a ray cast when it is 0.
     bool PhysicCast(LayerMask layerMask, float thick);
     // Developer hook: the selected team's commander, or every other member, kills itself.
@@ -112,6 +116,10 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Taps count only while the battle runs.
+    bool IsPlaying() const;
+    Task<> Revive(bool restartOrSkipCurrentWave);
+    static void ThrowTorch(Attacker& raider, House& house);
     void ChangeSelectTeam(DefenseTeam* defenseTeam);
     void EnterTroopMode(DefenseTeam& team);
     void LeaveHousePick();
@@ -136,6 +144,7 @@ private:
     std::unique_ptr<DefenseSide> _defenseSide;
     std::unique_ptr<AttackSide> _attackSide;
     std::unique_ptr<StarRating> _starRating;
+    std::unique_ptr<TroopSpawner> _spawner;
     bool _battleStarted = false;
     Ref<EffectUnit> _commanderSelectVFX;
     Ray _ray{};

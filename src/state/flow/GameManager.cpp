@@ -226,13 +226,14 @@ Task<> GameManager::LoadBattleFromBattle() {
     self->StartBattle();
 }
 
+// The state is Battle before the stage starts, so that a plan with nothing to launch can end the battle at once.
 void GameManager::StartBattle() {
     if (UIManager* ui = UI())
         ui->OnStartBattle();
-    if (_battleStage)
-        _battleStage->StartBattle();
     ChangeState(State::Battle);
     _reviveState = ReviveState::NotReviveYet;
+    if (_battleStage)
+        _battleStage->StartBattle();
 }
 
 void GameManager::RequestEndBattle(bool isWin) {

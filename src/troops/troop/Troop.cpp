@@ -269,7 +269,7 @@ void Troop::OnEndGame() {
     _manualMoveTween.Kill();
 }
 
-Troop::StickInfo Troop::GetProjectileStickInfo(Vec3 projectilePosition) const {
+ProjectileStick Troop::GetProjectileStickInfo(Vec3 projectilePosition) {
     const auto flat = [](Vec3 v) { return Vec3{v.x, 0, v.z}; };
     if (Node* shield = _shieldVisual.get(); shield && _brain && _brain->InState(EState::Idle, ReadyFightSubState)) {
         const Vec3 forward = flat(Forward());
@@ -283,14 +283,14 @@ Troop::StickInfo Troop::GetProjectileStickInfo(Vec3 projectilePosition) const {
             GeoUtil::PointShadowOnPlane(around, shield->position(), shield->forward(), onPlane))
             return {shield, onPlane - shield->position(), true};
     }
-    StickInfo nearest;
+    ProjectileStick nearest;
     float best = std::numeric_limits<float>::max();
     for (const Ref<Node>& ref : _bones)
         if (Node* bone = ref.get()) {
             const float distance = glm::distance(bone->position(), projectilePosition);
             if (distance < best) {
                 best = distance;
-                nearest.node = bone;
+                nearest.parent = bone;
             }
         }
     return nearest;
