@@ -366,6 +366,40 @@ float Troop::TakeDamageFrom(const AttackInfo& info) {
     return taken;
 }
 
+void Troop::TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale,
+                           std::optional<Vec3> hitSource) {
+    if (!attack)
+        return;
+    AttackInfo scaled = *attack * damageScale;
+    if (hitSource)
+        scaled.SetCustomHitSource(*hitSource);
+    TakeDamageFrom(scaled);
+}
+
+void Troop::TakeObjectHit(Vec3 source, float damage, const AttackEffectUnit& effect) {
+    TakeDamageFrom(AttackHelper::CreateObjectAttack(source, damage, effect));
+}
+
+SideID Troop::unitSide() const {
+    return classify().IsDefense() ? SideID::Defense : SideID::Attack;
+}
+
+Vec3 Troop::LeftHandPosition() const {
+    const TroopAnimator* animator = Animator();
+    const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
+    return hand ? hand->position() : Position();
+}
+
+Vec3 Troop::RightHandPosition() const {
+    const TroopAnimator* animator = Animator();
+    const Node* hand = animator ? animator->GetBone("RightHand") : nullptr;
+    return hand ? hand->position() : Position();
+}
+
+float Troop::AttackHouseDamage() const {
+    return _statV2 ? _statV2->GetStat(StatID::AttackHouse).Final() : 0;
+}
+
 float Troop::OnAttacked(const AttackInfo& info) {
     if (AttackHelper::IsForceDeadAttack(info)) {
         // Nothing stops a forced death, which a wave may wait on; a troop hidden in a house dies unseen.

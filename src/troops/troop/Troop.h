@@ -75,6 +75,15 @@ public:
 
     // The only way a hit reaches a troop; returns the damage taken (0 when undamageable or dodged).
     float TakeDamageFrom(const AttackInfo& info);
+    // What the battle's world asks of a troop: a thrown hit or a blast, an object's blow, its node and side.
+    void TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale = 1,
+                        std::optional<Vec3> hitSource = std::nullopt) override;
+    void TakeObjectHit(Vec3 source, float damage, const AttackEffectUnit& effect) override;
+    Node& unitNode() const override { return node(); }
+    SideID unitSide() const override;
+    Vec3 LeftHandPosition() const override;
+    Vec3 RightHandPosition() const override;
+    float AttackHouseDamage() const override;
     // Damage past every defence (bleeding, burning, reflected): it credits no killer.
     void TakeDirectlyDamage(float damage);
     void BonusHealth(float amount);
@@ -87,15 +96,6 @@ public:
     // The knock-back has come to rest: the troop walks on, or dies in the sea or off the walkable ground.
     void OnRigidbodyStop();
 
-    // What the battle's world sees of the troop: its projectiles, boats and houses reach it through these.
-    Node& unitNode() const override { return node(); }
-    SideID unitSide() const override;
-    Vec3 LeftHandPosition() const override;
-    Vec3 RightHandPosition() const override;
-    float AttackHouseDamage() const override;
-    void TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale = 1,
-                        std::optional<Vec3> hitSource = std::nullopt) override;
-    void TakeObjectHit(Vec3 source, float damage, const AttackEffectUnit& effect) override;
     // Where a projectile that reached this troop sticks: on its raised shield when it came from the front, else on
     // the nearest bone. The offset is from that node.
     ProjectileStick GetProjectileStickInfo(Vec3 projectilePosition) override;

@@ -40,6 +40,8 @@ public:
     struct World {
         std::function<bool()> allHousesDestroyed;
         std::function<void(Attacker&, House&)> attackHouse;
+        // Whether the battle still runs; unset, it does. Delayed blasts of the dead stop when it ends.
+        std::function<bool()> battling;
     };
     static void SetWorld(World world);
     static const World& world();

@@ -28,7 +28,6 @@
 
 namespace ostrabay {
 
-// A defender with the real brain.
 class TestDefender : public Defender {
 public:
     void SetupForTest(TroopTeam& team, const TroopStatConfig& unit, TroopStat& stat, const TroopAnimConfig& anims) {
