@@ -54,16 +54,18 @@ COMMANDERS = [
 RARITY_SCALE = {"Common": 1.0, "Epic": 1.15, "Legendary": 1.32, "Mythic": 1.5}
 
 # The commander of each class at level 1, before rarity: attack, health, defense, crit rate, crit damage, damage
-# resistance rate and amount, move speed, attack speed, accuracy, rage to cast.
+# resistance rate and amount, move speed, attack speed, accuracy, rage to cast. Rage comes at 10 a blow of the
+# commander's, 5 a blow of a soldier's and 5 a blow taken: a sword team fills its meter in about seven kills of
+# militia at its own level, and in under 10 s of a full fight later on.
 COMMANDER_CLASS = {
     "Sword": dict(atk=62, hp=950, df=12, crit=0.10, critdmg=1.5, resrate=0.10, res=0.20, move=4.3, atkspd=1.0,
-                  acc=1.0, rage=320),
+                  acc=1.0, rage=450),
     "Shield": dict(atk=42, hp=1500, df=26, crit=0.05, critdmg=1.3, resrate=0.25, res=0.30, move=3.7, atkspd=0.8,
-                   acc=1.0, rage=300),
+                   acc=1.0, rage=400),
     "Spear": dict(atk=54, hp=1150, df=18, crit=0.08, critdmg=1.4, resrate=0.15, res=0.25, move=3.9, atkspd=0.9,
-                  acc=1.0, rage=320),
+                  acc=1.0, rage=450),
     "Bow": dict(atk=56, hp=720, df=8, crit=0.12, critdmg=1.5, resrate=0.05, res=0.15, move=3.9, atkspd=0.8,
-                acc=0.85, rage=340),
+                acc=0.85, rage=400),
     "Mage": dict(atk=66, hp=680, df=7, crit=0.08, critdmg=1.4, resrate=0.05, res=0.15, move=3.6, atkspd=0.6,
                  acc=0.9, rage=360),
 }
@@ -93,77 +95,78 @@ CLASS_HUE = {"Sword": 0.0, "Shield": 0.58, "Spear": 0.08, "Bow": 0.33, "Mage": 0
 
 # ---------------------------------------------------------------------------------------------------------------------
 # Raiders: class, attack, health, defense, crit rate, move speed, attack speed, accuracy, rage (bosses), torch damage,
-# attack range, and for the brutes the radius of their area blow.
+# attack range, and for the brutes the radius of their area blow. A boss gains rage from every blow a whole team lands
+# on it, so its meter is long.
 R = dict  # shorthand for the rows below
 RAIDERS = {
     # Chapter 1: light raiders, one brute, the first elite and boss.
     "S1_MilitiaA": R(cls="Militia", atk=20, hp=110, df=2, crit=0.05, move=3.5, spd=0.8, house=8),
-    "S1_MilitiaB": R(cls="Militia", atk=23, hp=130, df=3, crit=0.05, move=3.6, spd=0.85, house=9),
+    "S1_MilitiaB": R(cls="Militia", atk=23, hp=130, df=2, crit=0.05, move=3.6, spd=0.85, house=9),
     "S1_ArcherA": R(cls="Archer", atk=18, hp=80, df=1, crit=0.08, move=3.4, spd=0.55, acc=0.75, house=6, range=10),
-    "S1_ArcherB": R(cls="Archer", atk=20, hp=90, df=2, crit=0.08, move=3.5, spd=0.6, acc=0.78, house=6, range=11),
-    "S1_InfantryA": R(cls="Infantry", atk=25, hp=170, df=5, crit=0.06, move=3.3, spd=0.8, house=10),
-    "S1_InfantryB": R(cls="Infantry", atk=27, hp=190, df=6, crit=0.06, move=3.3, spd=0.8, house=10),
-    "S1_BruteA": R(cls="Brute", atk=38, hp=420, df=8, crit=0.05, move=2.9, spd=0.55, house=16, aoe=1.6),
-    "S1_DualWielderA": R(cls="DualWielder", atk=22, hp=160, df=4, crit=0.10, move=4.3, spd=1.3, house=10),
-    "E1_BruteA": R(cls="Brute", atk=55, hp=1800, df=14, crit=0.08, move=3.0, spd=0.6, house=30, aoe=2.0, rage=220),
-    "B1_DualWielderA": R(cls="DualWielder", atk=50, hp=3600, df=18, crit=0.12, move=4.0, spd=1.2, house=30,
-                         rage=260),
+    "S1_ArcherB": R(cls="Archer", atk=20, hp=90, df=1, crit=0.08, move=3.5, spd=0.6, acc=0.78, house=6, range=11),
+    "S1_InfantryA": R(cls="Infantry", atk=25, hp=170, df=3, crit=0.06, move=3.3, spd=0.8, house=10),
+    "S1_InfantryB": R(cls="Infantry", atk=27, hp=190, df=4, crit=0.06, move=3.3, spd=0.8, house=10),
+    "S1_BruteA": R(cls="Brute", atk=38, hp=420, df=6, crit=0.05, move=2.9, spd=0.55, house=16, aoe=1.6),
+    "S1_DualWielderA": R(cls="DualWielder", atk=22, hp=160, df=3, crit=0.10, move=4.3, spd=1.3, house=10),
+    "E1_BruteA": R(cls="Brute", atk=55, hp=1800, df=10, crit=0.08, move=3.0, spd=0.6, house=30, aoe=2.0, rage=700),
+    "B1_DualWielderA": R(cls="DualWielder", atk=50, hp=3600, df=12, crit=0.12, move=4.0, spd=1.2, house=30,
+                         rage=900),
     # Chapter 2: heavier infantry, spear throwers, brute archers.
-    "S2_MilitiaA": R(cls="Militia", atk=27, hp=150, df=4, crit=0.05, move=3.6, spd=0.85, house=10),
-    "S2_MilitiaB": R(cls="Militia", atk=30, hp=175, df=5, crit=0.05, move=3.6, spd=0.85, house=11),
-    "S2_InfantryA": R(cls="Infantry", atk=34, hp=230, df=8, crit=0.06, move=3.4, spd=0.8, house=12),
-    "S2_InfantryB": R(cls="Infantry", atk=36, hp=250, df=9, crit=0.07, move=3.4, spd=0.8, house=12),
-    "S2_InfantryC": R(cls="Infantry", atk=39, hp=280, df=10, crit=0.07, move=3.4, spd=0.85, house=13),
-    "S2_ArcherA": R(cls="Archer", atk=29, hp=120, df=3, crit=0.08, move=3.5, spd=0.5, acc=0.8, house=8, range=9),
-    "S2_ArcherB": R(cls="Archer", atk=27, hp=110, df=3, crit=0.1, move=3.5, spd=0.6, acc=0.8, house=8, range=12),
-    "S2_BruteArcherA": R(cls="BruteArcher", atk=42, hp=480, df=10, crit=0.06, move=3.0, spd=0.45, acc=0.85,
+    "S2_MilitiaA": R(cls="Militia", atk=24, hp=135, df=2, crit=0.05, move=3.6, spd=0.85, house=10),
+    "S2_MilitiaB": R(cls="Militia", atk=27, hp=155, df=3, crit=0.05, move=3.6, spd=0.85, house=11),
+    "S2_InfantryA": R(cls="Infantry", atk=30, hp=205, df=4, crit=0.06, move=3.4, spd=0.8, house=12),
+    "S2_InfantryB": R(cls="Infantry", atk=32, hp=225, df=4, crit=0.07, move=3.4, spd=0.8, house=12),
+    "S2_InfantryC": R(cls="Infantry", atk=34, hp=245, df=5, crit=0.07, move=3.4, spd=0.85, house=13),
+    "S2_ArcherA": R(cls="Archer", atk=24, hp=100, df=2, crit=0.08, move=3.5, spd=0.5, acc=0.8, house=8, range=9),
+    "S2_ArcherB": R(cls="Archer", atk=23, hp=95, df=2, crit=0.1, move=3.5, spd=0.6, acc=0.8, house=8, range=12),
+    "S2_BruteArcherA": R(cls="BruteArcher", atk=36, hp=420, df=6, crit=0.06, move=3.0, spd=0.45, acc=0.85,
                          house=18, range=10),
-    "E2_BruteArcherA": R(cls="BruteArcher", atk=66, hp=2400, df=18, crit=0.08, move=3.0, spd=0.5, acc=0.9, house=32,
-                         range=11, rage=220),
-    "B2_BruteArcherA": R(cls="BruteArcher", atk=74, hp=4600, df=22, crit=0.1, move=3.0, spd=0.5, acc=0.9, house=34,
-                         range=12, rage=260),
+    "E2_BruteArcherA": R(cls="BruteArcher", atk=62, hp=2100, df=11, crit=0.08, move=3.0, spd=0.5, acc=0.9, house=32,
+                         range=11, rage=700),
+    "B2_BruteArcherA": R(cls="BruteArcher", atk=66, hp=4000, df=13, crit=0.1, move=3.0, spd=0.5, acc=0.9, house=34,
+                         range=12, rage=900),
     # Chapter 3: huscarls, axe throwers, heavy brutes.
-    "S3_InfantryA": R(cls="Infantry", atk=43, hp=310, df=11, crit=0.07, move=3.5, spd=0.85, house=14),
-    "S3_InfantryB": R(cls="Infantry", atk=47, hp=340, df=12, crit=0.07, move=3.5, spd=0.85, house=14),
-    "S3_HuscarlA": R(cls="Huscarl", atk=54, hp=420, df=16, crit=0.08, move=3.4, spd=0.85, house=16),
-    "S3_ArcherA": R(cls="Archer", atk=40, hp=170, df=5, crit=0.08, move=3.6, spd=0.5, acc=0.8, house=10, range=9),
-    "S3_ArcherB": R(cls="Archer", atk=36, hp=160, df=4, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=10, range=11),
-    "S3_ArcherC": R(cls="Archer", atk=40, hp=180, df=5, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
-    "S3_BruteArcherA": R(cls="BruteArcher", atk=56, hp=640, df=14, crit=0.07, move=3.1, spd=0.45, acc=0.85,
+    "S3_InfantryA": R(cls="Infantry", atk=35, hp=240, df=4, crit=0.07, move=3.5, spd=0.85, house=14),
+    "S3_InfantryB": R(cls="Infantry", atk=38, hp=265, df=5, crit=0.07, move=3.5, spd=0.85, house=14),
+    "S3_HuscarlA": R(cls="Huscarl", atk=44, hp=330, df=7, crit=0.08, move=3.4, spd=0.85, house=16),
+    "S3_ArcherA": R(cls="Archer", atk=32, hp=130, df=2, crit=0.08, move=3.6, spd=0.5, acc=0.8, house=10, range=9),
+    "S3_ArcherB": R(cls="Archer", atk=29, hp=120, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=10, range=11),
+    "S3_ArcherC": R(cls="Archer", atk=32, hp=135, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
+    "S3_BruteArcherA": R(cls="BruteArcher", atk=44, hp=500, df=6, crit=0.07, move=3.1, spd=0.45, acc=0.85,
                          house=20, range=10),
-    "S3_BruteA": R(cls="Brute", atk=68, hp=760, df=15, crit=0.06, move=3.0, spd=0.55, house=22, aoe=1.8),
-    "E3_BruteA": R(cls="Brute", atk=90, hp=3200, df=24, crit=0.1, move=3.1, spd=0.6, house=36, aoe=2.2, rage=220),
-    "B3_BruteA": R(cls="Brute", atk=98, hp=6000, df=28, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=280),
+    "S3_BruteA": R(cls="Brute", atk=52, hp=600, df=7, crit=0.06, move=3.0, spd=0.55, house=22, aoe=1.8),
+    "E3_BruteA": R(cls="Brute", atk=76, hp=2600, df=12, crit=0.1, move=3.1, spd=0.6, house=36, aoe=2.2, rage=700),
+    "B3_BruteA": R(cls="Brute", atk=84, hp=5000, df=14, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=900),
     # Chapter 4: ambushers with mines and bombs, the exploding brute, the cyclopes and their guardian.
-    "S4_AmbusherA": R(cls="Ambusher", atk=46, hp=240, df=7, crit=0.08, move=4.4, spd=0.45, acc=0.8, house=12,
+    "S4_AmbusherA": R(cls="Ambusher", atk=38, hp=190, df=3, crit=0.08, move=4.4, spd=0.45, acc=0.8, house=12,
                       range=8),
-    "S4_AmbusherB": R(cls="Ambusher", atk=44, hp=250, df=7, crit=0.08, move=4.4, spd=0.4, acc=0.8, house=12,
+    "S4_AmbusherB": R(cls="Ambusher", atk=36, hp=200, df=3, crit=0.08, move=4.4, spd=0.4, acc=0.8, house=12,
                       range=8),
-    "S4_AmbusherC": R(cls="Ambusher", atk=48, hp=240, df=7, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=12,
+    "S4_AmbusherC": R(cls="Ambusher", atk=39, hp=190, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=12,
                       range=9),
-    "S4_AmbusherD": R(cls="Ambusher", atk=48, hp=240, df=7, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=12,
+    "S4_AmbusherD": R(cls="Ambusher", atk=39, hp=190, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=12,
                       range=9),
-    "S4_AmbusherE": R(cls="Ambusher", atk=50, hp=260, df=8, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=12,
+    "S4_AmbusherE": R(cls="Ambusher", atk=40, hp=205, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=12,
                       range=9),
-    "S4_BruteA": R(cls="Brute", atk=82, hp=950, df=18, crit=0.06, move=3.0, spd=0.55, house=24, aoe=1.8),
-    "S4_CyclopRangeA": R(cls="CyclopRange", atk=70, hp=1600, df=20, crit=0.05, move=2.8, spd=0.4, acc=0.9, house=45,
+    "S4_BruteA": R(cls="Brute", atk=60, hp=700, df=7, crit=0.06, move=3.0, spd=0.55, house=24, aoe=1.8),
+    "S4_CyclopRangeA": R(cls="CyclopRange", atk=56, hp=1300, df=9, crit=0.05, move=2.8, spd=0.4, acc=0.9, house=45,
                          range=10),
-    "S4_CyclopMeleeA": R(cls="CyclopMelee", atk=92, hp=1900, df=24, crit=0.05, move=2.8, spd=0.45, house=50,
+    "S4_CyclopMeleeA": R(cls="CyclopMelee", atk=72, hp=1500, df=10, crit=0.05, move=2.8, spd=0.45, house=50,
                          aoe=2.2),
-    "S4_CyclopGuardianA": R(cls="CyclopGuardian", atk=76, hp=900, df=22, crit=0.08, move=3.8, spd=0.8, house=16),
+    "S4_CyclopGuardianA": R(cls="CyclopGuardian", atk=58, hp=700, df=9, crit=0.08, move=3.8, spd=0.8, house=16),
     # The dungeons.
-    "SD_InfantryA": R(cls="Infantry", atk=43, hp=300, df=10, crit=0.07, move=3.5, spd=0.85, house=14),
-    "SD_ArcherA": R(cls="Archer", atk=36, hp=160, df=4, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=10, range=11),
-    "SD_InfantryB": R(cls="Infantry", atk=50, hp=350, df=12, crit=0.07, move=3.5, spd=0.85, house=15),
-    "SD_ArcherB": R(cls="Archer", atk=38, hp=170, df=4, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=10, range=11),
-    "SD_ArcherC": R(cls="Archer", atk=40, hp=180, df=5, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
-    "SD_BruteA": R(cls="Brute", atk=68, hp=760, df=15, crit=0.06, move=3.0, spd=0.55, house=22, aoe=1.8),
-    "SD_ArcherD": R(cls="Archer", atk=42, hp=190, df=5, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
-    "SD_BruteArcherA": R(cls="BruteArcher", atk=56, hp=640, df=14, crit=0.07, move=3.1, spd=0.45, acc=0.85,
+    "SD_InfantryA": R(cls="Infantry", atk=35, hp=240, df=4, crit=0.07, move=3.5, spd=0.85, house=14),
+    "SD_ArcherA": R(cls="Archer", atk=29, hp=120, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=10, range=11),
+    "SD_InfantryB": R(cls="Infantry", atk=40, hp=280, df=5, crit=0.07, move=3.5, spd=0.85, house=15),
+    "SD_ArcherB": R(cls="Archer", atk=31, hp=130, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=10, range=11),
+    "SD_ArcherC": R(cls="Archer", atk=32, hp=135, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
+    "SD_BruteA": R(cls="Brute", atk=52, hp=600, df=7, crit=0.06, move=3.0, spd=0.55, house=22, aoe=1.8),
+    "SD_ArcherD": R(cls="Archer", atk=33, hp=140, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
+    "SD_BruteArcherA": R(cls="BruteArcher", atk=44, hp=500, df=6, crit=0.07, move=3.1, spd=0.45, acc=0.85,
                          house=20, range=10),
-    "BD_BruteA": R(cls="Brute", atk=96, hp=5000, df=26, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=250),
-    "BD_BruteB": R(cls="Brute", atk=90, hp=5200, df=26, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=250),
-    "BD_BruteC": R(cls="Brute", atk=100, hp=5400, df=28, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=250),
+    "BD_BruteA": R(cls="Brute", atk=82, hp=4200, df=13, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=900),
+    "BD_BruteB": R(cls="Brute", atk=80, hp=4400, df=13, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=900),
+    "BD_BruteC": R(cls="Brute", atk=88, hp=4600, df=14, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=900),
 }
 
 BOSSES = {"E1_BruteA", "B1_DualWielderA", "E2_BruteArcherA", "B2_BruteArcherA", "E3_BruteA", "B3_BruteA",
@@ -235,8 +238,10 @@ def knock(entry, scale):
 # ---------------------------------------------------------------------------------------------------------------------
 # Levels: per-level bonus fractions of attack, health and defense, by segments of levels.
 COMMANDER_LEVELS = [(10, 0.06, 0.06, 0.05), (30, 0.07, 0.07, 0.06), (60, 0.08, 0.08, 0.07), (100, 0.09, 0.09, 0.08)]
-RAIDER_LEVELS = [(10, 0.055, 0.06, 0.045), (30, 0.065, 0.07, 0.055), (60, 0.075, 0.08, 0.065),
-                 (100, 0.085, 0.09, 0.075), (200, 0.09, 0.095, 0.08)]
+# Raiders grow a little slower than commanders, defense slowest of all: a soldier deals a share of its commander's
+# attack, and armour that outgrew it would make soldiers useless.
+RAIDER_LEVELS = [(10, 0.05, 0.055, 0.03), (30, 0.06, 0.065, 0.035), (60, 0.07, 0.075, 0.04), (100, 0.075, 0.08, 0.045),
+                 (200, 0.08, 0.085, 0.05)]
 # One cycle of raider multipliers in the endless modes (each cycle adds the last minus the first).
 TOWER_CYCLE = [round(1 + 0.1 * i, 2) for i in range(10)]
 DUNGEON_CYCLE = [round(1 + 0.06 * i, 2) for i in range(10)]
