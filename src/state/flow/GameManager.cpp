@@ -1,5 +1,6 @@
 #include "state/flow/GameManager.h"
 
+#include "battle/hud/BattleWindow.h"
 #include "data/audio/AudioConfig.h"
 #include "data/battle/AssetHolder.h"
 #include "data/config/GameConfig.h"
@@ -75,6 +76,7 @@ const QuickBuild& GameManager::BuildInfo() {
 void GameManager::OnCreate() {
     Shared<LiveGameManager>().manager = this;
     LoadWindow::Register();
+    BattleWindow::Register();
     CountdownFormats::Register(*_timeManager);
     _config = std::make_unique<GameConfig>();
 }
