@@ -242,6 +242,10 @@ void GameManager::StartBattle() {
 }
 
 void GameManager::RequestEndBattle(bool isWin) {
+    if (IsLeavingBattle()) {
+        Log::Info("GameManager RequestEndBattle isWin {0} ignored: the battle is being left", isWin ? "True" : "False");
+        return;
+    }
     if (!IsBattling()) {
         Log::Error("GameManager RequestEndBattle isWin {0} fail!", isWin ? "True" : "False");
         return;
@@ -261,6 +265,10 @@ void GameManager::ForceEndBattle() {
 }
 
 void GameManager::RequestAskForReviveWhenLost() {
+    if (IsLeavingBattle()) {
+        Log::Info("GameManager RequestAskForReviveWhenLost ignored: the battle is being left");
+        return;
+    }
     if (!IsBattling()) {
         Log::Error("GameManager RequestAskForReviveWhenLost fail!");
         return;
