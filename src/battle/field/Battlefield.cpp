@@ -8,6 +8,9 @@
 #include "battle/effects/UnitsHolder.h"
 #include "battle/effects/WeatherEffect.h"
 #include "battle/field/TroopSpawner.h"
+#include "battle/hud/BattleBossNotiUI.h"
+#include "battle/hud/BattleHudLink.h"
+#include "battle/hud/BattleWindow.h"
 #include "battle/island/Island.h"
 #include "battle/island/IslandBuilder.h"
 #include "battle/physics/ColliderHelper.h"
@@ -17,6 +20,8 @@
 #include "battle/rating/TimescaleService.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseSide.h"
+#include "battle/ui/BattleWindows.h"
+#include "battle/ui/BattleWindowsLink.h"
 #include "data/audio/AudioConfig.h"
 #include "data/battle/AssetHolder.h"
 #include "data/battle/EffectsConfig.h"
@@ -212,8 +217,79 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
     _battleStarted = false;
     ChangeSelectTeam(nullptr);
     ColliderHelper::OnPrepareBattle(island.Sea());
-    if (CameraManager* camera = scene->GetComponentInChildren<CameraManager>())
+    CameraManager* camera = scene->GetComponentInChildren<CameraManager>();
+    if (camera)
         camera->PrepareBattle(island.cameraAdjust());
+    LinkWindows(camera);
+}
+
+void Battlefield::LinkWindows(CameraManager* camera) {
+    BattleHudLink& hud = BattleHudLink::Current();
+    hud.info = &_battleInfo;
+    hud.defenseSide = _defenseSide.get();
+    hud.attackSide = _attackSide.get();
+    hud.starRating = _starRating.get();
+    hud.island = _island.get();
+    hud.camera = camera;
+    hud.selectTeam = [](DefenseTeam& team) {
+        if (Battlefield* battlefield = Find())
+            battlefield->DoSelectTeam(&team);
+    };
+    hud.tap = [](const Ray& ray) {
+        if (Battlefield* battlefield = Find())
+            battlefield->OnUserTap(ray);
+    };
+    hud.tapRecover = [] {
+        if (Battlefield* battlefield = Find())
+            battlefield->OnUserTapRecover();
+    };
+    hud.reviveTeam = [](DefenseTeam& team) { team.ReviveWholeTeam(); };
+
+    _defenseSide->onCommanderRevived.Add(this, [](DefenseTeam* team) {
+        if (BattleWindow* window = BattleWindow::Find(); window && team)
+            window->OnTeamRevived(*team);
+    });
+    _attackSide->onBossBoat.Add(this, [](AttackerID attackerID) {
+        if (BattleWindow* window = BattleWindow::Find())
+            window->BossNotiUI().ShowBossNoti(attackerID);
+    });
+    onCommandUI.Add(this, [](bool isOn, DefenseTeam* team) {
+        if (BattleWindow* window = BattleWindow::Find())
+            window->TurnCommandUI(isOn, team);
+    });
+
+    BattleWindowsLink& windows = BattleWindows::Link();
+    windows.battleInfo = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield ? &battlefield->_battleInfo : nullptr;
+    };
+    windows.starRating = []() -> const StarRating* {
+        const Battlefield* battlefield = Find();
+        return battlefield ? battlefield->_starRating.get() : nullptr;
+    };
+    windows.waveIndex = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_attackSide ? battlefield->_attackSide->iWave() : 0;
+    };
+    windows.waveCount = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_attackSide
+                   ? static_cast<int>(battlefield->_attackSide->StoryWaves().Waves().size())
+                   : 0;
+    };
+    windows.commanderDamage = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_defenseSide ? battlefield->_defenseSide->GetTotalDamageCommanderDealt()
+                                                        : std::vector<std::pair<CommanderID, float>>{};
+    };
+    windows.loadBattleFromBattle = [](const BattleInfo& info) {
+        Battlefield* battlefield = Find();
+        GameManager* game = GameManager::Find();
+        if (!battlefield || !game)
+            return;
+        battlefield->SetBattleInfo(info);
+        game->LoadBattleFromBattle();
+    };
 }
 
 Task<> Battlefield::Deploy() {
@@ -297,6 +373,11 @@ Task<> Battlefield::ClearBattle() {
     _selectTeam = nullptr;
     _tapableAreas.clear();
     _tapableHouses.clear();
+    onCommandUI.Clear();
+    BattleHudLink& hud = BattleHudLink::Current();
+    hud.defenseSide = nullptr;
+    hud.attackSide = nullptr;
+    hud.island = nullptr;
     _defenseSide.reset();
     _attackSide.reset();
     _spawner.reset();

@@ -22,6 +22,7 @@ namespace ostrabay {
 
 class Attacker;
 class AttackSide;
+class CameraManager;
 class DefenseSide;
 class DefenseTeam;
 class EffectUnit;
@@ -129,6 +130,8 @@ private:
     void OnTapSkill();
     void OnTapItem();
     void OnTapRecover();
+    // The battle window, the input layer and the end windows read this battle through their links.
+    void LinkWindows(CameraManager* camera);
     void InstallWorldHooks();
     void RemoveWorldHooks();
 

@@ -1,6 +1,7 @@
 #include "battle/field/TroopSpawner.h"
 
 #include "battle/boats/Boat.h"
+#include "battle/hud/BattleWindow.h"
 #include "battle/sides/AttackTeam.h"
 #include "data/battle/AssetHolder.h"
 #include "data/battle/TemplateHolder.h"
@@ -23,6 +24,11 @@
 namespace ostrabay {
 
 namespace {
+
+void ShowHealthBar(Troop& troop) {
+    if (BattleWindow* window = BattleWindow::Find())
+        window->SetupHealthBarForTroop(troop, troop.TroopHeight());
+}
 
 void AddOnce(std::vector<TemplateKey>& keys, const std::string& key) {
     if (!key.empty() && std::find(keys.begin(), keys.end(), TemplateKey(key)) == keys.end())
@@ -79,6 +85,7 @@ Defender* TroopSpawner::MakeMember(DefenseTeam& team, bool isCommander) const {
         return nullptr;
     }
     defender->Setup(team, team.classID(), isCommander, *stat, std::make_unique<DefenderBrain>());
+    ShowHealthBar(*defender);
     return defender;
 }
 
@@ -108,6 +115,7 @@ std::unique_ptr<AttackCrew> TroopSpawner::MakeCrew(AttackSide& side, const WaveB
         AttackerBrain& raiderBrain = *brain;
         raider->Setup(team, waveBoat.attackerID(), unit, stat, std::move(brain));
         raiderBrain.OnOnBoat(boat->node(), seat);
+        ShowHealthBar(*raider);
         return raider;
     });
     return crew;
