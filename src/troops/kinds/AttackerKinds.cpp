@@ -60,10 +60,6 @@ bool IsBattling() {
     return !battling || battling();
 }
 
-AttackerBrain& RaiderBrain(const Attacker& raider) {
-    return static_cast<AttackerBrain&>(raider.brain());
-}
-
 void PlaceMine(Attacker& thrower, const TemplateKey& key, const EffectUnitConfig& rangeVFX, const EffectUnitConfig& vfx,
                Troop& target) {
     Mine* mine = PoolHelper::GetPoolableObject<Mine>(key);
@@ -346,7 +342,8 @@ void AttackerS4_CyclopGuardianA::ScanForCyclop() {
     if (!nearest)
         return;
     _currentCyclopProtect = nearest;
-    RaiderBrain(*this).RunToProtectCyclop(*nearest);
+    if (auto* raiderBrain = dynamic_cast<AttackerBrain*>(&brain()))
+        raiderBrain->RunToProtectCyclop(*nearest);
 }
 
 REGISTER_COMPONENT(AttackerS4_AmbusherA);
