@@ -96,6 +96,10 @@ Battlefield* Battlefield::Find() {
 
 void Battlefield::OnCreate() {
     Shared<LiveBattlefield>().battlefield = this;
+    if (!PoolHelper::assetLoader()) {
+        _assetLoader = std::make_unique<AssetLoader>();
+        PoolHelper::UseAssetLoader(_assetLoader.get());
+    }
     _gameManager = node().GetComponent<GameManager>();
     if (!_gameManager)
         _gameManager = GameManager::Find();
@@ -120,6 +124,8 @@ void Battlefield::OnCreate() {
 void Battlefield::OnDestroy() {
     RemoveWorldHooks();
     CampaignWindow::SetBattleStarter(nullptr);
+    if (_assetLoader && PoolHelper::assetLoader() == _assetLoader.get())
+        PoolHelper::UseAssetLoader(nullptr);
     if (_gameManager && _gameManager->battleStage() == this)
         _gameManager->SetBattleStage(nullptr);
     if (LiveBattlefield* live = FindShared<LiveBattlefield>(); live && live->battlefield.get() == this)

@@ -21,6 +21,7 @@
 namespace ostrabay {
 
 class Attacker;
+class AssetLoader;
 class AttackSide;
 class CameraManager;
 class DefenseSide;
@@ -136,6 +137,8 @@ private:
     void RemoveWorldHooks();
 
     GameManager* _gameManager = nullptr;
+    // The battle's templates, when the run has no other loader for them.
+    std::unique_ptr<AssetLoader> _assetLoader;
     BattleInfo _battleInfo;
     Ref<Island> _island;
     Ref<Node> _islandRoot;

@@ -6,6 +6,7 @@
 #include "data/battle/AssetHolder.h"
 #include "data/battle/TemplateHolder.h"
 #include "data/config/GameConfig.h"
+#include "data/troops/TroopsAssetConfig.h"
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -72,7 +73,7 @@ std::optional<DefenseTeam::Spec> TroopSpawner::MakeSpec(const ProgressTeam& team
 
 Defender* TroopSpawner::MakeMember(DefenseTeam& team, bool isCommander) const {
     TeamStatV2* stat = TeamsStatV2::GetRuntimeStat(team.teamID());
-    const TroopsAssetConfig& assets = _config.Assets().Troops();
+    const TroopsAssetConfig& assets = _config.TroopAssets();
     const std::string& key =
         isCommander ? assets.GetCommanderAR(team.commanderID()) : assets.GetDefenderAR(team.commanderID());
     Node* node = stat ? Take(key) : nullptr;
@@ -101,7 +102,7 @@ std::unique_ptr<AttackCrew> TroopSpawner::MakeCrew(AttackSide& side, const WaveB
 
     auto crew = std::make_unique<AttackTeam>();
     boat->Setup(crew.get(), waveBoat, boatID);
-    const std::string& raiderKey = _config.Assets().Troops().GetAttackerAR(waveBoat.attackerID());
+    const std::string& raiderKey = _config.TroopAssets().GetAttackerAR(waveBoat.attackerID());
     const TroopStatConfig& unit = _config.Troops().GetTroop(waveBoat.attackerID()).Stat();
     TroopStat& stat = _attackerStats.GetRuntimeStat(waveBoat.attackerID(), waveBoat.AttackerLevel());
     crew->Setup(side, waveBoat, boat, [&](AttackTeam& team, Vec3 seat) -> Troop* {
@@ -123,7 +124,7 @@ std::unique_ptr<AttackCrew> TroopSpawner::MakeCrew(AttackSide& side, const WaveB
 
 std::vector<TemplateKey> TroopSpawner::DefenseTemplates(const std::vector<DefenseTeam::Spec>& teams) const {
     std::vector<TemplateKey> keys;
-    const TroopsAssetConfig& assets = _config.Assets().Troops();
+    const TroopsAssetConfig& assets = _config.TroopAssets();
     for (const DefenseTeam::Spec& team : teams) {
         AddOnce(keys, assets.GetCommanderAR(team.commanderID));
         AddOnce(keys, assets.GetDefenderAR(team.commanderID));
@@ -135,7 +136,7 @@ std::vector<TemplateKey> TroopSpawner::AttackTemplates(const WavesConfigV2& wave
     std::vector<TemplateKey> keys;
     for (const WaveConfigV2& wave : waves.Waves())
         for (const WaveBoatConfigV2& boat : wave.Boats())
-            AddOnce(keys, _config.Assets().Troops().GetAttackerAR(boat.attackerID()));
+            AddOnce(keys, _config.TroopAssets().GetAttackerAR(boat.attackerID()));
     for (const std::string& boat : _config.Assets().BoatARs())
         AddOnce(keys, boat);
     AddOnce(keys, _config.Templates().TorchTemplate().key);
