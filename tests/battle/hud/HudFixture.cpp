@@ -99,6 +99,7 @@ void HudFixture::StartBattle(BattleInfo battle, int teams, WavesConfigV2 waves) 
     link.camera = cameras;
     link.selectTeam = [this](DefenseTeam& team) { selected.push_back(&team); };
     link.tapRecover = [this] { ++recovers; };
+    link.tap = [this](const Ray& ray) { taps.push_back(ray); };
     link.reviveTeam = [this](DefenseTeam& team) { revived.push_back(&team); };
 
     game->UI()->PrepareBattle();

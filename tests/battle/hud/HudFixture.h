@@ -53,6 +53,7 @@ protected:
     std::vector<std::string> toasts;
     std::vector<DefenseTeam*> selected;
     int recovers = 0;
+    std::vector<Ray> taps;
     std::vector<DefenseTeam*> revived;
 
 private:
