@@ -123,10 +123,10 @@ TEST_F(BattleWindowTest, TheWaveBarFillsByTheKillsOfItsWaveAndAnEmptyWaveShowsAn
 TEST_F(BattleWindowTest, ABossNoticeHoldsTwoRealSecondsAndASecondOneRestartsTheHold) {
     StartBattle(Story());
     TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
-    attack.onBossBoat(AttackerID::S1_MilitiaA);
+    hud->BossNotiUI().ShowBossNoti(AttackerID::S1_MilitiaA);
     RunFor(1.5);
     EXPECT_TRUE(IsShown("bossNotiUI"));
-    attack.onBossBoat(AttackerID::S1_MilitiaA);
+    hud->BossNotiUI().ShowBossNoti(AttackerID::S1_MilitiaA);
     RunFor(1.5);
     EXPECT_TRUE(IsShown("bossNotiUI")) << "the second notice holds again";
     RunFor(1);
