@@ -4,6 +4,7 @@
 #include "battle/hud/HudSpin.h"
 #include "battle/hud/HudTexts.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "state/progress/MapProgress.h"
@@ -43,5 +44,7 @@ void BattleAutoSkillButton::OnAutoSkillBtnPressed() {
         window->OnAutoSkillChanged();
     Refresh();
 }
+
+REGISTER_COMPONENT(BattleAutoSkillButton);
 
 } // namespace ostrabay

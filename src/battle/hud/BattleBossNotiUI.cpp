@@ -3,6 +3,7 @@
 #include "battle/hud/HudSound.h"
 #include "data/troops/Classify.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -51,5 +52,7 @@ Routine BattleBossNotiUI::Show() {
     co_await DelayRealtime(LeaveSeconds);
     node().SetActive(false);
 }
+
+REGISTER_COMPONENT(BattleBossNotiUI);
 
 } // namespace ostrabay

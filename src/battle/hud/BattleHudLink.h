@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Bounds.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 
@@ -18,12 +19,13 @@ class StarRating;
 class Troop;
 
 struct BattleHudLink {
+    // The sides, the island and the camera read as null once they are gone.
     const BattleInfo* info = nullptr;
-    DefenseSide* defenseSide = nullptr;
-    AttackSide* attackSide = nullptr;
+    Ref<DefenseSide> defenseSide;
+    Ref<AttackSide> attackSide;
     StarRating* starRating = nullptr;
-    Island* island = nullptr;
-    CameraManager* camera = nullptr;
+    Ref<Island> island;
+    Ref<CameraManager> camera;
 
     // A tap on a commander card: selects that team, or unselects it when it is selected already.
     std::function<void(DefenseTeam&)> selectTeam;

@@ -3,6 +3,7 @@
 #include "battle/hud/HudTexts.h"
 #include "battle/sides/AttackSide.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -61,5 +62,7 @@ void BattleWavesUIV2::RefreshEnemyFillBar(float duration) {
     else
         UiTween::Fill(bar, FillShare(), duration);
 }
+
+REGISTER_COMPONENT(BattleWavesUIV2);
 
 } // namespace ostrabay

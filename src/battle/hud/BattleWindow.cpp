@@ -81,10 +81,6 @@ void BattleWindow::OnShow(const std::any& showParam) {
 
     _wavesUIV2->OnShow(link.attackSide);
     _bossNotiUI->OnShow();
-    if (AttackSide* attackers = link.attackSide) {
-        attackers->onBossBoat.RemoveAll(this);
-        attackers->onBossBoat.Add(this, [this](AttackerID attackerID) { _bossNotiUI->ShowBossNoti(attackerID); });
-    }
     _commandersUI->OnShow(*this);
     _reviveUI->OnShow(*this);
     ShowHouseBars();

@@ -6,6 +6,7 @@
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -57,5 +58,7 @@ void BattleX2Button::OnX2BtnPressed() {
     TimescaleService::Current().TurnAffect(TimescaleService::AffectID::DebugX2, _isX2SpeedOn);
     Refresh();
 }
+
+REGISTER_COMPONENT(BattleX2Button);
 
 } // namespace ostrabay

@@ -20,6 +20,10 @@ Image& HouseHealthBar::leadingFill() const {
     return *_fillBarFront;
 }
 
+House* HouseHealthBar::house() const {
+    return _house.get();
+}
+
 void HouseHealthBar::Setup(House& house, Vec3 topPoint) {
     _house = &house;
     _healthWP = topPoint + Vec3(0, 1, 0);

@@ -26,6 +26,7 @@ public:
     void OnHealthChanged(float remain, float totalHealth);
 
     Image& leadingFill() const;
+    House* house() const;
 
 private:
     void OnUpdate() override;

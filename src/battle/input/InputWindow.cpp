@@ -5,6 +5,10 @@
 
 namespace ostrabay {
 
+InputReceiver& InputWindow::receiver() const {
+    return *_inputReceiver;
+}
+
 void InputWindow::OnSetup() {
     Window::OnSetup();
     _inputReceiver->Setup(*this);

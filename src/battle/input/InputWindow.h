@@ -24,7 +24,7 @@ public:
     void OnboardDisableInput();
     void TutorialSimulateRotateTo(float minAlpha, float maxAlpha, Callback<> onDone);
 
-    InputReceiver& receiver() const { return *_inputReceiver; }
+    InputReceiver& receiver() const;
 
 protected:
     void OnSetup() override;
