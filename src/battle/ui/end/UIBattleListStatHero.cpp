@@ -17,6 +17,7 @@ namespace ostrabay {
 
 void UIBattleStatHero::SetData(CommanderID commanderID, float damage, float totalDamage) {
     uiCommander->SetData(BaseItem(RewardID::Commander, 1, static_cast<int>(commanderID)), {}, false, false);
+    uiCommander->SetActiveAmount(false);
     const Vec3 scale = process->localScale();
     process->SetLocalScale(Vec3(totalDamage > 0 ? damage / totalDamage : 0, scale.y, scale.z));
     textDamage->SetText(Format("{0}", static_cast<int64_t>(damage)));

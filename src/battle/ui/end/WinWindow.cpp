@@ -131,8 +131,13 @@ void WinWindow::StoryShow() {
     buttonAds->node().SetActive(!_rewards.empty());
     rewardCommanderCard->SetData(commanderCards);
     rewardCommanderCard->SetActiveAmount(false);
-    for (const Ref<Label>& label : textCommanderCard)
-        label->SetText(Format("+{0}", cards));
+    for (size_t i = 0; i < textCommanderCard.size(); ++i) {
+        Label& label = *textCommanderCard[i];
+        label.SetText(Format("+{0}", cards));
+        // Each label stands under its card, in a box of its own.
+        if (Node* box = label.node().parent())
+            box->SetActive(i < commanderCards.size());
+    }
 
     textEnergyReplay->SetText(Format("-{0}", _spentEnergy.Amount));
     amountEnergy->Refresh();
