@@ -1,5 +1,6 @@
 #include "state/flow/GameManager.h"
 
+#include "battle/hud/BattleWindow.h"
 #include "data/audio/AudioConfig.h"
 #include "data/battle/AssetHolder.h"
 #include "data/config/GameConfig.h"
@@ -75,6 +76,7 @@ const QuickBuild& GameManager::BuildInfo() {
 void GameManager::OnCreate() {
     Shared<LiveGameManager>().manager = this;
     LoadWindow::Register();
+    BattleWindow::Register();
     CountdownFormats::Register(*_timeManager);
     _config = std::make_unique<GameConfig>();
 }
@@ -229,13 +231,14 @@ Task<> GameManager::LoadBattleFromBattle() {
     self->StartBattle();
 }
 
+// The state is Battle before the stage starts, so that a plan with nothing to launch can end the battle at once.
 void GameManager::StartBattle() {
     if (UIManager* ui = UI())
         ui->OnStartBattle();
-    if (_battleStage)
-        _battleStage->StartBattle();
     ChangeState(State::Battle);
     _reviveState = ReviveState::NotReviveYet;
+    if (_battleStage)
+        _battleStage->StartBattle();
 }
 
 void GameManager::RequestEndBattle(bool isWin) {
