@@ -16,6 +16,8 @@ public:
     Task<> Deploy();
     Task<> DeployNewTeamDuringBattle(DefenseTeam::Spec spec);
     void StartBattle() {}
+    // Every team back to full strength, the living first, then the dead in the order they fell; one at a time.
+    Task<> ReviveBattle();
     Task<> ClearBattle() override { co_return; }
 
     // A free start area, else the free gather area nearest to the first start area; none when nothing is free.
@@ -26,6 +28,12 @@ public:
     std::vector<DefenseTeam*> DefenseTeams() const;
     // One entry a start team that took the field, in start order: its commander and the damage that commander dealt.
     std::vector<std::pair<CommanderID, float>> GetTotalDamageCommanderDealt() const;
+
+    // The main house fell: the battle is lost, or the revive offer opens.
+    void RequestLoseBattle() { RequestLose(); }
+
+    // A team's commander came back: the battle window shows its card again.
+    Signal<DefenseTeam*> onCommanderRevived;
 
 protected:
     void OnAllTeamDie() override;

@@ -1,11 +1,24 @@
 #include "troops/troop/Attacker.h"
 
+#include "battle/effects/EffectHelper.h"
 #include "data/config/GameConfig.h"
 #include "data/troops/TroopsConfig.h"
+#include "troops/brains/raider/AttackerBrain.h"
+#include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
+#include "troops/kinds/KindAttacks.h"
 #include "troops/troop/TroopTeam.h"
 
 namespace ostrabay {
+
+namespace {
+
+Attacker::CustomSkillCast& CustomCast() {
+    static Attacker::CustomSkillCast cast;
+    return cast;
+}
+
+} // namespace
 
 bool Attacker::IsTargetable() const {
     return IsAlive();
@@ -26,6 +39,28 @@ void Attacker::Setup(TroopTeam& attackTeam, AttackerID attackerID, const TroopSt
 void Attacker::RequestSetOnBoat(Key key, bool onBoat) {
     if (key == SelfKey())
         _onBoat = onBoat;
+}
+
+void Attacker::RequestAttack(Key key, House& targetHouse) {
+    if (key != SelfKey())
+        return;
+    if (const auto& attackHouse = AttackerBrain::world().attackHouse)
+        attackHouse(*this, targetHouse);
+}
+
+void Attacker::DoNormalAttackWithAOE(Troop& target) {
+    KindAttacks::HitAround(*this, target.Position(), Stat().AttackNormalAoeRange(),
+                           [this](Troop& victim) { return AttackHelper::CreateNormalAttack(*this, victim); });
+    EffectHelper::PlayVFXAtTroop(Stat().AttackNormalAoeVFX(), &target);
+}
+
+void Attacker::SetCustomSkillCast(CustomSkillCast cast) {
+    CustomCast() = std::move(cast);
+}
+
+bool Attacker::StartCastCustomSkill(Troop& target) {
+    const CustomSkillCast& cast = CustomCast();
+    return cast && cast(*this, target);
 }
 
 } // namespace ostrabay

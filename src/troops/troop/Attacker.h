@@ -4,7 +4,11 @@
 #include "data/ids/AttackerID.h"
 #include "troops/troop/Troop.h"
 
+#include <functional>
+
 namespace ostrabay {
+
+class House;
 
 class Attacker : public Troop {
 public:
@@ -23,6 +27,17 @@ public:
 
     // The raider has run off its boat's departure path; kinds that act on their own start here.
     virtual void OnRunDepartSuccessed() {}
+    // One attack on a house: by default the torch throw of the battle (`AttackerBrain::World`).
+    virtual void RequestAttack(Key key, House& targetHouse);
+
+    // Every enemy within the kind's area range of the target takes its own normal hit; the area effect plays there.
+    void DoNormalAttackWithAOE(Troop& target);
+
+    // How a raider kind starts its own skill on a target, without rage; the skills install it. It answers whether the
+    // cast began: it is refused while the raider is not free to act. Unset, no raider casts.
+    using CustomSkillCast = std::function<bool(Attacker& caster, Troop& target)>;
+    static void SetCustomSkillCast(CustomSkillCast cast);
+    bool StartCastCustomSkill(Troop& target);
 
 private:
     AttackerID _attackerID{};
