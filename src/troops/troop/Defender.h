@@ -22,6 +22,7 @@ public:
 
     DefenderClassID classID() const { return _classID; }
     bool isCommander() const { return _isCommander; }
+    int CommanderLevel() const override { return _commanderLevel; }
     bool IsInHouse() const;
     // Standing in its formation.
     bool IsInline() const;
@@ -37,6 +38,9 @@ public:
 private:
     DefenderClassID _classID{};
     bool _isCommander = false;
+    int _commanderLevel = 1;
+
+    void OnSetupDone() override;
 };
 
 } // namespace ostrabay
