@@ -77,10 +77,12 @@ public:
     void OnTroopBorn(Troop&) override { ++born; }
     void OnTroopDie(Troop&) override { ++died; }
     void OnCommanderDealtDamage(float damage) override { commanderDamage += damage; }
+    Troop* TeamCommander() const override { return commander; }
 
     int born = 0;
     int died = 0;
     float commanderDamage = 0;
+    Troop* commander = nullptr;
 
 private:
     TestSide& _side;

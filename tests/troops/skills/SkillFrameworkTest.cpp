@@ -1,135 +1,20 @@
 #include "troops/skills/TroopActiveSkill.h"
 
-#include "data/troops/TroopsConfig.h"
-#include "engine/core/Content.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Template.h"
-#include "troops/TroopFixture.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/skills/SkillCaster.h"
+#include "troops/skills/SkillFixture.h"
 #include "troops/skills/StackingBuff.h"
-#include "troops/skills/TroopPassiveSkill.h"
-#include "troops/stats/StatQueries.h"
 
 #include <gmock/gmock.h>
 
 namespace ostrabay {
 
-// Hits the cast's target (or the nearest enemy) at the middle of the animation and ends the cast at its end.
-class ProbeActiveSkill : public TroopActiveSkill {
-public:
-    int starts = 0;
-    float dealt = -1;
-
-    using TroopActiveSkill::RestartSweep;
-    using TroopActiveSkill::RestartTimedBuff;
-    using TroopActiveSkill::Sweep;
-    Routine buff;
-    Routine sweep;
-
-protected:
-    void OnStartCast() override { ++starts; }
-    void OnAnimMid() override {
-        if (Troop* target = GetCurrentOrNearestTarget())
-            dealt = SkillHit(*target, GetStat("attack_scale"));
-    }
-    void OnAnimEnd() override { StopCastSkill(); }
-};
-
-// Counts the owner's events and answers the damage pipeline with the values a test sets.
-class ProbePassiveSkill : public TroopPassiveSkill {
-public:
-    int hitsTaken = 0;
-    int deaths = 0;
-    float reduce = 0;
-    float bonusDamage = 0;
-    float bonusCrit = 0;
-    bool ignoreKnocks = false;
-
-    float GetReduceTakenDamagePercent() override { return reduce; }
-    float GetBonusActiveDamagePercent(Troop&) override { return bonusDamage; }
-    float GetBonusCritRate(Troop&) override { return bonusCrit; }
-    bool GetIgnoreAttackAffect() override { return ignoreKnocks; }
-
-protected:
-    void OnSetup() override { hitsTaken = deaths = 0; }
-    void OnGotAttackedEvent(Troop*, bool) override { ++hitsTaken; }
-    void OnDie() override { ++deaths; }
-};
-
-REGISTER_COMPONENT(ProbeActiveSkill);
-REGISTER_COMPONENT(ProbePassiveSkill);
-
 namespace {
 
 using testing::ElementsAre;
 
-struct AutoSkill : StatQueries {
-    bool on = false;
-    bool AutoSkillOn() const override { return on; }
-};
-
-TextAsset Table(const std::string& name, std::string text) {
-    Content::Put("tables/test/skills/" + name + ".csv", std::move(text));
-    return TextAsset("test/skills/" + name);
-}
-
-class SkillFrameworkTest : public TroopFixture {
-protected:
-    SkillFrameworkTest() {
-        TroopsConfig& troops = config.Troops();
-        troops.CommanderSkillCSV().ApplyCSV(Table("commanders", "Commander ID,Skill Type,Skill Index (ThSkill),Key,"
-                                                                "Level 1,Level 2,Level 3\n"
-                                                                "SwordA,Active,0,attack_scale,1,2,3\n"
-                                                                "SwordA,Active,0,number_cell,3,3,6\n"
-                                                                "SwordA,Active,0,has_bonus_1,0.999,2,1\n"
-                                                                "SwordA,Passive,1,bonus_rate,0.1,0.2,0.3\n"));
-        troops.BossSkillCSV().ApplyCSV(Table("bosses", "Attacker ID,Skill Type,Skill Index (ThSkill),Key,Level 1\n"
-                                                       "E1_BruteA,Active,0,attack_scale,4\n"
-                                                       "E1_BruteA,Passive,2,bonus_rate,0.5\n"));
-        troops.rarityConfig._skillLevelTextAsset = Table("ladder", "Skill Type,Skill Index (ThSkill),Skill Level,"
-                                                                   "Commander Level\n"
-                                                                   "Active,0,1,1\nActive,0,2,10\nActive,0,3,20\n"
-                                                                   "Passive,1,1,5\nPassive,2,1,30\n");
-        troops.rarityConfig.RuntimeInit();
-        auto queries = std::make_unique<AutoSkill>();
-        autoSkill = queries.get();
-        StatQueries::Install(std::move(queries));
-        skilled = &BuildSoldierTemplate(R"(activeSkill="." passiveSkill=".")",
-                                        R"(<ProbeActiveSkill/><ProbePassiveSkill skillLevels="0, 1"/>)");
-    }
-    ~SkillFrameworkTest() override { StatQueries::Install(nullptr); }
-
-    TestSoldier& Commander(Vec3 at, int level = 1, float rage = 0) {
-        nextIsCommander = true;
-        nextRagePoint = rage;
-        TestSoldier& commander = Spawn(defenders, at, 10, 1000, 0, skilled);
-        nextIsCommander = false;
-        if (level != 1) {
-            commander.commanderLevel = level;
-            Revive(commander, defenders);
-        }
-        return commander;
-    }
-    TestSoldier& Boss(Vec3 at, float rage = 0) {
-        nextAttackerID = AttackerID::E1_BruteA;
-        nextRagePoint = rage;
-        TestSoldier& boss = Spawn(raiders, at, 10, 1000, 0, skilled);
-        nextAttackerID = AttackerID::S1_MilitiaA;
-        return boss;
-    }
-    static ProbeActiveSkill& Active(Troop& troop) { return static_cast<ProbeActiveSkill&>(*troop.ActiveSkill()); }
-    static ProbePassiveSkill& Passive(Troop& troop) { return static_cast<ProbePassiveSkill&>(*troop.PassiveSkill()); }
-    // Runs until the cast's animation has ended it.
-    void FinishCast(Troop& troop) {
-        for (int i = 0; i < 600 && troop.IsActiveSkillCasting(); ++i)
-            Step();
-    }
-
-    LogCapture log;
-    AutoSkill* autoSkill = nullptr;
-    Node* skilled = nullptr;
-};
+using SkillFrameworkTest = SkillFixture;
 
 TEST_F(SkillFrameworkTest, ValuesComeFromTheOwnersRowAtTheSkillsLevel) {
     struct Case {
@@ -147,7 +32,7 @@ TEST_F(SkillFrameworkTest, ValuesComeFromTheOwnersRowAtTheSkillsLevel) {
         EXPECT_FLOAT_EQ(skill.GetXZRange(), c.range) << "cells of 5/6 m";
         EXPECT_EQ(skill.HasBonus("has_bonus_1"), c.bonus) << "only exactly 1 switches it on";
     }
-    TestSoldier& boss = Boss({-15, 0, 4});
+    TestSoldier& boss = Raider(AttackerID::E1_BruteA, {-15, 0, 4});
     EXPECT_EQ(Active(boss).SkillLevel(), 1);
     EXPECT_FLOAT_EQ(Active(boss).GetStat("attack_scale"), 4);
     EXPECT_EQ(Active(boss).commanderID(), CommanderID{}) << "raiders read the bosses' table by their kind";
@@ -166,7 +51,7 @@ TEST_F(SkillFrameworkTest, PassiveTiersUnlockByLevelAndRaidersKeepTheirTemplates
     EXPECT_FALSE(Passive(veteran).CanCastSkill(3)) << "beyond the rarity's tiers";
     EXPECT_FLOAT_EQ(Passive(veteran).GetStat(1, "bonus_rate"), 0.1f);
 
-    TestSoldier& boss = Boss({-15, 0, 4});
+    TestSoldier& boss = Raider(AttackerID::E1_BruteA, {-15, 0, 4});
     EXPECT_FALSE(Passive(boss).CanCastSkill(1));
     EXPECT_TRUE(Passive(boss).CanCastSkill(2));
     EXPECT_FLOAT_EQ(Passive(boss).GetStat(2, "bonus_rate"), 0.5f);
@@ -207,7 +92,7 @@ TEST_F(SkillFrameworkTest, ATargetThatDiedIsGoneAndTheNearestLivingEnemyIsTakenI
 }
 
 TEST_F(SkillFrameworkTest, ACastIsRefusedWhileTheBrainIsNotFreeOrTheTroopIsInAHouseAndTheRageStays) {
-    autoSkill->on = true;
+    queries->autoSkill = true;
     TestSoldier& commander = Commander({-15, 0, 0}, 1, 20);
     TestSoldier& raider = Spawn(raiders, {-15, 0, 2}, 10, 1000);
     commander.skillCaster()->AddRagePoint(20);
