@@ -79,12 +79,15 @@ TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
 
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
     Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,\n3,1,Gems,x\n");
-    Content::Put("config/Troops.json", "{\n\"troopStatTA\": \"troops/Gone\"}");
+    std::string troops = Content::Read("config/Troops.json");
+    troops.replace(troops.find("troops/soldier_stat"), std::string("troops/soldier_stat").size(), "troops/Gone");
+    Content::Put("config/Troops.json", troops);
     EXPECT_THAT(Problems(),
                 testing::UnorderedElementsAre("tables/test/Planted.csv:1: unknown column \"colour\"",
                                               "tables/test/Planted.csv:3: rate: \"half\" is no number",
                                               testing::StartsWith("tables/test/Planted.csv:4: kind: "),
-                                              "config/Troops.json:2: _troopStatTA: no table tables/troops/Gone.csv"));
+                                              testing::MatchesRegex("config/Troops.json:[0-9]+: _troopStatTA: no table "
+                                                                    "tables/troops/Gone.csv")));
 }
 
 TEST_F(ContentCheckTest, ABundleTriggerMustHaveTheFormOfItsKind) {
@@ -111,6 +114,25 @@ TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
     Content::Put("config/QuestsConfig.json", "{\"dailys\": {\n\"1\": {\"title\": \"Quest/Unwritten\"}}}");
     EXPECT_THAT(Problems(), testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
+}
+
+TEST_F(ContentCheckTest, TroopTablesMustCoverEveryKindAndKeepTheirLadders) {
+    Content::Put("config/Common.json", R"({"_startCommanders": ["SwordA", "BowA"],
+        "_startTroopCountInTeams": {"Sword": 14, "Shield": 10, "Spear": 12, "Bow": 10, "Mage": 8}})");
+    Content::Put("tables/troops/commander_stat.csv", "Name,ATK,HP,Crit Dmg\nSwordA,60,900,1\n");
+    Content::Put("tables/troops/knock_raider_to_soldier.csv",
+                 "From Attacker ID,To Defender ID,Normal: Force\nS1_MilitiaA,SwordA,2\n");
+    Content::Put("config/Commander.json", R"({"skillConfigs": [{"skillType": "Active", "index": 1, "heroLevel": 2}],
+        "starConfigs": {"0": {"rankStar": 0, "countStar": 0, "key": 0, "levelMax": 10}}})");
+
+    const std::vector<std::string> problems = Problems();
+    for (const char* problem : {"Sword teams start with 14 soldiers", "BowA must not be a starting commander",
+                                "commander_stat.csv: has no row for SwordB", "SwordA has Crit Dmg 1",
+                                "knock_raider_to_soldier.csv: has no row for SwordA and S1_ArcherA",
+                                "skillConfigs and tables/troops/skill_level.csv disagree", "has no row for star 1",
+                                "level 1 has no price in cards"})
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("Shield teams"))));
 }
 
 } // namespace
