@@ -3,6 +3,7 @@
 A skill is a list of rows (key, is percent, values at levels 1 to 5). Its description names the values by row number,
 {0} for the first row and so on, as the commander screens fill them; a percent row is shown times 100. Rows that a
 description leaves out (switches, values the skill reads but never shows) stand last. Bosses read level 1 only.
+A push_back_force is the speed in m/s that the push gives a troop, as in the knock tables.
 """
 
 
@@ -37,7 +38,7 @@ COMMANDER_SKILLS = {
          "Hurls a spinning sickle 20 m ahead: every raider within {0} cells of its flight takes {1}% of Attack "
          "and is knocked back.",
          [row("number_cell", False, ramp(2, 3, 0.5)), row("attack_scale", True, ramp(1.6, 2.6)),
-          row("push_back_force", False, ramp(6, 9, 0.5))]),
+          row("push_back_force", False, ramp(3, 4.5, 0.5))]),
         ("Last Stand",
          "Once a wave, when health falls to {0}%, critical chance rises by {1}% of itself for 10 s.",
          [row("health_bellow", True, ramp(0.3, 0.4)), row("crit_rate_bonus", True, ramp(0.5, 1.0))]),
@@ -62,7 +63,7 @@ COMMANDER_SKILLS = {
          "For {0} s the commander wields a giant blade and attacks {1}% faster; every swing strikes all raiders "
          "within {2} cells and knocks them back.",
          [row("duration", False, ramp(6, 9, 0.5)), row("attack_speed_bonus", True, ramp(0.2, 0.4)),
-          row("number_cell", False, ramp(2, 3, 0.5)), row("push_back_force", False, ramp(5, 8, 0.5))]),
+          row("number_cell", False, ramp(2, 3, 0.5)), row("push_back_force", False, ramp(3, 4.5, 0.5))]),
         ("Grudge",
          "Each critical hit taken adds {0}% Attack, up to {1} times; the stacks fade {2} s after the last.",
          [row("attack_bonus", True, ramp(0.06, 0.1)), row("max_stack", False, whole(3, 5)),
@@ -106,7 +107,7 @@ COMMANDER_SKILLS = {
          "Slams the shield forward: raiders within {3} cells take {0}% of Attack, are knocked back and stunned "
          "for {1} s. From skill level 3 the commander also heals by half the damage dealt.",
          [row("attack_scale", True, ramp(1.4, 2.2)), row("stun_duration", False, ramp(1.5, 2.5)),
-          row("push_back_force", False, ramp(6, 9, 0.5)), row("number_cell", False, ramp(2, 3, 0.5)),
+          row("push_back_force", False, ramp(4, 5.5, 0.5)), row("number_cell", False, ramp(2, 3, 0.5)),
           row("has_bonus_1", False, switch(3))]),
         ("Iron Will",
          "Takes less damage as its health falls: the share of health lost divided by {0}, up to {1}% less.",
@@ -143,7 +144,7 @@ COMMANDER_SKILLS = {
          "A shock wave runs 12 m ahead, {1} cells wide: every raider it meets takes {0}% of Attack and is pushed "
          "back.",
          [row("attack_scale", True, ramp(1.5, 2.4)), row("number_cell", False, ramp(2, 3, 0.5)),
-          row("push_back_force", False, ramp(7, 10, 0.5)), row("has_bonus_1", False, same(0)),
+          row("push_back_force", False, ramp(4, 6, 0.5)), row("has_bonus_1", False, same(0)),
           row("fly_back_rate", True, same(0))]),
         ("Mirror Shield", "A {0}% chance to turn {1}% of a blow back on the attacker.",
          [row("deflect_rate", True, ramp(0.15, 0.3)), row("deflect_damage_percent", True, ramp(0.3, 0.6))]),
@@ -170,7 +171,7 @@ COMMANDER_SKILLS = {
         ("Dragon Tongue",
          "Thrusts the spear forward: raiders within {0} cells ahead take {1}% of Attack and are driven back.",
          [row("number_cell", False, ramp(3, 4, 0.5)), row("attack_scale", True, ramp(1.6, 2.6)),
-          row("push_back_force", False, ramp(8, 12, 0.5))]),
+          row("push_back_force", False, ramp(5, 7, 0.5))]),
         ("Impact Force",
          "Each kill adds {0}% Attack, up to {1}%, until {2} s pass without a kill.",
          [row("attack_bonus", True, ramp(0.05, 0.08)), row("attack_bonus_max", True, ramp(0.2, 0.32)),
@@ -222,7 +223,7 @@ COMMANDER_SKILLS = {
          "cells and throws raiders back.",
          [row("duration", False, ramp(6, 9, 0.5)), row("attack_speed_bonus", True, ramp(0.2, 0.4)),
           row("attack_bonus", True, ramp(0.1, 0.3)), row("number_cell", False, ramp(2, 3, 0.5)),
-          row("push_back_force", False, ramp(5, 8, 0.5))]),
+          row("push_back_force", False, ramp(3, 4.5, 0.5))]),
         ("Spare Bomb", "Every hit has a {0}% chance to lob a bomb at the target a moment later.",
          [row("bonus_throw_rate", True, ramp(0.1, 0.2))]),
         ("Steady Hand", "Critical chance is {0}% higher.",
@@ -245,7 +246,7 @@ COMMANDER_SKILLS = {
          "Fires {0} shots in quick succession at the nearest raider in reach, each for {1}% of Attack with a {2}% "
          "chance to knock it back.",
          [row("number_bullet", False, whole(5, 9)), row("attack_scale", True, ramp(0.8, 1.2)),
-          row("push_back_rate", True, ramp(0.3, 0.5)), row("push_back_force", False, ramp(4, 6, 0.5))]),
+          row("push_back_rate", True, ramp(0.3, 0.5)), row("push_back_force", False, ramp(2.5, 3.5, 0.5))]),
         ("Sharp Eye", "Normal shots have a {1}% chance to deal {0}% more damage.",
          [row("bonus_damage", True, ramp(0.5, 0.9)), row("bonus_rate", True, ramp(0.2, 0.3))]),
         ("Long Shot",
@@ -321,7 +322,7 @@ COMMANDER_SKILLS = {
          "its edge {2}%, and all are slowed by {3}% for {4} s.",
          [row("number_cell", False, ramp(3, 4, 0.5)), row("attack_scale_max", True, ramp(2.4, 3.6)),
           row("attack_scale_min", True, ramp(1.2, 1.8)), row("slow_rate", True, ramp(0.3, 0.45)),
-          row("duration", False, ramp(3, 5, 0.5)), row("push_back_force", False, ramp(4, 6, 0.5))]),
+          row("duration", False, ramp(3, 5, 0.5)), row("push_back_force", False, ramp(2.5, 3.5, 0.5))]),
         ("Cold Focus",
          "Casting Frost Attack raises attack speed by {0}% and critical chance by {1}% for {2} s.",
          [row("attack_speed_bonus", True, ramp(0.2, 0.4)), row("crit_rate_bonus", True, ramp(0.2, 0.4)),
@@ -340,16 +341,16 @@ COMMANDER_SKILLS = {
 
 # The bosses' and elites' skills (level 1 only); S1_InfantryA and S1_DualWielderA cast skills with fixed values.
 BOSS_SKILLS = {
-    "E1_BruteA": [row("number_cell", False, 3), row("attack_scale", True, 1.8), row("push_back_force", False, 9)],
+    "E1_BruteA": [row("number_cell", False, 3), row("attack_scale", True, 1.8), row("push_back_force", False, 5)],
     "B1_DualWielderA": [row("scan_range", False, 12), row("number_cell", False, 4), row("stun_duration", False, 1.5),
-                        row("attack_scale", True, 2.0), row("push_back_force", False, 8)],
+                        row("attack_scale", True, 2.0), row("push_back_force", False, 4)],
     "E2_BruteArcherA": [row("number_cell", False, 3), row("attack_scale", True, 1.8),
-                        row("push_back_force", False, 8)],
-    "B2_BruteArcherA": [row("number_cell", False, 4), row("attack_scale", True, 2.2), row("push_back_force", False, 8),
+                        row("push_back_force", False, 4)],
+    "B2_BruteArcherA": [row("number_cell", False, 4), row("attack_scale", True, 2.2), row("push_back_force", False, 4),
                         row("stun_duration", False, 2)],
     "E3_BruteA": [row("attack_speed_bonus", True, 0.4), row("crit_rate_bonus", True, 0.5), row("duration", False, 8)],
     "B3_BruteA": [row("attack_speed_bonus", True, 0.5), row("crit_rate_bonus", True, 0.6), row("duration", False, 10),
-                  row("push_back_force", False, 9)],
+                  row("push_back_force", False, 3.5)],
     "BD_BruteA": [row("attack_scale", True, 2.2), row("number_cell", False, 4), row("stun_duration", False, 2)],
     "BD_BruteB": [row("number_cell", False, 2), row("attack_speed_bonus", True, 0.5), row("duration", False, 8)],
     "BD_BruteC": [row("attack_scale", True, 2.0), row("number_cell", False, 3), row("number_cell_lenght", False, 6),
