@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, KeyCode> KeyNames[] = {
     {"left", KeyCode::Left},           {"right", KeyCode::Right}, {"up", KeyCode::Up},
     {"down", KeyCode::Down},           {"home", KeyCode::Home},   {"end", KeyCode::End},
     {"copy", KeyCode::Copy},           {"cut", KeyCode::Cut},     {"paste", KeyCode::Paste},
-    {"selectall", KeyCode::SelectAll},
+    {"selectall", KeyCode::SelectAll}, {"f4", KeyCode::F4},       {"f5", KeyCode::F5},
 };
 
 bool Holds(std::span<const InputEvent> events, Type type, KeyCode key = KeyCode::None) {

@@ -30,7 +30,9 @@ enum class KeyCode {
     Copy,
     Cut,
     Paste,
-    SelectAll
+    SelectAll,
+    F4,
+    F5
 };
 
 // By its name above, in any case.

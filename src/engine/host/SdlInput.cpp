@@ -26,6 +26,7 @@ constexpr Binding Bindings[] = {
     {SDLK_RIGHT, KeyCode::Right},    {SDLK_UP, KeyCode::Up},          {SDLK_DOWN, KeyCode::Down},
     {SDLK_HOME, KeyCode::Home},      {SDLK_END, KeyCode::End},        {SDLK_c, KeyCode::Copy, true},
     {SDLK_x, KeyCode::Cut, true},    {SDLK_v, KeyCode::Paste, true},  {SDLK_a, KeyCode::SelectAll, true},
+    {SDLK_F4, KeyCode::F4},          {SDLK_F5, KeyCode::F5},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/Constant.h"
 #include "data/ids/WindowID.h"
+#include "data/setup/GameSetup.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/campaign/CampaignController.h"
+#include "home/popups/UnlockedFeatureWindow.h"
+#include "state/flow/GameManager.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -32,6 +35,28 @@ void MainMenu::OnEnable() {
         campaign->SetChapterSelect(_chapterOld);
     }
     Refresh();
+    CheckAndShowUnlockFeature();
+}
+
+void MainMenu::CheckAndShowUnlockFeature() {
+    _unlockCheck.Stop();
+    _unlockCheck = DelayCheckAndShowUnlockFeature();
+}
+
+Routine MainMenu::DelayCheckAndShowUnlockFeature() {
+    if (Shared<GameSetup>().TurnOffAutoShowPopup())
+        co_return;
+    co_await NextFrame();
+    GameManager* game = GameManager::Find();
+    if (!game || !game->IsInHome())
+        co_return;
+    if (Shared<GameSetup>().features.empty()) {
+        Refresh();
+        co_return;
+    }
+    if (UIManager* ui = UIManager::Find())
+        ui->RequestOpenWindow(WindowID::UnlockedFeature, UnlockedFeatureWindow::Announce{},
+                              Callback<>(this, &MainMenu::CheckAndShowUnlockFeature));
 }
 
 void MainMenu::OnShow(const std::any& showParam) {

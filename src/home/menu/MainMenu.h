@@ -1,6 +1,7 @@
 // The campaign page of the home screen: the chapter, the level to play next and the button that leads to it.
 #pragma once
 
+#include "engine/core/Task.h"
 #include "ui/widgets/BaseTab.h"
 
 namespace ostrabay {
@@ -17,9 +18,12 @@ public:
     // Another chapter was picked; nothing for the one shown.
     void OnChangeIndexSelect(int chapter);
     void OnClickButtonBattle();
+    // Announces the next queued unlock, and comes back here when its popup closes, until the queue is empty.
+    void CheckAndShowUnlockFeature();
 
 protected:
     void OnEnable() override;
+    void OnDisable() override { _unlockCheck.Stop(); }
 
 private:
     Ref<Label> textName;
@@ -29,7 +33,10 @@ private:
     Ref<Label> textLockChapter;
     Ref<Button> buttonPrevChapter;
     Ref<Button> buttonNextChapter;
+    Routine DelayCheckAndShowUnlockFeature();
+
     int _chapterOld = 0;
+    Routine _unlockCheck;
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
            buttonNextChapter)

@@ -20,6 +20,7 @@
 #include "state/clock/CountdownFormats.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/BattleStage.h"
+#include "state/flow/GameServices.h"
 #include "state/flow/LoadWindow.h"
 #include "state/flow/SceneHelper.h"
 #include "state/flow/SplashWindow.h"
@@ -82,6 +83,7 @@ void GameManager::OnCreate() {
 void GameManager::OnDestroy() {
     HelperServices::Get().startClockSync = nullptr;
     CountdownFormats::Unregister();
+    GameServices::Unregister();
     Progress::SetClock({}, {});
     if (Progress::config() == _config.get())
         Progress::SetConfig(nullptr);
@@ -109,6 +111,7 @@ void GameManager::Reload(std::shared_ptr<ProgressData> data) {
     }
     Scene::Retire(Progress::shared());
     Progress::LoadData(std::move(data));
+    Vozizod::SetupProgressModels(*_config);
     _controller = std::make_shared<GameController>(*_config, *_timeManager);
     _controller->Init();
     _controller->Refresh();
@@ -298,11 +301,14 @@ Task<> GameManager::Setup() {
     const Task<> atlases = _config->Init();
     _config->RuntimeInit();
     Progress::SetConfig(_config.get());
+    GameServices::Register(*_config, Audio());
     Progress::SetClock([time = _timeManager.get()] { return time->NowInSeconds(); },
                        [time = _timeManager.get()] { return time->IsSyncedTimeWithServer(); });
     HelperServices::Get().startClockSync = [time = _timeManager.get()] { time->SyncTime(); };
     if (Vozizod* services = Services())
         services->Setup();
+    if (ProgressData* data = Progress::data())
+        data->setting().SetupDoneApplyOnStart();
     HomeServices::Register();
     _controller = std::make_shared<GameController>(*_config, *_timeManager);
     _controller->Init();
