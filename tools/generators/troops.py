@@ -55,19 +55,19 @@ RARITY_SCALE = {"Common": 1.0, "Epic": 1.15, "Legendary": 1.32, "Mythic": 1.5}
 
 # The commander of each class at level 1, before rarity: attack, health, defense, crit rate, crit damage, damage
 # resistance rate and amount, move speed, attack speed, accuracy, rage to cast. Rage comes at 10 a blow of the
-# commander's, 5 a blow of a soldier's and 5 a blow taken: a sword team fills its meter in about seven kills of
-# militia at its own level, and in under 10 s of a full fight later on.
+# commander's, 5 a blow of a soldier's and 5 a blow taken: a team fills its meter in about five kills of militia at
+# its own level, so every team casts in the first battle, and in a few seconds of a full fight later on.
 COMMANDER_CLASS = {
     "Sword": dict(atk=62, hp=950, df=12, crit=0.10, critdmg=1.5, resrate=0.10, res=0.20, move=4.3, atkspd=1.0,
-                  acc=1.0, rage=450),
+                  acc=1.0, rage=320),
     "Shield": dict(atk=42, hp=1500, df=26, crit=0.05, critdmg=1.3, resrate=0.25, res=0.30, move=3.7, atkspd=0.8,
-                   acc=1.0, rage=400),
+                   acc=1.0, rage=300),
     "Spear": dict(atk=54, hp=1150, df=18, crit=0.08, critdmg=1.4, resrate=0.15, res=0.25, move=3.9, atkspd=0.9,
-                  acc=1.0, rage=450),
+                  acc=1.0, rage=320),
     "Bow": dict(atk=56, hp=720, df=8, crit=0.12, critdmg=1.5, resrate=0.05, res=0.15, move=3.9, atkspd=0.8,
-                acc=0.85, rage=400),
+                acc=0.85, rage=300),
     "Mage": dict(atk=66, hp=680, df=7, crit=0.08, critdmg=1.4, resrate=0.05, res=0.15, move=3.6, atkspd=0.6,
-                 acc=0.9, rage=360),
+                 acc=0.9, rage=280),
 }
 
 # A class's soldiers: their share of the commander's attack, health and defense ("a"), and their own other stats.
