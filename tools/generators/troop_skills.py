@@ -56,7 +56,7 @@ COMMANDER_SKILLS = {
         ("Keen Edge", "Critical damage is {0}% higher.",
          [row("crit_damage_bonus", True, ramp(0.15, 0.35))]),
         ("Fleet Foot", "Every dodged blow adds {0} rage.",
-         [row("rage_point_bonus", False, whole(20, 40))]),
+         [row("rage_point_bonus", False, whole(15, 30))]),
     ],
     "SwordC": [
         ("Manumit",
@@ -158,7 +158,7 @@ COMMANDER_SKILLS = {
          [row("number_cell", False, ramp(5, 7, 0.5)), row("shield_percent", True, ramp(0.3, 0.5)),
           row("duration", False, ramp(6, 9, 0.5)), row("buff_duration", False, ramp(5, 8, 0.5))]),
         ("Battle Ready", "Starts every life with {0} rage.",
-         [row("rage_point_bonus", False, whole(60, 140))]),
+         [row("rage_point_bonus", False, whole(40, 100))]),
         ("Last Gift", "On death, heals the allies close by for {1}% of the commander's health.",
          [row("number_cell", False, ramp(3, 4, 0.5)), row("bonus_health_rate", True, ramp(0.2, 0.4))]),
         ("God Light",
