@@ -8,7 +8,6 @@ spread from a small matrix of classes (KNOCK_* below) over every pair of command
 
 import csv
 import json
-import math
 import sys
 from pathlib import Path
 
@@ -316,7 +315,7 @@ STAT_HEADER = ["Name", "a", "ATK", "ATK House", "HP", "DEF", "Crit rate", "Crit 
                "MoveSpd", "AtkSpd", "Range", "Accuracy", "RagePoint"]
 
 
-def commander_stats(cid, cls, rarity, lean):
+def commander_stats(cls, rarity, lean):
     base, scale = COMMANDER_CLASS[cls], RARITY_SCALE[rarity]
     atk, hp, df, crit, spd, move = lean
     return dict(atk=round(base["atk"] * scale * atk, 1), hp=round(base["hp"] * scale * hp),
@@ -328,7 +327,7 @@ def commander_stats(cid, cls, rarity, lean):
 def stat_tables():
     commanders, soldiers = [], []
     for cid, cls, rarity, _, lean in COMMANDERS:
-        s = commander_stats(cid, cls, rarity, lean)
+        s = commander_stats(cls, rarity, lean)
         reach = DEFENDER_KIND[cls]["attack"]
         commanders.append([cid, 1.0, s["atk"], 0.0, s["hp"], s["df"], s["crit"], s["critdmg"], s["resrate"],
                            s["res"], s["move"], s["atkspd"], reach, s["acc"], s["rage"]])
@@ -443,7 +442,7 @@ def troops_config():
     commanders = {}
     letters = {}
     for cid, cls, rarity, _, lean in COMMANDERS:
-        kind, s = DEFENDER_KIND[cls], commander_stats(cid, cls, rarity, lean)
+        kind, s = DEFENDER_KIND[cls], commander_stats(cls, rarity, lean)
         shade = letters.setdefault(cls, 0)
         letters[cls] += 1
         stat = {
