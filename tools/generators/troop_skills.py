@@ -49,8 +49,8 @@ COMMANDER_SKILLS = {
     ],
     "SwordB": [
         ("Sword Falls",
-         "Gains a {0}% chance to dodge for {1} s and sends a phantom sword that strikes the nearest raider twice, "
-         "for {2}% of Attack each time.",
+         "Dodges {0}% of blows for {1} s and sends a phantom sword that strikes the nearest raider twice, for {2}% "
+         "of Attack each time.",
          [row("dodge_rate", True, ramp(0.3, 0.5)), row("dodge_duration", False, ramp(4, 6, 0.5)),
           row("attack_scale", True, ramp(2.0, 3.2))]),
         ("Keen Edge", "Critical damage is {0}% higher.",
@@ -92,14 +92,14 @@ COMMANDER_SKILLS = {
          "Looses a wind blade at the nearest raider within {0} cells beyond the commander's reach, dealing {1}% "
          "of Attack.",
          [row("number_cell", False, ramp(3, 5, 0.5)), row("attack_scale", True, ramp(3.0, 4.6))]),
-        ("Twin Strike", "Every blow has a {0}% chance to strike a second time.",
+        ("Twin Strike", "{0}% of blows strike a second time.",
          [row("attack_bonus_rate", True, ramp(0.15, 0.3))]),
-        ("Disarm", "Every blow has a {0}% chance to cut the target's Attack by {1}% for {2} s.",
+        ("Disarm", "{0}% of blows cut the target's Attack by {1}% for {2} s.",
          [row("bonus_rate", True, ramp(0.2, 0.35)), row("attack_scale", True, ramp(0.15, 0.3)),
           row("duration", False, ramp(4, 6, 0.5))]),
         ("Gale Blade",
-         "Every blow has a {0}% chance to send a wind blade {1} cells ahead that strikes each raider in its path "
-         "for the commander's full Attack.",
+         "{0}% of blows send a wind blade {1} cells ahead that strikes each raider in its path for the commander's "
+         "full Attack.",
          [row("attack_bonus_rate", True, ramp(0.1, 0.2)), row("number_cell", False, ramp(4, 6, 0.5))]),
     ],
     "ShieldA": [
@@ -112,7 +112,7 @@ COMMANDER_SKILLS = {
         ("Iron Will",
          "Takes less damage as its health falls: the share of health lost divided by {0}, up to {1}% less.",
          [row("health_lost_devide", False, ramp(2.5, 1.5)), row("reduce_max", True, ramp(0.2, 0.35))]),
-        ("Retaliate", "When struck, a {0}% chance to strike back for {1}% of Attack.",
+        ("Retaliate", "Strikes back at {0}% of the blows it takes, for {1}% of Attack.",
          [row("counter_attack_rate", True, ramp(0.15, 0.3)), row("attack_scale", True, ramp(0.8, 1.4))]),
     ],
     "ShieldB": [
@@ -124,7 +124,7 @@ COMMANDER_SKILLS = {
           row("shield_percent", True, ramp(0.3, 0.5))]),
         ("Stout Heart", "Health is {0}% higher.",
          [row("bonus_health_rate", True, ramp(0.1, 0.25))]),
-        ("Sidestep", "A {0}% chance to dodge any blow.",
+        ("Sidestep", "Dodges {0}% of blows.",
          [row("dodge_rate", True, ramp(0.08, 0.18))]),
     ],
     "ShieldC": [
@@ -134,7 +134,7 @@ COMMANDER_SKILLS = {
          [row("giant_scale", False, ramp(1.4, 1.6)), row("buff_attack", True, ramp(0.2, 0.4)),
           row("buff_health", True, ramp(0.3, 0.6)), row("has_bonus_1", False, switch(3)),
           row("stun_duration", False, ramp(1.5, 2.5)), row("number_cell", False, ramp(3, 4, 0.5))]),
-        ("Rebuke", "When struck, a {0}% chance to stun the attacker for {1} s.",
+        ("Rebuke", "Stuns the attacker for {1} s after {0}% of the blows it takes.",
          [row("counter_attack_rate", True, ramp(0.1, 0.2)), row("stun_duration", False, ramp(1, 2))]),
         ("Bulwark", "Takes {0}% less damage.",
          [row("reduce_damage_rate", True, ramp(0.08, 0.18))]),
@@ -146,7 +146,7 @@ COMMANDER_SKILLS = {
          [row("attack_scale", True, ramp(1.5, 2.4)), row("number_cell", False, ramp(2, 3, 0.5)),
           row("push_back_force", False, ramp(4, 6, 0.5)), row("has_bonus_1", False, same(0)),
           row("fly_back_rate", True, same(0))]),
-        ("Mirror Shield", "A {0}% chance to turn {1}% of a blow back on the attacker.",
+        ("Mirror Shield", "Throws {1}% of the damage back at the attacker on {0}% of the blows it takes.",
          [row("deflect_rate", True, ramp(0.15, 0.3)), row("deflect_damage_percent", True, ramp(0.3, 0.6))]),
         ("Old Scars", "Battle-worn calm. This tier adds nothing in battle.",
          [row("bonus_rate", False, same(1))]),
@@ -182,11 +182,11 @@ COMMANDER_SKILLS = {
     ],
     "SpearB": [
         ("Raid",
-         "A spectral charge sweeps 20 m ahead: raiders within {0} cells of its path take {1}% of Attack, with a "
-         "{2}% chance to be stunned for {3} s.",
+         "A spectral charge sweeps 20 m ahead: raiders within {0} cells of its path take {1}% of Attack, and {2}% "
+         "of them are stunned for {3} s.",
          [row("number_cell", False, ramp(2, 3, 0.5)), row("attack_scale", True, ramp(1.5, 2.4)),
           row("stun_rate", True, ramp(0.3, 0.5)), row("stun_duration", False, ramp(1.5, 2.5))]),
-        ("Follow Through", "Every hit has a {0}% chance to be followed by a strike for {1}% of Attack.",
+        ("Follow Through", "{0}% of hits are followed by a strike for {1}% of Attack.",
          [row("attack_bonus_rate", True, ramp(0.1, 0.2)), row("attack_scale", True, ramp(0.5, 0.9))]),
         ("War Cry", "Casting Raid raises Attack by {0}% and health by {1}% for {2} s.",
          [row("attack_bonus_rate", True, ramp(0.15, 0.3)), row("health_bonus", True, ramp(0.15, 0.3)),
@@ -195,7 +195,7 @@ COMMANDER_SKILLS = {
     "SpearC": [
         ("Rage",
          "For {0} s the spear reaches {1} cells farther and strikes {2}% faster.",
-         [row("duration", False, ramp(6, 9, 0.5)), row("number_cell", False, ramp(1, 2, 0.5)),
+         [row("duration", False, ramp(6, 9, 0.5)), row("number_cell", False, ramp(1.5, 2.5, 0.5)),
           row("attack_speed_bonus", True, ramp(0.25, 0.45))]),
         ("Blood Thirst", "While Rage lasts, heals by {0}% of the damage dealt.",
          [row("bonus_health_rate", True, ramp(0.15, 0.3))]),
@@ -212,8 +212,8 @@ COMMANDER_SKILLS = {
         ("Sea Wolf", "Critical chance is {0}% higher and critical damage {1}% higher.",
          [row("crit_rate_bonus", True, ramp(0.15, 0.3)), row("crit_damage_bonus", True, ramp(0.15, 0.3))]),
         ("Undertow",
-         "Each raider who lives through Deep Sea Thunder has a {0}% chance to take another {1}% of Attack and "
-         "be stunned for {2} s.",
+         "Of the raiders who live through Deep Sea Thunder, {0}% take another {1}% of Attack and are stunned for "
+         "{2} s.",
          [row("attack_bonus_rate", True, ramp(0.3, 0.5)), row("attack_scale", True, ramp(0.6, 1.0)),
           row("stun_duration", False, ramp(1, 2))]),
     ],
@@ -224,15 +224,15 @@ COMMANDER_SKILLS = {
          [row("duration", False, ramp(6, 9, 0.5)), row("attack_speed_bonus", True, ramp(0.2, 0.4)),
           row("attack_bonus", True, ramp(0.1, 0.3)), row("number_cell", False, ramp(2, 3, 0.5)),
           row("push_back_force", False, ramp(3, 4.5, 0.5))]),
-        ("Spare Bomb", "Every hit has a {0}% chance to lob a bomb at the target a moment later.",
+        ("Spare Bomb", "{0}% of hits lob a bomb at the target a moment later.",
          [row("bonus_throw_rate", True, ramp(0.1, 0.2))]),
         ("Steady Hand", "Critical chance is {0}% higher.",
          [row("crit_damage_bonus", True, ramp(0.15, 0.35))]),
     ],
     "BowB": [
         ("Deadly Spear",
-         "Hurls a spear that pierces every raider in its path for {0}% of Attack; each one hit bleeds for {2} s "
-         "with a {1}% chance. From skill level 3 the spear also stuns for {4} s.",
+         "Hurls a spear that pierces every raider in its path for {0}% of Attack; {1}% of those hit bleed for "
+         "{2} s. From skill level 3 the spear also stuns for {4} s.",
          [row("attack_scale", True, ramp(2.0, 3.2)), row("bleed_rate", True, ramp(0.4, 0.7)),
           row("bleed_duration", False, ramp(3, 5, 0.5)), row("has_bonus_1", False, switch(3)),
           row("stun_duration", False, ramp(1, 2))]),
@@ -243,11 +243,11 @@ COMMANDER_SKILLS = {
     ],
     "BowC": [
         ("Bullet Storm",
-         "Fires {0} shots in quick succession at the nearest raider in reach, each for {1}% of Attack with a {2}% "
-         "chance to knock it back.",
+         "Fires {0} shots in quick succession at the nearest raider in reach, each for {1}% of Attack; {2}% of "
+         "them knock it back.",
          [row("number_bullet", False, whole(5, 9)), row("attack_scale", True, ramp(0.8, 1.2)),
           row("push_back_rate", True, ramp(0.3, 0.5)), row("push_back_force", False, ramp(2.5, 3.5, 0.5))]),
-        ("Sharp Eye", "Normal shots have a {1}% chance to deal {0}% more damage.",
+        ("Sharp Eye", "{1}% of normal shots deal {0}% more damage.",
          [row("bonus_damage", True, ramp(0.5, 0.9)), row("bonus_rate", True, ramp(0.2, 0.3))]),
         ("Long Shot",
          "Shots at raiders more than {1} cells away deal {0}% more damage, but only while Sharp Eye is not yet "
@@ -274,18 +274,18 @@ COMMANDER_SKILLS = {
          "passes is healed by {2}% of their health.",
          [row("number_cell", False, whole(2, 3)), row("attack_scale", True, ramp(1.6, 2.6)),
           row("health_bonus", True, ramp(0.08, 0.16))]),
-        ("Storm Eye", "Storm hits are critical with a {0}% chance.",
+        ("Storm Eye", "{0}% of storm hits are critical.",
          [row("crit_rate_bonus", True, ramp(0.15, 0.3))]),
-        ("Brewing Storm", "A raider slain by the Big Storm has a {0}% chance to raise a smaller storm.",
+        ("Brewing Storm", "{0}% of the raiders slain by the Big Storm raise a smaller storm.",
          [row("spawn_rate", True, ramp(0.3, 0.6)), row("storm_scale", False, same(1))]),
     ],
     "MageB": [
         ("Snake Attack",
-         "A serpent glides 20 m ahead, biting raiders within {0} cells for {1}% of Attack; each bite poisons "
-         "for {3} s with a {2}% chance.",
+         "A serpent glides 20 m ahead, biting raiders within {0} cells for {1}% of Attack; {2}% of the bites "
+         "poison for {3} s.",
          [row("number_cell", False, ramp(2, 3, 0.5)), row("attack_scale", True, ramp(1.5, 2.4)),
           row("poision_rate", True, ramp(0.4, 0.7)), row("poision_duration", False, ramp(4, 6, 0.5))]),
-        ("Venom", "Every hit, normal or skill, has a {0}% chance to poison for {1} s.",
+        ("Venom", "{0}% of all hits, normal or skill, poison for {1} s.",
          [row("poision_rate", True, ramp(0.1, 0.2)), row("poision_duration", False, ramp(3, 5, 0.5))]),
         ("Double Fang", "Each bite of the Snake Attack strikes again for {0}% of Attack.",
          [row("attack_scale", True, ramp(0.4, 0.8))]),
@@ -299,9 +299,9 @@ COMMANDER_SKILLS = {
         ("Deep Frost", "Snow Storm freezes for {0}% of its usual time.",
          [row("stun_scale", True, ramp(1.2, 1.5))]),
         ("Echo of Winter",
-         "For {0} s after Snow Storm, every shot has a {1}% chance to freeze its target for {2} s.",
+         "For {0} s after Snow Storm, {1}% of shots freeze their target for {2} s.",
          [row("duration", False, ramp(6, 10, 0.5)), row("stun_rate", True, ramp(0.2, 0.35)),
-          row("stun_duration", False, ramp(1, 1.5))]),
+          row("stun_duration", False, ramp(1, 1.5, 0.1))]),
     ],
     "MageD": [
         ("Natural Power",
@@ -328,7 +328,7 @@ COMMANDER_SKILLS = {
          [row("attack_speed_bonus", True, ramp(0.2, 0.4)), row("crit_rate_bonus", True, ramp(0.2, 0.4)),
           row("duration", False, ramp(6, 10, 0.5))]),
         ("Frostbite",
-         "Frost Attack freezes raiders above {2}% health for {1} s, with a {0}% chance.",
+         "Frost Attack freezes {0}% of the raiders above {2}% health for {1} s.",
          [row("stun_rate", True, ramp(0.25, 0.45)), row("duration", False, ramp(1, 2)),
           row("health_scale_threshold", True, same(0.5))]),
         ("Permafrost",
