@@ -4,6 +4,7 @@
 #include "data/battle/AssetHolder.h"
 #include "data/config/GameConfig.h"
 #include "data/services/QuickBuild.h"
+#include "data/ui/RewardIcons.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -298,6 +299,7 @@ Task<> GameManager::Setup() {
     const Task<> atlases = _config->Init();
     _config->RuntimeInit();
     Progress::SetConfig(_config.get());
+    UIUtil::UseConfig(_config.get());
     Progress::SetClock([time = _timeManager.get()] { return time->NowInSeconds(); },
                        [time = _timeManager.get()] { return time->IsSyncedTimeWithServer(); });
     HelperServices::Get().startClockSync = [time = _timeManager.get()] { time->SyncTime(); };

@@ -1,0 +1,84 @@
+#include "home/menu/ButtonMainMenu.h"
+
+#include "data/ids/FeatureType.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/format/TextHelpers.h"
+#include "home/unlock/FeaturedTypeExtension.h"
+#include "services/analytics/FirebaseService.h"
+#include "state/shortcut/Shortcut.h"
+#include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
+
+namespace ostrabay {
+
+UIBaseButton& ButtonMainMenu::button() const {
+    return *buttonClick;
+}
+
+void ButtonMainMenu::Init() {
+    IsInit = true;
+    buttonClick->OnClick.Add(this, [this] { OnClickButton(); });
+    if (const RectTransform* rect = node().GetComponent<RectTransform>())
+        _heightDefault = rect->sizeDelta().y;
+}
+
+void ButtonMainMenu::OnEnable() {
+    Shared<Localization>().onLanguageChanged.Add(this, [this] {
+        _languageRefresh.Stop();
+        _languageRefresh = DelayRefresh();
+    });
+}
+
+void ButtonMainMenu::OnDisable() {
+    Shared<Localization>().onLanguageChanged.RemoveAll(this);
+}
+
+Routine ButtonMainMenu::DelayRefresh() {
+    co_await NextFrame();
+    _strLineBreak.clear();
+    Refresh();
+}
+
+void ButtonMainMenu::Refresh() {
+    if (!IsInit)
+        Init();
+    Label* caption = buttonClick->text();
+    if (!canBreakText || !caption)
+        return;
+    if (_strLineBreak.empty()) {
+        const std::string text =
+            caption->term().empty() ? caption->text() : Shared<Localization>().Translate(caption->term());
+        std::tie(_strLineBreak, _hasBreak) = PelsoExtensions::InsertLineBreak(text, CaptionMaxLength, 2);
+        if (RectTransform* rect = node().GetComponent<RectTransform>(); rect && CanIncreaseHeight())
+            rect->SetSizeDelta({rect->sizeDelta().x, _heightDefault + (_hasBreak ? GrowOnBreak : 0)});
+    }
+    caption->SetText(_strLineBreak);
+}
+
+void ButtonMainMenu::Open(WindowID window, const char* analyticsName) {
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+    if (UIManager* ui = UIManager::Find())
+        ui->RequestOpenWindow(window);
+    if (FirebaseService* firebase = Shortcut::Firebase())
+        firebase->button_click("main_menu", analyticsName, 0);
+}
+
+void ButtonDailyLogin::Refresh() {
+    ButtonMainMenu::Refresh();
+    button().SetActiveButton(FeaturedTypeExtension::IsUnlockFeature(FeatureType::DailyLogin, false));
+}
+
+void ButtonDailyLogin::OnClickButton() {
+    if (FeaturedTypeExtension::IsUnlockFeature(FeatureType::DailyLogin, true))
+        Open(WindowID::DailyLogin, "quest");
+}
+
+REGISTER_COMPONENT(ButtonDailyLogin);
+
+} // namespace ostrabay
