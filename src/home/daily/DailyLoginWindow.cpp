@@ -164,7 +164,7 @@ void DailyLoginWindow::OnClickButtonClose() {
     Window::OnClickButtonClose();
 }
 
-Routine DailyLoginWindow::DelayClaim() {
+Task<> DailyLoginWindow::DelayClaim() {
     co_await Delay(ClaimOnCloseDelay);
     DailyLoginProgress* record = Record();
     const std::vector<BaseItem>* rewards = record ? RewardsOfDay(record->dayCanClaim) : nullptr;

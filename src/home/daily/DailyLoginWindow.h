@@ -69,7 +69,7 @@ protected:
 
 private:
     // Claims today's reward when the feature is open and the day is unclaimed; marks it only with a grant.
-    Routine DelayClaim();
+    Task<> DelayClaim();
 
     std::vector<Ref<Button>> buttons;
     std::vector<Ref<Node>> goTabs;
@@ -77,7 +77,7 @@ private:
     Ref<UIDailyLogin> dailyLogin;
     std::vector<Ref<UIListBaseQuest>> listQuests; // For tabs 1, 2 and 3.
     int _tabSelect = 0;
-    Routine _claim;
+    Task<> _claim;
 
     FIELDS(DailyLoginWindow, buttons, goTabs, goTabsActive, dailyLogin, listQuests)
 };

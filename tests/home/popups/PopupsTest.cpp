@@ -2,6 +2,7 @@
 #include "data/config/GameConfig.h"
 #include "data/home/RuleConfigAsset.h"
 #include "data/setup/GameSetup.h"
+#include "data/terms/TermHelper.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,8 @@
 #include "state/progress/Progress.h"
 #include "support/EngineTest.h"
 #include "ui/UIServices.h"
+#include "ui/items/UIBaseItem.h"
+#include "ui/items/UIListBaseItem.h"
 #include "ui/manager/UIManager.h"
 #include "ui/toast/UINotification.h"
 
@@ -205,6 +208,22 @@ TEST_F(PopupsTest, TheHomeScreenShowsEveryQueuedUnlockOneAfterAnother) {
     window.OnClickButtonClose();
     Step(3);
     EXPECT_FALSE(window.IsOpen());
+}
+
+TEST_F(PopupsTest, AChoiceBoxKeepsItsChoiceAndItsBoxWhenUncovered) {
+    ui->RequestOpenWindow(WindowID::ItemSelect, BaseItem(RewardID::ItemSelect, 1, 2));
+    Step();
+    auto& window = *ui->GetWindow<ItemSelectWindow>(WindowID::ItemSelect);
+    auto& options = Find(window, "itemSelectOptions").RequireComponent<UIListBaseItem>();
+    ASSERT_GE(options.slots().size(), 3u);
+    EXPECT_EQ(TextOf(window, "itemSelectName"), TermHelper::GetName(BaseItem(RewardID::Coin, 20000)));
+    options.slots()[1]->node().RequireComponent<Button>().onClick();
+    EXPECT_TRUE(window.needSave());
+    const std::string chosen = TextOf(window, "itemSelectName");
+    EXPECT_EQ(chosen, TermHelper::GetName(BaseItem(RewardID::Gem, 300)));
+    CoverAndUncover();
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(TextOf(window, "itemSelectName"), chosen);
 }
 
 } // namespace
