@@ -2,6 +2,7 @@
 
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
+#include "home/idle/IdleRewardController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/popups/RewardWindow.h"
 #include "home/quests/AllQuestController.h"
@@ -51,6 +52,7 @@ void Register() {
         const ProgressData* data = Progress::data();
         return data && !data->dailyLogin.isClaimed;
     });
+    NotiRules::Register(NotiType::IdleReward, [](int) { return IdleRewardController::CanShowNoti(); });
     for (const auto [badge, category] : {std::pair(NotiType::DailyQuest, QuestCategoryType::Daily),
                                          std::pair(NotiType::WeeklyQuest, QuestCategoryType::Weekly),
                                          std::pair(NotiType::Achievement, QuestCategoryType::Achievement)})

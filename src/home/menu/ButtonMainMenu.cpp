@@ -8,8 +8,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/format/TextHelpers.h"
+#include "home/idle/IdleRewardController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "services/analytics/FirebaseService.h"
+#include "state/helpers/OnlineChecks.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
@@ -79,6 +81,17 @@ void ButtonDailyLogin::OnClickButton() {
         Open(WindowID::DailyLogin, "quest");
 }
 
+void ButtonIdleReward::Refresh() {
+    ButtonMainMenu::Refresh();
+    node().SetActive(IdleRewardController::CanShowButtonMainMenu());
+}
+
+void ButtonIdleReward::OnClickButton() {
+    if (FeaturedTypeExtension::IsUnlockFeature(FeatureType::IdleReward, true) && GameUtils::IsSyncTime(true))
+        Open(WindowID::IdleReward, "idle_reward");
+}
+
 REGISTER_COMPONENT(ButtonDailyLogin);
+REGISTER_COMPONENT(ButtonIdleReward);
 
 } // namespace ostrabay

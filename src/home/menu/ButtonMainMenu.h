@@ -54,4 +54,13 @@ public:
     FIELDS(ButtonDailyLogin)
 };
 
+// Shown while the idle chest is open to the player; opens it.
+class ButtonIdleReward : public ButtonMainMenu {
+public:
+    void Refresh() override;
+    void OnClickButton() override;
+
+    FIELDS(ButtonIdleReward)
+};
+
 } // namespace ostrabay

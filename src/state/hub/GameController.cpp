@@ -129,6 +129,7 @@ void GameController::Refresh() {
 void GameController::NewDay() {
     ProgressData& data = *Progress::data();
     data.dailyLogin.NewDay();
+    data.idleReward.countQuickClaim = 0;
     BuyEnergy.NewDay();
     ResetGates(_ads, TimeRemainType::Day);
     Quest().NewDay();
