@@ -2,6 +2,7 @@
 
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
+#include "home/active/ActiveRewardController.h"
 #include "home/idle/IdleRewardController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/popups/RewardWindow.h"
@@ -52,6 +53,7 @@ void Register() {
         const ProgressData* data = Progress::data();
         return data && !data->dailyLogin.isClaimed;
     });
+    NotiRules::Register(NotiType::ActiveReward, [](int) { return ActiveRewardController::CanShowNoti(); });
     NotiRules::Register(NotiType::IdleReward, [](int) { return IdleRewardController::CanShowNoti(); });
     for (const auto [badge, category] : {std::pair(NotiType::DailyQuest, QuestCategoryType::Daily),
                                          std::pair(NotiType::WeeklyQuest, QuestCategoryType::Weekly),

@@ -2,18 +2,23 @@
 
 #include "data/ids/FeatureType.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/format/TextHelpers.h"
+#include "home/active/ActiveRewardController.h"
 #include "home/idle/IdleRewardController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
+#include "ui/countdown/UITimeRemain.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
 
@@ -91,7 +96,49 @@ void ButtonIdleReward::OnClickButton() {
         Open(WindowID::IdleReward, "idle_reward");
 }
 
+void ButtonActiveReward::OnEnable() {
+    ButtonMainMenu::OnEnable();
+    EventDispatcher::RegisterListener(EventID::CurrencyChange, this, &ButtonActiveReward::OnCurrencyChange);
+}
+
+void ButtonActiveReward::OnDisable() {
+    ButtonMainMenu::OnDisable();
+    EventDispatcher::RemoveListener(EventID::CurrencyChange, this, &ButtonActiveReward::OnCurrencyChange);
+}
+
+void ButtonActiveReward::Refresh() {
+    ButtonMainMenu::Refresh();
+    const bool shown = ActiveRewardController::CanShowButtonMainMenu();
+    node().SetActive(shown);
+    if (!shown)
+        return;
+    if (UITimeRemain* countdown = timeRemain.get())
+        countdown->SetTimeRemain(std::max<std::int64_t>(ActiveRewardController::GetTimeRemain(), 0),
+                                 TimeRemainFormatType::Auto2, true);
+    goCanClaim->SetActive(ActiveRewardController::CanShowNoti());
+    UpdateProcess();
+}
+
+void ButtonActiveReward::UpdateProcess() {
+    const ActiveRewardConfig* step = ActiveRewardController::GetCurrentReward();
+    if (!step || step->time <= 0)
+        return;
+    const auto left = static_cast<float>(std::max<std::int64_t>(ActiveRewardController::GetTimeRemain(), 0));
+    imageProcess->SetFillAmount(1 - left / static_cast<float>(step->time));
+}
+
+void ButtonActiveReward::OnUpdate() {
+    if (Time::frameCount() % FramesPerFill == 0)
+        UpdateProcess();
+}
+
+void ButtonActiveReward::OnClickButton() {
+    if (GameUtils::IsSyncTime(true))
+        Open(WindowID::ActiveReward, "active_reward");
+}
+
 REGISTER_COMPONENT(ButtonDailyLogin);
+REGISTER_COMPONENT(ButtonActiveReward);
 REGISTER_COMPONENT(ButtonIdleReward);
 
 } // namespace ostrabay

@@ -6,11 +6,14 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 
+#include <any>
 #include <string>
 
 namespace ostrabay {
 
+class Image;
 class RectTransform;
+class UITimeRemain;
 class UIBaseButton;
 
 class ButtonMainMenu : public Component {
@@ -61,6 +64,31 @@ public:
     void OnClickButton() override;
 
     FIELDS(ButtonIdleReward)
+};
+
+// Shown while the chain of timed gifts has something left; its ring fills as the next gift nears.
+class ButtonActiveReward : public ButtonMainMenu {
+public:
+    static constexpr int FramesPerFill = 5;
+
+    void Refresh() override;
+    void OnClickButton() override;
+    bool CanIncreaseHeight() const override { return true; }
+    void UpdateProcess();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnUpdate() override;
+    void OnCurrencyChange(const std::any&) { Refresh(); }
+
+    OptionalRef<UITimeRemain> timeRemain;
+    Ref<Image> imageProcess;
+    Ref<Node> goCanClaim;
+
+    FIELDS(ButtonActiveReward, timeRemain, imageProcess, goCanClaim)
 };
 
 } // namespace ostrabay
