@@ -4,6 +4,7 @@
 #include "engine/core/Shared.h"
 #include "home/active/ActiveRewardController.h"
 #include "home/idle/IdleRewardController.h"
+#include "home/milestones/ProcessController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/popups/RewardWindow.h"
 #include "home/quests/AllQuestController.h"
@@ -61,7 +62,13 @@ void Register() {
         NotiRules::Register(badge, [category](int) {
             AllQuestController* quests = AllQuestController::Find();
             const CategoryQuestController* shown = quests ? quests->GetCategory(category) : nullptr;
-            return shown && shown->CanClaim();
+            if (shown && shown->CanClaim())
+                return true;
+            // The period's milestone chests count with its quests.
+            return category != QuestCategoryType::Achievement &&
+                   ProcessController(category == QuestCategoryType::Daily ? ProcessType::DailyQuest
+                                                                          : ProcessType::WeeklyQuest)
+                       .CanShowNoti();
         });
     NotiRules::SetUnlockCheck([](FeatureType type) { return FeaturedTypeExtension::IsUnlockFeature(type, false); });
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
+#include "home/milestones/UIProcess.h"
 #include "home/quests/AllQuestController.h"
 #include "home/unlock/GotoWindowTypeExt.h"
 #include "state/wallet/Wallet.h"
@@ -146,6 +147,12 @@ void UIPeriodQuest::Init() {
         else
             countdown->SetTimeResetInWeek();
     }
+}
+
+void UIPeriodQuest::Refresh(int jumpIndex) {
+    UIListBaseQuest::Refresh(jumpIndex);
+    if (UIProcess* bar = process.get())
+        bar->SetData(Category() == QuestCategoryType::Daily ? ProcessType::DailyQuest : ProcessType::WeeklyQuest);
 }
 
 void UIPeriodQuest::OnClaim(QuestController& quest) {

@@ -17,6 +17,7 @@ class Label;
 class QuestController;
 class RecyclingList;
 class UIListBaseItem;
+class UIProcess;
 class UITimeRemain;
 
 class UIBaseQuest : public Component {
@@ -113,16 +114,18 @@ private:
 class UIPeriodQuest : public UIListBaseQuest {
 public:
     void Init() override;
+    void Refresh(int jumpIndex) override;
     void OnClaim(QuestController& quest) override;
 
 protected:
     virtual QuestCategoryType Category() const = 0;
 
 private:
+    OptionalRef<UIProcess> process;
     OptionalRef<UITimeRemain> timeRemain;
     OptionalRef<Node> effectTarget;
 
-    FIELDS(UIPeriodQuest, timeRemain, effectTarget)
+    FIELDS(UIPeriodQuest, process, timeRemain, effectTarget)
 };
 
 class UIDailyQuest : public UIPeriodQuest {
