@@ -84,6 +84,9 @@ TEST_F(QuestListTest, ARowShowsItsProgressAndTheOneButtonThatApplies) {
     row.OnClaim();
     EXPECT_TRUE(quest.Received());
     EXPECT_EQ(Progress::data()->GetProgress(ProcessType::DailyQuest).point, points + DailyPoints);
+    ASSERT_EQ(page.datas().back(), &quest) << "a claimed quest goes below the others";
+    page.node().FindDescendant("questList1")->RequireComponent<RecyclingList>().ScrollTo(page.GetNumberOfCells() - 1);
+    Step(2);
     EXPECT_EQ(Look(RowOf(page, quest)), "3/3 1.0 - -");
     row.OnClaim();
     EXPECT_EQ(Progress::data()->GetProgress(ProcessType::DailyQuest).point, points + DailyPoints);
