@@ -4,6 +4,7 @@
 #include "engine/core/Shared.h"
 #include "home/active/ActiveRewardController.h"
 #include "home/idle/IdleRewardController.h"
+#include "home/mail/MailController.h"
 #include "home/milestones/ProcessController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/popups/RewardWindow.h"
@@ -54,6 +55,7 @@ void Register() {
         const ProgressData* data = Progress::data();
         return data && !data->dailyLogin.isClaimed;
     });
+    NotiRules::Register(NotiType::Email, [](int) { return MailController::CanShowNotice(); });
     NotiRules::Register(NotiType::ActiveReward, [](int) { return ActiveRewardController::CanShowNoti(); });
     NotiRules::Register(NotiType::IdleReward, [](int) { return IdleRewardController::CanShowNoti(); });
     for (const auto [badge, category] : {std::pair(NotiType::DailyQuest, QuestCategoryType::Daily),

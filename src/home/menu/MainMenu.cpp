@@ -24,6 +24,7 @@ namespace ostrabay {
 
 void MainMenu::Init() {
     buttonBattle->onClick.Add(this, &MainMenu::OnClickButtonBattle);
+    buttonSetting->onClick.Add(this, &MainMenu::OnClickButtonSetting);
     buttonPrevChapter->onClick.Add(
         this, [this] { OnChangeIndexSelect((_chapterOld + Constant::maxCampaign - 1) % Constant::maxCampaign); });
     buttonNextChapter->onClick.Add(this, [this] { OnChangeIndexSelect((_chapterOld + 1) % Constant::maxCampaign); });
@@ -95,6 +96,11 @@ void MainMenu::OnChangeIndexSelect(int chapter) {
     _chapterOld = chapter;
     Refresh();
     Shared<UIServices>().PlaySound(&UISoundConfig::switchChapter);
+}
+
+void MainMenu::OnClickButtonSetting() {
+    setting->SetActive(true);
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }
 
 void MainMenu::OnClickButtonBattle() {

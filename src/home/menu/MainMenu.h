@@ -21,6 +21,7 @@ public:
     // Another chapter was picked; nothing for the one shown.
     void OnChangeIndexSelect(int chapter);
     void OnClickButtonBattle();
+    void OnClickButtonSetting();
     // Announces the next queued unlock, and comes back here when its popup closes, until the queue is empty.
     void CheckAndShowUnlockFeature();
 
@@ -37,13 +38,15 @@ private:
     Ref<Button> buttonPrevChapter;
     Ref<Button> buttonNextChapter;
     std::vector<Ref<ButtonMainMenu>> buttonsEvent;
+    Ref<Button> buttonSetting;
+    Ref<Node> setting;
     Routine DelayCheckAndShowUnlockFeature();
 
     int _chapterOld = 0;
     Routine _unlockCheck;
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
-           buttonNextChapter, buttonsEvent)
+           buttonNextChapter, buttonsEvent, buttonSetting, setting)
 };
 
 } // namespace ostrabay
