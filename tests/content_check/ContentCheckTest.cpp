@@ -65,6 +65,26 @@ TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {
                                                                          testing::HasSubstr("fewer than 5"))));
 }
 
+TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTheCaps) {
+    Content::Put("config/Levels.json", R"({"chapterIslandARs": [{"islandARs": ["islands/1-1"]}],
+        "chaptersTextAssets": ["levels/zz"]})");
+    const std::string header = "Level,Difficulty,Allow Play Time,Wave,Delay Time,Wait Other Team Time,Boat Path,"
+                               "Boat Speed,Attacker ID,Attacker Level,Quantity\n";
+    Content::Put("tables/levels/zz.csv", header + "1,Easy,120,1,1,0,0,4,S1_MilitiaA,1,13\n"
+                                                  "1,Easy,120,1,5,0,1,4,S1_MilitiaA,1,4\n"
+                                                  "1,Normal,120,1,1,0,4,4,E1_BruteA,1,4\n");
+    Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [{"level": 0,
+        "firstRewardWin": ["Gem 30000"], "rewardLost": ["Coin 5"]}]}]})");
+    using testing::HasSubstr;
+    EXPECT_THAT(Problems(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
+                    HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
+                    testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
+                    HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
+                    HasSubstr("promises rewards for a loss")));
+}
+
 TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
     Content::Put("animations/Attack_1.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
         <event time="0.5" name="AttackMid"/></clip>)");
@@ -77,14 +97,41 @@ TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
             testing::AllOf(testing::StartsWith("animations/giant/DieLie.xml"), testing::HasSubstr("head 1.42 m up"))));
 }
 
+TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
+    Content::Put("troops/raiders/S1_MilitiaA.xml", R"(<use src="troops/Rig" kind="AttackerS1_MilitiaB"
+        model="models/troops/raiders/S1_MilitiaA" agentRadius="0.6" hitHeight="1.6" hitCenter="0 0.8 0"/>)");
+    Content::Put("troops/soldiers/SwordA.xml", R"(<node active="false" component="DefenderSwordA"
+        navMeshAgent="." rigidbody="." collider="box" animator="figure">
+      <NavMeshAgent enabled="false" radius="0.4"/><Rigidbody isKinematic="true"/>
+      <node id="figure"><Animator/><TroopAnimator animator="."/></node>
+      <node id="box"><CapsuleCollider height="2.4" center="0 1.2 0"/></node></node>)");
+    Content::Put("animations/skills/SwordBShadow.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
+        <event time="0.9" name="AttackEnd"/></clip>)");
+    Content::Put("animations/Run.xml", R"(<clip length="0.6" loop="true"><event time="0.1" name="RunMid"/></clip>)");
+    EXPECT_THAT(Problems(),
+                testing::UnorderedElementsAre(
+                    "troops/raiders/S1_MilitiaA.xml: does not carry the component AttackerS1_MilitiaA",
+                    testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
+                                   testing::HasSubstr("agent radius of 0.6")),
+                    testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
+                                   testing::HasSubstr("reaching 1.6 m up")),
+                    "troops/soldiers/SwordA.xml: needs a Rigidbody on its root with its rotation locked",
+                    testing::AllOf(testing::StartsWith("animations/skills/SwordBShadow.xml"),
+                                   testing::HasSubstr("AttackMid 1 times")),
+                    testing::AllOf(testing::StartsWith("animations/Run.xml"), testing::HasSubstr("RunMid 1 times"))));
+}
+
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
     Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,\n3,1,Gems,x\n");
-    Content::Put("config/Troops.json", "{\n\"troopStatTA\": \"troops/Gone\"}");
+    std::string troops = Content::Read("config/Troops.json");
+    troops.replace(troops.find("troops/soldier_stat"), std::string("troops/soldier_stat").size(), "troops/Gone");
+    Content::Put("config/Troops.json", troops);
     EXPECT_THAT(Problems(),
                 testing::UnorderedElementsAre("tables/test/Planted.csv:1: unknown column \"colour\"",
                                               "tables/test/Planted.csv:3: rate: \"half\" is no number",
                                               testing::StartsWith("tables/test/Planted.csv:4: kind: "),
-                                              "config/Troops.json:2: _troopStatTA: no table tables/troops/Gone.csv"));
+                                              testing::MatchesRegex("config/Troops.json:[0-9]+: _troopStatTA: no table "
+                                                                    "tables/troops/Gone.csv")));
 }
 
 TEST_F(ContentCheckTest, ABundleTriggerMustHaveTheFormOfItsKind) {
@@ -111,6 +158,25 @@ TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
     Content::Put("config/QuestsConfig.json", "{\"dailys\": {\n\"1\": {\"title\": \"Quest/Unwritten\"}}}");
     EXPECT_THAT(Problems(), testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
+}
+
+TEST_F(ContentCheckTest, TroopTablesMustCoverEveryKindAndKeepTheirLadders) {
+    Content::Put("config/Common.json", R"({"_startCommanders": ["SwordA", "BowA"],
+        "_startTroopCountInTeams": {"Sword": 14, "Shield": 10, "Spear": 12, "Bow": 10, "Mage": 8}})");
+    Content::Put("tables/troops/commander_stat.csv", "Name,ATK,HP,Crit Dmg\nSwordA,60,900,1\n");
+    Content::Put("tables/troops/knock_raider_to_soldier.csv",
+                 "From Attacker ID,To Defender ID,Normal: Force\nS1_MilitiaA,SwordA,2\n");
+    Content::Put("config/Commander.json", R"({"skillConfigs": [{"skillType": "Active", "index": 1, "heroLevel": 2}],
+        "starConfigs": {"0": {"rankStar": 0, "countStar": 0, "key": 0, "levelMax": 10}}})");
+
+    const std::vector<std::string> problems = Problems();
+    for (const char* problem : {"Sword teams start with 14 soldiers", "BowA must not be a starting commander",
+                                "commander_stat.csv: has no row for SwordB", "SwordA has Crit Dmg 1",
+                                "knock_raider_to_soldier.csv: has no row for SwordA and S1_ArcherA",
+                                "skillConfigs and tables/troops/skill_level.csv disagree", "has no row for star 1",
+                                "level 1 has no price in cards"})
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("Shield teams"))));
 }
 
 } // namespace

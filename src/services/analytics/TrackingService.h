@@ -2,6 +2,7 @@
 // service exists, or after its start failed, is dropped.
 #pragma once
 
+#include "data/ids/ModeID.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "services/analytics/AttributionService.h"
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace ostrabay {
+
+class BattleInfo;
 
 // What decides test mode, gathered by the start-up.
 struct TrackingSettings {
@@ -47,6 +50,16 @@ public:
 
     // One ad impression, to every service that exists.
     void AdRevenue(const ImpressionData& impression);
+
+    // A battle begins: its stage and the play count go out. Chapter and stage count from 0 here.
+    void stage_start(const BattleInfo& battleInfo);
+    void stage_start(ModeID gameMode, LevelDifficulty difficulty, int chapterId, int stageId, DungeonType dungeonType);
+    // One line for each commander of the lineup: stats, level and the gear worn.
+    void battle_info(const BattleInfo& battleInfo);
+    // The win or lose window opens, before the result is recorded in the progress.
+    void TrackingStageEnd(const BattleInfo& battleInfo, bool isWin, bool isRevived);
+    // The analytics half of a stage end; `result` is "1" won, "0" lost or "2" left from the pause window.
+    void TrackingStageFireBase(const BattleInfo& battleInfo, const std::string& result, bool isRevived);
 
 private:
     ReportSink* _sink;

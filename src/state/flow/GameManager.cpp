@@ -1,10 +1,10 @@
 #include "state/flow/GameManager.h"
 
+#include "battle/hud/BattleWindow.h"
 #include "data/audio/AudioConfig.h"
 #include "data/battle/AssetHolder.h"
 #include "data/config/GameConfig.h"
 #include "data/services/QuickBuild.h"
-#include "data/ui/RewardIcons.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -21,6 +21,7 @@
 #include "state/clock/CountdownFormats.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/BattleStage.h"
+#include "state/flow/GameServices.h"
 #include "state/flow/LoadWindow.h"
 #include "state/flow/SceneHelper.h"
 #include "state/flow/SplashWindow.h"
@@ -75,6 +76,7 @@ const QuickBuild& GameManager::BuildInfo() {
 void GameManager::OnCreate() {
     Shared<LiveGameManager>().manager = this;
     LoadWindow::Register();
+    BattleWindow::Register();
     CountdownFormats::Register(*_timeManager);
     _config = std::make_unique<GameConfig>();
 }
@@ -83,6 +85,7 @@ void GameManager::OnCreate() {
 void GameManager::OnDestroy() {
     HelperServices::Get().startClockSync = nullptr;
     CountdownFormats::Unregister();
+    GameServices::Unregister();
     Progress::SetClock({}, {});
     if (Progress::config() == _config.get())
         Progress::SetConfig(nullptr);
@@ -110,6 +113,7 @@ void GameManager::Reload(std::shared_ptr<ProgressData> data) {
     }
     Scene::Retire(Progress::shared());
     Progress::LoadData(std::move(data));
+    Vozizod::SetupProgressModels(*_config);
     _controller = std::make_shared<GameController>(*_config, *_timeManager);
     _controller->Init();
     _controller->Refresh();
@@ -227,16 +231,21 @@ Task<> GameManager::LoadBattleFromBattle() {
     self->StartBattle();
 }
 
+// The state is Battle before the stage starts, so that a plan with nothing to launch can end the battle at once.
 void GameManager::StartBattle() {
     if (UIManager* ui = UI())
         ui->OnStartBattle();
-    if (_battleStage)
-        _battleStage->StartBattle();
     ChangeState(State::Battle);
     _reviveState = ReviveState::NotReviveYet;
+    if (_battleStage)
+        _battleStage->StartBattle();
 }
 
 void GameManager::RequestEndBattle(bool isWin) {
+    if (IsLeavingBattle()) {
+        Log::Info("GameManager RequestEndBattle isWin {0} ignored: the battle is being left", isWin ? "True" : "False");
+        return;
+    }
     if (!IsBattling()) {
         Log::Error("GameManager RequestEndBattle isWin {0} fail!", isWin ? "True" : "False");
         return;
@@ -256,6 +265,10 @@ void GameManager::ForceEndBattle() {
 }
 
 void GameManager::RequestAskForReviveWhenLost() {
+    if (IsLeavingBattle()) {
+        Log::Info("GameManager RequestAskForReviveWhenLost ignored: the battle is being left");
+        return;
+    }
     if (!IsBattling()) {
         Log::Error("GameManager RequestAskForReviveWhenLost fail!");
         return;
@@ -299,12 +312,14 @@ Task<> GameManager::Setup() {
     const Task<> atlases = _config->Init();
     _config->RuntimeInit();
     Progress::SetConfig(_config.get());
-    UIUtil::UseConfig(_config.get());
+    GameServices::Register(*_config, Audio());
     Progress::SetClock([time = _timeManager.get()] { return time->NowInSeconds(); },
                        [time = _timeManager.get()] { return time->IsSyncedTimeWithServer(); });
     HelperServices::Get().startClockSync = [time = _timeManager.get()] { time->SyncTime(); };
     if (Vozizod* services = Services())
         services->Setup();
+    if (ProgressData* data = Progress::data())
+        data->setting().SetupDoneApplyOnStart();
     HomeServices::Register();
     _controller = std::make_shared<GameController>(*_config, *_timeManager);
     _controller->Init();

@@ -1,5 +1,10 @@
 #include "state/flow/Vozizod.h"
 
+#include "battle/effects/EffectHelper.h"
+#include "battle/physics/LayerHelper.h"
+#include "battle/rating/TimescaleService.h"
+#include "commanders/commander/ProgressStatQueries.h"
+#include "commanders/gear/GearController.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/setup/GameSetup.h"
@@ -21,6 +26,8 @@
 #include "state/progress/AccountProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "troops/stats/StatQueries.h"
+#include "troops/stats/TeamsStatV2.h"
 
 namespace ostrabay {
 namespace {
@@ -51,13 +58,30 @@ Vozizod::~Vozizod() {
     HelperServices& helpers = HelperServices::Get();
     helpers.isRewardedAvailable = nullptr;
     helpers.requestRewardedVideo = nullptr;
+    EffectHelper::SetSoundPlayer(nullptr);
+    StatQueries::Install(nullptr);
+}
+
+void Vozizod::SetupProgressModels(const GameConfig& config) {
+    GearController::Install();
+    TeamsStatV2::Setup(config);
 }
 
 void Vozizod::Setup() {
     Progress::Setup(Progress::config() ? Progress::config()->Common().StartCommanders()
                                        : std::span<const CommanderID>());
-    if (AudioService* audio = node().GetComponent<AudioService>())
+    LayerHelper::Setup();
+    StatQueries::Install(std::make_unique<ProgressStatQueries>());
+    if (const GameConfig* config = Progress::config())
+        SetupProgressModels(*config);
+    AudioService* audio = node().GetComponent<AudioService>();
+    if (audio)
         audio->Setup();
+    EffectHelper::SetSoundPlayer([audio](const std::string& clip) {
+        if (audio)
+            audio->PlaySound(clip);
+    });
+    TimescaleService::Current().Reset();
     _reports = std::make_unique<ReportFile>(
         Application::dataDirectory().empty() ? std::filesystem::path() : Application::dataDirectory() / ReportsFile);
     _trackingService = std::make_unique<TrackingService>(*_reports, ReadTrackingSettings());

@@ -1,5 +1,6 @@
 // Owns the plain long-lived services of a run and sets them up in a fixed order: the save, tracking, ads and the
-// update check. Each outside service is its local form, so nothing leaves the machine.
+// update check, and the battle's start-up tables. Each outside service is its local form, so nothing leaves the
+// machine.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -10,6 +11,7 @@ namespace ostrabay {
 
 class AnalyticsGatherer;
 class AppUpdateService;
+class GameConfig;
 class LocalAdNetwork;
 class LocalUpdateCheck;
 class MAXAdService;
@@ -25,6 +27,8 @@ public:
     ~Vozizod() override;
 
     void Setup();
+    // The models built from the save: the gear registry and the teams' stats. Again after a reload.
+    static void SetupProgressModels(const GameConfig& config);
 
     // Null until `Setup`.
     TrackingService* Tracking() const { return _trackingService.get(); }

@@ -21,6 +21,7 @@ protected:
                                           "item/heroshard = A {0} shard\n"
                                           "ui/rarity_epic = Epic\n"
                                           "ui/broken = {2} and {\n");
+        Content::Put("terms/en/troops.txt", ""); // The commanders' names too.
     }
 
     ~TermHelperTest() override { ConfigQueries::Install(nullptr); }

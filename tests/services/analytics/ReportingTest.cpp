@@ -1,3 +1,5 @@
+#include "battle/field/BattleInfo.h"
+#include "data/levels/LevelsConfig.h"
 #include "engine/core/Application.h"
 #include "platform/reports/ReportSink.h"
 #include "platform/update/UpdateCheck.h"
@@ -137,6 +139,47 @@ TEST_F(ReportingTest, HomeEntryPushesThePlayersStandingAsUserProperties) {
     EXPECT_THAT(lines, testing::Contains(HasSubstr(R"("key":"spent_gem","value":"250")")));
     EXPECT_THAT(lines, testing::Contains(HasSubstr(R"("key":"account_level","value":"7")")));
     EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr(R"("kind":"user_id")")))) << "no user id yet";
+    Progress::Clear();
+}
+
+// A campaign battle's stage carries its chapter from 0 plus the difficulty in thousands, and the id of the n-th start
+// of that chapter and difficulty; leaving from the pause window reports the stage end alone.
+TEST_F(ReportingTest, StagesCarryTheirBattleAndOnlyResultsMoveTheTotals) {
+    Progress::Setup({});
+    log.TakeErrors();
+    TrackingSettings settings;
+    TrackingService tracking(file, settings);
+    const Task<> setup = tracking.Setup();
+    ProgressData& data = *Progress::data();
+    const LevelsConfig levels;
+    const BattleInfo story(levels, 3, 5, LevelDifficulty::Hard);
+    log.TakeErrors(); // no island is authored for this level in an empty config
+    for (int start = 0; start < 3; ++start)
+        data.analytic.GetBattleMode(ModeID::Story, LevelDifficulty::Hard, 2).StartMode();
+    const size_t before = Reports().size();
+
+    tracking.stage_start(story);
+    tracking.TrackingStageFireBase(story, "2", false);
+    EXPECT_EQ(data.analytic.totalPlay, 1);
+    EXPECT_EQ(data.analytic.totalWin + data.analytic.totalLose, 0) << "leaving is no result";
+    tracking.TrackingStageEnd(story, true, true);
+    tracking.stage_start(ModeID::Dungeon, LevelDifficulty::Easy, -1, 2, DungeonType::Sigil);
+
+    std::vector<std::string> lines = Reports();
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_THAT(
+        lines[0],
+        HasSubstr(
+            R"("name":"stage_start","parameters":{"game_mode":"Story","chapter_id":"2002","stage_id":"4","battle_id":"10022003"})"));
+    EXPECT_THAT(lines[1], HasSubstr(R"("name":"total_play")"));
+    EXPECT_THAT(lines[3], HasSubstr(R"("name":"stage_end")"));
+    EXPECT_THAT(lines[3], HasSubstr(R"("result":"2","is_revived":"0","is_first_time":"0")"));
+    EXPECT_THAT(lines[4], HasSubstr(R"("result":"1","is_revived":"1","is_first_time":"1","lose_number":"0")"));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr(R"("name":"map_complete","number":"2002004")")));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr(R"("name":"total_win","number":"1")")));
+    EXPECT_THAT(lines.back(), HasSubstr(R"("name":"total_play","number":"2")"));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr(R"("game_mode":"Dungeon_Sigil","chapter_id":"0","stage_id":"2")")));
     Progress::Clear();
 }
 

@@ -1,6 +1,7 @@
 // The configs: each file reads, and what its items name exists.
 
 #include "content_check/ContentRule.h"
+#include "data/commanders/CommanderConfig.h"
 #include "data/config/ConfigMember.h"
 #include "data/gacha/RandomConfigAsset.h"
 #include "data/home/QuestsConfig.h"
@@ -69,6 +70,7 @@ public:
         : _random(Find<RandomConfigAsset>(loaded)), _select(Find<ItemSelectConfigAsset>(loaded)), _report(report) {}
 
     void Check(const Loaded& config) {
+        _commanderConfig = config.member->key == GameConfig::KeyOf<CommanderConfig>();
         WalkValue(config.member->typed(config.value.get()), [&](Typed value, const std::string& path) {
             if (value.type->id == typeid(BaseItem)) {
                 CheckItem(*static_cast<const BaseItem*>(value.address), config.file, path);
@@ -99,6 +101,9 @@ private:
     void CheckItem(const BaseItem& item, const std::string& file, const std::string& path) {
         if (item.Type == RewardID{} && item.Amount == 0) {
             return; // Left blank.
+        }
+        if (IsOwnCardsPrice(item, path)) {
+            return;
         }
         const std::string problem = Problem(item);
         if (!problem.empty()) {
@@ -142,6 +147,11 @@ private:
         return {};
     }
 
+    // A level-up price takes the cards of the commander being raised, which its item leaves unnamed (id 0).
+    bool IsOwnCardsPrice(const BaseItem& item, const std::string& path) const {
+        return _commanderConfig && item.Type == RewardID::CommanderCard && item.Id == 0 && path.starts_with("levelUps");
+    }
+
     template <class Entries, class Field>
     static bool Lookup(const Entries& entries, Field field, int key) {
         return std::ranges::find(entries, key, field) != std::end(entries);
@@ -150,6 +160,7 @@ private:
     const RandomConfigAsset* _random;
     const ItemSelectConfigAsset* _select;
     ContentReport& _report;
+    bool _commanderConfig = false; // Whether the config being checked is the commanders'.
 };
 
 bool HasEnglishTerm(const std::string& key) {
