@@ -3,6 +3,7 @@
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
 #include "home/active/ActiveRewardController.h"
+#include "home/campaign/CampaignController.h"
 #include "home/idle/IdleRewardController.h"
 #include "home/mail/MailController.h"
 #include "home/milestones/ProcessController.h"
@@ -55,6 +56,13 @@ void Register() {
         const ProgressData* data = Progress::data();
         return data && !data->dailyLogin.isClaimed;
     });
+    for (const auto [badge, difficulty] : {std::pair(NotiType::MapChestEasy, LevelDifficulty::Easy),
+                                           std::pair(NotiType::MapChestNormal, LevelDifficulty::Normal),
+                                           std::pair(NotiType::MapChestHard, LevelDifficulty::Hard)})
+        NotiRules::Register(badge, [difficulty](int) {
+            CampaignController* campaign = CampaignController::Find();
+            return campaign && campaign->CanShowNotiMapChest(difficulty);
+        });
     NotiRules::Register(NotiType::Email, [](int) { return MailController::CanShowNotice(); });
     NotiRules::Register(NotiType::ActiveReward, [](int) { return ActiveRewardController::CanShowNoti(); });
     NotiRules::Register(NotiType::IdleReward, [](int) { return IdleRewardController::CanShowNoti(); });

@@ -12,6 +12,8 @@ namespace ostrabay {
 class Button;
 class Label;
 class CampaignController;
+class UICampaignRequipment;
+class UIListBaseItem;
 
 class CampaignWindow : public Window {
 public:
@@ -48,10 +50,14 @@ private:
     Ref<Button> buttonNextLevel;
     std::vector<Ref<Button>> buttonDifficultys; // By difficulty.
     std::vector<OptionalRef<Node>> goDifficultyActive;
+    OptionalRef<UICampaignRequipment> campaignRequipment;
+    OptionalRef<UIListBaseItem> rewards;
+    OptionalRef<Node> goFirstClear;
     int _levelSelect = 0;
 
     FIELDS(CampaignWindow, textName, textLevel, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext,
-           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive)
+           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, campaignRequipment, rewards,
+           goFirstClear)
 };
 
 } // namespace ostrabay

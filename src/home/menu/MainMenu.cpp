@@ -6,11 +6,13 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/menu/ButtonMainMenu.h"
 #include "home/popups/UnlockedFeatureWindow.h"
@@ -21,6 +23,13 @@
 #include <algorithm>
 
 namespace ostrabay {
+namespace {
+
+// Game seconds: the wait before an automatic popup, and the least time between two.
+constexpr double PopupDelaySeconds = 0.2;
+constexpr double PopupSpacingSeconds = 0.1;
+
+} // namespace
 
 void MainMenu::Init() {
     buttonBattle->onClick.Add(this, &MainMenu::OnClickButtonBattle);
@@ -53,12 +62,47 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
     if (!game || !game->IsInHome())
         co_return;
     if (Shared<GameSetup>().features.empty()) {
+        const std::vector<WindowID> windows = AutoShowPopupController::GetWindowCanShow();
+        _windowAutoShow.assign(windows.begin(), windows.end());
         Refresh();
+        CheckAndShowPopup();
         co_return;
     }
+    AutoShowPopupController::ShowWindow(WindowID::UnlockedFeature);
     if (UIManager* ui = UIManager::Find())
         ui->RequestOpenWindow(WindowID::UnlockedFeature, UnlockedFeatureWindow::Announce{},
                               Callback<>(this, &MainMenu::CheckAndShowUnlockFeature));
+}
+
+void MainMenu::OnDisable() {
+    _unlockCheck.Stop();
+    _popupCheck.Stop();
+}
+
+void MainMenu::CheckAndShowPopup() {
+    if (Shared<GameSetup>().TurnOffAutoShowPopup() || Time::time() < _timeCheckShowPopup)
+        return;
+    _popupCheck.Stop();
+    _popupCheck = DelayCheckAndShowPopup();
+}
+
+Routine MainMenu::DelayCheckAndShowPopup() {
+    UIManager* ui = UIManager::Find();
+    if (!ui)
+        co_return;
+    co_await WaitUntil([ui = Ref<UIManager>(ui)] { return !ui || !ui->isLoading(); });
+    co_await Delay(PopupDelaySeconds);
+    ui = UIManager::Find();
+    if (!ui || _windowAutoShow.empty() || ui->GetTopWindowID() != WindowID::Home)
+        co_return;
+    if (const Window* unlock = ui->GetWindow(WindowID::UnlockedFeature); unlock && unlock->IsOpen())
+        co_return;
+    const WindowID window = _windowAutoShow.front();
+    _windowAutoShow.pop_front();
+    AutoShowPopupController::ShowWindow(window);
+    if (!ui->windowOpened.contains(window))
+        ui->RequestOpenWindow(window, {}, Callback<>(this, &MainMenu::CheckAndShowPopup));
+    _timeCheckShowPopup = Time::time() + PopupSpacingSeconds;
 }
 
 void MainMenu::OnShow(const std::any& showParam) {

@@ -1,9 +1,11 @@
 // The campaign page of the home screen: the chapter, the level to play next and the button that leads to it.
 #pragma once
 
+#include "data/ids/WindowID.h"
 #include "engine/core/Task.h"
 #include "ui/widgets/BaseTab.h"
 
+#include <deque>
 #include <vector>
 
 namespace ostrabay {
@@ -27,7 +29,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { _unlockCheck.Stop(); }
+    void OnDisable() override;
 
 private:
     Ref<Label> textName;
@@ -41,9 +43,15 @@ private:
     Ref<Button> buttonSetting;
     Ref<Node> setting;
     Routine DelayCheckAndShowUnlockFeature();
+    // Opens the next window of the day's automatic popups; the window's closing comes back here.
+    void CheckAndShowPopup();
+    Routine DelayCheckAndShowPopup();
 
     int _chapterOld = 0;
     Routine _unlockCheck;
+    Routine _popupCheck;
+    std::deque<WindowID> _windowAutoShow;
+    double _timeCheckShowPopup = 0;
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
            buttonNextChapter, buttonsEvent, buttonSetting, setting)

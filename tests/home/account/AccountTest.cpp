@@ -11,6 +11,7 @@
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/wallet/Wallet.h"
 #include "support/EngineTest.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
@@ -67,13 +68,18 @@ TEST_F(AccountTest, ANameNeedsThreeToTwelveUnitsAndOnlyTheFirstIsFree) {
     EXPECT_EQ(account().UserName(), "abc");
     EXPECT_TRUE(account().isChangedName);
 
-    const BaseItem price = Progress::config()->Get<AccountConfig>().changeNameSpent;
+    // A paid rename: refused without the price, then paid once it is there.
+    BaseItem& price = Progress::config()->Get<AccountConfig>().changeNameSpent;
+    price = BaseItem(RewardID::Gem, 100);
     Inventory& inventory = Progress::data()->inventory();
+    Rename("abcdefghijkl", false);
+    EXPECT_EQ(account().UserName(), "abc");
+    log.TakeErrors();
+    GameUtils::EarnData(price, "test", false);
     const int gems = inventory.GetQuantity(RewardID::Gem, 0);
     Rename("abcdefghijkl", false);
     EXPECT_EQ(account().UserName(), "abcdefghijkl");
-    if (price.Type == RewardID::Gem)
-        EXPECT_EQ(inventory.GetQuantity(RewardID::Gem, 0), gems - price.Amount);
+    EXPECT_EQ(inventory.GetQuantity(RewardID::Gem, 0), gems - price.Amount);
 }
 
 TEST_F(AccountTest, ANameIsShownAsTypedAndOutlivesARestart) {
