@@ -1,5 +1,6 @@
 #include "home/HomeServices.h"
 
+#include "data/terms/TermHelper.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
 #include "home/active/ActiveRewardController.h"
@@ -43,6 +44,15 @@ void Register() {
         UIManager* manager = UIManager::Find();
         if (auto* window = manager ? dynamic_cast<RewardWindow*>(manager->rewardWindow()) : nullptr)
             window->ShowRewards(items, std::move(onClose));
+    };
+    WalletServices::Get().showBuyEnergy = [] {
+        if (UIManager* manager = UIManager::Find())
+            manager->RequestOpenWindow(WindowID::BuyEnergyWindow);
+    };
+    // The shop that the message may offer comes later; until then it only tells.
+    WalletServices::Get().showNotEnough = [](const BaseItem&, bool) {
+        if (UIManager* manager = UIManager::Find())
+            manager->ShowMessage(TermHelper::NotEnoughMaterial());
     };
     WalletServices::Get().questTrigger = [](QuestType type, int count, int value) {
         if (AllQuestController* quests = AllQuestController::Find())
