@@ -11,7 +11,9 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTween.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/menu/ButtonMainMenu.h"
@@ -28,6 +30,7 @@ namespace {
 // Game seconds: the wait before an automatic popup, and the least time between two.
 constexpr double PopupDelaySeconds = 0.2;
 constexpr double PopupSpacingSeconds = 0.1;
+constexpr float BackdropRevealSeconds = 1;
 
 } // namespace
 
@@ -41,11 +44,15 @@ void MainMenu::Init() {
 
 void MainMenu::OnEnable() {
     // The model is fetched afresh: a reload replaces it.
+    ChangeChapterFrom from = ChangeChapterFrom::None;
     if (CampaignController* campaign = CampaignController::Find()) {
-        _chapterOld = campaign->GetChapterMax();
+        const int shown = campaign->GetChapterMax();
+        from = shown > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::None;
+        _chapterOld = shown;
         campaign->SetChapterSelect(_chapterOld);
     }
     Refresh();
+    RefreshPuppetChapter(from);
     CheckAndShowUnlockFeature();
 }
 
@@ -137,9 +144,27 @@ void MainMenu::OnChangeIndexSelect(int chapter) {
         return;
     if (CampaignController* campaign = CampaignController::Find())
         campaign->SetChapterSelect(chapter);
+    const ChangeChapterFrom from = chapter > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::Previous;
     _chapterOld = chapter;
     Refresh();
+    RefreshPuppetChapter(from);
     Shared<UIServices>().PlaySound(&UISoundConfig::switchChapter);
+}
+
+void MainMenu::RefreshPuppetChapter(ChangeChapterFrom changeFrom) {
+    Image* front = backgroundChapterFront.get();
+    if (!front || _chapterOld < 0 || _chapterOld >= static_cast<int>(spritesBGChapter.size()))
+        return;
+    if (Image* back = backgroundChapterBack.get())
+        back->SetSprite(front->sprite());
+    front->SetSprite(spritesBGChapter[_chapterOld]);
+    Tween::KillOf(*front);
+    if (changeFrom == ChangeChapterFrom::None) {
+        front->SetColor(Color::White);
+        return;
+    }
+    front->SetColor({1, 1, 1, 0});
+    UiTween::Tint(*front, Color::White, BackdropRevealSeconds);
 }
 
 void MainMenu::OnClickButtonSetting() {

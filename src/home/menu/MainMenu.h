@@ -3,6 +3,7 @@
 
 #include "data/ids/WindowID.h"
 #include "engine/core/Task.h"
+#include "engine/draw/Sprite.h"
 #include "ui/widgets/BaseTab.h"
 
 #include <deque>
@@ -11,6 +12,7 @@
 namespace ostrabay {
 
 class Button;
+class Image;
 class ButtonMainMenu;
 class Label;
 
@@ -31,6 +33,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    enum class ChangeChapterFrom { None, Next, Previous };
+    // The chapter's backdrop comes in over the one before.
+    void RefreshPuppetChapter(ChangeChapterFrom changeFrom);
+
 private:
     Ref<Label> textName;
     Ref<Label> textLevel;
@@ -42,6 +48,9 @@ private:
     std::vector<Ref<ButtonMainMenu>> buttonsEvent;
     Ref<Button> buttonSetting;
     Ref<Node> setting;
+    OptionalRef<Image> backgroundChapterBack;
+    OptionalRef<Image> backgroundChapterFront;
+    std::vector<Sprite> spritesBGChapter; // By chapter.
     Routine DelayCheckAndShowUnlockFeature();
     // Opens the next window of the day's automatic popups; the window's closing comes back here.
     void CheckAndShowPopup();
@@ -54,7 +63,8 @@ private:
     double _timeCheckShowPopup = 0;
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
-           buttonNextChapter, buttonsEvent, buttonSetting, setting)
+           buttonNextChapter, buttonsEvent, buttonSetting, setting, backgroundChapterBack, backgroundChapterFront,
+           spritesBGChapter)
 };
 
 } // namespace ostrabay
