@@ -91,6 +91,10 @@ void UISlotCommanderLong::SetData(ProgressTeam* progressTeam, OnClick onClick) {
     SetSelect(false);
 }
 
+UICommander& UISlotCommanderLong::commanderCard() const {
+    return *commander;
+}
+
 void UISlotCommanderLong::SetSelect(bool isActive) {
     if (Node* frame = goSelect.get())
         frame->SetActive(isActive);

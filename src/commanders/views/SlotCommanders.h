@@ -64,7 +64,7 @@ public:
     ProgressTeam* progressTeam() const { return _progressTeam; }
     // The team's commander as an item, or none for an empty slot.
     const std::optional<BaseItem>& Data() const { return _data; }
-    UICommander& commanderCard() const { return *commander; }
+    UICommander& commanderCard() const;
 
 protected:
     void OnCreate() override;

@@ -78,7 +78,8 @@ TEST_F(CommanderViewsTest, APortraitIsLoadedOnceAndOnlyTheOneAskedForIsShown) {
     EXPECT_EQ(portrait.Shown()->timeScale(), 0);
 }
 
-TEST_F(CommanderViewsTest, AMissingPortraitIsLoggedShowsNothingAndIsTriedAgain) {
+TEST_F(CommanderViewsTest, ABrokenPortraitIsLoggedShowsNothingAndIsTriedAgain) {
+    Content::Put("puppets/commanders/MageD.svg", "<svg");
     CommanderIconPuppet& portrait = BuildPortrait();
     for (int attempt = 0; attempt < 2; ++attempt) {
         portrait.SetData(CommanderID::MageD, false);
@@ -124,11 +125,11 @@ TEST_F(CommanderViewsTest, ACommanderCardShowsWhatTheCommanderHas) {
     // Not owned: no level; an event commander carries its tag, and its badge stays off.
     slot.SetData(BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordSA)));
     card->SetCanNotiUpgrade(true);
-    log.TakeErrors(); // its portrait is not in the test content
+    log.TakeErrors(); // the small stat table has no row for it
     EXPECT_FALSE(Shown(view, "commanderLevel"));
     EXPECT_TRUE(Shown(view, "commanderEventTag"));
     EXPECT_FALSE(Shown(view, "commanderNoti"));
-    EXPECT_TRUE(Shown(view, "commanderIcon")) << "without its portrait the icon stands in";
+    EXPECT_FALSE(Shown(view, "commanderIcon")) << "the portrait shows instead";
 
     // A random commander: the icon only.
     slot.SetData(BaseItem(RewardID::Commander, 1, 0));
