@@ -524,6 +524,7 @@ void Battlefield::OnUserTap(Ray ray) {
 void Battlefield::OnTapNothing() {
     if (!PhysicCast(LayerHelper::defenderMask, PickRadius))
         return;
+
     BattleUnit* unit = _hit->collider ? ColliderHelper::GetTroop(*_hit->collider) : nullptr;
     auto* defender = dynamic_cast<Defender*>(unit);
     auto* team = defender ? dynamic_cast<DefenseTeam*>(&defender->Team()) : nullptr;
