@@ -2,6 +2,8 @@
 #include "battle/field/Battlefield.h"
 #include "battle/island/House.h"
 #include "battle/island/Island.h"
+#include "battle/rating/StarRating.h"
+#include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseSide.h"
 #include "drive/Driver.h"
 #include "engine/core/Format.h"
@@ -106,6 +108,27 @@ TEST_F(BattleCommandsTest, ASelectedTeamThatDiesIsUnselectedAndTheFieldReportsIt
     EXPECT_EQ(field->SelectTeam(), nullptr);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     EXPECT_THAT(Run("field").Dump(), HasSubstr(R"("deadTeams":1)"));
+}
+
+TEST_F(BattleCommandsTest, ALostBattleReplaysFromItsFirstWaveWithFullTeams) {
+    for (DefenseTeam* team : field->defenseSide()->DefenseTeams())
+        team->Commander()->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+    Run("wait 1");
+    ASSERT_TRUE(GameManager::Find()->IsEnding());
+    EXPECT_FALSE(field->starRating()->IsWin());
+    EXPECT_EQ(Run("until Lose 10").Dump(), R"({"ok":true})");
+    Run("wait 5");
+    Run("grant Energy 0 30");
+    EXPECT_EQ(Run("tap Lose/buttonReplay").Dump(), R"({"ok":true})");
+    EXPECT_EQ(Run("until Battle 30").Dump(), R"({"ok":true})");
+    Run("wait 2");
+    ASSERT_TRUE(GameManager::Find()->IsBattling());
+    const std::vector<DefenseTeam*> teams = field->defenseSide()->DefenseTeams();
+    ASSERT_EQ(teams.size(), 3u);
+    for (DefenseTeam* team : teams)
+        EXPECT_EQ(team->TroopCount(), team->CurrentTroopCount());
+    EXPECT_EQ(field->attackSide()->iWave(), 0);
+    EXPECT_THAT(Run("field").Dump(), HasSubstr(R"("deadTeams":0)"));
 }
 
 TEST_F(BattleCommandsTest, AutoplayWinsTheFirstLevelAndBadArgumentsAreRefused) {
