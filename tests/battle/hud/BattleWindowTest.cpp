@@ -6,7 +6,9 @@
 #include "battle/rating/TimescaleService.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,8 @@
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "support/ScreenCheck.h"
+#include "troops/troop/Defender.h"
 
 #include <cmath>
 
@@ -132,6 +136,20 @@ TEST_F(BattleWindowTest, ABossNoticeHoldsTwoRealSecondsAndASecondOneRestartsTheH
     RunFor(1);
     EXPECT_FALSE(IsShown("bossNotiUI")) << "gone while the game is paused";
     TimescaleService::Current().Reset();
+}
+
+TEST_F(BattleWindowTest, EverythingReadsAndCanBeTappedWithEveryCardAndNoticeUp) {
+    StartBattle(Story(), 5, WavesConfigV2({Wave({4, 6}), Wave({8})}));
+    EventDispatcher::PostEvent(EventID::NextWave, 0);
+    hud->TurnCommandUI(true, defense.DefenseTeams()[0]);
+    Kill(*defense.DefenseTeams()[1]->Commander());
+    hud->BossNotiUI().ShowBossNoti(AttackerID::S1_MilitiaA);
+    RunFor(0.5);
+    for (const ScreenSize screen : SupportedScreens) {
+        Shared<Screen>().FitWindow(screen.width, screen.height);
+        Step(2);
+        ExpectReadable(*hud->node().parent(), fmt::format("Battle_{}x{}", screen.width, screen.height));
+    }
 }
 
 } // namespace
