@@ -1,5 +1,6 @@
 #include "battle/areas/GatherArea.h"
 #include "battle/field/Battlefield.h"
+#include "battle/hud/BattleHudLink.h"
 #include "battle/island/House.h"
 #include "battle/island/Island.h"
 #include "battle/rating/StarRating.h"
@@ -108,6 +109,27 @@ TEST_F(BattleCommandsTest, ASelectedTeamThatDiesIsUnselectedAndTheFieldReportsIt
     EXPECT_EQ(field->SelectTeam(), nullptr);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     EXPECT_THAT(Run("field").Dump(), HasSubstr(R"("deadTeams":1)"));
+}
+
+TEST_F(BattleCommandsTest, ADeadTeamIsRevivedFromTheCardAndAReviveRestartsTheWave) {
+    DefenseTeam& team = *field->defenseSide()->DefenseTeams().at(1);
+    team.Commander()->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+    Run("wait 1");
+    ASSERT_FALSE(team.IsAlive());
+    BattleHudLink::Current().reviveTeam(team);
+    Run("wait 5");
+    EXPECT_TRUE(team.IsAlive());
+    EXPECT_EQ(team.TroopCount(), team.CurrentTroopCount());
+    EXPECT_NE(team.gatherArea(), nullptr);
+
+    Run("wait 10");
+    ASSERT_FALSE(field->attackSide()->Troops().empty()) << "the first boat has landed";
+    const int wave = field->attackSide()->iWave();
+    field->ReviveBattle();
+    Run("wait 0.5");
+    EXPECT_TRUE(GameManager::Find()->IsBattling());
+    EXPECT_EQ(field->attackSide()->iWave(), wave);
+    EXPECT_EQ(field->defenseSide()->DefenseTeams().size(), 3u);
 }
 
 TEST_F(BattleCommandsTest, ALostBattleReplaysFromItsFirstWaveWithFullTeams) {

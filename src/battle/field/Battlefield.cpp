@@ -350,12 +350,16 @@ void Battlefield::SkipCurrentWave() {
 Task<> Battlefield::Revive(bool restartOrSkipCurrentWave) {
     if (!_defenseSide || !_attackSide)
         co_return;
+    // The roguelike run revives its teams itself, when the restarted wave begins.
     const bool roguelike = _battleInfo.IsRoguelike();
-    Task<> defense = roguelike ? Task<>() : _defenseSide->ReviveBattle();
+    std::optional<Task<>> defense;
+    if (!roguelike)
+        defense = _defenseSide->ReviveBattle();
     _attackSide->ReviveBattle(restartOrSkipCurrentWave);
     if (restartOrSkipCurrentWave && _island)
         _island->ReviveBattle(!roguelike);
-    co_await defense;
+    if (defense)
+        co_await *defense;
     if (_attackSide)
         _attackSide->RestartWaves();
 }
@@ -392,10 +396,10 @@ Task<> Battlefield::ClearBattle() {
 
 void Battlefield::OnWeatherChange() {
     WeatherEffect* weather = _weather.get();
-    const ProgressData* data = Progress::data();
+    ProgressData* data = Progress::data();
     if (!weather || !data)
         return;
-    const bool on = const_cast<ProgressData*>(data)->setting().WeatherOn();
+    const bool on = data->setting().WeatherOn();
     if (weather->node().activeSelf() != on)
         weather->node().SetActive(on);
 }
