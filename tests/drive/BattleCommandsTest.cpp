@@ -74,6 +74,16 @@ TEST_F(BattleCommandsTest, ASelectedTeamSlowsTheGameAndWalksToTheTappedArea) {
     EXPECT_EQ(field->tapMove(), Battlefield::TapMove::Nothing);
 }
 
+TEST_F(BattleCommandsTest, TheEndOfTheBattleEndsTheSelectionAndItsSlowDown) {
+    SelectFirstTeam();
+    GameManager::Find()->RequestEndBattle(true);
+    EXPECT_EQ(field->SelectTeam(), nullptr);
+    EXPECT_FALSE(TimescaleService::Current().IsAffectOn(TimescaleService::AffectID::TroopSelect));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    Run("tap 270 400");
+    EXPECT_EQ(field->SelectTeam(), nullptr) << "an ended battle takes no taps";
+}
+
 TEST_F(BattleCommandsTest, ATapOnNoAreaEndsTheSelectionAndTheTeamStays) {
     DefenseTeam& team = SelectFirstTeam();
     GatherArea* held = team.gatherArea();

@@ -318,6 +318,7 @@ void Battlefield::StartBattle() {
     _battleStarted = true;
 }
 
+// The battle's reasons to slow or speed the game end with it.
 void Battlefield::OnEndGame() {
     if (_selectTeam) {
         ChangeSelectTeam(nullptr);
@@ -325,6 +326,7 @@ void Battlefield::OnEndGame() {
         _tap = TapMove::Nothing;
         ChangeAreaVisible(false);
     }
+    TimescaleService::Current().Reset();
     if (_defenseSide)
         _defenseSide->OnEndGame();
     if (_attackSide)
