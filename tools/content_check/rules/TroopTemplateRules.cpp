@@ -27,6 +27,7 @@
 #include "troops/troop/Defender.h"
 
 #include <algorithm>
+#include <optional>
 #include <typeinfo>
 
 namespace ostrabay {
@@ -132,9 +133,15 @@ void CheckSkillKeys(ContentReport& report) {
     const std::vector<SkillKeyRead>& keys = SkillKeysRead::All();
     if (keys.empty())
         return;
-    GameConfig config;
-    config.RuntimeInit();
-    TroopsConfig& troops = config.Troops();
+    // A config or table that does not read is the configs' and tables' rules to report.
+    std::optional<GameConfig> config;
+    try {
+        config.emplace();
+        config->RuntimeInit();
+    } catch (const ContentError&) {
+        return;
+    }
+    TroopsConfig& troops = config->Troops();
     for (const SkillKeyRead& read : keys) {
         const bool raider = read.raider.has_value();
         const auto& rows = (raider ? troops.BossSkillCSV() : troops.CommanderSkillCSV()).rows();
