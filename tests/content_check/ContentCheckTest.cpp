@@ -65,6 +65,26 @@ TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {
                                                                          testing::HasSubstr("fewer than 5"))));
 }
 
+TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTheCaps) {
+    Content::Put("config/Levels.json", R"({"chapterIslandARs": [{"islandARs": ["islands/1-1"]}],
+        "chaptersTextAssets": ["levels/zz"]})");
+    const std::string header = "Level,Difficulty,Allow Play Time,Wave,Delay Time,Wait Other Team Time,Boat Path,"
+                               "Boat Speed,Attacker ID,Attacker Level,Quantity\n";
+    Content::Put("tables/levels/zz.csv", header + "1,Easy,120,1,1,0,0,4,S1_MilitiaA,1,13\n"
+                                                  "1,Easy,120,1,5,0,1,4,S1_MilitiaA,1,4\n"
+                                                  "1,Normal,120,1,1,0,4,4,E1_BruteA,1,4\n");
+    Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [{"level": 0,
+        "firstRewardWin": ["Gem 30000"], "rewardLost": ["Coin 5"]}]}]})");
+    using testing::HasSubstr;
+    EXPECT_THAT(Problems(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
+                    HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
+                    testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
+                    HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
+                    HasSubstr("promises rewards for a loss")));
+}
+
 TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
     Content::Put("animations/Attack_1.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
         <event time="0.5" name="AttackMid"/></clip>)");

@@ -93,10 +93,11 @@ TroopFixture::TroopFixture() : island(RampIsland::Build()) {
     attack.opponent = &defense;
 }
 
-Node& TroopFixture::BuildSoldierTemplate(const std::string& rootAttributes, const std::string& components) {
-    return Build(R"(<node id="Soldier" active="false" component="TestSoldier" navMeshAgent="."
-                          rigidbody="." collider="hitbox" TestSoldier.animator="." )" +
-                 rootAttributes + R"(>
+Node& TroopFixture::BuildSoldierTemplate(const std::string& rootAttributes, const std::string& components,
+                                         const std::string& kind) {
+    return Build(R"(<node id="Soldier" active="false" component=")" + kind + R"(" navMeshAgent="."
+                          rigidbody="." collider="hitbox" )" +
+                 kind + R"(.animator="." )" + rootAttributes + R"(>
         <Poolable/>)" +
                  components + R"(
         <Animator/>

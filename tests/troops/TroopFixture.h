@@ -96,8 +96,9 @@ protected:
     // A soldier from the pool, set up at `position` with this stat row.
     TestSoldier& Spawn(TestTeam& team, Vec3 position, float attack = 10, float health = 100, float defense = 0,
                        Node* fromTemplate = nullptr);
-    // The soldier's template with more attributes on its root and more components on it.
-    Node& BuildSoldierTemplate(const std::string& rootAttributes, const std::string& components);
+    // The soldier's template with more attributes on its root and more components on it, for that soldier class.
+    Node& BuildSoldierTemplate(const std::string& rootAttributes, const std::string& components,
+                               const std::string& kind = "TestSoldier");
     // Sets the soldier up for a new life.
     void Revive(TestSoldier& soldier, TestTeam& team);
     static TestBrain& BrainOf(Troop& troop) { return static_cast<TestBrain&>(troop.brain()); }

@@ -108,10 +108,15 @@ bool TroopActiveSkill::HasBonus(const std::string& bonusStatKey) const {
 }
 
 Troop* TroopActiveSkill::GetCurrentOrNearestTarget() const {
-    // A pooled corpse keeps its object; only a living target counts.
-    if (Troop* target = _currentTarget.get(); target && target->IsTargetable())
+    if (Troop* target = CurrentTarget())
         return target;
     return ScanHelper::ScanNearestEnemy(troop());
+}
+
+Troop* TroopActiveSkill::CurrentTarget() const {
+    // A pooled corpse keeps its object; only a living target counts.
+    Troop* target = _currentTarget.get();
+    return target && target->IsTargetable() ? target : nullptr;
 }
 
 float TroopActiveSkill::SkillHit(Troop& victim, float attackScale, std::optional<AttackEffectUnit> effect) {

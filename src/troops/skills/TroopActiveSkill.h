@@ -44,6 +44,8 @@ public:
     bool HasBonus(const std::string& bonusStatKey) const;
     // The cast's target while it is alive, else the nearest enemy; null when there is none.
     Troop* GetCurrentOrNearestTarget() const;
+    // The cast's target while it is alive; null for a tap's cast.
+    Troop* CurrentTarget() const;
 
 protected:
     virtual void OnSetup() {}

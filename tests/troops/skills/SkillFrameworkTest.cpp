@@ -1,6 +1,11 @@
 #include "troops/skills/TroopActiveSkill.h"
 
+#include "battle/effects/EffectHelper.h"
+#include "data/battle/EffectUnitConfig.h"
+#include "engine/core/Content.h"
 #include "engine/scene/Node.h"
+#include "foundation/audio/AssetLoader.h"
+#include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/skills/SkillCaster.h"
 #include "troops/skills/SkillFixture.h"
@@ -183,6 +188,33 @@ TEST_F(SkillFrameworkTest, ASweepHitsEachLivingEnemyOnceAlongItsPath) {
     RunFor(1);
     EXPECT_THAT(hit, ElementsAre(onPath[0], onPath[1]));
     log.TakeErrors();
+}
+
+TEST_F(SkillFrameworkTest, ARestartedSweepKeepsOneTravellingEffectWhichStopsAfterTheLastNode) {
+    Content::Put("effects/test/Trail.xml", "<node><Poolable/><ParticleSystem looping='true' rate='5'/></node>");
+    AssetLoader loader;
+    PoolHelper::UseAssetLoader(&loader);
+    loader.GetAsset("effects/test/Trail");
+    Step();
+    Node& holder = Node::Create("Effects");
+    EffectHelper::SetHolder(&holder);
+    EffectUnitConfig trail;
+    trail._template = "effects/test/Trail";
+    trail._playType = EffectPlayType::Loop;
+    const auto playing = [&] {
+        return std::ranges::count_if(holder.children(), [](const auto& child) { return child->activeSelf(); });
+    };
+
+    ProbeActiveSkill& skill = Active(Commander({-15, 0, 0}));
+    const ProbeActiveSkill::Sweep sweep{.length = 6, .speed = 10, .nodeSpacing = 1, .nodeRadius = 1};
+    skill.RestartSweep(skill.sweep, sweep, trail, [](Troop&) {});
+    RunFor(0.15);
+    skill.RestartSweep(skill.sweep, sweep, trail, [](Troop&) {});
+    EXPECT_EQ(playing(), 1);
+    RunFor(1);
+    EXPECT_EQ(playing(), 0);
+    EffectHelper::SetHolder(nullptr);
+    PoolHelper::UseAssetLoader(nullptr);
 }
 
 TEST_F(SkillFrameworkTest, AStackCapsAtTheCeilingOverTheAmountRoundedHalfToEvenAndFallsOffTogether) {
