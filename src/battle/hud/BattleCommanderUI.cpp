@@ -42,6 +42,7 @@ void BattleCommanderUI::Setup(BattleWindow& battleWindow, DefenseTeam& team) {
     _defenseTeam = &team;
     _nTimeShowedRevive = 0;
     _isSelected = false;
+    _selectFrame->SetActive(false);
     _body->SetAnchoredPosition(Vec2(0));
     ReSetupCommander();
     _classIconImg->SetSprite(HudLooks::ClassIcon(team.classID()));
@@ -88,6 +89,7 @@ void BattleCommanderUI::Unsubscribe() {
 
 void BattleCommanderUI::OnSelectedTeamChanged(bool, const DefenseTeam* selectedTeam) {
     _isSelected = selectedTeam && selectedTeam == _defenseTeam.get();
+    _selectFrame->SetActive(_isSelected);
     _raise.Kill();
     _raise = UiTween::Move(*_body, Vec2(0, _isSelected ? RaiseHeight : 0), RaiseSeconds)
                  .SetEase(Ease::OutBack)
@@ -118,6 +120,8 @@ void BattleCommanderUI::ShowRage(float scale, float seconds) {
     else
         UiTween::Fill(*_rageBar, scale, seconds).SetUnscaled();
     const bool full = scale >= 1;
+    // The skill button lights up with a full meter.
+    _skillButton->node().RequireComponent<Image>().SetGrey(!full);
     Node& glow = *_skillGlow;
     if (full == glow.activeSelf())
         return;
@@ -144,6 +148,8 @@ void BattleCommanderUI::ShowDead(bool isDead) {
     for (const Ref<Node>& shadow : _deadShadows)
         shadow->SetActive(isDead);
     _classIconImg->SetGrey(isDead);
+    // A fallen commander casts nothing.
+    _skillButton->node().SetActive(!isDead);
 }
 
 void BattleCommanderUI::OnCommanderDead() {

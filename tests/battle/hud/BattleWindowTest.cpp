@@ -1,6 +1,8 @@
 #include "battle/hud/BattleWindow.h"
 
 #include "battle/hud/BattleBossNotiUI.h"
+#include "battle/hud/BattleCommanderUI.h"
+#include "battle/hud/BattleCommandersUI.h"
 #include "battle/hud/BattleX2Button.h"
 #include "battle/hud/HudFixture.h"
 #include "battle/rating/TimescaleService.h"
@@ -45,6 +47,7 @@ protected:
             .GetOrCreateDificultyProgress(LevelDifficulty::Easy)
             .isWin = true;
     }
+    BattleCommanderUI& Card(int index) const { return *hud->CommandersUI().cards()[index]; }
     float WaveFill() const {
         return hud->node().FindDescendant("enemyFillBar")->RequireComponent<Image>().fillAmount();
     }
@@ -145,11 +148,19 @@ TEST_F(BattleWindowTest, EverythingReadsAndCanBeTappedWithEveryCardAndNoticeUp) 
     Kill(*defense.DefenseTeams()[1]->Commander());
     hud->BossNotiUI().ShowBossNoti(AttackerID::S1_MilitiaA);
     RunFor(0.5);
-    for (const ScreenSize screen : SupportedScreens) {
-        Shared<Screen>().FitWindow(screen.width, screen.height);
-        Step(2);
-        ExpectReadable(*hud->node().parent(), fmt::format("Battle_{}x{}", screen.width, screen.height));
+    for (const bool revive : {false, true}) {
+        if (revive)
+            Card(1).ReviveButton().onClick();
+        for (const ScreenSize screen : SupportedScreens) {
+            Shared<Screen>().FitWindow(screen.width, screen.height);
+            RunFor(0.5);
+            const std::string name =
+                fmt::format("{}_{}x{}", revive ? "BattleRevive" : "Battle", screen.width, screen.height);
+            ExpectReadable(*hud->node().parent(), name);
+            CaptureScreen(name);
+        }
     }
+    TimescaleService::Current().Reset();
 }
 
 } // namespace
