@@ -6,6 +6,7 @@
 #include "battle/hud/BattleX2Button.h"
 #include "battle/hud/HudFixture.h"
 #include "battle/rating/TimescaleService.h"
+#include "battle/ui/waves/BattleWavesUI.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/core/Shared.h"
@@ -113,6 +114,8 @@ TEST_F(BattleWindowTest, TheWaveBarFillsByTheKillsOfItsWaveAndAnEmptyWaveShowsAn
     EventDispatcher::PostEvent(EventID::NextWave, 0);
     EXPECT_EQ(TextOf("waveTxt"), "Wave 1/2");
     EXPECT_FLOAT_EQ(WaveFill(), 0);
+    EXPECT_EQ(hud->node().FindDescendant("waveStrip")->RequireComponent<BattleWavesUI>().CurrentWaveIndex(), 0)
+        << "the strip of waves follows";
     for (int kill = 1; kill <= 3; ++kill) {
         attack.onTroopDie();
         RunFor(0.3);
