@@ -3,6 +3,8 @@
 #include "battle/areas/GatherArea.h"
 #include "battle/hud/BattleWindow.h"
 #include "battle/island/Island.h"
+#include "data/config/GameConfig.h"
+#include "data/troops/TroopsConfig.h"
 #include "engine/core/Log.h"
 #include "state/flow/GameManager.h"
 
@@ -16,6 +18,10 @@ void DefenseSide::PrepareBattle(Battlefield* battlefield, Island* island, Side* 
     Side::PrepareBattle(battlefield, island, SideID::Defense, opponent, config);
     _mode = mode;
     _startTeams = std::move(startTeams);
+    std::vector<DefenderClassID> classes;
+    for (const DefenseTeam::Spec& team : _startTeams)
+        classes.push_back(team.classID);
+    _skillTree.PrepareBattle(classes, config.Troops().PassiveSkillTreeCSV());
     _freeStartAreas.clear();
 }
 

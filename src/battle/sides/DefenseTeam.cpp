@@ -389,6 +389,10 @@ Defender* DefenseTeam::Commander() const {
     return _commander.get();
 }
 
+Troop* DefenseTeam::TeamCommander() const {
+    return Commander();
+}
+
 bool DefenseTeam::IsCommander(const BattleUnit& unit) const {
     return _commander && &_commander->node() == &unit.unitNode();
 }

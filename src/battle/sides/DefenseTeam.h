@@ -70,6 +70,7 @@ public:
     CommanderID commanderID() const { return _spec.commanderID; }
     DefenderClassID classID() const { return _spec.classID; }
     Defender* Commander() const;
+    Troop* TeamCommander() const override;
     State state() const { return _state; }
     GatherArea* gatherArea() const { return _gatherArea; }
     House* retreatHouse() const { return _retreatHouse; }

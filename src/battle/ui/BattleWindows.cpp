@@ -7,7 +7,9 @@
 #include "home/campaign/CampaignChapterController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
+#include "services/analytics/TrackingService.h"
 #include "state/flow/GameManager.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
 
 namespace ostrabay::BattleWindows {
@@ -31,6 +33,25 @@ CampaignLevelController* CampaignLevel(const BattleInfo& battle) {
     CampaignChapterController* chapter =
         campaign && battle.IsStory() ? campaign->GetChapter(battle.thChapter() - 1) : nullptr;
     return chapter ? chapter->GetLevel(battle.Difficulty(), battle.thLevel() - 1) : nullptr;
+}
+
+namespace {
+
+bool IsRevivedOnce() {
+    const GameManager* game = GameManager::Find();
+    return game && game->IsRevivedOnce();
+}
+
+} // namespace
+
+void TrackStageEnd(const BattleInfo& battle, bool isWin) {
+    if (TrackingService* tracking = Shortcut::Tracking())
+        tracking->TrackingStageEnd(battle, isWin, IsRevivedOnce());
+}
+
+void TrackStageLeft(const BattleInfo& battle) {
+    if (TrackingService* tracking = Shortcut::Tracking())
+        tracking->TrackingStageFireBase(battle, "2", IsRevivedOnce());
 }
 
 Task<> ReturnHome(ModeID mode) {

@@ -8,6 +8,7 @@
 #include "battle/projectiles/Torch.h"
 #include "data/battle/TemplateHolder.h"
 #include "data/config/GameConfig.h"
+#include "data/ids/SkillKey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -234,15 +235,14 @@ void AttackerB3_BruteA::OnPerformAttack(Troop* target) {
     if (!target)
         return;
     DoNormalAttackWithAOE(*target);
-    const std::optional<SkillBuff> buff = _skillBuff ? _skillBuff() : std::nullopt;
-    if (!buff) {
+    if (!IsActiveSkillBuffing()) {
         DoNormalAttackWithAOE(*target);
         return;
     }
     const float attack = StatV2().Used(StatID::Attack);
-    HitAround(*this, target->Position(), Stat().AttackNormalAoeRange(), [&](Troop&) {
-        return AttackHelper::CreateBuffedNormalAttack(*this, attack, PushBack(buff->pushBackForce), false);
-    });
+    const float force = ActiveSkill()->GetStat(SkillKey::push_back_force);
+    HitAround(*this, target->Position(), Stat().AttackNormalAoeRange(),
+              [&](Troop&) { return AttackHelper::CreateBuffedNormalAttack(*this, attack, PushBack(force), false); });
     EffectHelper::PlayVFXAtTroop(Stat().AttackNormalAoeVFX(), target);
 }
 

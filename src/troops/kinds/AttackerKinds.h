@@ -163,19 +163,8 @@ private:
 
 // Each swing hits the area twice: a second normal round, or while its skill buffs a round of heavy blows that push.
 class AttackerB3_BruteA : public Attacker {
-public:
-    // What the brute's active skill lends its swings while it buffs.
-    struct SkillBuff {
-        float pushBackForce = 0;
-    };
-    // The skill installs what it lends; an empty answer means it does not buff now.
-    void SetSkillBuffQuery(std::function<std::optional<SkillBuff>()> query) { _skillBuff = std::move(query); }
-
 protected:
     void OnPerformAttack(Troop* target) override;
-
-private:
-    std::function<std::optional<SkillBuff>()> _skillBuff;
 };
 
 // When its death animation ends on land it blows up 1.75 s later, hurting its foes around the spot.

@@ -2,6 +2,7 @@
 
 #include "battle/effects/EffectHelper.h"
 #include "data/battle/EffectsConfig.h"
+#include "data/ids/SkillKey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -40,6 +41,7 @@ REGISTER_COMPONENT(DefenderSwordD);
 #define OSTRABAY_ARROW_ATTACK(Name)                                                                                    \
     REGISTER_COMPONENT(Defender##Name);                                                                                \
     void Defender##Name::OnSetupDone() {                                                                               \
+        Defender::OnSetupDone();                                                                                       \
         Preload(_arrowTemplate);                                                                                       \
     }                                                                                                                  \
     void Defender##Name::OnPerformAttack(Troop* target) {                                                              \
@@ -58,6 +60,7 @@ OSTRABAY_ARROW_ATTACK(MageSA)
 REGISTER_COMPONENT(DefenderBowA);
 
 void DefenderBowA::OnSetupDone() {
+    Defender::OnSetupDone();
     Preload(_arrowTemplate);
     Preload(_bombTemplate);
 }
@@ -65,17 +68,21 @@ void DefenderBowA::OnSetupDone() {
 void DefenderBowA::OnPerformAttack(Troop* target) {
     if (!target)
         return;
-    if (const std::optional<AreaSkillBuff> buff = _skillBuff ? _skillBuff() : std::nullopt)
-        BuffedAttack(*target, *buff);
+    if (IsActiveSkillBuffing())
+        BuffedAttack(*target);
     else
         ShootNormalArrow(*this, _arrowTemplate, *target);
 }
 
-void DefenderBowA::BuffedAttack(Troop& target, const AreaSkillBuff& buff) {
-    const AttackInfo record = AttackHelper::CreateBuffedNormalAttack(*this, StatV2().Used(StatID::Attack),
-                                                                     PushBack(buff.pushBackForce), false);
+void DefenderBowA::BuffedAttack(Troop& target) {
+    const TroopActiveSkill* skill = ActiveSkill();
+    if (!skill)
+        return;
+    const float range = skill->GetXZRange();
+    const AttackInfo record = AttackHelper::CreateBuffedNormalAttack(
+        *this, StatV2().Used(StatID::Attack), PushBack(skill->GetStat(SkillKey::push_back_force)), false);
     const EffectUnitConfig& burst = SkillEffects(*this).BowABombExplosive();
-    ThrowBomb(*this, _bombTemplate, target, record, buff.range, [burst, range = buff.range](Vec3 at) {
+    ThrowBomb(*this, _bombTemplate, target, record, range, [burst, range](Vec3 at) {
         EffectHelper::PlayVFX(burst, at);
         const int extra = Random::Range(LeastExtraBlasts, MostExtraBlasts);
         for (int i = 0; i < extra; ++i) {
@@ -88,16 +95,20 @@ void DefenderBowA::BuffedAttack(Troop& target, const AreaSkillBuff& buff) {
 REGISTER_COMPONENT(DefenderMageC);
 
 void DefenderMageC::OnSetupDone() {
+    Defender::OnSetupDone();
     Preload(_arrowTemplate);
 }
 
 void DefenderMageC::OnPerformAttack(Troop* target) {
     if (!target)
         return;
-    if (const std::optional<StunBuff> buff = _stunBuff ? _stunBuff() : std::nullopt;
-        buff && buff->stunRate > Random::Value()) {
-        const AttackInfo record = AttackHelper::CreateBuffedNormalAttack(*this, StatV2().Used(StatID::Attack),
-                                                                         PushBackStun(0, buff->stunDuration), false);
+    constexpr int StunTier = 2;
+    if (const TroopPassiveSkill* passive = PassiveSkill();
+        IsActiveSkillBuffing() && passive && passive->CanCastSkill(StunTier) &&
+        passive->GetStat(StunTier, SkillKey::stun_rate) > Random::Value()) {
+        const float stun = passive->GetStat(StunTier, SkillKey::stun_duration);
+        const AttackInfo record =
+            AttackHelper::CreateBuffedNormalAttack(*this, StatV2().Used(StatID::Attack), PushBackStun(0, stun), false);
         ShootArrow(*this, _arrowTemplate, *target, record, AccuracyRoll(*this));
         return;
     }
@@ -107,18 +118,18 @@ void DefenderMageC::OnPerformAttack(Troop* target) {
 REGISTER_COMPONENT(DefenderSwordC);
 
 void DefenderSwordC::OnPerformAttack(Troop* target) {
-    const std::optional<AreaSkillBuff> buff = _skillBuff ? _skillBuff() : std::nullopt;
-    if (!buff) {
+    const TroopActiveSkill* skill = ActiveSkill();
+    if (!skill || !IsActiveSkillBuffing()) {
         Defender::OnPerformAttack(target);
         return;
     }
     const SkillEffectsConfig& effects = SkillEffects(*this);
     const float attack = StatV2().Used(StatID::Attack);
-    for (Troop* victim : ScanHelper::ScanEnemyInRange(*this, buff->range, SweepYRange)) {
+    const float force = skill->GetStat(SkillKey::push_back_force);
+    for (Troop* victim : ScanHelper::ScanEnemyInRange(*this, skill->GetXZRange(), SweepYRange)) {
         if (!victim->IsDamageable())
             continue; // An earlier blow's counter or death changed it.
-        victim->TakeDamageFrom(
-            AttackHelper::CreateBuffedNormalAttack(*this, attack, PushBack(buff->pushBackForce), false));
+        victim->TakeDamageFrom(AttackHelper::CreateBuffedNormalAttack(*this, attack, PushBack(force), false));
         EffectHelper::PlayVFXAtTroop(effects.SwordCHit(), victim);
     }
     EffectHelper::PlayVFXAtTroop(effects.SwordCExplosive(), this);
@@ -127,6 +138,7 @@ void DefenderSwordC::OnPerformAttack(Troop* target) {
 REGISTER_COMPONENT(DefenderShieldSA);
 
 void DefenderShieldSA::OnSetupDone() {
+    Defender::OnSetupDone();
     _buffAttackDamage = 0;
     _buffUntil = -std::numeric_limits<float>::max();
 }
@@ -150,14 +162,14 @@ void DefenderShieldSA::OnPerformAttack(Troop* target) {
 REGISTER_COMPONENT(DefenderSwordSA);
 
 void DefenderSwordSA::OnSetupDone() {
-    // The skills of this life install it again; soldiers have none.
-    _passiveSkillSwordSA = nullptr;
+    Defender::OnSetupDone();
+    _passiveSkillSwordSA = dynamic_cast<AttackFollowUp*>(PassiveSkill());
 }
 
 void DefenderSwordSA::OnPerformAttack(Troop* target) {
     Defender::OnPerformAttack(target);
     if (target && _passiveSkillSwordSA)
-        _passiveSkillSwordSA(*target);
+        _passiveSkillSwordSA->OnPerformAttack(*target);
 }
 
 } // namespace ostrabay

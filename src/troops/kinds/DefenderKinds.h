@@ -5,16 +5,15 @@
 #include "engine/scene/TemplateKey.h"
 #include "troops/troop/Defender.h"
 
-#include <functional>
 #include <limits>
-#include <optional>
 
 namespace ostrabay {
 
-// What an active skill lends a kind's attacks while it buffs: the reach of the blast or sweep, and its push.
-struct AreaSkillBuff {
-    float range = 0;
-    float pushBackForce = 0;
+// A passive skill that acts after each of its owner's blows, as the sword commander's does.
+class AttackFollowUp {
+public:
+    virtual ~AttackFollowUp() = default;
+    virtual void OnPerformAttack(Troop& target) = 0;
 };
 
 // The base's single normal hit.
@@ -60,10 +59,9 @@ public:
     // The blast of the extra bomb that the bow passive throws.
     static constexpr float NORMAL_BOMB_RANGE = 1.5f;
 
-    // The skill installs what it lends; an empty answer means it does not buff now.
-    void SetSkillBuffQuery(std::function<std::optional<AreaSkillBuff>()> query) { _skillBuff = std::move(query); }
-    // A bomb of its Attack that pushes away everything within the buff's range; its skill throws these too.
-    void BuffedAttack(Troop& target, const AreaSkillBuff& buff);
+    // A bomb of its Attack that bursts over its active skill's range and pushes by the skill's force; the skill
+    // throws these too.
+    void BuffedAttack(Troop& target);
     const TemplateKey& BombTemplate() const { return _bombTemplate; }
 
 protected:
@@ -73,7 +71,6 @@ protected:
 private:
     TemplateKey _arrowTemplate;
     TemplateKey _bombTemplate;
-    std::function<std::optional<AreaSkillBuff>()> _skillBuff;
     FIELDS(DefenderBowA, _arrowTemplate, _bombTemplate)
 };
 
@@ -107,36 +104,21 @@ private:
     FIELDS(DefenderBowC, _bulletTemplate, _arrowTemplate)
 };
 
-// Shoots bolts; while its skill buffs, each has a chance to stun.
+// Shoots bolts; while its skill buffs and its passive's second tier is open, each has that tier's chance to stun.
 class DefenderMageC : public Defender {
-public:
-    struct StunBuff {
-        float stunRate = 0;     // The chance of a stunning bolt.
-        float stunDuration = 0; // Seconds.
-    };
-    // Answers while its skill buffs and its passive's second skill is available.
-    void SetStunBuffQuery(std::function<std::optional<StunBuff>()> query) { _stunBuff = std::move(query); }
-
 protected:
     void OnSetupDone() override;
     void OnPerformAttack(Troop* target) override;
 
 private:
     TemplateKey _arrowTemplate;
-    std::function<std::optional<StunBuff>()> _stunBuff;
     FIELDS(DefenderMageC, _arrowTemplate)
 };
 
-// A sword that, while its skill buffs, sweeps every enemy around it back.
+// A sword that, while its skill buffs, sweeps every enemy within the skill's range back.
 class DefenderSwordC : public Defender {
-public:
-    void SetSkillBuffQuery(std::function<std::optional<AreaSkillBuff>()> query) { _skillBuff = std::move(query); }
-
 protected:
     void OnPerformAttack(Troop* target) override;
-
-private:
-    std::function<std::optional<AreaSkillBuff>()> _skillBuff;
 };
 
 // A shield commander whose giant shields store what they absorb and give it back in its next blows.
@@ -155,19 +137,14 @@ private:
     float _buffUntil = -std::numeric_limits<float>::max(); // Game time.
 };
 
-// A sword commander whose passive skill follows each of its blows.
+// A sword commander whose passive skill follows each of its blows; its soldiers, who lack the passive, only strike.
 class DefenderSwordSA : public Defender {
-public:
-    // Its passive skill's part in each blow; soldiers, who lack the passive, have none.
-    using PassiveSkillSwordSA = std::function<void(Troop& target)>;
-    void SetPassiveSkill(PassiveSkillSwordSA passive) { _passiveSkillSwordSA = std::move(passive); }
-
 protected:
     void OnSetupDone() override;
     void OnPerformAttack(Troop* target) override;
 
 private:
-    PassiveSkillSwordSA _passiveSkillSwordSA;
+    AttackFollowUp* _passiveSkillSwordSA = nullptr; // Its own passive skill, on its node.
 };
 
 } // namespace ostrabay

@@ -11,15 +11,6 @@
 
 namespace ostrabay {
 
-namespace {
-
-Attacker::CustomSkillCast& CustomCast() {
-    static Attacker::CustomSkillCast cast;
-    return cast;
-}
-
-} // namespace
-
 bool Attacker::IsTargetable() const {
     return IsAlive();
 }
@@ -52,15 +43,6 @@ void Attacker::DoNormalAttackWithAOE(Troop& target) {
     KindAttacks::HitAround(*this, target.Position(), Stat().AttackNormalAoeRange(),
                            [this](Troop& victim) { return AttackHelper::CreateNormalAttack(*this, victim); });
     EffectHelper::PlayVFXAtTroop(Stat().AttackNormalAoeVFX(), &target);
-}
-
-void Attacker::SetCustomSkillCast(CustomSkillCast cast) {
-    CustomCast() = std::move(cast);
-}
-
-bool Attacker::StartCastCustomSkill(Troop& target) {
-    const CustomSkillCast& cast = CustomCast();
-    return cast && cast(*this, target);
 }
 
 } // namespace ostrabay

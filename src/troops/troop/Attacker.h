@@ -4,8 +4,6 @@
 #include "data/ids/AttackerID.h"
 #include "troops/troop/Troop.h"
 
-#include <functional>
-
 namespace ostrabay {
 
 class House;
@@ -33,11 +31,9 @@ public:
     // Every enemy within the kind's area range of the target takes its own normal hit; the area effect plays there.
     void DoNormalAttackWithAOE(Troop& target);
 
-    // How a raider kind starts its own skill on a target, without rage; the skills install it. It answers whether the
-    // cast began: it is refused while the raider is not free to act. Unset, no raider casts.
-    using CustomSkillCast = std::function<bool(Attacker& caster, Troop& target)>;
-    static void SetCustomSkillCast(CustomSkillCast cast);
-    bool StartCastCustomSkill(Troop& target);
+    // A raider kind starts its own skill on a target, without rage; false when the cast was refused (no skill, or the
+    // raider is not free to cast).
+    bool StartCastCustomSkill(Troop& target) { return StartCastSkill(&target); }
 
 private:
     AttackerID _attackerID{};

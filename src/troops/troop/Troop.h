@@ -12,6 +12,8 @@
 #include "troops/damage/Health.h"
 #include "troops/movement/AgentHandler.h"
 #include "troops/movement/RigidbodyHandler.h"
+#include "troops/skills/TroopActiveSkill.h"
+#include "troops/skills/TroopPassiveSkill.h"
 #include "troops/stats/TroopRealtimeStat.h"
 #include "troops/stats/TroopStat.h"
 #include "troops/status/TroopIntrinsic.h"
@@ -33,6 +35,7 @@ class GameConfig;
 class NavMeshAgent;
 class Node;
 class Rigidbody;
+class SkillCaster;
 class TroopAnimator;
 class TroopSide;
 struct TroopAnimConfig;
@@ -72,6 +75,15 @@ public:
     void RequestStopAgent(Key key);
     void RequestSetBackwardMode(Key key, bool isBackwarding, float backwardSpeed);
     void OnDieAnimEnd(Key key);
+
+    // The active skill's cast, from the rage meter or a kind's own timer; `currentTarget` is null for the player's
+    // tap. Refused, with false, without an active skill, while it casts, in a house, or while the brain is not free
+    // to cast (knocked about, stunned, getting up, using an item, dying): the caller keeps its rage.
+    bool StartCastSkill(Troop* currentTarget);
+    // The active skill's cast is over.
+    void StopCastSkill();
+    // The player's skill button: nothing while auto-skill is on or the skill casts or buffs.
+    void RequestManuallyCastSkill();
 
     // The only way a hit reaches a troop; returns the damage taken (0 when undamageable or dodged).
     float TakeDamageFrom(const AttackInfo& info);
@@ -136,6 +148,16 @@ public:
     const Classify& classify() const { return _stat.classify(); }
     // The side's class bonuses: only for defenders.
     const ClassPassiveBonuses* SkillTree() const;
+    // Commanders and bosses have a rage meter.
+    SkillCaster* skillCaster() const { return _skillCaster.get(); }
+    TroopActiveSkill* ActiveSkill() const;
+    TroopPassiveSkill* PassiveSkill() const;
+    bool IsActiveSkillCasting() const;
+    bool IsActiveSkillBuffing() const;
+    // 0 without an active skill.
+    int ActiveSkillLevel() const;
+    // The level of the team's commander, which sets a defender's skill levels.
+    virtual int CommanderLevel() const { return 1; }
     bool IsCommander() const { return classify().IsCommander(); }
     bool IsBoss() const { return classify().IsBoss(); }
     bool IsAlive() const;
@@ -167,14 +189,16 @@ protected:
     OptionalRef<NavMeshAgent> _navMeshAgent;
     OptionalRef<Rigidbody> _rigidbody;
     OptionalRef<Collider> _collider;
+    OptionalRef<TroopActiveSkill> _activeSkill;
+    OptionalRef<TroopPassiveSkill> _passiveSkill;
     OptionalRef<TroopAnimator> _animator;
     float _troopHeight = 2;
     OptionalRef<Node> _shieldVisual;
     float _shieldVisualRadius = 0.5f;
     OptionalRef<Node> _weaponTrail;
 
-    FIELDS(Troop, _navMeshAgent, _rigidbody, _collider, _animator, _troopHeight, _shieldVisual, _shieldVisualRadius,
-           _weaponTrail)
+    FIELDS(Troop, _navMeshAgent, _rigidbody, _collider, _activeSkill, _passiveSkill, _animator, _troopHeight,
+           _shieldVisual, _shieldVisualRadius, _weaponTrail)
 
 private:
     void OnUpdate() override;
@@ -185,12 +209,15 @@ private:
     const TroopSoundConfig& Sounds() const;
     Routine ComboAttack(Ref<Troop> target);
     Routine DisappearAfterDeath();
+    void SetupSkills();
+    void GiveRage(Troop& attacker);
 
     TroopTeam* _team = nullptr;
     TroopStatConfig _stat;
     TroopStat* _statSource = nullptr;
     std::unique_ptr<TroopStat> _statV2;
     std::unique_ptr<Brain> _brain;
+    std::unique_ptr<SkillCaster> _skillCaster;
     Health _health;
     AgentHandler _agentHandler;
     RigidbodyHandler _rigidbodyHandler;

@@ -73,7 +73,6 @@ class EndWindowsTest : public EngineTest {
 protected:
     void SetUp() override {
         Content::Put("config/CampaignConfig.json", Campaign());
-        Content::Put("config/Account.json", R"({"account": [{"level": 0, "exp": 100, "energyMax": 30}]})");
         Game::Start();
         RunFor(4);
         game = GameManager::Find();
@@ -283,8 +282,8 @@ TEST_F(EndWindowsTest, PauseFreezesTheBattleAndLeavingLandsHomeWithoutAResult) {
     game->UI()->RequestOpenWindow(WindowID::Pause);
     Step();
     Press(pause, "buttonQuit");
-    ASSERT_TRUE(IsOpen(WindowID::NoticeYes));
-    Press(*game->UI()->GetWindow(WindowID::NoticeYes), "buttonYes");
+    ASSERT_TRUE(IsOpen(WindowID::Noti));
+    Press(*game->UI()->GetWindow(WindowID::Noti), "notiYesNoYes");
     // Behind the clouds the battle runs again, and whatever would end it now is ignored.
     EXPECT_EQ(Time::timeScale(), 1);
     game->RequestEndBattle(true);
@@ -398,6 +397,29 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
     EXPECT_EQ(energy - Owned(BaseItem(RewardID::Energy, 1)), CampaignController::Find()->SpentEnergy.Amount);
     for (const std::string& error : log.TakeErrors())
         ADD_FAILURE() << error;
+}
+
+// The tower's own end bodies come with the tower; until then its windows lead home, and its restart is free.
+TEST_F(EndWindowsTest, ABattleOfAnotherModeEndsWithTheWayHome) {
+    battle = BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data());
+    EnterBattle();
+    game->UI()->RequestOpenWindow(WindowID::Pause);
+    Step();
+    const Component& pause = WindowOf<PauseWindow>(WindowID::Pause);
+    EXPECT_FALSE(pause.node().FindDescendant("buttonRestart")->activeSelf());
+    EXPECT_TRUE(pause.node().FindDescendant("buttonRestartTowerDungeon")->activeSelf());
+    Press(pause, "buttonResume");
+
+    const int coins = Owned(BaseItem(RewardID::Coin, 1));
+    Win(true, true);
+    const Component& win = WindowOf<WinWindow>(WindowID::Win);
+    EXPECT_FALSE(win.node().FindDescendant("storyBody")->activeSelf());
+    EXPECT_EQ(Owned(BaseItem(RewardID::Coin, 1)), coins);
+    Press(win, "buttonReturnMode");
+    RunFor(4);
+    EXPECT_TRUE(game->IsInHome());
+    EXPECT_EQ(game->UI()->gotoWindowId, WindowID::Tower);
+    log.TakeErrors();
 }
 
 // Each window on the screens that the game must hold. With OSTRABAY_GALLERY_DIR set, the frames are kept there.

@@ -1,10 +1,12 @@
 #include "battle/BattleWorldHooks.h"
+#include "battle/areas/GatherArea.h"
 #include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
 #include "battle/projectiles/Mine.h"
 #include "data/ids/AttackerID.h"
 #include "data/troops/TroopStatCSV.h"
 #include "data/troops/TroopsAssetConfig.h"
+#include "data/troops/TroopsConfig.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
@@ -16,6 +18,7 @@
 #include "troops/kinds/AttackerKinds.h"
 #include "troops/kinds/DefenderKinds.h"
 #include "troops/scan/ScanHelper.h"
+#include "troops/skills/SkillFixture.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
 #include "troops/visual/TroopAnimator.h"
@@ -31,9 +34,27 @@ using testing::HasSubstr;
 
 constexpr float Full = 1000; // The victims' health: no test's blows kill them.
 
-class KindsTest : public TroopFixture {
+class KindsTest : public SkillFixture {
 protected:
     KindsTest() {
+        // The numbers of the skills whose buffs change a kind's attack, all open from level 1.
+        TroopsConfig& troops = config.Troops();
+        troops.CommanderSkillCSV().ApplyCSV(Table("kinds", "Commander ID,Skill Type,Skill Index (ThSkill),Key,Level 1\n"
+                                                           "SwordC,Active,0,number_cell,3\n"
+                                                           "SwordC,Active,0,push_back_force,5\n"
+                                                           "BowA,Active,0,number_cell,3\n"
+                                                           "BowA,Active,0,push_back_force,5\n"
+                                                           "MageC,Passive,2,stun_rate,1\n"
+                                                           "MageC,Passive,2,stun_duration,2\n"));
+        troops.BossSkillCSV().ApplyCSV(Table("kinds-bosses",
+                                             "Attacker ID,Skill Type,Skill Index (ThSkill),Key,Level 1\n"
+                                             "B3_BruteA,Active,0,push_back_force,5\n"
+                                             "S1_InfantryA,Active,0,attack_scale,1\n"
+                                             "S1_DualWielderA,Active,0,attack_scale,1\n"));
+        troops.rarityConfig._skillLevelTextAsset =
+            Table("kinds-ladder", "Skill Type,Skill Index (ThSkill),Skill Level,Commander Level\n"
+                                  "Active,0,1,1\nPassive,1,1,1\nPassive,2,1,1\n");
+        troops.rarityConfig.RuntimeInit();
         LayerHelper::Setup();
         ColliderHelper::OnPrepareBattle(nullptr);
         PoolHelper::UseAssetLoader(&loader);
@@ -55,7 +76,6 @@ protected:
             EXPECT_THAT(error, testing::StartsWith("Not found TroopAttackEffectCSV")) << error;
         PoolHelper::UseAssetLoader(nullptr);
         BattleWorldHooks::Current().sideTroops = nullptr;
-        Attacker::SetCustomSkillCast(nullptr);
     }
 
     const TroopsAssetConfig& Assets() const { return config.TroopAssets(); }
@@ -65,7 +85,24 @@ protected:
     T& SpawnKind(const TemplateKey& key, TestTeam& team, Vec3 at, float attackValue = 100, float health = Full,
                  AttackerID attackerID = AttackerID::S1_MilitiaA,
                  AttackerClassID attackerClass = AttackerClassID::Militia) {
-        Node* pattern = Loaded(key);
+        return SpawnFrom<T>(*Loaded(key), team, at, attackValue, health, attackerID, attackerClass);
+    }
+    // The same with a skill that the test drives: the kind's template with a probe skill on its root.
+    template <class T = Troop>
+    T& SpawnSkilled(const std::string& kind, bool raider, TestTeam& team, Vec3 at, AttackerID attackerID = {}) {
+        const std::string component = (raider ? "Attacker" : "Defender") + kind;
+        Node& pattern = Build(Format(R"(<use src="troops/{0}/{1}" {2}.activeSkill="." {2}.passiveSkill=".">
+            <ProbeActiveSkill/><ProbePassiveSkill skillLevels="1, 1"/></use>)",
+                                     raider ? "raiders" : "commanders", kind, component));
+        nextCommanderID = raider ? CommanderID::SwordA : *ParseEnum<CommanderID>(kind);
+        T& troop = SpawnFrom<T>(pattern, team, at, 100, Full, attackerID, AttackerClassID::Militia);
+        nextCommanderID = CommanderID::SwordA;
+        return troop;
+    }
+
+    template <class T>
+    T& SpawnFrom(Node& pattern, TestTeam& team, Vec3 at, float attackValue, float health, AttackerID attackerID,
+                 AttackerClassID attackerClass) {
         TroopStatRowCSV row;
         row.Attack = attackValue;
         row.Health = health;
@@ -74,13 +111,13 @@ protected:
         row.Accuracy = 1; // Every shot is forced to hit.
         TroopStatConfig unit;
         unit._classify._sideID = team.Side().sideID();
-        unit._classify._commanderID = CommanderID::SwordA;
+        unit._classify._commanderID = nextCommanderID;
         unit._classify._attackerID = attackerID;
         unit._classify._attackerClassID = attackerClass;
         unit.attackNormalAoeRange = 2;
         auto& stat = stats.emplace_back(std::make_unique<TroopStat>());
         stat->Setup(row, unit);
-        Troop& troop = *PoolHelper::GetPoolableObject<Troop>(*pattern);
+        Troop& troop = *PoolHelper::GetPoolableObject<Troop>(pattern);
         troop.node().SetPosition(at);
         troop.Setup(team, unit, *stat, animations, std::make_unique<TestBrain>());
         static_cast<TestSide&>(team.Side()).troops.push_back(&troop);
@@ -106,6 +143,7 @@ protected:
     static void Attack(Troop& attacker, Troop& target) { attacker.RequestPerformAttack(attacker.SelfKey(), &target); }
 
     AssetLoader loader;
+    CommanderID nextCommanderID = CommanderID::SwordA;
 };
 
 TEST_F(KindsTest, EveryKindsTemplateCarriesItsOwnComponent) {
@@ -287,42 +325,81 @@ TEST_F(KindsTest, AGuardianRunsOnlyToACyclopsThatSomeoneIsAfter) {
     EXPECT_EQ(guardian.CurrentCyclopProtect(), &cyclops);
 }
 
-TEST_F(KindsTest, AnInfantryCastsOnceALifeAndARefusedCastIsTriedAgain) {
-    int asked = 0, cast = 0;
-    bool accept = false;
-    Attacker::SetCustomSkillCast([&](Attacker&, Troop&) {
-        ++asked;
-        cast += accept;
-        return accept;
-    });
-    auto& infantry = SpawnKind<AttackerS1_InfantryA>("troops/raiders/S1_InfantryA", raiders, {-15, 0, -5});
-    SpawnKind("troops/soldiers/SwordA", defenders, {-15, 0, -5.2f});
-    RunFor(3);
-    EXPECT_GT(asked, 0);
-    EXPECT_FALSE(infantry.SkillCasted());
-    accept = true;
-    RunFor(3);
-    EXPECT_EQ(cast, 1);
+TEST_F(KindsTest, AnInfantryCastsOnceALifeAndWaitsWhileItIsKnockedAbout) {
+    auto& infantry =
+        SpawnSkilled<AttackerS1_InfantryA>("S1_InfantryA", true, raiders, {-15, 0, -5}, AttackerID::S1_InfantryA);
+    SpawnKind("troops/soldiers/SwordA", defenders, {-15, 0, -3});
+    infantry.brain().TransitionTo(EState::Passive); // Knocked about: a cast now would have no animation.
+    RunFor(2);
+    EXPECT_EQ(Active(infantry).starts, 0);
+    EXPECT_FALSE(infantry.SkillCasted()) << "the one cast is kept";
+    infantry.brain().TransitionTo(EState::Idle);
+    RunFor(2);
+    EXPECT_EQ(Active(infantry).starts, 1);
     EXPECT_TRUE(infantry.SkillCasted());
+    FinishCast(infantry);
+    RunFor(5);
+    EXPECT_EQ(Active(infantry).starts, 1) << "once a life";
 }
 
 TEST_F(KindsTest, TheDualWielderCastsEveryFiveSecondsOffItsBoat) {
-    int cast = 0;
-    Attacker::SetCustomSkillCast([&](Attacker&, Troop&) { return ++cast, true; });
-    auto& wielder = SpawnKind<AttackerS1_DualWielderA>("troops/raiders/S1_DualWielderA", raiders, {-18, 0, -20});
+    auto& wielder = SpawnSkilled<AttackerS1_DualWielderA>("S1_DualWielderA", true, raiders, {-18, 0, -20},
+                                                          AttackerID::S1_DualWielderA);
     // Its enemies stand along its way.
     for (const float z : {-18.f, -5.f, 8.f})
         SpawnKind("troops/soldiers/SwordA", defenders, {-16, 0, z});
-    wielder.brain().TransitionTo(EState::Run, 0, false, Vec3{-18, 0, 20});
+    const auto run = [&] { wielder.brain().TransitionTo(EState::Run, 0, false, Vec3{-18, 0, 20}); };
+    run();
     RunFor(1);
-    EXPECT_EQ(cast, 0) << "still seated";
+    EXPECT_EQ(Active(wielder).starts, 0) << "still seated";
     wielder.OnRunDepartSuccessed();
     RunFor(0.75);
-    EXPECT_EQ(cast, 1);
-    RunFor(4);
-    EXPECT_EQ(cast, 1);
-    RunFor(1.5);
-    EXPECT_EQ(cast, 2);
+    EXPECT_EQ(Active(wielder).starts, 1);
+    FinishCast(wielder);
+    run();
+    RunFor(3);
+    EXPECT_EQ(Active(wielder).starts, 1);
+    RunFor(2.5);
+    EXPECT_EQ(Active(wielder).starts, 2);
+}
+
+// While its active skill buffs, a kind's attack changes: a sweep, a bomb, a stunning bolt, a heavier second round.
+TEST_F(KindsTest, WhileItsSkillBuffsAKindsAttackHitsHarderOrWider) {
+    Preload({"projectiles/Bomb", "projectiles/Bolt"});
+    struct Case {
+        std::string kind;
+        bool raider;
+        AttackerID id;
+        float wait;             // Seconds for what it threw to land.
+        bool besideHit;         // A troop 2 m from the target is hit too.
+        AttackEffectType knock; // What the buffed blow does to the target.
+    };
+    const Case cases[] = {
+        {"SwordC", false, {}, 0, true, AttackEffectType::PushBack},
+        {"BowA", false, {}, 3, true, AttackEffectType::PushBack},
+        {"MageC", false, {}, 3, false, AttackEffectType::PushBackStun},
+        {"B3_BruteA", true, AttackerID::B3_BruteA, 0, true, AttackEffectType::PushBack},
+    };
+    for (const Case& c : cases) {
+        Troop& attacker = SpawnSkilled(c.kind, c.raider, c.raider ? raiders : defenders, {-15, 0, -7}, c.id);
+        TestTeam& victims = c.raider ? defenders : raiders;
+        const TemplateKey victimKind = c.raider ? "troops/soldiers/SwordA" : "troops/raiders/S1_MilitiaA";
+        Troop& target = SpawnKind(victimKind, victims, {-15, 0, -5.5f});
+        Troop& beside = SpawnKind(victimKind, victims, {-13.5f, 0, -5.5f});
+        Active(attacker).StartBuffAffect();
+        Attack(attacker, target);
+        RunFor(c.wait);
+        EXPECT_GT(Lost(target), 0) << c.kind;
+        EXPECT_EQ(Lost(beside) > 0, c.besideHit) << c.kind;
+        ASSERT_TRUE(target.LastAttackReceived() && target.LastAttackReceived()->Effect()) << c.kind;
+        EXPECT_EQ(target.LastAttackReceived()->Effect()->type(), c.knock) << c.kind;
+        Active(attacker).StopBuffAffect();
+        for (Troop* troop : {&attacker, &target, &beside})
+            troop->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(2);
+        attack.troops.clear();
+        defense.troops.clear();
+    }
 }
 
 class ScanTest : public TroopFixture {};
@@ -334,15 +411,29 @@ TEST_F(ScanTest, TheGroundTestTheStripAheadAndTheStrongestEnemy) {
     TestSoldier& beside = Spawn(defenders, {-14, 0, 0}, 30);
     TestSoldier& behind = Spawn(defenders, {-15, 0, -1}, 30);
     TestSoldier& ahead = Spawn(defenders, {-15, 0, 2.5f}, 20);
-    using ScanHelper::ScanEnemyInRange;
-    EXPECT_THAT(ScanEnemyInRange(scanner, 3, 0.5f), testing::Contains(&edge));
-    EXPECT_THAT(ScanEnemyInRange(scanner, 2.99f, 0.5f), testing::Not(testing::Contains(&edge)));
+    EXPECT_THAT(ScanHelper::ScanEnemyInRange(scanner, 3, 0.5f), testing::Contains(&edge));
+    EXPECT_THAT(ScanHelper::ScanEnemyInRange(scanner, 2.99f, 0.5f), testing::Not(testing::Contains(&edge)));
     const auto strip = ScanHelper::ScanFowardLineEnemy(scanner, 1.5f, 3);
     EXPECT_THAT(strip, testing::UnorderedElementsAre(&beside, &ahead));
     EXPECT_THAT(ScanHelper::ScanForwardEnemy(scanner, 3, 0.5f), testing::ElementsAre(&ahead));
     // Equal Attack: the one earlier in the list.
     EXPECT_EQ(ScanHelper::ScanHighestAttackEnemyInRange(scanner, 5), &beside);
     (void)behind;
+}
+
+TEST_F(ScanTest, AreasToJumpToLieNearAndOneLevelUpOrDownAndAFleeGoesFarthest) {
+    std::vector<GatherArea*> areas;
+    for (const Vec3& at : {Vec3(2, 1, 0), Vec3(9, 5, 0), Vec3(-3, 4, 3), Vec3(1, -5, 1)}) {
+        GatherArea& area = Node::Create("Area").AddComponent<GatherArea>();
+        area.node().SetPosition(at);
+        areas.push_back(&area);
+    }
+    const Vec3 root{0, 0, 0};
+    EXPECT_EQ(ScanHelper::ScanJumpableArea(areas, root), areas[2]) << "the first near one 3 to 8 m up or down";
+    EXPECT_EQ(ScanHelper::ScanJumpableArea({areas[0], areas[1]}, root), nullptr) << "level, or out of reach";
+    // Within 6 m and 5 m of height: all but the far one; the farthest from (5, 0, 0) wins.
+    EXPECT_EQ(ScanHelper::ScanFurhestAreaInRange(areas, root, {5, 0, 0}, 6, 5), areas[2]);
+    EXPECT_EQ(ScanHelper::ScanFurhestAreaInRange(areas, root, {5, 0, 0}, 6, 1), areas[0]);
 }
 
 } // namespace

@@ -35,7 +35,8 @@ namespace ostrabay {
 void LoseWindow::OnCreate() {
     Window::OnCreate();
     buttonReplay->AddListener(Callback<>(this, &LoseWindow::OnClickButtonReplay));
-    buttonReturn->onClick.Add(this, [this] { OnClickButtonReturn(); });
+    for (Button* button : {buttonReturn.get(), buttonReturnMode.get()})
+        button->onClick.Add(this, [this] { OnClickButtonReturn(); });
     buttonInfo->onClick.Add(this, &LoseWindow::OnClickButtonInfo);
     buttonBlacksmth->onClick.Add(this, &LoseWindow::OnClickButtonBlacksmith);
     buttonTeam->onClick.Add(this, &LoseWindow::OnClickButtonTeam);
@@ -51,10 +52,12 @@ void LoseWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     const BattleInfo& battle = BattleWindows::Battle();
     storyZone->SetActive(battle.IsStory());
+    modeZone->SetActive(!battle.IsStory());
     if (battle.IsStory())
         StoryShow();
     if (AllQuestController* quests = AllQuestController::Find())
         quests->LoseBattle(battle.Mode());
+    BattleWindows::TrackStageEnd(battle, false);
     Shared<UIServices>().PlaySound(&UISoundConfig::_defeatShow);
 }
 

@@ -44,6 +44,9 @@ private:
     void StoryShow();
 
     Ref<Node> storyZone;
+    // The other modes' zones come with those modes; until then they show the way home only.
+    Ref<Node> modeZone;
+    Ref<Button> buttonReturnMode;
     Ref<UIBattleListStatHero> battleListStatHero;
     Ref<Button> buttonStatsHero;
     Ref<Button> buttonBlacksmth;
@@ -60,8 +63,8 @@ private:
     std::vector<BaseItem> _rewards;
     BaseItem _spentEnergy;
 
-    FIELDS(LoseWindow, storyZone, battleListStatHero, buttonStatsHero, buttonBlacksmth, buttonTeam, buttonInfo,
-           rewardList, buttonReturn, textWave, textEnergyReplay, buttonReplay, amountEnergy)
+    FIELDS(LoseWindow, storyZone, modeZone, buttonReturnMode, battleListStatHero, buttonStatsHero, buttonBlacksmth,
+           buttonTeam, buttonInfo, rewardList, buttonReturn, textWave, textEnergyReplay, buttonReplay, amountEnergy)
 };
 
 } // namespace ostrabay

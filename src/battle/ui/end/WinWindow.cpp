@@ -65,7 +65,8 @@ void WinWindow::OnCreate() {
     Window::OnCreate();
     buttonAds->onClick.Add(this, &WinWindow::OnClickButtonAds);
     buttonNext->AddListener(Callback<>(this, &WinWindow::OnClickButtonNext));
-    buttonReturn->onClick.Add(this, [this] { OnClickButtonReturn(); });
+    for (Button* button : {buttonReturn.get(), buttonReturnMode.get()})
+        button->onClick.Add(this, [this] { OnClickButtonReturn(); });
     buttonStatsHero->onClick.Add(this, &WinWindow::OnClickButtonStatsHero);
 }
 
@@ -84,6 +85,8 @@ void WinWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     const BattleInfo& battle = BattleWindows::Battle();
     storyBody->SetActive(battle.IsStory());
+    modeBody->SetActive(!battle.IsStory());
+    BattleWindows::TrackStageEnd(battle, true);
     if (battle.IsStory())
         StoryShow();
     if (AllQuestController* quests = AllQuestController::Find())
@@ -222,12 +225,12 @@ void WinWindow::OnClickButtonNext() {
                             level->Difficulty() == LevelDifficulty::Hard;
     if (lastOfGame || !GameUtils::CanSpentCurrency(_spentEnergy, true))
         return;
-    GameUtils::SpentData(_spentEnergy, StorySource());
-    Shared<UIServices>().PlaySound(&UISoundConfig::_restartBtn);
     CampaignChapterController* chapter = CampaignController::Find()->GetChapter(level->Chapter());
     const GameConfig* config = GameManager::Find() ? GameManager::Find()->Config() : nullptr;
     if (!chapter || !config)
         return;
+    GameUtils::SpentData(_spentEnergy, StorySource());
+    Shared<UIServices>().PlaySound(&UISoundConfig::_restartBtn);
     link.loadBattleFromBattle(BattleInfo(config->Levels(), std::min(level->Chapter() + 1, Constant::maxCampaign),
                                          std::min(level->Level() + 2, chapter->MaxLevel()), level->Difficulty()));
 }

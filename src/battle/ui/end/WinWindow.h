@@ -51,6 +51,9 @@ private:
     Routine IEShow();
 
     Ref<Node> storyBody;
+    // The other modes' bodies come with those modes; until then they show the way home only.
+    Ref<Node> modeBody;
+    Ref<Button> buttonReturnMode;
     float timeDelayPlayAudio = 2; // Seconds of game time.
     Ref<UIBattleListStatHero> battleListStatHero;
     Ref<Button> buttonStatsHero;
@@ -72,9 +75,9 @@ private:
     std::vector<BaseItem> _rewards;
     BaseItem _spentEnergy;
 
-    FIELDS(WinWindow, storyBody, timeDelayPlayAudio, battleListStatHero, buttonStatsHero, stars, starMarks, starTexts,
-           starChests, rewardList, buttonAds, rewardCommanderCard, textCommanderCard, buttonReturn, textEnergyReplay,
-           buttonNext, amountEnergy)
+    FIELDS(WinWindow, storyBody, modeBody, buttonReturnMode, timeDelayPlayAudio, battleListStatHero, buttonStatsHero,
+           stars, starMarks, starTexts, starChests, rewardList, buttonAds, rewardCommanderCard, textCommanderCard,
+           buttonReturn, textEnergyReplay, buttonNext, amountEnergy)
 };
 
 } // namespace ostrabay

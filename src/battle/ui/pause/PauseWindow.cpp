@@ -13,7 +13,6 @@
 #include "state/flow/GameManager.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
-#include "ui/manager/NoticeYesWindowData.h"
 #include "ui/manager/UIManager.h"
 
 namespace ostrabay {
@@ -68,10 +67,8 @@ void PauseWindow::RestartIsland() {
 
 void PauseWindow::ExitBtnPressed() {
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
-    if (UIManager* ui = UIManager::Find())
-        ui->RequestOpenWindow(WindowID::NoticeYes,
-                              NoticeYesWindowData{.content = BattleWindows::Term("noti/ask-exit"),
-                                                  .onYes = Callback<>(this, &PauseWindow::LeaveBattle)});
+    if (const auto& ask = Shared<UIServices>().showYesNo)
+        ask(BattleWindows::Term("noti/ask-exit"), Callback<>(this, &PauseWindow::LeaveBattle));
 }
 
 void PauseWindow::LeaveBattle() {
@@ -84,6 +81,7 @@ Task<> PauseWindow::OnLoadHomeFromBattle(BattleInfo battle) {
         co_return;
     if (UIManager* ui = game->UI())
         ui->RequestHideWindow(WindowID::Pause);
+    BattleWindows::TrackStageLeft(battle);
     co_await game->LoadHomeFromBattle(GotoWindowType::None);
     if (battle.IsTower()) {
         if (UIManager* ui = UIManager::Find())
