@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
+#include "troops/skills/SkillCaster.h"
 #include "troops/troop/Defender.h"
 
 namespace ostrabay {
@@ -70,7 +71,8 @@ void BattleCommanderUI::ReSetupCommander() {
         events.onDie.Add(this, &BattleCommanderUI::OnCommanderDead);
     }
     _healthBar->SetFillAmount(1);
-    ShowRage(0, 0);
+    const SkillCaster* caster = _commander ? _commander->skillCaster() : nullptr;
+    ShowRage(caster ? caster->Scale() : 0, 0);
     ShowDead(_commander == nullptr);
     // A revived commander's card shows its bars again.
     _bottomZone->SetActive(_commander != nullptr);
@@ -174,10 +176,10 @@ void BattleCommanderUI::OnOwnBtnPressed() {
 
 void BattleCommanderUI::OnSkillBtnPressed() {
     Defender* commander = _commander.get();
-    const BattleHudLink& link = BattleHudLink::Current();
-    if (IsAutoSkillOn() || !commander || !commander->IsAlive() || _rageScale < 1 || !link.castSkill)
+    if (IsAutoSkillOn() || !commander || !commander->IsAlive())
         return;
-    link.castSkill(*commander);
+    if (const SkillCaster* caster = commander->skillCaster(); caster && caster->RagePoint() >= caster->MaxRage())
+        commander->RequestManuallyCastSkill();
 }
 
 void BattleCommanderUI::OnReviveBtnPressed() {
