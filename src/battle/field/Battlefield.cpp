@@ -385,6 +385,9 @@ Task<> Battlefield::ClearBattle() {
     _selectTeam = nullptr;
     _tapableAreas.clear();
     _tapableHouses.clear();
+    // Troops and boats hold on to their teams, which go now: none of them may act again before its scene goes.
+    if (_unitsHolder)
+        _unitsHolder->node().SetActive(false);
     onCommandUI.Clear();
     BattleHudLink& hud = BattleHudLink::Current();
     hud.defenseSide = nullptr;
