@@ -25,9 +25,10 @@ class ContentCheckTest : public EngineTest {
 protected:
     ContentCheckTest() { Content::Put(PlantedTable, "id,rate,kind,name\n1,0.5,Gem,first\n2,,Coin,\n"); }
 
-    static std::vector<std::string> Problems() {
+    // By every rule, or only by those named: a fault planted for one rule may break what another one checks.
+    static std::vector<std::string> Problems(std::initializer_list<std::string_view> only = {}) {
         std::vector<std::string> lines;
-        const ContentReport report = CheckContent();
+        const ContentReport report = CheckContent(only);
         for (const ContentProblem& problem : report.problems()) {
             lines.push_back(problem.ToString());
         }
@@ -49,7 +50,7 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
     Content::Put("terms/xx/stray.txt", "ui/free = Free\n");
 
     EXPECT_THAT(
-        Problems(),
+        Problems({"configs", "terms"}),
         testing::UnorderedElementsAre(
             testing::StartsWith("config/ShopConfig.json:2: "), testing::StartsWith("config/TowerConfigAsset.json:1: "),
             testing::AllOf(testing::StartsWith("config/QuestsConfig.json: "), testing::HasSubstr("no random table 99")),
@@ -167,7 +168,8 @@ TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
 
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
     Content::Put("config/QuestsConfig.json", "{\"dailys\": {\n\"1\": {\"title\": \"Quest/Unwritten\"}}}");
-    EXPECT_THAT(Problems(), testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
+    EXPECT_THAT(Problems({"configs", "terms"}),
+                testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
 }
 
 TEST_F(ContentCheckTest, TroopTablesMustCoverEveryKindAndKeepTheirLadders) {

@@ -53,8 +53,10 @@ Bitmap Shoot(Engine& engine, const std::string& key, int width, int height) {
     camera.SetClipPlanes(0.5f, 600);
     camera.SetBackground(Color::Rgb(0x2c8fc4));
     const Vec3 middle(frame.center().x, 1, frame.center().z);
-    const Vec3 back = Math::AngleAxis(OpeningTurn, Math::Up) * (Math::AngleAxis(-Pitch, Math::Right) * Vec3(0, 0, -1));
-    cameraNode.SetPosition(middle - back * 200.0f);
+    // Where the battle's camera stands: turned about the island from due south of it, and raised.
+    const Vec3 towardsCamera =
+        Math::AngleAxis(OpeningTurn, Math::Up) * (Math::AngleAxis(Pitch, Math::Right) * Vec3(0, 0, -1));
+    cameraNode.SetPosition(middle + towardsCamera * 200.0f);
     cameraNode.LookAt(middle);
     // The screen is never wider than 3:4, so the picture is drawn that tall and its middle kept. The land's radius
     // fills its width, with a little sea on either side.
