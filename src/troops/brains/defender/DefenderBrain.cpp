@@ -16,6 +16,7 @@
 #include "troops/brains/defender/DefenderRun.h"
 #include "troops/brains/defender/DefenderSkill.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/skills/SkillCaster.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
 #include "troops/troop/TroopTeam.h"
@@ -102,7 +103,11 @@ const TroopExtraAI::Defender& DefenderBrain::extraAIDefender() const {
 }
 
 bool DefenderBrain::CastOnAttackEnemy(Attacker& target) const {
-    return _skillCaster && _skillCaster(target);
+    if (_skillCaster)
+        return _skillCaster(target);
+    // A commander's full meter casts here when the player lets skills cast by themselves.
+    SkillCaster* caster = troop().skillCaster();
+    return caster && caster->OnEnterAttackEnemyState(&target);
 }
 
 void DefenderBrain::CommandGatherTo(GatherArea& area, Vec3 anchor) {
