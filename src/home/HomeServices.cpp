@@ -1,12 +1,18 @@
 #include "home/HomeServices.h"
 
+#include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
+#include "home/active/ActiveRewardController.h"
+#include "home/idle/IdleRewardController.h"
+#include "home/milestones/ProcessController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/popups/RewardWindow.h"
 #include "home/quests/AllQuestController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "home/unlock/GotoWindowTypeExt.h"
 #include "state/hub/HandleEventDispatcher.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/wallet/WalletServices.h"
 #include "ui/UIServices.h"
 #include "ui/badges/NotiRules.h"
@@ -25,6 +31,7 @@ void Register() {
         if (NotiWindow* noti = NotiWindow::Find())
             noti->ShowNotiYesNo(text, std::move(onYes), {});
     };
+    ui.getIcon = [](const BaseItem& item) { return UIUtil::GetIcon(item); };
     ui.showToolTip = [](const BaseItem& item, Vec3 position) {
         if (NotiWindow* noti = NotiWindow::Find())
             noti->ShowToolTip(position, item);
@@ -43,6 +50,26 @@ void Register() {
         if (AllQuestController* quests = AllQuestController::Find())
             quests->Trigger(type, count);
     };
+    NotiRules::Register(NotiType::DailyLogin, [](int) {
+        const ProgressData* data = Progress::data();
+        return data && !data->dailyLogin.isClaimed;
+    });
+    NotiRules::Register(NotiType::ActiveReward, [](int) { return ActiveRewardController::CanShowNoti(); });
+    NotiRules::Register(NotiType::IdleReward, [](int) { return IdleRewardController::CanShowNoti(); });
+    for (const auto [badge, category] : {std::pair(NotiType::DailyQuest, QuestCategoryType::Daily),
+                                         std::pair(NotiType::WeeklyQuest, QuestCategoryType::Weekly),
+                                         std::pair(NotiType::Achievement, QuestCategoryType::Achievement)})
+        NotiRules::Register(badge, [category](int) {
+            AllQuestController* quests = AllQuestController::Find();
+            const CategoryQuestController* shown = quests ? quests->GetCategory(category) : nullptr;
+            if (shown && shown->CanClaim())
+                return true;
+            // The period's milestone chests count with its quests.
+            return category != QuestCategoryType::Achievement &&
+                   ProcessController(category == QuestCategoryType::Daily ? ProcessType::DailyQuest
+                                                                          : ProcessType::WeeklyQuest)
+                       .CanShowNoti();
+        });
     NotiRules::SetUnlockCheck([](FeatureType type) { return FeaturedTypeExtension::IsUnlockFeature(type, false); });
 }
 

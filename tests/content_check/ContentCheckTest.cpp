@@ -65,6 +65,26 @@ TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {
                                                                          testing::HasSubstr("fewer than 5"))));
 }
 
+TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTheCaps) {
+    Content::Put("config/Levels.json", R"({"chapterIslandARs": [{"islandARs": ["islands/1-1"]}],
+        "chaptersTextAssets": ["levels/zz"]})");
+    const std::string header = "Level,Difficulty,Allow Play Time,Wave,Delay Time,Wait Other Team Time,Boat Path,"
+                               "Boat Speed,Attacker ID,Attacker Level,Quantity\n";
+    Content::Put("tables/levels/zz.csv", header + "1,Easy,120,1,1,0,0,4,S1_MilitiaA,1,13\n"
+                                                  "1,Easy,120,1,5,0,1,4,S1_MilitiaA,1,4\n"
+                                                  "1,Normal,120,1,1,0,4,4,E1_BruteA,1,4\n");
+    Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [{"level": 0,
+        "firstRewardWin": ["Gem 30000"], "rewardLost": ["Coin 5"]}]}]})");
+    using testing::HasSubstr;
+    EXPECT_THAT(Problems(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
+                    HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
+                    testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
+                    HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
+                    HasSubstr("promises rewards for a loss")));
+}
+
 TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
     Content::Put("animations/Attack_1.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
         <event time="0.5" name="AttackMid"/></clip>)");
@@ -75,6 +95,30 @@ TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
             testing::AllOf(testing::StartsWith("animations/Attack_1.xml"), testing::HasSubstr("AttackMid 2")),
             testing::AllOf(testing::StartsWith("animations/Attack_1.xml"), testing::HasSubstr("AttackEnd 0")),
             testing::AllOf(testing::StartsWith("animations/giant/DieLie.xml"), testing::HasSubstr("head 1.42 m up"))));
+}
+
+TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
+    Content::Put("troops/raiders/S1_MilitiaA.xml", R"(<use src="troops/Rig" kind="AttackerS1_MilitiaB"
+        model="models/troops/raiders/S1_MilitiaA" agentRadius="0.6" hitHeight="1.6" hitCenter="0 0.8 0"/>)");
+    Content::Put("troops/soldiers/SwordA.xml", R"(<node active="false" component="DefenderSwordA"
+        navMeshAgent="." rigidbody="." collider="box" animator="figure">
+      <NavMeshAgent enabled="false" radius="0.4"/><Rigidbody isKinematic="true"/>
+      <node id="figure"><Animator/><TroopAnimator animator="."/></node>
+      <node id="box"><CapsuleCollider height="2.4" center="0 1.2 0"/></node></node>)");
+    Content::Put("animations/skills/SwordBShadow.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
+        <event time="0.9" name="AttackEnd"/></clip>)");
+    Content::Put("animations/Run.xml", R"(<clip length="0.6" loop="true"><event time="0.1" name="RunMid"/></clip>)");
+    EXPECT_THAT(Problems(),
+                testing::UnorderedElementsAre(
+                    "troops/raiders/S1_MilitiaA.xml: does not carry the component AttackerS1_MilitiaA",
+                    testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
+                                   testing::HasSubstr("agent radius of 0.6")),
+                    testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
+                                   testing::HasSubstr("reaching 1.6 m up")),
+                    "troops/soldiers/SwordA.xml: needs a Rigidbody on its root with its rotation locked",
+                    testing::AllOf(testing::StartsWith("animations/skills/SwordBShadow.xml"),
+                                   testing::HasSubstr("AttackMid 1 times")),
+                    testing::AllOf(testing::StartsWith("animations/Run.xml"), testing::HasSubstr("RunMid 1 times"))));
 }
 
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {

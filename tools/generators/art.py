@@ -52,7 +52,8 @@ def main():
     for name, text in frames.class_icons().items():
         write(output, f"art/AtlasItem/{name}", text)
     families = {"AtlasRoguelike": boons.atlas(), "backdrops": backdrops.atlas(), "chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
-                "AtlasShop": shop.atlas(), "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu()}
+                "AtlasShop": shop.atlas(), "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu(),
+                "AtlasGameMode": menus.game_modes()}
     for atlas, files in families.items():
         for name, text in files.items():
             write(output, f"art/{atlas}/{name}", text)

@@ -8,7 +8,6 @@ spread from a small matrix of classes (KNOCK_* below) over every pair of command
 
 import csv
 import json
-import math
 import sys
 from pathlib import Path
 
@@ -55,19 +54,19 @@ RARITY_SCALE = {"Common": 1.0, "Epic": 1.15, "Legendary": 1.32, "Mythic": 1.5}
 
 # The commander of each class at level 1, before rarity: attack, health, defense, crit rate, crit damage, damage
 # resistance rate and amount, move speed, attack speed, accuracy, rage to cast. Rage comes at 10 a blow of the
-# commander's, 5 a blow of a soldier's and 5 a blow taken: a sword team fills its meter in about seven kills of
-# militia at its own level, and in under 10 s of a full fight later on.
+# commander's, 5 a blow of a soldier's and 5 a blow taken: a team fills its meter in about five kills of militia at
+# its own level, so every team casts in the first battle, and in a few seconds of a full fight later on.
 COMMANDER_CLASS = {
     "Sword": dict(atk=62, hp=950, df=12, crit=0.10, critdmg=1.5, resrate=0.10, res=0.20, move=4.3, atkspd=1.0,
-                  acc=1.0, rage=450),
+                  acc=1.0, rage=320),
     "Shield": dict(atk=42, hp=1500, df=26, crit=0.05, critdmg=1.3, resrate=0.25, res=0.30, move=3.7, atkspd=0.8,
-                   acc=1.0, rage=400),
+                   acc=1.0, rage=300),
     "Spear": dict(atk=54, hp=1150, df=18, crit=0.08, critdmg=1.4, resrate=0.15, res=0.25, move=3.9, atkspd=0.9,
-                  acc=1.0, rage=450),
+                  acc=1.0, rage=320),
     "Bow": dict(atk=56, hp=720, df=8, crit=0.12, critdmg=1.5, resrate=0.05, res=0.15, move=3.9, atkspd=0.8,
-                acc=0.85, rage=400),
+                acc=0.85, rage=300),
     "Mage": dict(atk=66, hp=680, df=7, crit=0.08, critdmg=1.4, resrate=0.05, res=0.15, move=3.6, atkspd=0.6,
-                 acc=0.9, rage=360),
+                 acc=0.9, rage=280),
 }
 
 # A class's soldiers: their share of the commander's attack, health and defense ("a"), and their own other stats.
@@ -189,42 +188,44 @@ RAIDER_CLASS = {
 }
 
 # ---------------------------------------------------------------------------------------------------------------------
-# Knocks of normal hits: (force, stun seconds, fly angle) of a normal hit, then of a critical or killing one. Each
-# table below is read as (hitting class, hit class); the kinds of a class share its entry and bosses add their weight.
-# Spears and mages knock hardest (spears hold a ramp, mages break crowds), swords knock a little but chase, shields
-# barely move under arrows.
+# Knocks of normal hits: (speed, stun seconds, fly angle) of a normal hit, then of a critical or killing one. The
+# speed, in m/s, is what the blow gives a troop of BODY_MASS; the tables hold the impulse, so heavier kinds move less.
+# Each table below is read as (hitting class, hit class); the kinds of a class share its entry. Spears and mages knock
+# hardest (spears hold a ramp, mages break crowds), swords knock a little but chase, shields barely move under arrows.
+# The battle cuts knocks on bosses and commanders further.
+BODY_MASS = 70  # kg, of every troop but the brutes and bosses
 KNOCK_DEFENDER_TO_RAIDER = {
     # the hitting class: (normal, crit) knock on an ordinary raider
-    "Sword": ((0, 0, 0), (5, 0, 20)),
-    "Shield": ((2, 0, 0), (6, 0.4, 0)),
-    "Spear": ((4, 0, 0), (9, 0, 25)),
-    "Bow": ((0, 0, 0), (4, 0, 15)),
-    "Mage": ((3, 0, 15), (9, 0, 35)),
+    "Sword": ((0, 0, 0), (3.5, 0, 20)),
+    "Shield": ((1.5, 0, 0), (4, 0.4, 0)),
+    "Spear": ((2.5, 0, 0), (5, 0, 25)),
+    "Bow": ((0, 0, 0), (3, 0, 15)),
+    "Mage": ((2, 0, 15), (5.5, 0, 35)),
 }
 # How much of that knock a raider class takes.
 RAIDER_WEIGHT = {"Militia": 1.0, "Infantry": 0.9, "Huscarl": 0.7, "DualWielder": 0.9, "Archer": 1.1,
-                 "Ambusher": 1.1, "BruteArcher": 0.5, "Brute": 0.4, "CyclopRange": 0.2, "CyclopMelee": 0.2,
-                 "CyclopGuardian": 0.5}
+                 "Ambusher": 1.1, "BruteArcher": 0.6, "Brute": 0.5, "CyclopRange": 0.3, "CyclopMelee": 0.3,
+                 "CyclopGuardian": 0.6}
 COMMANDER_KNOCK_SCALE = 1.5  # a commander's own blows
 
 KNOCK_RAIDER_TO_DEFENDER = {
     # the hitting raider class: (normal, crit) knock on a soldier of a middle class
-    "Militia": ((0, 0, 0), (3, 0, 0)),
-    "Infantry": ((0, 0, 0), (4, 0, 15)),
-    "Huscarl": ((2, 0, 0), (6, 0.3, 15)),
-    "DualWielder": ((0, 0, 0), (4, 0, 0)),
-    "Archer": ((0, 0, 0), (2, 0, 0)),
-    "Ambusher": ((0, 0, 0), (3, 0, 0)),
-    "BruteArcher": ((3, 0, 0), (6, 0, 20)),
-    "Brute": ((5, 0, 20), (10, 0, 35)),
-    "CyclopRange": ((0, 0, 0), (3, 0, 0)),
-    "CyclopMelee": ((7, 0, 25), (12, 0, 40)),
-    "CyclopGuardian": ((3, 0, 0), (7, 0.3, 20)),
+    "Militia": ((0, 0, 0), (2.5, 0, 0)),
+    "Infantry": ((0, 0, 0), (3, 0, 15)),
+    "Huscarl": ((1.5, 0, 0), (4, 0.3, 15)),
+    "DualWielder": ((0, 0, 0), (3, 0, 0)),
+    "Archer": ((0, 0, 0), (1.5, 0, 0)),
+    "Ambusher": ((0, 0, 0), (2, 0, 0)),
+    "BruteArcher": ((2, 0, 0), (4, 0, 20)),
+    "Brute": ((3.5, 0, 20), (6.5, 0, 35)),
+    "CyclopRange": ((0, 0, 0), (2, 0, 0)),
+    "CyclopMelee": ((5, 0, 25), (8, 0, 40)),
+    "CyclopGuardian": ((2, 0, 0), (5, 0.3, 20)),
 }
 # How much of a raider's knock each defender class takes; shields shrug off arrows entirely.
 DEFENDER_WEIGHT = {"Sword": 1.0, "Shield": 0.5, "Spear": 0.8, "Bow": 1.2, "Mage": 1.2}
 RANGED_RAIDERS = {"Archer", "Ambusher", "BruteArcher", "CyclopRange"}
-BOSS_KNOCK_SCALE = 1.4
+BOSS_KNOCK_SCALE = 1.4  # a boss's blows
 
 
 def knock(entry, scale):
@@ -232,7 +233,7 @@ def knock(entry, scale):
     force, stun, fly = entry
     if scale == 0:
         return (0, 0, 0)
-    return (round(force * scale, 2), stun, fly if force > 0 else 0)
+    return (round(force * scale * BODY_MASS), stun, fly if force > 0 else 0)
 
 
 # ---------------------------------------------------------------------------------------------------------------------
@@ -314,7 +315,7 @@ STAT_HEADER = ["Name", "a", "ATK", "ATK House", "HP", "DEF", "Crit rate", "Crit 
                "MoveSpd", "AtkSpd", "Range", "Accuracy", "RagePoint"]
 
 
-def commander_stats(cid, cls, rarity, lean):
+def commander_stats(cls, rarity, lean):
     base, scale = COMMANDER_CLASS[cls], RARITY_SCALE[rarity]
     atk, hp, df, crit, spd, move = lean
     return dict(atk=round(base["atk"] * scale * atk, 1), hp=round(base["hp"] * scale * hp),
@@ -326,7 +327,7 @@ def commander_stats(cid, cls, rarity, lean):
 def stat_tables():
     commanders, soldiers = [], []
     for cid, cls, rarity, _, lean in COMMANDERS:
-        s = commander_stats(cid, cls, rarity, lean)
+        s = commander_stats(cls, rarity, lean)
         reach = DEFENDER_KIND[cls]["attack"]
         commanders.append([cid, 1.0, s["atk"], 0.0, s["hp"], s["df"], s["crit"], s["critdmg"], s["resrate"],
                            s["res"], s["move"], s["atkspd"], reach, s["acc"], s["rage"]])
@@ -347,6 +348,11 @@ def stat_tables():
     write_csv(TABLES / "troops/attacker_stat.csv", STAT_HEADER, raiders)
 
 
+def skill_value(key, value):
+    """Skill pushes are written as the speed they give, like the knocks, and stored as the impulse."""
+    return float(value * BODY_MASS if key == "push_back_force" else value)
+
+
 SKILL_HEADER = ["Commander ID", "Attacker ID", "Skill Type", "Skill Index (ThSkill)", "Key", "Is Percent", "Level 1",
                 "Level 2", "Level 3", "Level 4", "Level 5"]
 
@@ -357,12 +363,12 @@ def skill_tables():
         for index, (_, _, keys) in enumerate(skills):
             kind, tier = ("Active", 1) if index == 0 else ("Passive", index)
             for key, percent, values in keys:
-                rows.append([cid, "", kind, tier, key, percent, *[float(v) for v in values]])
+                rows.append([cid, "", kind, tier, key, percent, *[skill_value(key, v) for v in values]])
     write_csv(TABLES / "troops/commander_skill.csv", SKILL_HEADER, rows)
     rows = []
     for aid, keys in BOSS_SKILLS.items():
         for key, percent, value in keys:
-            rows.append(["", aid, "Active", 1, key, percent, float(value), 0.0, 0.0, 0.0, 0.0])
+            rows.append(["", aid, "Active", 1, key, percent, skill_value(key, value), 0.0, 0.0, 0.0, 0.0])
     write_csv(TABLES / "troops/boss_skill.csv", SKILL_HEADER, rows)
     rows = [[cls, key, value, percent] for cls, keys in PASSIVE_TREE.items() for key, value, percent in keys]
     write_csv(TABLES / "troops/passive_tree.csv", ["Defender Class ID", "Key", "Value", "Is Percent"], rows)
@@ -383,15 +389,15 @@ def knock_tables():
         for cid, cls in classes.items():
             normal, crit = KNOCK_DEFENDER_TO_RAIDER[cls]
             for aid, r in RAIDERS.items():
-                weight = RAIDER_WEIGHT[r["cls"]] * scale * (0.5 if aid in BOSSES else 1.0)
+                weight = RAIDER_WEIGHT[r["cls"]] * scale
                 rows.append([cid, aid, "", "", *knock(normal, weight), *knock(crit, weight)])
         write_csv(TABLES / f"troops/knock_{name}_to_raider.csv", KNOCK_HEADER, rows)
-    for name, scale in (("commander", 0.7), ("soldier", 1.0)):
+    for name in ("commander", "soldier"):
         rows = []
         for aid, r in RAIDERS.items():
             normal, crit = KNOCK_RAIDER_TO_DEFENDER[r["cls"]]
             for cid, cls in classes.items():
-                weight = DEFENDER_WEIGHT[cls] * scale * (BOSS_KNOCK_SCALE if aid in BOSSES else 1.0)
+                weight = DEFENDER_WEIGHT[cls] * (BOSS_KNOCK_SCALE if aid in BOSSES else 1.0)
                 if cls == "Shield" and r["cls"] in RANGED_RAIDERS:
                     weight = 0
                 rows.append(["", "", aid, cid, *knock(normal, weight), *knock(crit, weight)])
@@ -436,7 +442,7 @@ def troops_config():
     commanders = {}
     letters = {}
     for cid, cls, rarity, _, lean in COMMANDERS:
-        kind, s = DEFENDER_KIND[cls], commander_stats(cid, cls, rarity, lean)
+        kind, s = DEFENDER_KIND[cls], commander_stats(cls, rarity, lean)
         shade = letters.setdefault(cls, 0)
         letters[cls] += 1
         stat = {

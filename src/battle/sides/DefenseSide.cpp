@@ -56,6 +56,15 @@ Task<> DefenseSide::DeployNewTeamDuringBattle(DefenseTeam::Spec spec) {
     co_await team.Setup(*this, std::move(spec), Ref<GatherArea>(area));
 }
 
+Task<> DefenseSide::ReviveBattle() {
+    // Copies: a team may die, or come back, while an earlier one is revived.
+    for (DefenseTeam* team : DefenseTeams())
+        co_await team->ReviveWholeTeam();
+    for (Team* team : DeadTeams())
+        if (auto* defense = dynamic_cast<DefenseTeam*>(team))
+            co_await defense->ReviveWholeTeam();
+}
+
 GatherArea* DefenseSide::TakeStartArea() {
     Island* island = this->island();
     GatherArea* chosen = nullptr;

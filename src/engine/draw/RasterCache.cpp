@@ -42,6 +42,14 @@ TextureRegion RasterCache::Get(const Sprite& sprite, float pixelsPerUnit) {
         return White();
     if (sprite.source().texture)
         return {sprite.source().texture()};
+    if (const auto& bitmap = sprite.source().bitmap) {
+        // Drawn at its own pixels, whatever the size on screen.
+        const std::pair key(&sprite.source(), 0);
+        auto found = _sprites.find(key);
+        if (found == _sprites.end())
+            found = _sprites.emplace(key, SpriteRaster{sprite, _atlas.Add(*bitmap)}).first;
+        return found->second.region;
+    }
 
     const int step = StepFor(std::max(sprite.size().x, sprite.size().y) * pixelsPerUnit);
     const std::pair key(&sprite.source(), step);

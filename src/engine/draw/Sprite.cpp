@@ -5,6 +5,10 @@
 #include "engine/core/Shared.h"
 #include "engine/draw/SvgDocument.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace ostrabay {
@@ -12,13 +16,14 @@ namespace {
 
 constexpr std::string_view Folder = "art/";
 constexpr std::string_view Extension = ".svg";
+constexpr std::string_view RasterExtension = ".png";
 
 struct LoadedSprites {
     std::map<std::string, Sprite, std::less<>> byKey;
 };
 
-std::string FileOf(std::string_view key) {
-    return std::string(Folder).append(key).append(Extension);
+std::string FileOf(std::string_view key, std::string_view extension = Extension) {
+    return std::string(Folder).append(key).append(extension);
 }
 
 SpriteSlice ReadSlice(const SvgDocument& document) {
@@ -36,6 +41,23 @@ Sprite Read(std::string_view key, const std::string& file) {
                    document.Enclose(TextOf(document.drawing()), document.viewBox()), nullptr});
 }
 
+Sprite ReadPng(std::string_view key, const std::string& file) {
+    const std::string bytes = Content::Read(file);
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!surface)
+        throw ContentError(file, 0, std::string("the picture cannot be read: ") + SDL_GetError());
+    auto bitmap = std::make_shared<Bitmap>(surface->w, surface->h);
+    const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(&bitmap->At(0, y), rows + y * surface->pitch, static_cast<size_t>(surface->w) * 4);
+    SDL_FreeSurface(surface);
+    bitmap->PremultiplyAlpha();
+    const Vec2 size(static_cast<float>(bitmap->width), static_cast<float>(bitmap->height));
+    return Sprite({std::string(key), size, {}, {}, nullptr, std::move(bitmap)});
+}
+
 } // namespace
 
 Sprite::Sprite(SpriteSource source) : _source(std::make_shared<const SpriteSource>(std::move(source))) {}
@@ -51,8 +73,11 @@ Sprite Sprite::Find(std::string_view key) {
     auto& sprites = Shared<LoadedSprites>().byKey;
     if (const auto found = sprites.find(key); found != sprites.end())
         return found->second;
-    const std::string file = FileOf(key);
-    return Content::Exists(file) ? sprites.emplace(key, Read(key, file)).first->second : Sprite();
+    if (const std::string file = FileOf(key); Content::Exists(file))
+        return sprites.emplace(key, Read(key, file)).first->second;
+    if (const std::string file = FileOf(key, RasterExtension); Content::Exists(file))
+        return sprites.emplace(key, ReadPng(key, file)).first->second;
+    return Sprite();
 }
 
 std::optional<Sprite> Sprite::FromText(std::string_view key) {
@@ -61,9 +86,12 @@ std::optional<Sprite> Sprite::FromText(std::string_view key) {
 }
 
 std::vector<std::string> Sprite::KeysOf(std::string_view atlas) {
-    std::vector<std::string> keys = Content::List(std::string(Folder).append(atlas), Extension);
-    for (std::string& key : keys)
-        key = key.substr(Folder.size(), key.size() - Folder.size() - Extension.size());
+    std::vector<std::string> keys;
+    for (const std::string_view extension : {Extension, RasterExtension})
+        for (const std::string& file : Content::List(std::string(Folder).append(atlas), extension))
+            keys.push_back(file.substr(Folder.size(), file.size() - Folder.size() - extension.size()));
+    std::ranges::sort(keys);
+    keys.erase(std::ranges::unique(keys).begin(), keys.end());
     return keys;
 }
 

@@ -1,7 +1,8 @@
-// A picture that can be drawn on the canvas: an SVG file under content/art/, or a texture that code supplies.
+// A picture that can be drawn on the canvas: an SVG or PNG file under content/art/, or a texture that code supplies.
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/draw/Bitmap.h"
 
 #include <functional>
 #include <memory>
@@ -22,13 +23,15 @@ struct SpriteSlice {
     bool operator==(const SpriteSlice&) const = default;
 };
 
-// What a sprite shows. Exactly one of `svg` and `texture` is set.
+// What a sprite shows. Exactly one of `svg`, `texture` and `bitmap` is set.
 struct SpriteSource {
     std::string key;
     Vec2 size{0, 0};
     SpriteSlice slice;
     std::string svg;
     std::function<unsigned()> texture;
+    // A raster picture, its alpha premultiplied, drawn at its own pixels; its size is its pixels.
+    std::shared_ptr<const Bitmap> bitmap;
 };
 
 // A cheap value; the default one is empty and draws as plain white. Nothing here needs a GL context.
@@ -37,7 +40,8 @@ public:
     Sprite() = default;
     explicit Sprite(SpriteSource source);
 
-    // The sprite content/art/KEY.svg, where KEY is "atlas/name". Throws ContentError if it is missing or broken.
+    // The sprite content/art/KEY.svg, or else KEY.png, where KEY is "atlas/name". Throws ContentError if it is missing
+    // or broken.
     static Sprite Load(std::string_view key);
     // As Load, but a missing sprite gives an empty one.
     static Sprite Find(std::string_view key);

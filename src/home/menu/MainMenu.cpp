@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/campaign/CampaignController.h"
+#include "home/menu/ButtonMainMenu.h"
 #include "home/popups/UnlockedFeatureWindow.h"
 #include "state/flow/GameManager.h"
 #include "ui/UIServices.h"
@@ -75,6 +76,8 @@ void MainMenu::Refresh() {
     textName->SetText(chapter->ChapterName());
     textLevel->SetText(Format("{0}/{1}", level + 1, chapter->MaxLevel()));
     textDifficulty->SetText(CampaignController::DifficultyName(difficulty));
+    for (const Ref<ButtonMainMenu>& button : buttonsEvent)
+        button->Refresh();
     const bool playable = campaign->CanPlay(chapter->ChapterId(), LevelDifficulty::Easy, 0);
     buttonBattle->node().SetActive(playable);
     textLockChapter->node().SetActive(!playable);

@@ -4,9 +4,12 @@
 #include "engine/core/Task.h"
 #include "ui/widgets/BaseTab.h"
 
+#include <vector>
+
 namespace ostrabay {
 
 class Button;
+class ButtonMainMenu;
 class Label;
 
 class MainMenu : public BaseTab {
@@ -33,13 +36,14 @@ private:
     Ref<Label> textLockChapter;
     Ref<Button> buttonPrevChapter;
     Ref<Button> buttonNextChapter;
+    std::vector<Ref<ButtonMainMenu>> buttonsEvent;
     Routine DelayCheckAndShowUnlockFeature();
 
     int _chapterOld = 0;
     Routine _unlockCheck;
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
-           buttonNextChapter)
+           buttonNextChapter, buttonsEvent)
 };
 
 } // namespace ostrabay

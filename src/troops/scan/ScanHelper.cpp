@@ -1,5 +1,6 @@
 #include "troops/scan/ScanHelper.h"
 
+#include "battle/areas/GatherArea.h"
 #include "foundation/geometry/GeoUtil.h"
 #include "troops/troop/Troop.h"
 #include "troops/troop/TroopTeam.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float ForwardOriginDistance = 1; // Metres ahead of the scanner where half-disc scans start.
 constexpr float HalfTurn = 90;             // Degrees.
+constexpr float JumpReachSquared = 7.5f * 7.5f;
+constexpr float JumpLowest = 3, JumpHighest = 8; // Metres of height between the raider and the area.
 
 std::vector<Troop*> Enemies(const Troop& scanner) {
     const TroopSide* opponent = scanner.Side().Opponent();
@@ -95,6 +98,32 @@ Troop* ScanHelper::ScanHighestAttackEnemyInRange(const Troop& scanner, float xzR
             bestAttack = attack;
         }
     return best;
+}
+
+GatherArea* ScanHelper::ScanFurhestAreaInRange(const std::vector<GatherArea*>& areas, Vec3 root, Vec3 furhestPoint,
+                                               float xzRange, float yRange) {
+    GatherArea* best = nullptr;
+    float bestDistance = 0;
+    for (GatherArea* area : areas) {
+        const Vec3 at = area->position();
+        if (glm::distance(at, root) >= xzRange || std::abs(at.y - root.y) > yRange)
+            continue;
+        if (const float distance = glm::distance(at, furhestPoint); !best || distance > bestDistance) {
+            best = area;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+GatherArea* ScanHelper::ScanJumpableArea(const std::vector<GatherArea*>& areas, Vec3 root) {
+    for (GatherArea* area : areas) {
+        const Vec3 offset = area->position() - root;
+        const float height = std::abs(offset.y);
+        if (glm::dot(offset, offset) < JumpReachSquared && height >= JumpLowest && height <= JumpHighest)
+            return area;
+    }
+    return nullptr;
 }
 
 } // namespace ostrabay

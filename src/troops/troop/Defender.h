@@ -35,6 +35,10 @@ public:
     // Its house fell with it inside: it dies out of sight.
     void GetKilledByHouseDestroyed();
 
+protected:
+    // Kinds that have their own set-up call this first.
+    void OnSetupDone() override;
+
 private:
     DefenderClassID _classID{};
     bool _isCommander = false;

@@ -338,7 +338,7 @@ void Troop::OnEndGame() {
     _manualMoveTween.Kill();
 }
 
-Troop::StickInfo Troop::GetProjectileStickInfo(Vec3 projectilePosition) const {
+ProjectileStick Troop::GetProjectileStickInfo(Vec3 projectilePosition) {
     const auto flat = [](Vec3 v) { return Vec3{v.x, 0, v.z}; };
     if (Node* shield = _shieldVisual.get(); shield && _brain && _brain->InState(EState::Idle, ReadyFightSubState)) {
         const Vec3 forward = flat(Forward());
@@ -352,14 +352,14 @@ Troop::StickInfo Troop::GetProjectileStickInfo(Vec3 projectilePosition) const {
             GeoUtil::PointShadowOnPlane(around, shield->position(), shield->forward(), onPlane))
             return {shield, onPlane - shield->position(), true};
     }
-    StickInfo nearest;
+    ProjectileStick nearest;
     float best = std::numeric_limits<float>::max();
     for (const Ref<Node>& ref : _bones)
         if (Node* bone = ref.get()) {
             const float distance = glm::distance(bone->position(), projectilePosition);
             if (distance < best) {
                 best = distance;
-                nearest.node = bone;
+                nearest.parent = bone;
             }
         }
     return nearest;
@@ -445,6 +445,40 @@ void Troop::GiveRage(Troop& attacker) {
     if (attacker.classify().IsDefense() && !attacker.IsCommander())
         if (Troop* commander = attacker.Team().TeamCommander(); commander && commander->skillCaster())
             commander->skillCaster()->OnTroopAttackEnemy();
+}
+
+void Troop::TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale,
+                           std::optional<Vec3> hitSource) {
+    if (!attack)
+        return;
+    AttackInfo scaled = *attack * damageScale;
+    if (hitSource)
+        scaled.SetCustomHitSource(*hitSource);
+    TakeDamageFrom(scaled);
+}
+
+void Troop::TakeObjectHit(Vec3 source, float damage, const AttackEffectUnit& effect) {
+    TakeDamageFrom(AttackHelper::CreateObjectAttack(source, damage, effect));
+}
+
+SideID Troop::unitSide() const {
+    return classify().IsDefense() ? SideID::Defense : SideID::Attack;
+}
+
+Vec3 Troop::LeftHandPosition() const {
+    const TroopAnimator* animator = Animator();
+    const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
+    return hand ? hand->position() : Position();
+}
+
+Vec3 Troop::RightHandPosition() const {
+    const TroopAnimator* animator = Animator();
+    const Node* hand = animator ? animator->GetBone("RightHand") : nullptr;
+    return hand ? hand->position() : Position();
+}
+
+float Troop::AttackHouseDamage() const {
+    return _statV2 ? _statV2->GetStat(StatID::AttackHouse).Final() : 0;
 }
 
 float Troop::OnAttacked(const AttackInfo& info) {

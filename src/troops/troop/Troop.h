@@ -2,6 +2,7 @@
 // what its brain asks through requests that only holders of its key may make.
 #pragma once
 
+#include "battle/BattleUnit.h"
 #include "data/troops/TroopStatConfig.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
@@ -41,7 +42,7 @@ struct TroopAnimConfig;
 struct TroopSoundConfig;
 class TroopTeam;
 
-class Troop : public Component {
+class Troop : public Component, public BattleUnit {
 public:
     // No hit and no direct damage takes less health than this.
     static constexpr float MinTakenDamage = 1;
@@ -51,7 +52,7 @@ public:
 
     // May enemies choose this troop as a target; may hits damage it.
     virtual bool IsTargetable() const = 0;
-    virtual bool IsDamageable() const = 0;
+    bool IsDamageable() const override = 0;
 
     // Called by the kinds' set-up for every life. The troop copies `runtimeStatV2` (which must outlive it or
     // outlive this life) and follows its recalculations; every life starts with a new key and no listener.
@@ -86,6 +87,15 @@ public:
 
     // The only way a hit reaches a troop; returns the damage taken (0 when undamageable or dodged).
     float TakeDamageFrom(const AttackInfo& info);
+    // What the battle's world asks of a troop: a thrown hit or a blast, an object's blow, its node and side.
+    void TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale = 1,
+                        std::optional<Vec3> hitSource = std::nullopt) override;
+    void TakeObjectHit(Vec3 source, float damage, const AttackEffectUnit& effect) override;
+    Node& unitNode() const override { return node(); }
+    SideID unitSide() const override;
+    Vec3 LeftHandPosition() const override;
+    Vec3 RightHandPosition() const override;
+    float AttackHouseDamage() const override;
     // Damage past every defence (bleeding, burning, reflected): it credits no killer.
     void TakeDirectlyDamage(float damage);
     void BonusHealth(float amount);
@@ -100,12 +110,7 @@ public:
 
     // Where a projectile that reached this troop sticks: on its raised shield when it came from the front, else on
     // the nearest bone. The offset is from that node.
-    struct StickInfo {
-        Node* node = nullptr;
-        Vec3 offset{};
-        bool onShield = false;
-    };
-    StickInfo GetProjectileStickInfo(Vec3 projectilePosition) const;
+    ProjectileStick GetProjectileStickInfo(Vec3 projectilePosition) override;
     // The battle ended: a manual move stops.
     void OnEndGame();
     void CommandWarpToPosition(Vec3 position);
@@ -118,7 +123,7 @@ public:
     void RemoveAsTargetNotify(Troop& hunter);
     int HunterCount() const { return static_cast<int>(_hunters.size()); }
     virtual void OnCurrentTargetDie() {}
-    void OnForceProjectileHitMap();
+    void OnForceProjectileHitMap() override;
 
     TroopTeam& Team() const { return *_team; }
     TroopSide& Side() const;

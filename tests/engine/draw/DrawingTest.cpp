@@ -1,6 +1,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 #include "engine/core/Shared.h"
+#include "engine/core/TemporaryDirectory.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawListRenderer.h"
 #include "engine/draw/FrameComposer.h"
@@ -8,6 +9,9 @@
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/host/Screen.h"
 #include "support/EngineTest.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace ostrabay {
 namespace {
@@ -46,6 +50,26 @@ TEST_F(DrawingTest, ASpriteKnowsItsSizeAndSlicesWithoutDrawing) {
     EXPECT_THAT(Sprite::KeysOf("test"), testing::Contains("test/panel"));
     EXPECT_FALSE(Sprite::Find("test/missing"));
     EXPECT_FALSE(Sprite::FromText("test/missing").has_value());
+}
+
+TEST_F(DrawingTest, APngSpriteIsItsPixelsAndIsDrawnUpright) {
+    Bitmap pixels(2, 2);
+    pixels.At(0, 0) = pixels.At(1, 0) = Red;
+    pixels.At(0, 1) = pixels.At(1, 1) = Blue;
+    const TemporaryDirectory folder;
+    pixels.SavePng(folder.path() / "flag.png");
+    std::ifstream file(folder.path() / "flag.png", std::ios::binary);
+    Content::Put("art/test/photo.png", std::string(std::istreambuf_iterator<char>(file), {}));
+    Content::Put("art/test/broken.png", "not a picture");
+
+    const Sprite photo = Sprite::Load("test/photo");
+    EXPECT_EQ(photo.size(), Vec2(2, 2));
+    EXPECT_THAT(Sprite::KeysOf("test"), testing::IsSupersetOf({"test/photo", "test/broken"}));
+    EXPECT_THAT([] { Sprite::Load("test/broken"); }, ThrowsMessage<ContentError>(HasSubstr("art/test/broken.png")));
+    list.AddSprite({}, photo, {0, 0, 90, 120});
+    const Bitmap frame = Capture();
+    EXPECT_EQ(frame.At(45, 20), Red);
+    EXPECT_EQ(frame.At(45, 100), Blue);
 }
 
 TEST_F(DrawingTest, WhatTheRasteriserWouldIgnoreIsAnErrorWithItsPlace) {

@@ -185,3 +185,16 @@ def team_picture():
     def bust(cx, cy, s, tones):
         return place(shaded("M20 122 Q20 78 64 78 Q108 78 108 122 Z", tones, "M64 78 Q108 78 108 122 H64 Z") + ball(64, 46, 28, SKIN), s, cx, cy)
     return bust(34, 70, 0.62, GREEN) + bust(94, 70, 0.62, RED) + bust(64, 62, 0.82, BLUE)
+
+
+def game_modes():
+    """AtlasGameMode: one picture of each battle mode, named after its ModeID."""
+    story = place(boat_picture(), 0.9) + place(wave(), 0.45, 96, 100)
+    return {"Onboard": icon(place(book_picture(), 1.0)), "Story": icon(story), "Tower": icon(tower_picture()),
+            "Dungeon": icon(place(dungeon_picture(), 1.0)),
+            "Roguelike": icon(place(dice(), 0.8) + place(skull_picture(), 0.45, 94, 94))}
+
+
+def boat_picture():
+    return (shaded("M10 70 H118 L100 104 H28 Z", WOOD, "M10 70 H118 L112 82 H16 Z") + line("M64 16 V72", WOOD[1], 8) +
+            shaded("M68 20 Q100 40 68 64 Z", WHITE, "M68 48 Q88 52 68 64 Z") + shaded("M60 24 Q30 44 60 64 Z", RED, "M60 50 Q40 54 60 64 Z"))

@@ -60,7 +60,8 @@ void UIBattleCommander::SetData(Troop& troop, ProgressTeam& team, OnClick onClic
     _team = &team;
     _onClick = std::move(onClick);
     Follow(troop, true);
-    uiCommander->SetData(BaseItem(RewardID::Commander, 1, static_cast<int>(team.commanderID())));
+    uiCommander->SetData(BaseItem(RewardID::Commander, 1, static_cast<int>(team.commanderID())), {}, false, false);
+    uiCommander->SetActiveAmount(false);
     goName->SetActive(false);
     Select(isSelect);
     iconSkill->SetSprite(SkillIcon(team.commanderID()));

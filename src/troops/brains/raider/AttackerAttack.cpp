@@ -86,9 +86,8 @@ void AttackerAttack::OnAttackMid() {
     if (subState() == AttackerBrain::AttackEnemy) {
         troop().RequestPerformAttack(troopKey(), _targetEnemy.get());
     } else if (subState() == AttackerBrain::AttackHouse) {
-        const auto& attackHouse = AttackerBrain::world().attackHouse;
-        if (House* house = _targetHouse.get(); house && attackHouse)
-            attackHouse(raider(), *house);
+        if (House* house = _targetHouse.get())
+            raider().RequestAttack(troopKey(), *house);
     }
 }
 

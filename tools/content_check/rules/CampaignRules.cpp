@@ -1,0 +1,149 @@
+// The campaign: every chapter's levels have an island with a name and a picture, waves at each difficulty that dock
+// only where the island has docks and use all of them, boats of a sensible size, and rewards within the wallet's caps.
+
+#include "battle/island/IslandMap.h"
+#include "content_check/ContentRule.h"
+#include "content_check/CsvTableCheck.h"
+#include "data/battle/IslandsOutsideConfig.h"
+#include "data/campaign/CampaignConfig.h"
+#include "data/levels/LevelsConfig.h"
+#include "data/troops/Classify.h"
+#include "engine/core/Content.h"
+#include "engine/core/Error.h"
+#include "engine/core/Format.h"
+#include "engine/core/Serialize.h"
+
+#include <set>
+
+namespace ostrabay {
+
+namespace {
+
+constexpr int MostRaidersOnBoat = 12;
+constexpr int MostElitesOnBoat = 3;
+constexpr int MostGems = 20000;
+constexpr int MostCoins = 500000;
+
+int DocksOf(const IslandMap& map) {
+    int docks = 0;
+    for (int row = 0; row < map.rows(); ++row)
+        for (int column = 0; column < map.columns(); ++column)
+            docks += map.at(column, row).dock ? 1 : 0;
+    return docks;
+}
+
+// The boats of one level at one difficulty.
+void CheckLevelRows(const std::string& table, const std::vector<const ChapterRowCSV*>& rows, int docks,
+                    std::set<int>& paths, ContentReport& report) {
+    const std::string level = Format("level {0} {1}", rows.front()->Level, EnumName(rows.front()->Difficulty));
+    if (rows.front()->AllowPlayTime <= 0)
+        report.Add(table, 0, level + ": its first row allows no play time");
+    for (const ChapterRowCSV* row : rows) {
+        const bool strong = Classify::NVIsBoss(row->attackerID);
+        const int most = strong ? MostElitesOnBoat : MostRaidersOnBoat;
+        if (row->Quantity < 1 || row->Quantity > most)
+            report.Add(table, 0,
+                       Format("{0}: a boat of {1} carries {2}, not 1 to {3}", level, EnumName(row->attackerID),
+                              row->Quantity, most));
+        if (row->BoatPath < 0 || row->BoatPath >= docks)
+            report.Add(table, 0,
+                       Format("{0}: boat path {1}, but the island has {2} docks", level, row->BoatPath, docks));
+        if (row->Wave < 1 || row->AttackerLevel < 1 || row->BoatSpeed <= 0)
+            report.Add(table, 0, level + ": a boat without a wave, a raider level or a speed");
+        paths.insert(row->BoatPath);
+    }
+}
+
+void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names, int thChapter, ContentReport& report) {
+    const TextAsset& asset = levels._chaptersTextAssets[thChapter - 1];
+    CheckCsvTable<ChapterRowCSV>(asset.path(), report);
+    ChapterCSV chapter;
+    chapter.ApplyCSV(asset);
+    const auto& islands = levels._chapterIslandARs[thChapter - 1].IslandARs();
+    for (int thLevel = 1; thLevel <= static_cast<int>(islands.size()); ++thLevel) {
+        const std::string& island = islands[thLevel - 1];
+        if (names.GetIslandName(island).empty())
+            report.Add("config/IslandsOutsideConfig.json", 0, island + " has no name");
+        else if (!Content::Exists("art/AtlasCampaign/" + names.GetIslandName(island) + ".png"))
+            report.Add("art/AtlasCampaign", 0, "there is no picture of " + names.GetIslandName(island));
+        int docks = 0;
+        try {
+            docks = DocksOf(IslandMap::Load(island));
+        } catch (const ContentError& error) {
+            report.Add(error.file, error.line, error.problem);
+            continue;
+        }
+        std::set<int> paths;
+        for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>()) {
+            const auto rows = chapter.GetLevelRows(thLevel, difficulty);
+            if (rows.empty())
+                report.Add(asset.path(), 0, Format("level {0} has no boats at {1}", thLevel, EnumName(difficulty)));
+            else
+                CheckLevelRows(asset.path(), rows, docks, paths, report);
+        }
+        if (static_cast<int>(paths.size()) != docks)
+            report.Add(island + ".txt", 0,
+                       Format("has {0} docks, but chapter {1}, level {2} names {3} of them", docks, thChapter, thLevel,
+                              paths.size()));
+    }
+}
+
+void CheckRewards(const std::vector<BaseItem>& items, const std::string& where, ContentReport& report) {
+    for (const BaseItem& item : items)
+        if ((item.Type == RewardID::Gem && item.Amount > MostGems) ||
+            (item.Type == RewardID::Coin && item.Amount > MostCoins))
+            report.Add("config/CampaignConfig.json", 0,
+                       Format("{0} pays {1} {2}", where, item.Amount, EnumName(item.Type)));
+}
+
+void CheckCampaignRewards(const CampaignConfig& campaign, const LevelsConfig& levels, ContentReport& report) {
+    const std::string file = "config/CampaignConfig.json";
+    for (int thChapter = 1; thChapter <= levels.ChapterCount(); ++thChapter) {
+        CampaignConfig copy = campaign;
+        CampaignChapterConfig& chapter = copy.GetChapter(thChapter - 1);
+        for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>()) {
+            const auto& list = *chapter.GetDifficulty(difficulty);
+            if (static_cast<int>(list.size()) != levels.GetLevelsCount(thChapter))
+                report.Add(file, 0,
+                           Format("chapter {0} has {1} {2} levels, and {3} islands", thChapter, list.size(),
+                                  EnumName(difficulty), levels.GetLevelsCount(thChapter)));
+            for (const CampaignLevelConfig& level : list) {
+                const std::string where =
+                    Format("chapter {0}, level {1} {2}", thChapter, level.level + 1, EnumName(difficulty));
+                // A lost battle shows these rewards but never pays them.
+                if (!level.rewardLost.empty())
+                    report.Add(file, 0, where + " promises rewards for a loss");
+                CheckRewards(level.firstRewardWin, where, report);
+                CheckRewards(level.rewardWin, where, report);
+                CheckRewards(level.rewardRequipment, where, report);
+                CheckRewards({level.RateReward.reward}, where, report);
+            }
+        }
+        for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>())
+            CheckRewards(copy.GetMapChest(thChapter - 1).GetDifficulty(difficulty).rewards,
+                         Format("the map chests of chapter {0}", thChapter), report);
+    }
+}
+
+void CheckCampaign(ContentReport& report) {
+    try {
+        const auto levels = LoadJson<LevelsConfig>("config/Levels.json");
+        const auto names = LoadJson<IslandsOutsideConfig>("config/IslandsOutsideConfig.json");
+        const auto campaign = LoadJson<CampaignConfig>("config/CampaignConfig.json");
+        if (levels._chaptersTextAssets.size() != levels._chapterIslandARs.size())
+            report.Add("config/Levels.json", 0, "the chapters' tables and islands differ in number");
+        for (int thChapter = 1; thChapter <= static_cast<int>(std::min(levels._chaptersTextAssets.size(),
+                                                                       levels._chapterIslandARs.size()));
+             ++thChapter)
+            CheckChapter(levels, names, thChapter, report);
+        CheckCampaignRewards(campaign, levels, report);
+    } catch (const ContentError& error) {
+        report.Add(error.file, error.line, error.problem);
+    }
+}
+
+} // namespace
+
+REGISTER_CONTENT_RULE("campaign", CheckCampaign);
+
+} // namespace ostrabay

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Writes the campaign's first curve: the wave tables of the four chapters (content/tables/levels/chapter_N.csv), the
+level config that names them and the islands (config/Levels.json), the island names (config/IslandsOutsideConfig.json)
+and the rewards (config/CampaignConfig.json). Run by hand, `levels.py CONTENT`; the files it writes are kept and may be
+tuned by hand afterwards. It reads each island's docks from its file, so that the waves name every dock and no other."""
+
+import json
+import sys
+from pathlib import Path
+
+LEVELS = {1: 12, 2: 15, 3: 20, 4: 20}
+DIFFICULTIES = ["Easy", "Normal", "Hard"]
+
+NAMES = {
+    1: ["Saltmere Landing", "Heron Hill", "Twin Sands", "Lantern Spit", "Roundhaven", "Watchfire Knoll",
+        "Causeway Isles", "Stillwater Ring", "Longcliff", "Two Barrows", "Sunward Strand", "Fort Brannoc"],
+    2: ["Amberholm", "Reedspit", "Crescent Cove", "Bramble Twins", "Hollowdale", "Marsh Lagoon", "Foxridge",
+        "Harvest Mound", "Hook of Ems", "Copper Twins", "Five Hearths", "Rainstrand", "Mistwater", "Wide Bay",
+        "Aldwyn's Marshfort"],
+    3: ["Frostkeep", "Icespit", "Rime Crescent", "Snowfield Pair", "Wolfden Hills", "Frozen Mere", "Whiteridge",
+        "Hoarfrost Keep", "Drift Hook", "Twin Floes", "Skarn Tableland", "Long Thaw", "Glacier Lagoon", "Bay of Bells",
+        "Three Cairns", "Icewatch", "Sleet Isles", "Hall of Winds", "Crag Crescent", "Vael's Ice Fortress"],
+    4: ["Ashkeep", "Cinder Spit", "Ember Crescent", "Blacksand Twins", "Smoke Hills", "Scorched Lagoon", "Emberridge",
+        "Beacon Keep", "Ash Hook", "Twin Cinders", "Charred Tableland", "Long Ember Shore", "Sulphur Lagoon",
+        "Bay of Embers", "Three Craters", "Ashwatch", "Kiln Isles", "Hall of Smoke", "Burnt Crescent",
+        "Citadel of Cinders"],
+}
+
+# Each chapter's raiders by the level at which they first come, one new kind at a time; elites from the middle of the
+# chapter, its boss at the end. Chapter 4 brings back the elites and bosses of the first three.
+ROSTER = {
+    1: [("S1_MilitiaA", 1), ("S1_ArcherA", 2), ("S1_InfantryA", 3), ("S1_InfantryB", 4), ("S1_BruteA", 5),
+        ("S1_DualWielderA", 7), ("S1_ArcherB", 8), ("S1_MilitiaB", 9)],
+    2: [("S2_InfantryA", 1), ("S2_ArcherA", 2), ("S2_MilitiaA", 3), ("S2_InfantryB", 4), ("S2_ArcherB", 6),
+        ("S2_MilitiaB", 7), ("S2_BruteArcherA", 9), ("S2_InfantryC", 11)],
+    3: [("S3_InfantryA", 1), ("S3_ArcherA", 2), ("S3_BruteArcherA", 4), ("S3_HuscarlA", 6), ("S3_ArcherB", 8),
+        ("S3_InfantryB", 11), ("S3_ArcherC", 13), ("S3_BruteA", 15)],
+    4: [("S4_AmbusherA", 1), ("S4_AmbusherB", 2), ("S4_AmbusherC", 4), ("S4_AmbusherD", 6), ("S4_AmbusherE", 8),
+        ("S4_BruteA", 10), ("S4_CyclopRangeA", 12), ("S4_CyclopMeleeA", 14), ("S4_CyclopGuardianA", 16)],
+}
+ELITES = {1: ({6, 8, 10, 11}, ["E1_BruteA"]), 2: ({8, 10, 12, 13, 14}, ["E2_BruteArcherA"]),
+          3: ({10, 12, 14, 16, 17, 18, 19}, ["E3_BruteA"]),
+          4: ({5, 7, 9, 11, 13, 15, 17, 18, 19}, ["E1_BruteA", "E2_BruteArcherA", "E3_BruteA"])}
+BOSSES = {1: ["B1_DualWielderA"], 2: ["B2_BruteArcherA"], 3: ["B3_BruteA"],
+          4: ["B1_DualWielderA", "B2_BruteArcherA", "B3_BruteA"]}
+
+HEADER = ["Level", "Difficulty", "Allow Play Time", "Wave", "Delay Time", "Wait Other Team Time", "Boat Path",
+          "Boat Speed", "Attacker ID", "Attacker Level", "Quantity"]
+
+
+def docks_of(content, chapter, level):
+    text = (content / "islands" / f"{chapter}-{level}.txt").read_text()
+    return text.split("map:", 1)[1].count("~D")
+
+
+def progress(chapter, level):
+    """The level's place in the whole campaign, from 0."""
+    return sum(LEVELS[c] for c in range(1, chapter)) + level - 1
+
+
+def raider_level(chapter, level, difficulty):
+    easy = 1 + round(progress(chapter, level) * 0.9)
+    return easy + [0, 6 + 2 * chapter, 12 + 4 * chapter][difficulty]
+
+
+def level_rows(chapter, level, difficulty, docks):
+    count = LEVELS[chapter]
+    p = progress(chapter, level)
+    kinds = [kind for kind, first in ROSTER[chapter] if first <= level]
+    newest = max(ROSTER[chapter], key=lambda entry: entry[1] if entry[1] <= level else -1)[0]
+    waves = 3 + (level - 1) * 2 // count + (1 if chapter >= 3 else 0) + (1 if difficulty == 2 else 0)
+    if chapter == 1 and level <= 3:
+        waves = 3 + (1 if difficulty == 2 else 0)
+    boss_level = level == count
+    elite_level = level in ELITES[chapter][0]
+    level_of = raider_level(chapter, level, difficulty)
+    speed = 4 + 0.25 * chapter
+    boats = []  # (wave, kind, quantity)
+    for wave in range(1, waves + 1):
+        size = min(docks, 1 + (wave + level // 4 + difficulty) // 2)
+        if chapter == 1 and level <= 2:
+            size = min(size, wave)
+        for boat in range(size):
+            # The newest kind leads the level's waves; the others take turns.
+            kind = newest if (boat + wave) % 3 == 0 or len(kinds) == 1 else kinds[(boat * 5 + wave * 3 + level) % len(kinds)]
+            quantity = 2 + min(10, (p * 2) // 7 + wave + difficulty * 2 + (boat % 2))
+            if chapter == 1 and level <= 3 and difficulty == 0:
+                quantity = min(quantity, 2 + wave)
+            boats.append([wave, kind, min(12, quantity)])
+        if elite_level and wave == (waves + 1) // 2 + (1 if waves > 2 else 0):
+            elites = ELITES[chapter][1]
+            boats.append([wave, elites[level % len(elites)], 1 + (1 if difficulty == 2 else 0)])
+        if boss_level and wave == waves:
+            for i, boss in enumerate(BOSSES[chapter]):
+                boats.append([wave, boss, 1 + (1 if difficulty == 2 and chapter == 4 else 0)])
+    allow = min(240, 60 + 30 * waves + 4 * len(boats))
+    rows = []
+    previous_wave = 0
+    for index, (wave, kind, quantity) in enumerate(boats):
+        first = wave != previous_wave
+        previous_wave = wave
+        delay = 1.0 if first else 3.0 + (index * 7 % 5)
+        wait = 2.0 if kind.startswith(("E", "B")) else 0.0
+        level_here = level_of + (2 if kind.startswith("B") else 1 if kind.startswith("E") else 0)
+        path = index % docks
+        rows.append([level, DIFFICULTIES[difficulty], allow, wave, delay, wait, path,
+                     round(speed + (index % 3) * 0.25, 2), kind, level_here, quantity])
+    return rows
+
+
+def item(kind, amount):
+    return f"{kind} {int(amount)}"
+
+
+def rewards(chapter, level, difficulty):
+    p = progress(chapter, level)
+    scale = [1, 1.6, 2.4][difficulty]
+    coins = round((300 + 90 * p) * scale / 10) * 10
+    gems = round((10 + p // 2) * scale)
+    first = [item("Coin", coins), item("Gem", gems)]
+    if chapter == 1 and level <= 2 and difficulty == 0:
+        # Enough for the first commander's second level.
+        first = [item("Coin", 600), item("ExpCommander", 10), item("Gem", 20)]
+    elif level % 3 == 0:
+        first.append(item("ExpCommander", 5 + p // 4))
+    chance = {"reward": item("GachaKey:SilverKey", 1), "rate": 25 if level % 4 == 0 else 0}
+    if level == LEVELS[chapter]:
+        chance = {"reward": item("GachaKey:GoldKey", 1), "rate": 50}
+    return {
+        "chapter": chapter - 1, "difficulty": DIFFICULTIES[difficulty], "level": level - 1,
+        "levelId": NAMES[chapter][level - 1],
+        "firstRewardWin": first,
+        "rewardWin": [item("Coin", coins // 3)],
+        "rewardLost": [],
+        "firstWinCommanderCard": 5 + chapter - 1 + difficulty,
+        "winCommanderCard": 1 + difficulty,
+        "RateReward": chance,
+        "rewardRequipment": [item("Gem", 5 + gems // 2), item("Coin", coins // 2), item("Gem", 10 + gems)],
+    }
+
+
+def chests(chapter):
+    difficultys = {}
+    for difficulty, name in enumerate(DIFFICULTIES):
+        scale = [1, 2, 3][difficulty] * chapter
+        difficultys[name] = {"difficulty": name, "rewards": [
+            item("Gem", 30 * scale), item("GachaKey:SilverKey", 1 + difficulty), item("Gem", 80 * scale)]}
+    return {"chapterId": chapter - 1, "difficultys": difficultys}
+
+
+def main():
+    content = Path(sys.argv[1])
+    tables = content / "tables" / "levels"
+    tables.mkdir(parents=True, exist_ok=True)
+    chapters, names, islands = [], {}, []
+    for chapter, count in LEVELS.items():
+        lines = [",".join(HEADER)]
+        for difficulty in range(3):
+            for level in range(1, count + 1):
+                docks = docks_of(content, chapter, level)
+                for row in level_rows(chapter, level, difficulty, docks):
+                    lines.append(",".join(str(cell) for cell in row))
+        (tables / f"chapter_{chapter}.csv").write_text("\n".join(lines) + "\n")
+        islands.append({"islandARs": [f"islands/{chapter}-{level}" for level in range(1, count + 1)]})
+        for level in range(1, count + 1):
+            names[NAMES[chapter][level - 1]] = {"boatPathCount": docks_of(content, chapter, level),
+                                                "assetReferenceGUID": f"islands/{chapter}-{level}"}
+        chapters.append({"chapterId": chapter - 1,
+                         **{key: [rewards(chapter, level, d) for level in range(1, count + 1)]
+                            for d, key in enumerate(["easyLevel", "normalLevel", "hardLevel"])}})
+    config = content / "config"
+    levels = json.loads((config / "Levels.json").read_text()) if (config / "Levels.json").exists() else {}
+    levels["chapterIslandARs"] = islands
+    levels["chaptersTextAssets"] = [f"levels/chapter_{chapter}" for chapter in LEVELS]
+    (config / "Levels.json").write_text(json.dumps(levels, indent=2) + "\n")
+    (config / "IslandsOutsideConfig.json").write_text(json.dumps({"islands": names}, indent=2) + "\n")
+    campaign = {"chapters": chapters, "mapChest": {str(c - 1): chests(c) for c in LEVELS}}
+    (config / "CampaignConfig.json").write_text(json.dumps(campaign, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()
