@@ -43,6 +43,8 @@ private:
     DefenderClassID _classID{};
     bool _isCommander = false;
     int _commanderLevel = 1;
+
+    void OnSetupDone() override;
 };
 
 } // namespace ostrabay

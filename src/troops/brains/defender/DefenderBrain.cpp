@@ -16,7 +16,6 @@
 #include "troops/brains/defender/DefenderRun.h"
 #include "troops/brains/defender/DefenderSkill.h"
 #include "troops/damage/AttackHelper.h"
-#include "troops/skills/SkillCaster.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
 #include "troops/troop/TroopTeam.h"
@@ -103,11 +102,7 @@ const TroopExtraAI::Defender& DefenderBrain::extraAIDefender() const {
 }
 
 bool DefenderBrain::CastOnAttackEnemy(Attacker& target) const {
-    if (_skillCaster)
-        return _skillCaster(target);
-    // A commander's full meter casts here when the player lets skills cast by themselves.
-    SkillCaster* caster = troop().skillCaster();
-    return caster && caster->OnEnterAttackEnemyState(&target);
+    return _skillCaster && _skillCaster(target);
 }
 
 void DefenderBrain::CommandGatherTo(GatherArea& area, Vec3 anchor) {

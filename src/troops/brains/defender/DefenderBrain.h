@@ -68,8 +68,7 @@ public:
     // the team sets it. It must outlive this life.
     const TroopExtraAI::Defender& extraAIDefender() const;
     void SetTeamExtraAI(const TroopExtraAI::Defender* teamAI) { _teamAI = teamAI; }
-    // Stands in for the troop's rage meter: given the raider about to be attacked, true when it cast the skill
-    // instead.
+    // The commander's skill caster: given the raider about to be attacked, true when it cast the skill instead.
     using AttackEnemyCast = std::function<bool(Attacker& target)>;
     void SetSkillCaster(AttackEnemyCast caster) { _skillCaster = std::move(caster); }
     bool CastOnAttackEnemy(Attacker& target) const;
