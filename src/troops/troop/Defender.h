@@ -43,8 +43,6 @@ private:
     DefenderClassID _classID{};
     bool _isCommander = false;
     int _commanderLevel = 1;
-
-    void OnSetupDone() override;
 };
 
 } // namespace ostrabay

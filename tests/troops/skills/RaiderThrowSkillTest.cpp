@@ -1,7 +1,6 @@
 #include "troops/skills/raiders/ActiveSkillS1_InfantryA.h"
 #include "troops/skills/raiders/RaiderBombSkills.h"
 
-#include "battle/BattleUnit.h"
 #include "battle/BattleWorldHooks.h"
 #include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
@@ -11,7 +10,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Template.h"
 #include "foundation/audio/AssetLoader.h"
 #include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
@@ -21,37 +19,6 @@
 #include <gmock/gmock.h>
 
 namespace ostrabay {
-
-// The test soldier as the battle's world sees a troop, so that thrown things can find and hurt it.
-class UnitSoldier : public TestSoldier, public BattleUnit {
-public:
-    using Troop::GetProjectileStickInfo;
-    using Troop::TakeDamageFrom;
-
-    bool IsDamageable() const override { return TestSoldier::IsDamageable(); }
-    Node& unitNode() const override { return node(); }
-    SideID unitSide() const override { return classify()._sideID; }
-    Vec3 LeftHandPosition() const override { return Position() + Math::Up * HandHeight; }
-    Vec3 RightHandPosition() const override { return LeftHandPosition(); }
-    float AttackHouseDamage() const override { return 0; }
-    void TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale,
-                        std::optional<Vec3> hitSource) override {
-        AttackInfo hit = *attack * damageScale;
-        if (hitSource)
-            hit.SetCustomHitSource(*hitSource);
-        Troop::TakeDamageFrom(hit);
-    }
-    void TakeObjectHit(Vec3, float, const AttackEffectUnit&) override {}
-    ProjectileStick GetProjectileStickInfo(Vec3 projectilePosition) override {
-        return {&node(), projectilePosition - Position(), false};
-    }
-    void OnForceProjectileHitMap() override { Troop::OnForceProjectileHitMap(); }
-
-private:
-    static constexpr float HandHeight = 1.2f;
-};
-
-REGISTER_COMPONENT(UnitSoldier);
 
 namespace {
 
@@ -93,8 +60,7 @@ protected:
     }
 
     TestSoldier& Unit(TestTeam& team, Vec3 at, const std::string& components = "", AttackerID kind = {}) {
-        Node& kindTemplate =
-            BuildSoldierTemplate(components.empty() ? "" : R"(activeSkill=".")", components, "UnitSoldier");
+        Node& kindTemplate = BuildSoldierTemplate(components.empty() ? "" : R"(activeSkill=".")", components);
         nextAttackerID = kind == AttackerID{} ? AttackerID::S1_MilitiaA : kind;
         TestSoldier& troop = Spawn(team, at, 10, 1000, 0, &kindTemplate);
         nextAttackerID = AttackerID::S1_MilitiaA;
