@@ -1,6 +1,5 @@
 #include "troops/skills/TroopActiveSkill.h"
 
-#include "battle/BattleUnit.h"
 #include "battle/effects/EffectHelper.h"
 #include "battle/effects/EffectUnit.h"
 #include "data/Constant.h"
@@ -134,9 +133,7 @@ EffectUnit* TroopActiveSkill::PlayVFX(const EffectUnitConfig& config, Vec3 posit
 }
 
 EffectUnit* TroopActiveSkill::PlayVFXAtTroop(const EffectUnitConfig& config, const Troop& troop) {
-    if (const auto* unit = dynamic_cast<const BattleUnit*>(&troop))
-        return EffectHelper::PlayVFXAtTroop(config, unit);
-    return EffectHelper::PlayVFX(config, troop.Position());
+    return EffectHelper::PlayVFXAtTroop(config, &troop);
 }
 
 void TroopActiveSkill::RestartTimedBuff(Routine& handle, float duration, std::function<void()> closing) {
