@@ -9,6 +9,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
+#include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/scan/ScanHelper.h"
 #include "troops/stats/StatQueries.h"
@@ -126,6 +127,14 @@ float TroopActiveSkill::SkillHit(Troop& victim, float attackScale, std::optional
 
 const SkillEffectsConfig& TroopActiveSkill::SkillVFXs() const {
     return troop().Config().Effects().Skills();
+}
+
+void TroopActiveSkill::Preload(const EffectUnitConfig& config) {
+    PoolHelper::Preload(config._template);
+}
+
+void TroopActiveSkill::Preload(const TemplateKey& key) {
+    PoolHelper::Preload(key);
 }
 
 EffectUnit* TroopActiveSkill::PlayVFX(const EffectUnitConfig& config, Vec3 position) {

@@ -17,6 +17,12 @@ namespace ostrabay {
 REGISTER_COMPONENT(ActiveSkillB2_BruteArcherA);
 REGISTER_COMPONENT(ActiveSkillE2_BruteArcherA);
 
+void BombThrowSkill::OnSetup() {
+    Preload(BombTemplate());
+    Preload(HitVFX());
+    Preload(ExplosiveVFX());
+}
+
 void BombThrowSkill::OnAnimMid() {
     Troop& self = troop();
     Troop* target = GetCurrentOrNearestTarget();

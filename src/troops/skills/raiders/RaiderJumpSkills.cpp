@@ -23,6 +23,11 @@ constexpr float StrikeHeightTolerance = 0.5f;
 
 } // namespace
 
+void JumpStrikeSkill::OnSetup() {
+    Preload(HitVFX());
+    Preload(ExplosiveVFX());
+}
+
 void JumpStrikeSkill::OnStartCast() {
     const Strike strike = ReadStrike();
     Troop& self = troop();
