@@ -34,8 +34,9 @@ void JumpStrikeSkill::OnStartCast() {
     Troop* target = ScanHelper::ScanHighestAttackEnemyInRange(self, strike.scanRange);
     if (!target)
         target = GetCurrentOrNearestTarget();
-    if (!target) {
-        StopCastSkill(); // Nobody to leap at: the cast ends where it began.
+    // Nobody to leap at, or a raider that cannot leap from where it stands: the cast ends where it began.
+    if (!target || self.moveMethod() != MoveMethod::Manual) {
+        StopCastSkill();
         return;
     }
     const Vec3 landing = NavMeshUtil::GetNearestWalkable(target->Position(), LandingSearchDistance);
