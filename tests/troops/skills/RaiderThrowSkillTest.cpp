@@ -1,6 +1,7 @@
 #include "troops/skills/raiders/ActiveSkillS1_InfantryA.h"
 #include "troops/skills/raiders/RaiderBombSkills.h"
 
+#include "battle/BattleUnit.h"
 #include "battle/BattleWorldHooks.h"
 #include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "foundation/audio/AssetLoader.h"
 #include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
@@ -19,6 +21,22 @@
 #include <gmock/gmock.h>
 
 namespace ostrabay {
+
+// The test soldier with its hands where a thrown thing leaves them, and whatever hits it stuck to its middle.
+class UnitSoldier : public TestSoldier {
+public:
+    Vec3 LeftHandPosition() const override { return Position() + Math::Up * HandHeight; }
+    Vec3 RightHandPosition() const override { return LeftHandPosition(); }
+    float AttackHouseDamage() const override { return 0; }
+    ProjectileStick GetProjectileStickInfo(Vec3 projectilePosition) override {
+        return {&node(), projectilePosition - Position(), false};
+    }
+
+private:
+    static constexpr float HandHeight = 1.2f;
+};
+
+REGISTER_COMPONENT(UnitSoldier);
 
 namespace {
 
@@ -60,7 +78,8 @@ protected:
     }
 
     TestSoldier& Unit(TestTeam& team, Vec3 at, const std::string& components = "", AttackerID kind = {}) {
-        Node& kindTemplate = BuildSoldierTemplate(components.empty() ? "" : R"(activeSkill=".")", components);
+        Node& kindTemplate =
+            BuildSoldierTemplate(components.empty() ? "" : R"(activeSkill=".")", components, "UnitSoldier");
         nextAttackerID = kind == AttackerID{} ? AttackerID::S1_MilitiaA : kind;
         TestSoldier& troop = Spawn(team, at, 10, 1000, 0, &kindTemplate);
         nextAttackerID = AttackerID::S1_MilitiaA;
