@@ -25,9 +25,10 @@ class ContentCheckTest : public EngineTest {
 protected:
     ContentCheckTest() { Content::Put(PlantedTable, "id,rate,kind,name\n1,0.5,Gem,first\n2,,Coin,\n"); }
 
-    static std::vector<std::string> Problems() {
+    // By every rule, or only by those named: a fault planted for one rule may break what another one checks.
+    static std::vector<std::string> Problems(std::initializer_list<std::string_view> only = {}) {
         std::vector<std::string> lines;
-        const ContentReport report = CheckContent();
+        const ContentReport report = CheckContent(only);
         for (const ContentProblem& problem : report.problems()) {
             lines.push_back(problem.ToString());
         }
@@ -49,7 +50,7 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
     Content::Put("terms/xx/stray.txt", "ui/free = Free\n");
 
     EXPECT_THAT(
-        Problems(),
+        Problems({"configs", "terms"}),
         testing::UnorderedElementsAre(
             testing::StartsWith("config/ShopConfig.json:2: "), testing::StartsWith("config/TowerConfigAsset.json:1: "),
             testing::AllOf(testing::StartsWith("config/QuestsConfig.json: "), testing::HasSubstr("no random table 99")),
@@ -76,13 +77,12 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
     Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [{"level": 0,
         "firstRewardWin": ["Gem 30000"], "rewardLost": ["Coin 5"]}]}]})");
     using testing::HasSubstr;
-    EXPECT_THAT(Problems(),
-                testing::UnorderedElementsAre(
-                    HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
-                    HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
-                    testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
-                    HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
-                    HasSubstr("promises rewards for a loss")));
+    EXPECT_THAT(Problems(), testing::UnorderedElementsAre(
+                                HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
+                                HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
+                                testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
+                                HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
+                                HasSubstr("promises rewards for a loss")));
 }
 
 TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
@@ -168,7 +168,8 @@ TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
 
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
     Content::Put("config/QuestsConfig.json", "{\"dailys\": {\n\"1\": {\"title\": \"Quest/Unwritten\"}}}");
-    EXPECT_THAT(Problems(), testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
+    EXPECT_THAT(Problems({"configs", "terms"}),
+                testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
 }
 
 TEST_F(ContentCheckTest, TroopTablesMustCoverEveryKindAndKeepTheirLadders) {

@@ -162,6 +162,7 @@ TEST_F(PopupsTest, RulePagesWrapTheirArrowsAndSurviveBeingCovered) {
     // Without a config there are no pages, and the title is the plain one.
     window.OnClickButtonClose();
     Step();
+    Progress::config()->Rule().rulesItem.erase(RuleType::EventChristmas);
     ui->RequestOpenWindow(WindowID::Rule, RuleType::EventChristmas);
     Step();
     EXPECT_EQ(TextOf(window, "ruleTitle"), "Rules");

@@ -22,11 +22,12 @@
 
 namespace ostrabay {
 
-// The test soldier with hands at a fixed height and shots that stick where they touch it, having no rig.
+// The test soldier with its hands where a thrown thing leaves them, and whatever hits it stuck to its middle.
 class UnitSoldier : public TestSoldier {
 public:
     Vec3 LeftHandPosition() const override { return Position() + Math::Up * HandHeight; }
     Vec3 RightHandPosition() const override { return LeftHandPosition(); }
+    float AttackHouseDamage() const override { return 0; }
     ProjectileStick GetProjectileStickInfo(Vec3 projectilePosition) override {
         return {&node(), projectilePosition - Position(), false};
     }
