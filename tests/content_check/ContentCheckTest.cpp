@@ -108,7 +108,7 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
     Content::Put("animations/skills/SwordBShadow.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
         <event time="0.9" name="AttackEnd"/></clip>)");
     Content::Put("animations/Run.xml", R"(<clip length="0.6" loop="true"><event time="0.1" name="RunMid"/></clip>)");
-    EXPECT_THAT(Problems(),
+    EXPECT_THAT(Problems({"troop templates", "troop clips"}),
                 testing::UnorderedElementsAre(
                     "troops/raiders/S1_MilitiaA.xml: does not carry the component AttackerS1_MilitiaA",
                     testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
@@ -123,13 +123,13 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
 
 TEST_F(ContentCheckTest, AKeyThatAKindReadsOfItsSkillMustHaveItsRow) {
     std::string table = Content::Read("tables/troops/commander_skill.csv");
-    const std::string row = "SwordC,,Active,1,push_back_force,false,5,6,6.5,7,8\n";
-    ASSERT_NE(table.find(row), std::string::npos);
-    table.erase(table.find(row), row.size());
+    const size_t row = table.find("\nSwordC,,Active,1,push_back_force,");
+    ASSERT_NE(row, std::string::npos);
+    table.erase(row, table.find('\n', row + 1) - row);
     Content::Put("tables/troops/commander_skill.csv", table);
-    EXPECT_THAT(Problems(),
-                testing::Contains(testing::AllOf(testing::HasSubstr("commanders' skills"),
-                                                 testing::HasSubstr("SwordC Active 0 key push_back_force"))));
+    EXPECT_THAT(Problems({"troop templates"}),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("commanders' skills"),
+                                                    testing::HasSubstr("SwordC Active 0 key push_back_force"))));
 }
 
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
