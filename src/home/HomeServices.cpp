@@ -1,12 +1,21 @@
 #include "home/HomeServices.h"
 
+#include "data/terms/TermHelper.h"
+#include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
+#include "home/active/ActiveRewardController.h"
+#include "home/campaign/CampaignController.h"
+#include "home/idle/IdleRewardController.h"
+#include "home/mail/MailController.h"
+#include "home/milestones/ProcessController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/popups/RewardWindow.h"
 #include "home/quests/AllQuestController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "home/unlock/GotoWindowTypeExt.h"
 #include "state/hub/HandleEventDispatcher.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/wallet/WalletServices.h"
 #include "ui/UIServices.h"
 #include "ui/badges/NotiRules.h"
@@ -25,6 +34,7 @@ void Register() {
         if (NotiWindow* noti = NotiWindow::Find())
             noti->ShowNotiYesNo(text, std::move(onYes), {});
     };
+    ui.getIcon = [](const BaseItem& item) { return UIUtil::GetIcon(item); };
     ui.showToolTip = [](const BaseItem& item, Vec3 position) {
         if (NotiWindow* noti = NotiWindow::Find())
             noti->ShowToolTip(position, item);
@@ -35,6 +45,15 @@ void Register() {
         if (auto* window = manager ? dynamic_cast<RewardWindow*>(manager->rewardWindow()) : nullptr)
             window->ShowRewards(items, std::move(onClose));
     };
+    WalletServices::Get().showBuyEnergy = [] {
+        if (UIManager* manager = UIManager::Find())
+            manager->RequestOpenWindow(WindowID::BuyEnergyWindow);
+    };
+    // The shop that the message may offer comes later; until then it only tells.
+    WalletServices::Get().showNotEnough = [](const BaseItem&, bool) {
+        if (UIManager* manager = UIManager::Find())
+            manager->ShowMessage(TermHelper::NotEnoughMaterial());
+    };
     WalletServices::Get().questTrigger = [](QuestType type, int count, int value) {
         if (AllQuestController* quests = AllQuestController::Find())
             quests->Trigger(type, count, {}, true, value);
@@ -43,6 +62,34 @@ void Register() {
         if (AllQuestController* quests = AllQuestController::Find())
             quests->Trigger(type, count);
     };
+    NotiRules::Register(NotiType::DailyLogin, [](int) {
+        const ProgressData* data = Progress::data();
+        return data && !data->dailyLogin.isClaimed;
+    });
+    for (const auto [badge, difficulty] : {std::pair(NotiType::MapChestEasy, LevelDifficulty::Easy),
+                                           std::pair(NotiType::MapChestNormal, LevelDifficulty::Normal),
+                                           std::pair(NotiType::MapChestHard, LevelDifficulty::Hard)})
+        NotiRules::Register(badge, [difficulty](int) {
+            CampaignController* campaign = CampaignController::Find();
+            return campaign && campaign->CanShowNotiMapChest(difficulty);
+        });
+    NotiRules::Register(NotiType::Email, [](int) { return MailController::CanShowNotice(); });
+    NotiRules::Register(NotiType::ActiveReward, [](int) { return ActiveRewardController::CanShowNoti(); });
+    NotiRules::Register(NotiType::IdleReward, [](int) { return IdleRewardController::CanShowNoti(); });
+    for (const auto [badge, category] : {std::pair(NotiType::DailyQuest, QuestCategoryType::Daily),
+                                         std::pair(NotiType::WeeklyQuest, QuestCategoryType::Weekly),
+                                         std::pair(NotiType::Achievement, QuestCategoryType::Achievement)})
+        NotiRules::Register(badge, [category](int) {
+            AllQuestController* quests = AllQuestController::Find();
+            const CategoryQuestController* shown = quests ? quests->GetCategory(category) : nullptr;
+            if (shown && shown->CanClaim())
+                return true;
+            // The period's milestone chests count with its quests.
+            return category != QuestCategoryType::Achievement &&
+                   ProcessController(category == QuestCategoryType::Daily ? ProcessType::DailyQuest
+                                                                          : ProcessType::WeeklyQuest)
+                       .CanShowNoti();
+        });
     NotiRules::SetUnlockCheck([](FeatureType type) { return FeaturedTypeExtension::IsUnlockFeature(type, false); });
 }
 

@@ -39,7 +39,7 @@ CommandersFixture::CommandersFixture() {
     troops._commanderSkillTA =
         Table("skills", "Commander ID,Attacker ID,Skill Type,Skill Index (ThSkill),Key,Is Percent,Level 1,Level 2,"
                         "Level 3,Level 4,Level 5\n"
-                        "SwordA,,Active,1,Damage,true,0.25,0.5,0.75,1,0\n"
+                        "SwordA,,Active,1,Damage,true,0.25,0.3,0.75,1,0\n"
                         "SwordA,,Passive,1,Heal,false,10,20,0,0,0\n"
                         "SwordA,,Active,1,Radius,false,2.5,3,3.5,4,0\n");
     troops.RuntimeInit();

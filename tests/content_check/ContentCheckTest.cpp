@@ -25,9 +25,10 @@ class ContentCheckTest : public EngineTest {
 protected:
     ContentCheckTest() { Content::Put(PlantedTable, "id,rate,kind,name\n1,0.5,Gem,first\n2,,Coin,\n"); }
 
-    static std::vector<std::string> Problems() {
+    // By every rule, or only by those named: a fault planted for one rule may break what another one checks.
+    static std::vector<std::string> Problems(std::initializer_list<std::string_view> only = {}) {
         std::vector<std::string> lines;
-        const ContentReport report = CheckContent();
+        const ContentReport report = CheckContent(only);
         for (const ContentProblem& problem : report.problems()) {
             lines.push_back(problem.ToString());
         }
@@ -49,7 +50,7 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
     Content::Put("terms/xx/stray.txt", "ui/free = Free\n");
 
     EXPECT_THAT(
-        Problems(),
+        Problems({"configs", "terms"}),
         testing::UnorderedElementsAre(
             testing::StartsWith("config/ShopConfig.json:2: "), testing::StartsWith("config/TowerConfigAsset.json:1: "),
             testing::AllOf(testing::StartsWith("config/QuestsConfig.json: "), testing::HasSubstr("no random table 99")),
@@ -96,6 +97,30 @@ TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
             testing::AllOf(testing::StartsWith("animations/giant/DieLie.xml"), testing::HasSubstr("head 1.42 m up"))));
 }
 
+TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
+    Content::Put("troops/raiders/S1_MilitiaA.xml", R"(<use src="troops/Rig" kind="AttackerS1_MilitiaB"
+        model="models/troops/raiders/S1_MilitiaA" agentRadius="0.6" hitHeight="1.6" hitCenter="0 0.8 0"/>)");
+    Content::Put("troops/soldiers/SwordA.xml", R"(<node active="false" component="DefenderSwordA"
+        navMeshAgent="." rigidbody="." collider="box" animator="figure">
+      <NavMeshAgent enabled="false" radius="0.4"/><Rigidbody isKinematic="true"/>
+      <node id="figure"><Animator/><TroopAnimator animator="."/></node>
+      <node id="box"><CapsuleCollider height="2.4" center="0 1.2 0"/></node></node>)");
+    Content::Put("animations/skills/SwordBShadow.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
+        <event time="0.9" name="AttackEnd"/></clip>)");
+    Content::Put("animations/Run.xml", R"(<clip length="0.6" loop="true"><event time="0.1" name="RunMid"/></clip>)");
+    EXPECT_THAT(Problems(),
+                testing::UnorderedElementsAre(
+                    "troops/raiders/S1_MilitiaA.xml: does not carry the component AttackerS1_MilitiaA",
+                    testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
+                                   testing::HasSubstr("agent radius of 0.6")),
+                    testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
+                                   testing::HasSubstr("reaching 1.6 m up")),
+                    "troops/soldiers/SwordA.xml: needs a Rigidbody on its root with its rotation locked",
+                    testing::AllOf(testing::StartsWith("animations/skills/SwordBShadow.xml"),
+                                   testing::HasSubstr("AttackMid 1 times")),
+                    testing::AllOf(testing::StartsWith("animations/Run.xml"), testing::HasSubstr("RunMid 1 times"))));
+}
+
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
     Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,\n3,1,Gems,x\n");
     std::string troops = Content::Read("config/Troops.json");
@@ -132,7 +157,8 @@ TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
 
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
     Content::Put("config/QuestsConfig.json", "{\"dailys\": {\n\"1\": {\"title\": \"Quest/Unwritten\"}}}");
-    EXPECT_THAT(Problems(), testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
+    EXPECT_THAT(Problems({"configs", "terms"}),
+                testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
 }
 
 TEST_F(ContentCheckTest, TroopTablesMustCoverEveryKindAndKeepTheirLadders) {

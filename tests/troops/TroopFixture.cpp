@@ -88,9 +88,18 @@ TroopFixture::TroopFixture() : island(RampIsland::Build()) {
     Node::Create("Pools").AddComponent<PoolManager>();
     Node::Create("Frequency").AddComponent<FrequencyUpdate>();
     Step(); // The pool manager starts empty.
-    soldierTemplate = &Build(R"(<node id="Soldier" active="false" component="TestSoldier" navMeshAgent="."
-                                      rigidbody="." collider="hitbox" TestSoldier.animator=".">
-        <Poolable/>
+    soldierTemplate = &BuildSoldierTemplate("", "");
+    defense.opponent = &attack;
+    attack.opponent = &defense;
+}
+
+Node& TroopFixture::BuildSoldierTemplate(const std::string& rootAttributes, const std::string& components,
+                                         const std::string& kind) {
+    return Build(R"(<node id="Soldier" active="false" component=")" + kind + R"(" navMeshAgent="."
+                          rigidbody="." collider="hitbox" )" +
+                 kind + R"(.animator="." )" + rootAttributes + R"(>
+        <Poolable/>)" +
+                 components + R"(
         <Animator/>
         <TroopAnimator animator="."/>
         <ModelRenderer model="models/troops/swordsman"/>
@@ -99,8 +108,6 @@ TroopFixture::TroopFixture() : island(RampIsland::Build()) {
         <Rigidbody mass="70" isKinematic="true" freezeRotation="true"/>
         <node id="hitbox"><CapsuleCollider radius="0.4" height="2.4" center="0 1.2 0" isTrigger="true"/></node>
       </node>)");
-    defense.opponent = &attack;
-    attack.opponent = &defense;
 }
 
 TroopFixture::~TroopFixture() {
@@ -115,10 +122,12 @@ TestSoldier& TroopFixture::Spawn(TestTeam& team, Vec3 position, float attackValu
     row.Defense = defenseValue;
     row.MoveSpeed = 4;
     row.AttackSpeed = 1;
+    row.RagePoint = nextRagePoint;
     TroopStatConfig unit;
     unit._classify._sideID = team.Side().sideID();
     unit._classify._commanderID = CommanderID::SwordA;
-    unit._classify._attackerID = AttackerID::S1_MilitiaA;
+    unit._classify._attackerID = nextAttackerID;
+    unit._classify._isCommander = nextIsCommander;
     unit._classify._attackerClassID = nextAttackerClass;
     unit._extraAI = nextExtraAI;
     auto& stat = stats.emplace_back(std::make_unique<TroopStat>());

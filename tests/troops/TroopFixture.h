@@ -23,17 +23,23 @@ public:
     bool IsDamageable() const override { return IsAlive() && !brain().InState(EState::Skill); }
     void SetOnBoat(bool onBoat) { _onBoat = onBoat; }
     bool IsOnBoat() const override { return _onBoat; }
+    int CommanderLevel() const override { return commanderLevel; }
+
+    int commanderLevel = 1;
 
 private:
     bool _onBoat = false;
 };
 
-// Idle 0, Run 1 (to the Vec3 it is given), Skill 3, Passive 5 (knocked back), Die 6 (ends at once: no animator here).
+// Idle 0, Run 1 (to the Vec3 it is given), Skill 3 (while a skill casts), Passive 5 (knocked back), Die 6 (ends at
+// once).
 class TestBrain : public Brain {
 public:
     void OnStartDie() override { TransitionTo(EState::Die); }
     void OnTakeAttackEffect(const AttackEffectUnit&, Troop*) override { TransitionTo(EState::Passive); }
     void OnRigidbodyStop() override { TransitionTo(EState::Idle); }
+    void OnSkillStart() override { TransitionTo(EState::Skill); }
+    void OnSkillStop() override { TransitionTo(EState::Idle); }
 
     int reactions = 0; // Hits that ended with the troop standing.
     void OnTakeDamageAndEffectDone(const AttackInfo*) override { ++reactions; }
@@ -71,10 +77,12 @@ public:
     void OnTroopBorn(Troop&) override { ++born; }
     void OnTroopDie(Troop&) override { ++died; }
     void OnCommanderDealtDamage(float damage) override { commanderDamage += damage; }
+    Troop* TeamCommander() const override { return commander; }
 
     int born = 0;
     int died = 0;
     float commanderDamage = 0;
+    Troop* commander = nullptr;
 
 private:
     TestSide& _side;
@@ -88,6 +96,9 @@ protected:
     // A soldier from the pool, set up at `position` with this stat row.
     TestSoldier& Spawn(TestTeam& team, Vec3 position, float attack = 10, float health = 100, float defense = 0,
                        Node* fromTemplate = nullptr);
+    // The soldier's template with more attributes on its root and more components on it, for that soldier class.
+    Node& BuildSoldierTemplate(const std::string& rootAttributes, const std::string& components,
+                               const std::string& kind = "TestSoldier");
     // Sets the soldier up for a new life.
     void Revive(TestSoldier& soldier, TestTeam& team);
     static TestBrain& BrainOf(Troop& troop) { return static_cast<TestBrain&>(troop.brain()); }
@@ -102,7 +113,10 @@ protected:
     std::vector<std::unique_ptr<TroopStat>> stats;
     TroopAnimConfig animations;                                   // The shared clips, at their own speeds.
     AttackerClassID nextAttackerClass = AttackerClassID::Militia; // Of the raiders spawned from now.
-    TroopExtraAI nextExtraAI;                                     // Of every troop spawned from now.
+    AttackerID nextAttackerID = AttackerID::S1_MilitiaA;
+    bool nextIsCommander = false;
+    float nextRagePoint = 0;
+    TroopExtraAI nextExtraAI; // Of every troop spawned from now.
 };
 
 } // namespace ostrabay

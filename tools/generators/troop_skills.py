@@ -3,6 +3,7 @@
 A skill is a list of rows (key, is percent, values at levels 1 to 5). Its description names the values by row number,
 {0} for the first row and so on, as the commander screens fill them; a percent row is shown times 100. Rows that a
 description leaves out (switches, values the skill reads but never shows) stand last. Bosses read level 1 only.
+A push_back_force is the speed in m/s that the push gives a troop, as in the knock tables.
 """
 
 
@@ -37,7 +38,7 @@ COMMANDER_SKILLS = {
          "Hurls a spinning sickle 20 m ahead: every raider within {0} cells of its flight takes {1}% of Attack "
          "and is knocked back.",
          [row("number_cell", False, ramp(2, 3, 0.5)), row("attack_scale", True, ramp(1.6, 2.6)),
-          row("push_back_force", False, ramp(6, 9, 0.5))]),
+          row("push_back_force", False, ramp(3, 4.5, 0.5))]),
         ("Last Stand",
          "Once a wave, when health falls to {0}%, critical chance rises by {1}% of itself for 10 s.",
          [row("health_bellow", True, ramp(0.3, 0.4)), row("crit_rate_bonus", True, ramp(0.5, 1.0))]),
@@ -48,21 +49,21 @@ COMMANDER_SKILLS = {
     ],
     "SwordB": [
         ("Sword Falls",
-         "Gains a {0}% chance to dodge for {1} s and sends a phantom sword that strikes the nearest raider twice, "
-         "for {2}% of Attack each time.",
+         "Dodges {0}% of blows for {1} s and sends a phantom sword that strikes the nearest raider twice, for {2}% "
+         "of Attack each time.",
          [row("dodge_rate", True, ramp(0.3, 0.5)), row("dodge_duration", False, ramp(4, 6, 0.5)),
           row("attack_scale", True, ramp(2.0, 3.2))]),
         ("Keen Edge", "Critical damage is {0}% higher.",
          [row("crit_damage_bonus", True, ramp(0.15, 0.35))]),
         ("Fleet Foot", "Every dodged blow adds {0} rage.",
-         [row("rage_point_bonus", False, whole(20, 40))]),
+         [row("rage_point_bonus", False, whole(15, 30))]),
     ],
     "SwordC": [
         ("Manumit",
          "For {0} s the commander wields a giant blade and attacks {1}% faster; every swing strikes all raiders "
          "within {2} cells and knocks them back.",
          [row("duration", False, ramp(6, 9, 0.5)), row("attack_speed_bonus", True, ramp(0.2, 0.4)),
-          row("number_cell", False, ramp(2, 3, 0.5)), row("push_back_force", False, ramp(5, 8, 0.5))]),
+          row("number_cell", False, ramp(2, 3, 0.5)), row("push_back_force", False, ramp(3, 4.5, 0.5))]),
         ("Grudge",
          "Each critical hit taken adds {0}% Attack, up to {1} times; the stacks fade {2} s after the last.",
          [row("attack_bonus", True, ramp(0.06, 0.1)), row("max_stack", False, whole(3, 5)),
@@ -91,14 +92,14 @@ COMMANDER_SKILLS = {
          "Looses a wind blade at the nearest raider within {0} cells beyond the commander's reach, dealing {1}% "
          "of Attack.",
          [row("number_cell", False, ramp(3, 5, 0.5)), row("attack_scale", True, ramp(3.0, 4.6))]),
-        ("Twin Strike", "Every blow has a {0}% chance to strike a second time.",
+        ("Twin Strike", "{0}% of blows strike a second time.",
          [row("attack_bonus_rate", True, ramp(0.15, 0.3))]),
-        ("Disarm", "Every blow has a {0}% chance to cut the target's Attack by {1}% for {2} s.",
+        ("Disarm", "{0}% of blows cut the target's Attack by {1}% for {2} s.",
          [row("bonus_rate", True, ramp(0.2, 0.35)), row("attack_scale", True, ramp(0.15, 0.3)),
           row("duration", False, ramp(4, 6, 0.5))]),
         ("Gale Blade",
-         "Every blow has a {0}% chance to send a wind blade {1} cells ahead that strikes each raider in its path "
-         "for the commander's full Attack.",
+         "{0}% of blows send a wind blade {1} cells ahead that strikes each raider in its path for the commander's "
+         "full Attack.",
          [row("attack_bonus_rate", True, ramp(0.1, 0.2)), row("number_cell", False, ramp(4, 6, 0.5))]),
     ],
     "ShieldA": [
@@ -106,12 +107,12 @@ COMMANDER_SKILLS = {
          "Slams the shield forward: raiders within {3} cells take {0}% of Attack, are knocked back and stunned "
          "for {1} s. From skill level 3 the commander also heals by half the damage dealt.",
          [row("attack_scale", True, ramp(1.4, 2.2)), row("stun_duration", False, ramp(1.5, 2.5)),
-          row("push_back_force", False, ramp(6, 9, 0.5)), row("number_cell", False, ramp(2, 3, 0.5)),
+          row("push_back_force", False, ramp(4, 5.5, 0.5)), row("number_cell", False, ramp(2, 3, 0.5)),
           row("has_bonus_1", False, switch(3))]),
         ("Iron Will",
          "Takes less damage as its health falls: the share of health lost divided by {0}, up to {1}% less.",
          [row("health_lost_devide", False, ramp(2.5, 1.5)), row("reduce_max", True, ramp(0.2, 0.35))]),
-        ("Retaliate", "When struck, a {0}% chance to strike back for {1}% of Attack.",
+        ("Retaliate", "Strikes back at {0}% of the blows it takes, for {1}% of Attack.",
          [row("counter_attack_rate", True, ramp(0.15, 0.3)), row("attack_scale", True, ramp(0.8, 1.4))]),
     ],
     "ShieldB": [
@@ -123,7 +124,7 @@ COMMANDER_SKILLS = {
           row("shield_percent", True, ramp(0.3, 0.5))]),
         ("Stout Heart", "Health is {0}% higher.",
          [row("bonus_health_rate", True, ramp(0.1, 0.25))]),
-        ("Sidestep", "A {0}% chance to dodge any blow.",
+        ("Sidestep", "Dodges {0}% of blows.",
          [row("dodge_rate", True, ramp(0.08, 0.18))]),
     ],
     "ShieldC": [
@@ -133,7 +134,7 @@ COMMANDER_SKILLS = {
          [row("giant_scale", False, ramp(1.4, 1.6)), row("buff_attack", True, ramp(0.2, 0.4)),
           row("buff_health", True, ramp(0.3, 0.6)), row("has_bonus_1", False, switch(3)),
           row("stun_duration", False, ramp(1.5, 2.5)), row("number_cell", False, ramp(3, 4, 0.5))]),
-        ("Rebuke", "When struck, a {0}% chance to stun the attacker for {1} s.",
+        ("Rebuke", "Stuns the attacker for {1} s after {0}% of the blows it takes.",
          [row("counter_attack_rate", True, ramp(0.1, 0.2)), row("stun_duration", False, ramp(1, 2))]),
         ("Bulwark", "Takes {0}% less damage.",
          [row("reduce_damage_rate", True, ramp(0.08, 0.18))]),
@@ -143,9 +144,9 @@ COMMANDER_SKILLS = {
          "A shock wave runs 12 m ahead, {1} cells wide: every raider it meets takes {0}% of Attack and is pushed "
          "back.",
          [row("attack_scale", True, ramp(1.5, 2.4)), row("number_cell", False, ramp(2, 3, 0.5)),
-          row("push_back_force", False, ramp(7, 10, 0.5)), row("has_bonus_1", False, same(0)),
+          row("push_back_force", False, ramp(4, 6, 0.5)), row("has_bonus_1", False, same(0)),
           row("fly_back_rate", True, same(0))]),
-        ("Mirror Shield", "A {0}% chance to turn {1}% of a blow back on the attacker.",
+        ("Mirror Shield", "Throws {1}% of the damage back at the attacker on {0}% of the blows it takes.",
          [row("deflect_rate", True, ramp(0.15, 0.3)), row("deflect_damage_percent", True, ramp(0.3, 0.6))]),
         ("Old Scars", "Battle-worn calm. This tier adds nothing in battle.",
          [row("bonus_rate", False, same(1))]),
@@ -157,7 +158,7 @@ COMMANDER_SKILLS = {
          [row("number_cell", False, ramp(5, 7, 0.5)), row("shield_percent", True, ramp(0.3, 0.5)),
           row("duration", False, ramp(6, 9, 0.5)), row("buff_duration", False, ramp(5, 8, 0.5))]),
         ("Battle Ready", "Starts every life with {0} rage.",
-         [row("rage_point_bonus", False, whole(60, 140))]),
+         [row("rage_point_bonus", False, whole(40, 100))]),
         ("Last Gift", "On death, heals the allies close by for {1}% of the commander's health.",
          [row("number_cell", False, ramp(3, 4, 0.5)), row("bonus_health_rate", True, ramp(0.2, 0.4))]),
         ("God Light",
@@ -170,7 +171,7 @@ COMMANDER_SKILLS = {
         ("Dragon Tongue",
          "Thrusts the spear forward: raiders within {0} cells ahead take {1}% of Attack and are driven back.",
          [row("number_cell", False, ramp(3, 4, 0.5)), row("attack_scale", True, ramp(1.6, 2.6)),
-          row("push_back_force", False, ramp(8, 12, 0.5))]),
+          row("push_back_force", False, ramp(5, 7, 0.5))]),
         ("Impact Force",
          "Each kill adds {0}% Attack, up to {1}%, until {2} s pass without a kill.",
          [row("attack_bonus", True, ramp(0.05, 0.08)), row("attack_bonus_max", True, ramp(0.2, 0.32)),
@@ -181,11 +182,11 @@ COMMANDER_SKILLS = {
     ],
     "SpearB": [
         ("Raid",
-         "A spectral charge sweeps 20 m ahead: raiders within {0} cells of its path take {1}% of Attack, with a "
-         "{2}% chance to be stunned for {3} s.",
+         "A spectral charge sweeps 20 m ahead: raiders within {0} cells of its path take {1}% of Attack, and {2}% "
+         "of them are stunned for {3} s.",
          [row("number_cell", False, ramp(2, 3, 0.5)), row("attack_scale", True, ramp(1.5, 2.4)),
           row("stun_rate", True, ramp(0.3, 0.5)), row("stun_duration", False, ramp(1.5, 2.5))]),
-        ("Follow Through", "Every hit has a {0}% chance to be followed by a strike for {1}% of Attack.",
+        ("Follow Through", "{0}% of hits are followed by a strike for {1}% of Attack.",
          [row("attack_bonus_rate", True, ramp(0.1, 0.2)), row("attack_scale", True, ramp(0.5, 0.9))]),
         ("War Cry", "Casting Raid raises Attack by {0}% and health by {1}% for {2} s.",
          [row("attack_bonus_rate", True, ramp(0.15, 0.3)), row("health_bonus", True, ramp(0.15, 0.3)),
@@ -194,7 +195,7 @@ COMMANDER_SKILLS = {
     "SpearC": [
         ("Rage",
          "For {0} s the spear reaches {1} cells farther and strikes {2}% faster.",
-         [row("duration", False, ramp(6, 9, 0.5)), row("number_cell", False, ramp(1, 2, 0.5)),
+         [row("duration", False, ramp(6, 9, 0.5)), row("number_cell", False, ramp(1.5, 2.5, 0.5)),
           row("attack_speed_bonus", True, ramp(0.25, 0.45))]),
         ("Blood Thirst", "While Rage lasts, heals by {0}% of the damage dealt.",
          [row("bonus_health_rate", True, ramp(0.15, 0.3))]),
@@ -211,8 +212,8 @@ COMMANDER_SKILLS = {
         ("Sea Wolf", "Critical chance is {0}% higher and critical damage {1}% higher.",
          [row("crit_rate_bonus", True, ramp(0.15, 0.3)), row("crit_damage_bonus", True, ramp(0.15, 0.3))]),
         ("Undertow",
-         "Each raider who lives through Deep Sea Thunder has a {0}% chance to take another {1}% of Attack and "
-         "be stunned for {2} s.",
+         "Of the raiders who live through Deep Sea Thunder, {0}% take another {1}% of Attack and are stunned for "
+         "{2} s.",
          [row("attack_bonus_rate", True, ramp(0.3, 0.5)), row("attack_scale", True, ramp(0.6, 1.0)),
           row("stun_duration", False, ramp(1, 2))]),
     ],
@@ -222,16 +223,16 @@ COMMANDER_SKILLS = {
          "cells and throws raiders back.",
          [row("duration", False, ramp(6, 9, 0.5)), row("attack_speed_bonus", True, ramp(0.2, 0.4)),
           row("attack_bonus", True, ramp(0.1, 0.3)), row("number_cell", False, ramp(2, 3, 0.5)),
-          row("push_back_force", False, ramp(5, 8, 0.5))]),
-        ("Spare Bomb", "Every hit has a {0}% chance to lob a bomb at the target a moment later.",
+          row("push_back_force", False, ramp(3, 4.5, 0.5))]),
+        ("Spare Bomb", "{0}% of hits lob a bomb at the target a moment later.",
          [row("bonus_throw_rate", True, ramp(0.1, 0.2))]),
         ("Steady Hand", "Critical chance is {0}% higher.",
          [row("crit_damage_bonus", True, ramp(0.15, 0.35))]),
     ],
     "BowB": [
         ("Deadly Spear",
-         "Hurls a spear that pierces every raider in its path for {0}% of Attack; each one hit bleeds for {2} s "
-         "with a {1}% chance. From skill level 3 the spear also stuns for {4} s.",
+         "Hurls a spear that pierces every raider in its path for {0}% of Attack; {1}% of those hit bleed for "
+         "{2} s. From skill level 3 the spear also stuns for {4} s.",
          [row("attack_scale", True, ramp(2.0, 3.2)), row("bleed_rate", True, ramp(0.4, 0.7)),
           row("bleed_duration", False, ramp(3, 5, 0.5)), row("has_bonus_1", False, switch(3)),
           row("stun_duration", False, ramp(1, 2))]),
@@ -242,11 +243,11 @@ COMMANDER_SKILLS = {
     ],
     "BowC": [
         ("Bullet Storm",
-         "Fires {0} shots in quick succession at the nearest raider in reach, each for {1}% of Attack with a {2}% "
-         "chance to knock it back.",
+         "Fires {0} shots in quick succession at the nearest raider in reach, each for {1}% of Attack; {2}% of "
+         "them knock it back.",
          [row("number_bullet", False, whole(5, 9)), row("attack_scale", True, ramp(0.8, 1.2)),
-          row("push_back_rate", True, ramp(0.3, 0.5)), row("push_back_force", False, ramp(4, 6, 0.5))]),
-        ("Sharp Eye", "Normal shots have a {1}% chance to deal {0}% more damage.",
+          row("push_back_rate", True, ramp(0.3, 0.5)), row("push_back_force", False, ramp(2.5, 3.5, 0.5))]),
+        ("Sharp Eye", "{1}% of normal shots deal {0}% more damage.",
          [row("bonus_damage", True, ramp(0.5, 0.9)), row("bonus_rate", True, ramp(0.2, 0.3))]),
         ("Long Shot",
          "Shots at raiders more than {1} cells away deal {0}% more damage, but only while Sharp Eye is not yet "
@@ -273,18 +274,18 @@ COMMANDER_SKILLS = {
          "passes is healed by {2}% of their health.",
          [row("number_cell", False, whole(2, 3)), row("attack_scale", True, ramp(1.6, 2.6)),
           row("health_bonus", True, ramp(0.08, 0.16))]),
-        ("Storm Eye", "Storm hits are critical with a {0}% chance.",
+        ("Storm Eye", "{0}% of storm hits are critical.",
          [row("crit_rate_bonus", True, ramp(0.15, 0.3))]),
-        ("Brewing Storm", "A raider slain by the Big Storm has a {0}% chance to raise a smaller storm.",
+        ("Brewing Storm", "{0}% of the raiders slain by the Big Storm raise a smaller storm.",
          [row("spawn_rate", True, ramp(0.3, 0.6)), row("storm_scale", False, same(1))]),
     ],
     "MageB": [
         ("Snake Attack",
-         "A serpent glides 20 m ahead, biting raiders within {0} cells for {1}% of Attack; each bite poisons "
-         "for {3} s with a {2}% chance.",
+         "A serpent glides 20 m ahead, biting raiders within {0} cells for {1}% of Attack; {2}% of the bites "
+         "poison for {3} s.",
          [row("number_cell", False, ramp(2, 3, 0.5)), row("attack_scale", True, ramp(1.5, 2.4)),
           row("poision_rate", True, ramp(0.4, 0.7)), row("poision_duration", False, ramp(4, 6, 0.5))]),
-        ("Venom", "Every hit, normal or skill, has a {0}% chance to poison for {1} s.",
+        ("Venom", "{0}% of all hits, normal or skill, poison for {1} s.",
          [row("poision_rate", True, ramp(0.1, 0.2)), row("poision_duration", False, ramp(3, 5, 0.5))]),
         ("Double Fang", "Each bite of the Snake Attack strikes again for {0}% of Attack.",
          [row("attack_scale", True, ramp(0.4, 0.8))]),
@@ -298,9 +299,9 @@ COMMANDER_SKILLS = {
         ("Deep Frost", "Snow Storm freezes for {0}% of its usual time.",
          [row("stun_scale", True, ramp(1.2, 1.5))]),
         ("Echo of Winter",
-         "For {0} s after Snow Storm, every shot has a {1}% chance to freeze its target for {2} s.",
+         "For {0} s after Snow Storm, {1}% of shots freeze their target for {2} s.",
          [row("duration", False, ramp(6, 10, 0.5)), row("stun_rate", True, ramp(0.2, 0.35)),
-          row("stun_duration", False, ramp(1, 1.5))]),
+          row("stun_duration", False, ramp(1, 1.5, 0.1))]),
     ],
     "MageD": [
         ("Natural Power",
@@ -321,13 +322,13 @@ COMMANDER_SKILLS = {
          "its edge {2}%, and all are slowed by {3}% for {4} s.",
          [row("number_cell", False, ramp(3, 4, 0.5)), row("attack_scale_max", True, ramp(2.4, 3.6)),
           row("attack_scale_min", True, ramp(1.2, 1.8)), row("slow_rate", True, ramp(0.3, 0.45)),
-          row("duration", False, ramp(3, 5, 0.5)), row("push_back_force", False, ramp(4, 6, 0.5))]),
+          row("duration", False, ramp(3, 5, 0.5)), row("push_back_force", False, ramp(2.5, 3.5, 0.5))]),
         ("Cold Focus",
          "Casting Frost Attack raises attack speed by {0}% and critical chance by {1}% for {2} s.",
          [row("attack_speed_bonus", True, ramp(0.2, 0.4)), row("crit_rate_bonus", True, ramp(0.2, 0.4)),
           row("duration", False, ramp(6, 10, 0.5))]),
         ("Frostbite",
-         "Frost Attack freezes raiders above {2}% health for {1} s, with a {0}% chance.",
+         "Frost Attack freezes {0}% of the raiders above {2}% health for {1} s.",
          [row("stun_rate", True, ramp(0.25, 0.45)), row("duration", False, ramp(1, 2)),
           row("health_scale_threshold", True, same(0.5))]),
         ("Permafrost",
@@ -340,16 +341,16 @@ COMMANDER_SKILLS = {
 
 # The bosses' and elites' skills (level 1 only); S1_InfantryA and S1_DualWielderA cast skills with fixed values.
 BOSS_SKILLS = {
-    "E1_BruteA": [row("number_cell", False, 3), row("attack_scale", True, 1.8), row("push_back_force", False, 9)],
+    "E1_BruteA": [row("number_cell", False, 3), row("attack_scale", True, 1.8), row("push_back_force", False, 5)],
     "B1_DualWielderA": [row("scan_range", False, 12), row("number_cell", False, 4), row("stun_duration", False, 1.5),
-                        row("attack_scale", True, 2.0), row("push_back_force", False, 8)],
+                        row("attack_scale", True, 2.0), row("push_back_force", False, 4)],
     "E2_BruteArcherA": [row("number_cell", False, 3), row("attack_scale", True, 1.8),
-                        row("push_back_force", False, 8)],
-    "B2_BruteArcherA": [row("number_cell", False, 4), row("attack_scale", True, 2.2), row("push_back_force", False, 8),
+                        row("push_back_force", False, 4)],
+    "B2_BruteArcherA": [row("number_cell", False, 4), row("attack_scale", True, 2.2), row("push_back_force", False, 4),
                         row("stun_duration", False, 2)],
     "E3_BruteA": [row("attack_speed_bonus", True, 0.4), row("crit_rate_bonus", True, 0.5), row("duration", False, 8)],
     "B3_BruteA": [row("attack_speed_bonus", True, 0.5), row("crit_rate_bonus", True, 0.6), row("duration", False, 10),
-                  row("push_back_force", False, 9)],
+                  row("push_back_force", False, 3.5)],
     "BD_BruteA": [row("attack_scale", True, 2.2), row("number_cell", False, 4), row("stun_duration", False, 2)],
     "BD_BruteB": [row("number_cell", False, 2), row("attack_speed_bonus", True, 0.5), row("duration", False, 8)],
     "BD_BruteC": [row("attack_scale", True, 2.0), row("number_cell", False, 3), row("number_cell_lenght", False, 6),

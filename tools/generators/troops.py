@@ -8,7 +8,6 @@ spread from a small matrix of classes (KNOCK_* below) over every pair of command
 
 import csv
 import json
-import math
 import sys
 from pathlib import Path
 
@@ -55,19 +54,19 @@ RARITY_SCALE = {"Common": 1.0, "Epic": 1.15, "Legendary": 1.32, "Mythic": 1.5}
 
 # The commander of each class at level 1, before rarity: attack, health, defense, crit rate, crit damage, damage
 # resistance rate and amount, move speed, attack speed, accuracy, rage to cast. Rage comes at 10 a blow of the
-# commander's, 5 a blow of a soldier's and 5 a blow taken: a sword team fills its meter in about seven kills of
-# militia at its own level, and in under 10 s of a full fight later on.
+# commander's, 5 a blow of a soldier's and 5 a blow taken: a team fills its meter in about five kills of militia at
+# its own level, so every team casts in the first battle, and in a few seconds of a full fight later on.
 COMMANDER_CLASS = {
     "Sword": dict(atk=62, hp=950, df=12, crit=0.10, critdmg=1.5, resrate=0.10, res=0.20, move=4.3, atkspd=1.0,
-                  acc=1.0, rage=450),
+                  acc=1.0, rage=320),
     "Shield": dict(atk=42, hp=1500, df=26, crit=0.05, critdmg=1.3, resrate=0.25, res=0.30, move=3.7, atkspd=0.8,
-                   acc=1.0, rage=400),
+                   acc=1.0, rage=300),
     "Spear": dict(atk=54, hp=1150, df=18, crit=0.08, critdmg=1.4, resrate=0.15, res=0.25, move=3.9, atkspd=0.9,
-                  acc=1.0, rage=450),
+                  acc=1.0, rage=320),
     "Bow": dict(atk=56, hp=720, df=8, crit=0.12, critdmg=1.5, resrate=0.05, res=0.15, move=3.9, atkspd=0.8,
-                acc=0.85, rage=400),
+                acc=0.85, rage=300),
     "Mage": dict(atk=66, hp=680, df=7, crit=0.08, critdmg=1.4, resrate=0.05, res=0.15, move=3.6, atkspd=0.6,
-                 acc=0.9, rage=360),
+                 acc=0.9, rage=280),
 }
 
 # A class's soldiers: their share of the commander's attack, health and defense ("a"), and their own other stats.
@@ -95,78 +94,79 @@ CLASS_HUE = {"Sword": 0.0, "Shield": 0.58, "Spear": 0.08, "Bow": 0.33, "Mage": 0
 
 # ---------------------------------------------------------------------------------------------------------------------
 # Raiders: class, attack, health, defense, crit rate, move speed, attack speed, accuracy, rage (bosses), torch damage,
-# attack range, and for the brutes the radius of their area blow. A boss gains rage from every blow a whole team lands
+# attack range, and for the brutes the radius of their area blow. A house holds 150 and the torch damage does not grow
+# with level: five militia burn one down in about 20 s, a cyclops in 20 s alone. A boss gains rage from every blow a whole team lands
 # on it, so its meter is long.
 R = dict  # shorthand for the rows below
 RAIDERS = {
     # Chapter 1: light raiders, one brute, the first elite and boss.
-    "S1_MilitiaA": R(cls="Militia", atk=20, hp=110, df=2, crit=0.05, move=3.5, spd=0.8, house=8),
-    "S1_MilitiaB": R(cls="Militia", atk=23, hp=130, df=2, crit=0.05, move=3.6, spd=0.85, house=9),
-    "S1_ArcherA": R(cls="Archer", atk=18, hp=80, df=1, crit=0.08, move=3.4, spd=0.55, acc=0.75, house=6, range=10),
-    "S1_ArcherB": R(cls="Archer", atk=20, hp=90, df=1, crit=0.08, move=3.5, spd=0.6, acc=0.78, house=6, range=11),
-    "S1_InfantryA": R(cls="Infantry", atk=25, hp=170, df=3, crit=0.06, move=3.3, spd=0.8, house=10),
-    "S1_InfantryB": R(cls="Infantry", atk=27, hp=190, df=4, crit=0.06, move=3.3, spd=0.8, house=10),
-    "S1_BruteA": R(cls="Brute", atk=38, hp=420, df=6, crit=0.05, move=2.9, spd=0.55, house=16, aoe=1.6),
-    "S1_DualWielderA": R(cls="DualWielder", atk=22, hp=160, df=3, crit=0.10, move=4.3, spd=1.3, house=10),
-    "E1_BruteA": R(cls="Brute", atk=55, hp=1800, df=10, crit=0.08, move=3.0, spd=0.6, house=30, aoe=2.0, rage=700),
-    "B1_DualWielderA": R(cls="DualWielder", atk=50, hp=3600, df=12, crit=0.12, move=4.0, spd=1.2, house=30,
+    "S1_MilitiaA": R(cls="Militia", atk=20, hp=110, df=2, crit=0.05, move=3.5, spd=0.8, house=4),
+    "S1_MilitiaB": R(cls="Militia", atk=23, hp=130, df=2, crit=0.05, move=3.6, spd=0.85, house=4),
+    "S1_ArcherA": R(cls="Archer", atk=18, hp=80, df=1, crit=0.08, move=3.4, spd=0.55, acc=0.75, house=3, range=10),
+    "S1_ArcherB": R(cls="Archer", atk=20, hp=90, df=1, crit=0.08, move=3.5, spd=0.6, acc=0.78, house=3, range=11),
+    "S1_InfantryA": R(cls="Infantry", atk=25, hp=170, df=3, crit=0.06, move=3.3, spd=0.8, house=5),
+    "S1_InfantryB": R(cls="Infantry", atk=27, hp=190, df=4, crit=0.06, move=3.3, spd=0.8, house=5),
+    "S1_BruteA": R(cls="Brute", atk=30, hp=300, df=5, crit=0.05, move=2.9, spd=0.55, house=8, aoe=1.4),
+    "S1_DualWielderA": R(cls="DualWielder", atk=22, hp=160, df=3, crit=0.10, move=4.3, spd=1.3, house=5),
+    "E1_BruteA": R(cls="Brute", atk=55, hp=1800, df=10, crit=0.08, move=3.0, spd=0.6, house=15, aoe=2.0, rage=700),
+    "B1_DualWielderA": R(cls="DualWielder", atk=50, hp=3600, df=12, crit=0.12, move=4.0, spd=1.2, house=15,
                          rage=900),
     # Chapter 2: heavier infantry, spear throwers, brute archers.
-    "S2_MilitiaA": R(cls="Militia", atk=24, hp=135, df=2, crit=0.05, move=3.6, spd=0.85, house=10),
-    "S2_MilitiaB": R(cls="Militia", atk=27, hp=155, df=3, crit=0.05, move=3.6, spd=0.85, house=11),
-    "S2_InfantryA": R(cls="Infantry", atk=30, hp=205, df=4, crit=0.06, move=3.4, spd=0.8, house=12),
-    "S2_InfantryB": R(cls="Infantry", atk=32, hp=225, df=4, crit=0.07, move=3.4, spd=0.8, house=12),
-    "S2_InfantryC": R(cls="Infantry", atk=34, hp=245, df=5, crit=0.07, move=3.4, spd=0.85, house=13),
-    "S2_ArcherA": R(cls="Archer", atk=24, hp=100, df=2, crit=0.08, move=3.5, spd=0.5, acc=0.8, house=8, range=9),
-    "S2_ArcherB": R(cls="Archer", atk=23, hp=95, df=2, crit=0.1, move=3.5, spd=0.6, acc=0.8, house=8, range=12),
+    "S2_MilitiaA": R(cls="Militia", atk=24, hp=135, df=2, crit=0.05, move=3.6, spd=0.85, house=5),
+    "S2_MilitiaB": R(cls="Militia", atk=27, hp=155, df=3, crit=0.05, move=3.6, spd=0.85, house=6),
+    "S2_InfantryA": R(cls="Infantry", atk=30, hp=205, df=4, crit=0.06, move=3.4, spd=0.8, house=6),
+    "S2_InfantryB": R(cls="Infantry", atk=32, hp=225, df=4, crit=0.07, move=3.4, spd=0.8, house=6),
+    "S2_InfantryC": R(cls="Infantry", atk=34, hp=245, df=5, crit=0.07, move=3.4, spd=0.85, house=6),
+    "S2_ArcherA": R(cls="Archer", atk=24, hp=100, df=2, crit=0.08, move=3.5, spd=0.5, acc=0.8, house=4, range=9),
+    "S2_ArcherB": R(cls="Archer", atk=23, hp=95, df=2, crit=0.1, move=3.5, spd=0.6, acc=0.8, house=4, range=12),
     "S2_BruteArcherA": R(cls="BruteArcher", atk=36, hp=420, df=6, crit=0.06, move=3.0, spd=0.45, acc=0.85,
-                         house=18, range=10),
-    "E2_BruteArcherA": R(cls="BruteArcher", atk=62, hp=2100, df=11, crit=0.08, move=3.0, spd=0.5, acc=0.9, house=32,
+                         house=9, range=10),
+    "E2_BruteArcherA": R(cls="BruteArcher", atk=62, hp=2100, df=11, crit=0.08, move=3.0, spd=0.5, acc=0.9, house=16,
                          range=11, rage=700),
-    "B2_BruteArcherA": R(cls="BruteArcher", atk=66, hp=4000, df=13, crit=0.1, move=3.0, spd=0.5, acc=0.9, house=34,
+    "B2_BruteArcherA": R(cls="BruteArcher", atk=66, hp=4000, df=13, crit=0.1, move=3.0, spd=0.5, acc=0.9, house=17,
                          range=12, rage=900),
     # Chapter 3: huscarls, axe throwers, heavy brutes.
-    "S3_InfantryA": R(cls="Infantry", atk=35, hp=240, df=4, crit=0.07, move=3.5, spd=0.85, house=14),
-    "S3_InfantryB": R(cls="Infantry", atk=38, hp=265, df=5, crit=0.07, move=3.5, spd=0.85, house=14),
-    "S3_HuscarlA": R(cls="Huscarl", atk=44, hp=330, df=7, crit=0.08, move=3.4, spd=0.85, house=16),
-    "S3_ArcherA": R(cls="Archer", atk=32, hp=130, df=2, crit=0.08, move=3.6, spd=0.5, acc=0.8, house=10, range=9),
-    "S3_ArcherB": R(cls="Archer", atk=29, hp=120, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=10, range=11),
-    "S3_ArcherC": R(cls="Archer", atk=32, hp=135, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
+    "S3_InfantryA": R(cls="Infantry", atk=35, hp=240, df=4, crit=0.07, move=3.5, spd=0.85, house=7),
+    "S3_InfantryB": R(cls="Infantry", atk=38, hp=265, df=5, crit=0.07, move=3.5, spd=0.85, house=7),
+    "S3_HuscarlA": R(cls="Huscarl", atk=44, hp=330, df=7, crit=0.08, move=3.4, spd=0.85, house=8),
+    "S3_ArcherA": R(cls="Archer", atk=32, hp=130, df=2, crit=0.08, move=3.6, spd=0.5, acc=0.8, house=5, range=9),
+    "S3_ArcherB": R(cls="Archer", atk=29, hp=120, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=5, range=11),
+    "S3_ArcherC": R(cls="Archer", atk=32, hp=135, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=5, range=12),
     "S3_BruteArcherA": R(cls="BruteArcher", atk=44, hp=500, df=6, crit=0.07, move=3.1, spd=0.45, acc=0.85,
-                         house=20, range=10),
-    "S3_BruteA": R(cls="Brute", atk=52, hp=600, df=7, crit=0.06, move=3.0, spd=0.55, house=22, aoe=1.8),
-    "E3_BruteA": R(cls="Brute", atk=76, hp=2600, df=12, crit=0.1, move=3.1, spd=0.6, house=36, aoe=2.2, rage=700),
-    "B3_BruteA": R(cls="Brute", atk=84, hp=5000, df=14, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=900),
+                         house=10, range=10),
+    "S3_BruteA": R(cls="Brute", atk=46, hp=450, df=6, crit=0.06, move=3.0, spd=0.55, house=11, aoe=1.8),
+    "E3_BruteA": R(cls="Brute", atk=76, hp=2600, df=12, crit=0.1, move=3.1, spd=0.6, house=18, aoe=2.2, rage=700),
+    "B3_BruteA": R(cls="Brute", atk=84, hp=5000, df=14, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.4, rage=900),
     # Chapter 4: ambushers with mines and bombs, the exploding brute, the cyclopes and their guardian.
-    "S4_AmbusherA": R(cls="Ambusher", atk=38, hp=190, df=3, crit=0.08, move=4.4, spd=0.45, acc=0.8, house=12,
+    "S4_AmbusherA": R(cls="Ambusher", atk=38, hp=190, df=3, crit=0.08, move=4.4, spd=0.45, acc=0.8, house=6,
                       range=8),
-    "S4_AmbusherB": R(cls="Ambusher", atk=36, hp=200, df=3, crit=0.08, move=4.4, spd=0.4, acc=0.8, house=12,
+    "S4_AmbusherB": R(cls="Ambusher", atk=36, hp=200, df=3, crit=0.08, move=4.4, spd=0.4, acc=0.8, house=6,
                       range=8),
-    "S4_AmbusherC": R(cls="Ambusher", atk=39, hp=190, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=12,
+    "S4_AmbusherC": R(cls="Ambusher", atk=39, hp=190, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=6,
                       range=9),
-    "S4_AmbusherD": R(cls="Ambusher", atk=39, hp=190, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=12,
+    "S4_AmbusherD": R(cls="Ambusher", atk=39, hp=190, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=6,
                       range=9),
-    "S4_AmbusherE": R(cls="Ambusher", atk=40, hp=205, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=12,
+    "S4_AmbusherE": R(cls="Ambusher", atk=40, hp=205, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=6,
                       range=9),
-    "S4_BruteA": R(cls="Brute", atk=60, hp=700, df=7, crit=0.06, move=3.0, spd=0.55, house=24, aoe=1.8),
-    "S4_CyclopRangeA": R(cls="CyclopRange", atk=56, hp=1300, df=9, crit=0.05, move=2.8, spd=0.4, acc=0.9, house=45,
+    "S4_BruteA": R(cls="Brute", atk=54, hp=520, df=6, crit=0.06, move=3.0, spd=0.55, house=12, aoe=1.8),
+    "S4_CyclopRangeA": R(cls="CyclopRange", atk=56, hp=1300, df=9, crit=0.05, move=2.8, spd=0.4, acc=0.9, house=22,
                          range=10),
-    "S4_CyclopMeleeA": R(cls="CyclopMelee", atk=72, hp=1500, df=10, crit=0.05, move=2.8, spd=0.45, house=50,
+    "S4_CyclopMeleeA": R(cls="CyclopMelee", atk=72, hp=1500, df=10, crit=0.05, move=2.8, spd=0.45, house=25,
                          aoe=2.2),
-    "S4_CyclopGuardianA": R(cls="CyclopGuardian", atk=58, hp=700, df=9, crit=0.08, move=3.8, spd=0.8, house=16),
+    "S4_CyclopGuardianA": R(cls="CyclopGuardian", atk=58, hp=700, df=9, crit=0.08, move=3.8, spd=0.8, house=8),
     # The dungeons.
-    "SD_InfantryA": R(cls="Infantry", atk=35, hp=240, df=4, crit=0.07, move=3.5, spd=0.85, house=14),
-    "SD_ArcherA": R(cls="Archer", atk=29, hp=120, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=10, range=11),
-    "SD_InfantryB": R(cls="Infantry", atk=40, hp=280, df=5, crit=0.07, move=3.5, spd=0.85, house=15),
-    "SD_ArcherB": R(cls="Archer", atk=31, hp=130, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=10, range=11),
-    "SD_ArcherC": R(cls="Archer", atk=32, hp=135, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
-    "SD_BruteA": R(cls="Brute", atk=52, hp=600, df=7, crit=0.06, move=3.0, spd=0.55, house=22, aoe=1.8),
-    "SD_ArcherD": R(cls="Archer", atk=33, hp=140, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=10, range=12),
+    "SD_InfantryA": R(cls="Infantry", atk=35, hp=240, df=4, crit=0.07, move=3.5, spd=0.85, house=7),
+    "SD_ArcherA": R(cls="Archer", atk=29, hp=120, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=5, range=11),
+    "SD_InfantryB": R(cls="Infantry", atk=40, hp=280, df=5, crit=0.07, move=3.5, spd=0.85, house=8),
+    "SD_ArcherB": R(cls="Archer", atk=31, hp=130, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=5, range=11),
+    "SD_ArcherC": R(cls="Archer", atk=32, hp=135, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=5, range=12),
+    "SD_BruteA": R(cls="Brute", atk=46, hp=450, df=6, crit=0.06, move=3.0, spd=0.55, house=11, aoe=1.8),
+    "SD_ArcherD": R(cls="Archer", atk=33, hp=140, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=5, range=12),
     "SD_BruteArcherA": R(cls="BruteArcher", atk=44, hp=500, df=6, crit=0.07, move=3.1, spd=0.45, acc=0.85,
-                         house=20, range=10),
-    "BD_BruteA": R(cls="Brute", atk=82, hp=4200, df=13, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=900),
-    "BD_BruteB": R(cls="Brute", atk=80, hp=4400, df=13, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.2, rage=900),
-    "BD_BruteC": R(cls="Brute", atk=88, hp=4600, df=14, crit=0.1, move=3.1, spd=0.6, house=40, aoe=2.4, rage=900),
+                         house=10, range=10),
+    "BD_BruteA": R(cls="Brute", atk=82, hp=4200, df=13, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.2, rage=900),
+    "BD_BruteB": R(cls="Brute", atk=80, hp=4400, df=13, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.2, rage=900),
+    "BD_BruteC": R(cls="Brute", atk=88, hp=4600, df=14, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.4, rage=900),
 }
 
 BOSSES = {"E1_BruteA", "B1_DualWielderA", "E2_BruteArcherA", "B2_BruteArcherA", "E3_BruteA", "B3_BruteA",
@@ -189,42 +189,44 @@ RAIDER_CLASS = {
 }
 
 # ---------------------------------------------------------------------------------------------------------------------
-# Knocks of normal hits: (force, stun seconds, fly angle) of a normal hit, then of a critical or killing one. Each
-# table below is read as (hitting class, hit class); the kinds of a class share its entry and bosses add their weight.
-# Spears and mages knock hardest (spears hold a ramp, mages break crowds), swords knock a little but chase, shields
-# barely move under arrows.
+# Knocks of normal hits: (speed, stun seconds, fly angle) of a normal hit, then of a critical or killing one. The
+# speed, in m/s, is what the blow gives a troop of BODY_MASS; the tables hold the impulse, so heavier kinds move less.
+# Each table below is read as (hitting class, hit class); the kinds of a class share its entry. Spears and mages knock
+# hardest (spears hold a ramp, mages break crowds), swords knock a little but chase, shields barely move under arrows.
+# The battle cuts knocks on bosses and commanders further.
+BODY_MASS = 70  # kg, of every troop but the brutes and bosses
 KNOCK_DEFENDER_TO_RAIDER = {
     # the hitting class: (normal, crit) knock on an ordinary raider
-    "Sword": ((0, 0, 0), (5, 0, 20)),
-    "Shield": ((2, 0, 0), (6, 0.4, 0)),
-    "Spear": ((4, 0, 0), (9, 0, 25)),
-    "Bow": ((0, 0, 0), (4, 0, 15)),
-    "Mage": ((3, 0, 15), (9, 0, 35)),
+    "Sword": ((0, 0, 0), (3.5, 0, 20)),
+    "Shield": ((1.5, 0, 0), (4, 0.4, 0)),
+    "Spear": ((2.5, 0, 0), (5, 0, 25)),
+    "Bow": ((0, 0, 0), (3, 0, 15)),
+    "Mage": ((2, 0, 15), (5.5, 0, 35)),
 }
 # How much of that knock a raider class takes.
 RAIDER_WEIGHT = {"Militia": 1.0, "Infantry": 0.9, "Huscarl": 0.7, "DualWielder": 0.9, "Archer": 1.1,
-                 "Ambusher": 1.1, "BruteArcher": 0.5, "Brute": 0.4, "CyclopRange": 0.2, "CyclopMelee": 0.2,
-                 "CyclopGuardian": 0.5}
+                 "Ambusher": 1.1, "BruteArcher": 0.6, "Brute": 0.5, "CyclopRange": 0.3, "CyclopMelee": 0.3,
+                 "CyclopGuardian": 0.6}
 COMMANDER_KNOCK_SCALE = 1.5  # a commander's own blows
 
 KNOCK_RAIDER_TO_DEFENDER = {
     # the hitting raider class: (normal, crit) knock on a soldier of a middle class
-    "Militia": ((0, 0, 0), (3, 0, 0)),
-    "Infantry": ((0, 0, 0), (4, 0, 15)),
-    "Huscarl": ((2, 0, 0), (6, 0.3, 15)),
-    "DualWielder": ((0, 0, 0), (4, 0, 0)),
-    "Archer": ((0, 0, 0), (2, 0, 0)),
-    "Ambusher": ((0, 0, 0), (3, 0, 0)),
-    "BruteArcher": ((3, 0, 0), (6, 0, 20)),
-    "Brute": ((5, 0, 20), (10, 0, 35)),
-    "CyclopRange": ((0, 0, 0), (3, 0, 0)),
-    "CyclopMelee": ((7, 0, 25), (12, 0, 40)),
-    "CyclopGuardian": ((3, 0, 0), (7, 0.3, 20)),
+    "Militia": ((0, 0, 0), (2.5, 0, 0)),
+    "Infantry": ((0, 0, 0), (3, 0, 15)),
+    "Huscarl": ((1.5, 0, 0), (4, 0.3, 15)),
+    "DualWielder": ((0, 0, 0), (3, 0, 0)),
+    "Archer": ((0, 0, 0), (1.5, 0, 0)),
+    "Ambusher": ((0, 0, 0), (2, 0, 0)),
+    "BruteArcher": ((2, 0, 0), (4, 0, 20)),
+    "Brute": ((2, 0, 0), (5, 0, 30)),
+    "CyclopRange": ((0, 0, 0), (2, 0, 0)),
+    "CyclopMelee": ((3, 0, 15), (6.5, 0, 35)),
+    "CyclopGuardian": ((2, 0, 0), (5, 0.3, 20)),
 }
 # How much of a raider's knock each defender class takes; shields shrug off arrows entirely.
 DEFENDER_WEIGHT = {"Sword": 1.0, "Shield": 0.5, "Spear": 0.8, "Bow": 1.2, "Mage": 1.2}
 RANGED_RAIDERS = {"Archer", "Ambusher", "BruteArcher", "CyclopRange"}
-BOSS_KNOCK_SCALE = 1.4
+BOSS_KNOCK_SCALE = 1.4  # a boss's blows
 
 
 def knock(entry, scale):
@@ -232,7 +234,7 @@ def knock(entry, scale):
     force, stun, fly = entry
     if scale == 0:
         return (0, 0, 0)
-    return (round(force * scale, 2), stun, fly if force > 0 else 0)
+    return (round(force * scale * BODY_MASS), stun, fly if force > 0 else 0)
 
 
 # ---------------------------------------------------------------------------------------------------------------------
@@ -314,7 +316,7 @@ STAT_HEADER = ["Name", "a", "ATK", "ATK House", "HP", "DEF", "Crit rate", "Crit 
                "MoveSpd", "AtkSpd", "Range", "Accuracy", "RagePoint"]
 
 
-def commander_stats(cid, cls, rarity, lean):
+def commander_stats(cls, rarity, lean):
     base, scale = COMMANDER_CLASS[cls], RARITY_SCALE[rarity]
     atk, hp, df, crit, spd, move = lean
     return dict(atk=round(base["atk"] * scale * atk, 1), hp=round(base["hp"] * scale * hp),
@@ -326,7 +328,7 @@ def commander_stats(cid, cls, rarity, lean):
 def stat_tables():
     commanders, soldiers = [], []
     for cid, cls, rarity, _, lean in COMMANDERS:
-        s = commander_stats(cid, cls, rarity, lean)
+        s = commander_stats(cls, rarity, lean)
         reach = DEFENDER_KIND[cls]["attack"]
         commanders.append([cid, 1.0, s["atk"], 0.0, s["hp"], s["df"], s["crit"], s["critdmg"], s["resrate"],
                            s["res"], s["move"], s["atkspd"], reach, s["acc"], s["rage"]])
@@ -347,6 +349,11 @@ def stat_tables():
     write_csv(TABLES / "troops/attacker_stat.csv", STAT_HEADER, raiders)
 
 
+def skill_value(key, value):
+    """Skill pushes are written as the speed they give, like the knocks, and stored as the impulse."""
+    return float(value * BODY_MASS if key == "push_back_force" else value)
+
+
 SKILL_HEADER = ["Commander ID", "Attacker ID", "Skill Type", "Skill Index (ThSkill)", "Key", "Is Percent", "Level 1",
                 "Level 2", "Level 3", "Level 4", "Level 5"]
 
@@ -357,12 +364,12 @@ def skill_tables():
         for index, (_, _, keys) in enumerate(skills):
             kind, tier = ("Active", 1) if index == 0 else ("Passive", index)
             for key, percent, values in keys:
-                rows.append([cid, "", kind, tier, key, percent, *[float(v) for v in values]])
+                rows.append([cid, "", kind, tier, key, percent, *[skill_value(key, v) for v in values]])
     write_csv(TABLES / "troops/commander_skill.csv", SKILL_HEADER, rows)
     rows = []
     for aid, keys in BOSS_SKILLS.items():
         for key, percent, value in keys:
-            rows.append(["", aid, "Active", 1, key, percent, float(value), 0.0, 0.0, 0.0, 0.0])
+            rows.append(["", aid, "Active", 1, key, percent, skill_value(key, value), 0.0, 0.0, 0.0, 0.0])
     write_csv(TABLES / "troops/boss_skill.csv", SKILL_HEADER, rows)
     rows = [[cls, key, value, percent] for cls, keys in PASSIVE_TREE.items() for key, value, percent in keys]
     write_csv(TABLES / "troops/passive_tree.csv", ["Defender Class ID", "Key", "Value", "Is Percent"], rows)
@@ -383,15 +390,15 @@ def knock_tables():
         for cid, cls in classes.items():
             normal, crit = KNOCK_DEFENDER_TO_RAIDER[cls]
             for aid, r in RAIDERS.items():
-                weight = RAIDER_WEIGHT[r["cls"]] * scale * (0.5 if aid in BOSSES else 1.0)
+                weight = RAIDER_WEIGHT[r["cls"]] * scale
                 rows.append([cid, aid, "", "", *knock(normal, weight), *knock(crit, weight)])
         write_csv(TABLES / f"troops/knock_{name}_to_raider.csv", KNOCK_HEADER, rows)
-    for name, scale in (("commander", 0.7), ("soldier", 1.0)):
+    for name in ("commander", "soldier"):
         rows = []
         for aid, r in RAIDERS.items():
             normal, crit = KNOCK_RAIDER_TO_DEFENDER[r["cls"]]
             for cid, cls in classes.items():
-                weight = DEFENDER_WEIGHT[cls] * scale * (BOSS_KNOCK_SCALE if aid in BOSSES else 1.0)
+                weight = DEFENDER_WEIGHT[cls] * (BOSS_KNOCK_SCALE if aid in BOSSES else 1.0)
                 if cls == "Shield" and r["cls"] in RANGED_RAIDERS:
                     weight = 0
                 rows.append(["", "", aid, cid, *knock(normal, weight), *knock(crit, weight)])
@@ -436,7 +443,7 @@ def troops_config():
     commanders = {}
     letters = {}
     for cid, cls, rarity, _, lean in COMMANDERS:
-        kind, s = DEFENDER_KIND[cls], commander_stats(cid, cls, rarity, lean)
+        kind, s = DEFENDER_KIND[cls], commander_stats(cls, rarity, lean)
         shade = letters.setdefault(cls, 0)
         letters[cls] += 1
         stat = {

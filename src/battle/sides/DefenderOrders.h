@@ -6,6 +6,7 @@
 namespace ostrabay {
 
 class GatherArea;
+class House;
 
 class DefenderOrders {
 public:
@@ -13,6 +14,8 @@ public:
 
     // Walk to the area and stand at `anchor`, an offset from the area's corner.
     virtual void CommandGatherTo(GatherArea& area, Vec3 anchor) = 0;
+    // Walk into `house` through its active door.
+    virtual void CommandRetreatTo(House& house) = 0;
     virtual void CommandSuicide() = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "battle/areas/GatherArea.h"
 #include "battle/island/Island.h"
+#include "data/config/GameConfig.h"
+#include "data/troops/TroopsConfig.h"
 #include "engine/core/Log.h"
 #include "state/flow/GameManager.h"
 
@@ -15,6 +17,10 @@ void DefenseSide::PrepareBattle(Battlefield* battlefield, Island* island, Side* 
     Side::PrepareBattle(battlefield, island, SideID::Defense, opponent, config);
     _mode = mode;
     _startTeams = std::move(startTeams);
+    std::vector<DefenderClassID> classes;
+    for (const DefenseTeam::Spec& team : _startTeams)
+        classes.push_back(team.classID);
+    _skillTree.PrepareBattle(classes, config.Troops().PassiveSkillTreeCSV());
     _freeStartAreas.clear();
 }
 
@@ -48,6 +54,15 @@ Task<> DefenseSide::DeployNewTeamDuringBattle(DefenseTeam::Spec spec) {
     // The side holds the team from the start, so that a troop lost while the team comes on has a team to tell.
     auto& team = static_cast<DefenseTeam&>(AddTeam(std::make_unique<DefenseTeam>()));
     co_await team.Setup(*this, std::move(spec), Ref<GatherArea>(area));
+}
+
+Task<> DefenseSide::ReviveBattle() {
+    // Copies: a team may die, or come back, while an earlier one is revived.
+    for (DefenseTeam* team : DefenseTeams())
+        co_await team->ReviveWholeTeam();
+    for (Team* team : DeadTeams())
+        if (auto* defense = dynamic_cast<DefenseTeam*>(team))
+            co_await defense->ReviveWholeTeam();
 }
 
 GatherArea* DefenseSide::TakeStartArea() {

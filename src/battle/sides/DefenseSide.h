@@ -5,6 +5,7 @@
 #include "battle/sides/DefenseTeam.h"
 #include "battle/sides/Side.h"
 #include "data/ids/ModeID.h"
+#include "troops/skills/BattlePassiveSkillTree.h"
 
 namespace ostrabay {
 
@@ -16,6 +17,8 @@ public:
     Task<> Deploy();
     Task<> DeployNewTeamDuringBattle(DefenseTeam::Spec spec);
     void StartBattle() {}
+    // Every team back to full strength, the living first, then the dead in the order they fell; one at a time.
+    Task<> ReviveBattle();
     Task<> ClearBattle() override { co_return; }
 
     // A free start area, else the free gather area nearest to the first start area; none when nothing is free.
@@ -26,6 +29,14 @@ public:
     std::vector<DefenseTeam*> DefenseTeams() const;
     // One entry a start team that took the field, in start order: its commander and the damage that commander dealt.
     std::vector<std::pair<CommanderID, float>> GetTotalDamageCommanderDealt() const;
+    // The skill tree's class bonuses, fixed for the battle by its start teams.
+    const ClassPassiveBonuses* SkillTree() const override { return &_skillTree; }
+
+    // The main house fell: the battle is lost, or the revive offer opens.
+    void RequestLoseBattle() { RequestLose(); }
+
+    // A team's commander came back: the battle window shows its card again.
+    Signal<DefenseTeam*> onCommanderRevived;
 
 protected:
     void OnAllTeamDie() override;
@@ -36,6 +47,7 @@ private:
     ModeID _mode = ModeID::Story;
     std::vector<DefenseTeam::Spec> _startTeams;
     std::vector<GatherArea*> _freeStartAreas;
+    BattlePassiveSkillTree _skillTree;
 };
 
 } // namespace ostrabay

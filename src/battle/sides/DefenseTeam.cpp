@@ -2,9 +2,12 @@
 
 #include "battle/BattleUnit.h"
 #include "battle/areas/GatherArea.h"
+#include "battle/field/Battlefield.h"
 #include "battle/island/House.h"
+#include "battle/island/HouseDoor.h"
 #include "battle/island/Island.h"
 #include "battle/sides/DefenderOrders.h"
+#include "battle/sides/DefenseSide.h"
 #include "battle/sides/Side.h"
 #include "data/Constant.h"
 #include "engine/core/Log.h"
@@ -124,6 +127,11 @@ void DefenseTeam::OnMemberGatherDone(Troop& troop) {
         _state = State::Idle;
 }
 
+void DefenseTeam::OnEndGame() {
+    Team::OnEndGame();
+    _houseSpawnCancel.Cancel();
+}
+
 void DefenseTeam::OnTroopDie(Troop& troop) {
     Team::OnTroopDie(troop);
     if (&troop == _commander.get())
@@ -139,6 +147,8 @@ void DefenseTeam::OnTroopDie(Troop& troop) {
         _retreatHouse->DeregisterTeam(*this);
         _retreatHouse = nullptr;
     }
+    if (Battlefield* battlefield = side().battlefield())
+        battlefield->OnDefenseTeamDie(*this);
 }
 
 void DefenseTeam::SetRetreatHouse(House* house) {
@@ -152,12 +162,181 @@ void DefenseTeam::SetRetreatHouse(House* house) {
     _state = State::Retreat;
 }
 
-void DefenseTeam::OnHouseRecoverDone(House& house, GatherArea* newArea, HouseRecoverID, int) {
-    if (&house == _retreatHouse) {
-        house.DeregisterTeam(*this);
+void DefenseTeam::RetreatToHouse(House& house) {
+    SetRetreatHouse(&house);
+    for (Troop* troop : Troops())
+        if (DefenderOrders* orders = OrdersOf(*troop))
+            orders->CommandRetreatTo(house);
+}
+
+void DefenseTeam::OnTroopReachedHouse(Troop& troop, House& house) {
+    if (&house != _retreatHouse)
+        return;
+    if (auto* defender = dynamic_cast<Defender*>(&troop))
+        defender->OnEnterHouse();
+}
+
+void DefenseTeam::OnHouseRecoverDone(House& house, GatherArea* newArea, HouseRecoverID recoverID, int troopCount) {
+    RecoverFromHouse(Ref<House>(&house), Ref<GatherArea>(newArea), recoverID, troopCount);
+}
+
+Task<> DefenseTeam::RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, HouseRecoverID recoverID,
+                                     int teamCount) {
+    const int fullCount = _spec.troopCount;
+    if (teamCount > fullCount)
+        Log::Error("OnHouseRecoverDone fail!");
+    teamCount = std::min(teamCount, fullCount);
+    if (recoverID == HouseRecoverID::HouseDestroyed && teamCount < fullCount) {
+        std::vector<Defender*> lost;
+        for (Troop* troop : Troops())
+            if (auto* defender = dynamic_cast<Defender*>(troop);
+                defender && !defender->IsCommander() && static_cast<int>(lost.size()) < fullCount - teamCount)
+                lost.push_back(defender);
+        for (Defender* defender : lost)
+            defender->GetKilledByHouseDestroyed();
+    }
+    const HouseDoor* activeDoor = house ? house->ActiveDoor() : nullptr;
+    const Vec3 door = activeDoor ? activeDoor->Position() : house ? house->position() : GetCentroid();
+    GatherArea* area = newArea.get();
+    if (!area)
+        if (Island* island = side().island())
+            area = island->GetNearestFreeArea(door, nullptr);
+    if (!area)
+        Log::Error("DefenseTeam | team {0} leaves its house with no free gather area to go to", _spec.teamID);
+
+    _houseSpawnCancel.Renew();
+    const CancelToken cancel = _houseSpawnCancel.token();
+    _state = State::Gather;
+    SetTargetToArea(area);
+    if (area)
+        ResetAnchors(*area, teamCount);
+    const bool throughDoor = recoverID != HouseRecoverID::ItemWarHorn;
+    for (int i = 0; i < teamCount; ++i) {
+        std::vector<Troop*> members;
+        for (Troop* troop : Troops())
+            if (troop->IsAlive())
+                members.push_back(troop);
+        if (i < static_cast<int>(members.size())) {
+            Troop& member = *members[i];
+            auto* defender = dynamic_cast<Defender*>(&member);
+            if (throughDoor) {
+                if (defender)
+                    defender->OnLeaveHouse();
+                member.CommandWarpToPosition(door);
+            }
+            if (area)
+                OrderGather(member, *area);
+            if (throughDoor)
+                co_await Delay(HouseExitSpacing, cancel);
+        } else if (Defender* soldier = _spec.makeMember ? _spec.makeMember(*this, false) : nullptr) {
+            soldier->CommandWarpToPosition(door);
+            if (area)
+                OrderGather(*soldier, *area);
+        }
+    }
+    if (_retreatHouse) {
+        _retreatHouse->DeregisterTeam(*this);
         _retreatHouse = nullptr;
     }
-    GatherTo(newArea);
+}
+
+void DefenseTeam::ResetAnchors(const GatherArea& area, int count) {
+    _anchorCount = std::clamp(count, 0, Constant::maxTeamTroop);
+    InitCalculateAnchor(area, _anchorCount);
+    _anchorFlags.fill(false);
+}
+
+Vec3 DefenseTeam::TakeAnchor(const Troop& troop) {
+    if (troop.IsCommander() && _commanderIndex < _anchorCount) {
+        _anchorFlags[_commanderIndex] = true;
+        return _troopAnchors[_commanderIndex];
+    }
+    for (int i = 0; i < _anchorCount; ++i)
+        if (!_anchorFlags[i]) {
+            _anchorFlags[i] = true;
+            return _troopAnchors[i];
+        }
+    Log::Error("Something wrong");
+    return Vec3(0);
+}
+
+void DefenseTeam::OrderGather(Troop& troop, GatherArea& area) {
+    const Vec3 anchor = TakeAnchor(troop);
+    if (DefenderOrders* orders = OrdersOf(troop))
+        orders->CommandGatherTo(area, anchor);
+}
+
+GatherArea* DefenseTeam::ReviveArea() {
+    if (_gatherArea)
+        return _gatherArea;
+    Island* island = side().island();
+    if (!island)
+        return nullptr;
+    for (GatherArea* area : island->StartAreas())
+        if (area->isEmpty())
+            return area;
+    const std::vector<GatherArea*> starts = island->StartAreas();
+    const Vec3 from = IsAlive() ? GetCentroid() : starts.empty() ? Vec3(0) : starts.front()->center();
+    return island->GetNearestFreeArea(from, nullptr);
+}
+
+Task<> DefenseTeam::ReviveWholeTeam() {
+    GatherArea* area = ReviveArea();
+    if (!area) {
+        Log::Error("Gather area not found");
+        co_return;
+    }
+    if (!IsAlive()) {
+        SetTargetToArea(area);
+        OnTeamRevived();
+    } else if (area != _gatherArea && !_retreatHouse) {
+        SetTargetToArea(area);
+    }
+    const int fullCount = _spec.troopCount;
+    const int missing = fullCount - TroopCount();
+    const bool reviveCommander = !_commander || !_commander->IsAlive();
+    ResetAnchors(*area, fullCount);
+    for (Troop* troop : Troops()) {
+        if (!troop->IsAlive())
+            continue;
+        troop->ResetAfterRevive();
+        auto* defender = dynamic_cast<Defender*>(troop);
+        if (!defender || !defender->IsInHouse())
+            OrderGather(*troop, *area);
+    }
+    for (int i = 0; i < missing; ++i) {
+        // Another revive, or a death, may have changed the team while this one waited.
+        if (!ReviveOneTroop(reviveCommander && i == 0))
+            co_return;
+        co_await Delay(ReviveSpacing);
+    }
+}
+
+bool DefenseTeam::ReviveOneTroop(bool isCommander) {
+    GatherArea* area = _gatherArea;
+    if (!area || TroopCount() >= _spec.troopCount || (!isCommander && (!_commander || !_commander->IsAlive())))
+        return false;
+    Defender* troop = _spec.makeMember ? _spec.makeMember(*this, isCommander) : nullptr;
+    if (!troop) {
+        Log::Error("DefenseTeam | team {0} could not revive a troop", _spec.teamID);
+        return false;
+    }
+    if (isCommander) {
+        _commander = troop;
+        if (auto* defense = dynamic_cast<DefenseSide*>(&side()))
+            defense->onCommanderRevived(this);
+    }
+    Island* island = side().island();
+    const House* mainHouse = island ? island->MainHouse() : nullptr;
+    const HouseDoor* door = mainHouse ? mainHouse->GetNearestDoor(area->position()) : nullptr;
+    troop->CommandWarpToPosition(door ? door->Position() : area->center());
+    OrderGather(*troop, *area);
+    return true;
+}
+
+void DefenseTeam::OnTeamSelected(bool isSelected) {
+    for (Troop* troop : Troops())
+        troop->Visual().OnSelectedByTap(isSelected);
 }
 
 bool DefenseTeam::IsInline() const {
@@ -208,6 +387,10 @@ void DefenseTeam::DebugKillTroop(bool commanderOrTroop) {
 
 Defender* DefenseTeam::Commander() const {
     return _commander.get();
+}
+
+Troop* DefenseTeam::TeamCommander() const {
+    return Commander();
 }
 
 bool DefenseTeam::IsCommander(const BattleUnit& unit) const {

@@ -1,12 +1,16 @@
 // One commander-led team of the player's defenders: it comes onto its start area, holds the gather area it is
-// ordered to, gives way when another team takes it, and never outlives its commander.
+// ordered to, gives way when another team takes it, recovers in houses, is revived, and never outlives its
+// commander.
 #pragma once
 
 #include "battle/DefenseTeamLink.h"
 #include "battle/sides/Team.h"
+#include "data/Constant.h"
 #include "data/ids/CommanderID.h"
+#include "engine/core/Cancel.h"
 #include "engine/core/Color.h"
 #include "engine/core/Task.h"
+#include "troops/brains/defender/DefenderTeamEvents.h"
 
 #include <functional>
 
@@ -17,12 +21,15 @@ class DefenderOrders;
 class GatherArea;
 class House;
 
-class DefenseTeam : public Team, public DefenseTeamLink {
+class DefenseTeam : public Team, public DefenseTeamLink, public DefenderTeamEvents {
 public:
     MEMBER_ENUM(State, Idle = 0, Gather = 1, Attack = 2, Retreat = 3);
 
     // Metres within which two members belong to one group.
     static constexpr float groupDistanceThreshold = 3;
+    // Seconds of game time between two members leaving a house, and between two revived troops.
+    static constexpr double HouseExitSpacing = 0.3;
+    static constexpr double ReviveSpacing = 0.3;
 
     struct Spec {
         int teamID = 0;
@@ -39,13 +46,22 @@ public:
 
     void GatherTo(GatherArea* newArea);
     void SetTargetToArea(GatherArea* newArea);
-    void OnMemberGatherDone(Troop& troop);
+    void OnMemberGatherDone(Troop& troop) override;
     void OnUpdate() override {}
+    void OnEndGame() override;
     void OnTroopDie(Troop& troop) override;
     void OnCommanderDealtDamage(float damage) override { _totalDamageCommanderDealt += damage; }
     // A house takes the team in: the area is left, and the house is released when the team dies.
     void SetRetreatHouse(House* house);
+    // The retreat order: the team leaves its area and every member walks into the house.
+    void RetreatToHouse(House& house);
+    void OnTroopReachedHouse(Troop& troop, House& house) override;
+    // Back to full strength: a dead team returns on a free start area, the living get their health back and the
+    // missing troops come from the main house, one every `ReviveSpacing`.
+    Task<> ReviveWholeTeam();
 
+    // Every member shows whether its team is the selected one.
+    void OnTeamSelected(bool isSelected);
     bool IsInline() const;
     Vec3 FindLargestGroup() const;
     void DebugKillTroop(bool commanderOrTroop);
@@ -54,6 +70,7 @@ public:
     CommanderID commanderID() const { return _spec.commanderID; }
     DefenderClassID classID() const { return _spec.classID; }
     Defender* Commander() const;
+    Troop* TeamCommander() const override;
     State state() const { return _state; }
     GatherArea* gatherArea() const { return _gatherArea; }
     House* retreatHouse() const { return _retreatHouse; }
@@ -73,6 +90,15 @@ public:
 private:
     Task<> Deploy(Spec spec, Ref<GatherArea> startArea);
     void PlaceTroopImmediatelyToArea(Troop& troop, const GatherArea& area, Vec3 anchor);
+    Task<> RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, HouseRecoverID recoverID, int teamCount);
+    // The area a revived team gathers to: its own, else a free start area, else the nearest free area.
+    GatherArea* ReviveArea();
+    bool ReviveOneTroop(bool isCommander);
+    // The anchor set of `count` troops on `area`, with none handed out yet.
+    void ResetAnchors(const GatherArea& area, int count);
+    // The commander's anchor, or the lowest one not yet handed out.
+    Vec3 TakeAnchor(const Troop& troop);
+    void OrderGather(Troop& troop, GatherArea& area);
 
     Spec _spec;
     Ref<Defender> _commander;
@@ -80,6 +106,9 @@ private:
     GatherArea* _gatherArea = nullptr;
     House* _retreatHouse = nullptr;
     float _totalDamageCommanderDealt = 0;
+    CancelSource _houseSpawnCancel;
+    std::array<bool, Constant::maxTeamTroop> _anchorFlags{};
+    int _anchorCount = 0;
 };
 
 } // namespace ostrabay

@@ -1,6 +1,7 @@
 #include "battle/sides/Side.h"
 
 #include "battle/BattleWorldHooks.h"
+#include "battle/hud/BattleWindow.h"
 #include "battle/sides/Team.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Shared.h"
@@ -57,6 +58,8 @@ Team& Side::AddTeam(std::unique_ptr<Team> team) {
 
 void Side::OnTroopBorn(Troop& troop) {
     _troops.emplace_back(&troop);
+    if (BattleWindow* hud = BattleWindow::Find())
+        hud->SetupHealthBarForTroop(troop, troop.TroopHeight());
 }
 
 void Side::OnTroopDie(Troop& troop) {

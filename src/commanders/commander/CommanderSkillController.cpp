@@ -9,15 +9,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace ostrabay {
 
 namespace {
 
-// The shortest text that reads back as the same float.
-std::string ShortestText(float value) {
+constexpr double ShownDecimals = 1e4;
+
+// A skill value as players read it: the shortest text of the value, without the float's error beyond the fourth
+// decimal (a percent row of 0.3 shows 30, not 30.000002).
+std::string ShortestText(double value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::round(value * ShownDecimals) / ShownDecimals);
     return std::string(buffer, result.ptr);
 }
 
@@ -38,7 +43,7 @@ CommanderSkillController::CommanderSkillController(CommanderController& controll
         std::vector<std::string> texts;
         for (const TroopSkillRowCSV& row : TroopSkillRowCsvs) {
             const float value = row.GetValueAtLevel(level);
-            texts.push_back(ShortestText(row.IsPercent ? value * 100 : value));
+            texts.push_back(ShortestText(row.IsPercent ? static_cast<double>(value) * 100 : value));
         }
         if (!texts.empty())
             _params.push_back(std::move(texts));

@@ -38,4 +38,9 @@ int ProgressStatQueries::SkillTreePassiveLevel(DefenderClassID classID) const {
     return data ? data->skillTree.GetSkillTree(classID).GetPassiveSkillLevel() : 0;
 }
 
+bool ProgressStatQueries::AutoSkillOn() const {
+    ProgressData* data = Progress::data();
+    return data && data->map().IsAutoSkillOn();
+}
+
 } // namespace ostrabay

@@ -11,6 +11,7 @@ public:
     std::vector<TeamStatInput> FormationTeams() const override;
     int SkillTreeBranchLevel(DefenderClassID classID, int branch) const override;
     int SkillTreePassiveLevel(DefenderClassID classID) const override;
+    bool AutoSkillOn() const override;
 };
 
 } // namespace ostrabay

@@ -62,6 +62,7 @@ struct ShopConfig;
 struct SkillTreeConfigAsset;
 struct TemplateHolder;
 struct TowerConfigAsset;
+struct TroopsAssetConfig;
 struct TroopsConfig;
 struct TutorialConfig;
 struct UIRewardConfig;
@@ -106,6 +107,7 @@ public:
     AssetHolder& Assets() const { return Get<AssetHolder>(); }
     TemplateHolder& Templates() const { return Get<TemplateHolder>(); }
     TroopsConfig& Troops() const { return Get<TroopsConfig>(); }
+    TroopsAssetConfig& TroopAssets() const { return Get<TroopsAssetConfig>(); }
     MaterialsConfig& Materials() const { return Get<MaterialsConfig>(); }
     UpgradesConfigV2& UpgradesV2() const { return Get<UpgradesConfigV2>(); }
     CommonConfig& Common() const { return Get<CommonConfig>(); }

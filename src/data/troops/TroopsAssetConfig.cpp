@@ -1,8 +1,11 @@
 #include "data/troops/TroopsAssetConfig.h"
 
 #include "data/Lookup.h"
+#include "data/config/ConfigMember.h"
 
 namespace ostrabay {
+
+REGISTER_CONFIG(TroopsAssetConfig, "TroopsAssetConfig");
 
 namespace {
 

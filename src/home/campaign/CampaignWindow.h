@@ -13,6 +13,8 @@ class Button;
 class Image;
 class Label;
 class CampaignController;
+class UICampaignRequipment;
+class UIListBaseItem;
 
 class CampaignWindow : public Window {
 public:
@@ -51,10 +53,14 @@ private:
     std::vector<OptionalRef<Node>> goDifficultyActive;
     OptionalRef<Image> imageLevel; // The island's picture.
     OptionalRef<Label> textIsland; // Its name.
+    OptionalRef<UICampaignRequipment> campaignRequipment;
+    OptionalRef<UIListBaseItem> rewards;
+    OptionalRef<Node> goFirstClear;
     int _levelSelect = 0;
 
     FIELDS(CampaignWindow, textName, textLevel, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext,
-           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, imageLevel, textIsland)
+           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, imageLevel, textIsland,
+           campaignRequipment, rewards, goFirstClear)
 };
 
 } // namespace ostrabay

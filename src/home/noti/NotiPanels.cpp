@@ -82,7 +82,8 @@ void UIToolTipReward::HandleInput(Vec2 inputPosition) {
 }
 
 void UIShowToolTipReward::OnCreate() {
-    buttonClick->onClick.Add(this, &UIShowToolTipReward::OnClick);
+    if (Button* button = buttonClick.get())
+        button->onClick.Add(this, &UIShowToolTipReward::OnClick);
 }
 
 void UIShowToolTipReward::OnClick() {

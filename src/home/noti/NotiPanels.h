@@ -65,7 +65,7 @@ private:
     FIELDS(UIToolTipReward, textTitle, itemReward)
 };
 
-// A reward icon that opens the reward tooltip.
+// A reward icon that opens the reward tooltip, from its own button or from the widget that holds it.
 class UIShowToolTipReward : public Component {
 public:
     void SetData(const BaseItem& item) { data = item; }
@@ -75,7 +75,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Ref<Button> buttonClick;
+    OptionalRef<Button> buttonClick;
     BaseItem data;
 
     FIELDS(UIShowToolTipReward, buttonClick)

@@ -3,6 +3,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/UIServices.h"
@@ -30,8 +31,10 @@ void RewardWindow::ShowRewards(const std::vector<BaseItem>& items, OnClose onClo
     const bool isRow = _rewards.size() <= MostInRow;
     rewardItemLess->node().SetActive(isRow);
     scrollRect->node().SetActive(!isRow);
-    scrollRect->SetNormalizedPosition({0, _rewards.size() > MostFromTop ? 0.5f : 0.f});
     (isRow ? rewardItemLess : rewardItemMore)->SetData(_rewards);
+    // The grid must have its size before the view can be placed on it.
+    Layout::Rebuild(scrollRect->node());
+    scrollRect->SetNormalizedPosition({0, _rewards.size() > MostFromTop ? 0.5f : 0.f});
     Shared<UIServices>().PlaySound(&UISoundConfig::showRewardsPopup);
 }
 

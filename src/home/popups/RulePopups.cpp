@@ -95,7 +95,7 @@ void ItemSelectWindow::OnHide() {
     _save = SaveLater();
 }
 
-Routine ItemSelectWindow::SaveLater() {
+Task<> ItemSelectWindow::SaveLater() {
     co_await Delay(ItemSelectSaveDelay);
     Progress::OnDataChanged();
 }

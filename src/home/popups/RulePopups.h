@@ -58,8 +58,8 @@ protected:
 
 private:
     void OnClick(UIBaseItem& slot);
-    Routine SaveLater();
-    Routine _save;
+    Task<> SaveLater();
+    Task<> _save;
 
     Ref<Label> textName;
     Ref<UIBaseItem> itemSelect;

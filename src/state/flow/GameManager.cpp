@@ -1,5 +1,6 @@
 #include "state/flow/GameManager.h"
 
+#include "battle/hud/BattleWindow.h"
 #include "data/audio/AudioConfig.h"
 #include "data/battle/AssetHolder.h"
 #include "data/config/GameConfig.h"
@@ -75,6 +76,7 @@ const QuickBuild& GameManager::BuildInfo() {
 void GameManager::OnCreate() {
     Shared<LiveGameManager>().manager = this;
     LoadWindow::Register();
+    BattleWindow::Register();
     CountdownFormats::Register(*_timeManager);
     _config = std::make_unique<GameConfig>();
 }
@@ -229,16 +231,21 @@ Task<> GameManager::LoadBattleFromBattle() {
     self->StartBattle();
 }
 
+// The state is Battle before the stage starts, so that a plan with nothing to launch can end the battle at once.
 void GameManager::StartBattle() {
     if (UIManager* ui = UI())
         ui->OnStartBattle();
-    if (_battleStage)
-        _battleStage->StartBattle();
     ChangeState(State::Battle);
     _reviveState = ReviveState::NotReviveYet;
+    if (_battleStage)
+        _battleStage->StartBattle();
 }
 
 void GameManager::RequestEndBattle(bool isWin) {
+    if (IsLeavingBattle()) {
+        Log::Info("GameManager RequestEndBattle isWin {0} ignored: the battle is being left", isWin ? "True" : "False");
+        return;
+    }
     if (!IsBattling()) {
         Log::Error("GameManager RequestEndBattle isWin {0} fail!", isWin ? "True" : "False");
         return;
@@ -258,6 +265,10 @@ void GameManager::ForceEndBattle() {
 }
 
 void GameManager::RequestAskForReviveWhenLost() {
+    if (IsLeavingBattle()) {
+        Log::Info("GameManager RequestAskForReviveWhenLost ignored: the battle is being left");
+        return;
+    }
     if (!IsBattling()) {
         Log::Error("GameManager RequestAskForReviveWhenLost fail!");
         return;

@@ -68,7 +68,8 @@ public:
     Task<> LoadBattleFromBattle();
     Task<> ReloadCurrentBattle() { return LoadBattleFromBattle(); }
     void StartBattle();
-    // Ends a running battle as won or lost; outside a battle only logs.
+    // Ends a running battle as won or lost; outside a battle only logs. Once a scene change has begun to leave or
+    // restart the battle, which unpauses it behind the clouds, the request is ignored: no result is recorded then.
     void RequestEndBattle(bool isWin);
     void ForceEndBattle();
     // A lost battle offers its one revive; a second loss, or one while the offer is open, ends it.
@@ -92,6 +93,8 @@ public:
     bool IsEnding() const { return _state == State::End; }
     bool IsAskingForRevive() const { return _reviveState == ReviveState::AskForRevive; }
     bool IsRevivedOnce() const { return _reviveState == ReviveState::RevivedOnce; }
+    // A battle that a scene change is taking the game out of.
+    bool IsLeavingBattle() const { return !CanChangeScene() && (IsBattling() || IsEnding()); }
     ReviveState reviveState() const { return _reviveState; }
 
     TimeManager& Time() const { return *_timeManager; }

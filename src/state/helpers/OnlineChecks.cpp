@@ -54,23 +54,28 @@ void ShowNotification(std::string_view termKey) {
         Services().showNotification(Services().translate ? Services().translate(termKey) : std::string(termKey));
 }
 
-void ShowAds(AdsType adsType, std::function<void()> onShowAdsComplete) {
+void ShowAds(AdsType adsType, std::function<void()> onShowAdsComplete, std::function<void()> onAdsOver) {
+    const auto over = [&onAdsOver] {
+        if (onAdsOver)
+            onAdsOver();
+    };
     ProgressData* data = Progress::data();
     if (data && data->shop().AdsRemoved()) {
         OnViewed(onShowAdsComplete);
         EventDispatcher::PostEvent(EventID::ShowAdsComplete);
+        over();
         return;
     }
     if (!Services().isRewardedAvailable || !Services().isRewardedAvailable() || !Services().requestRewardedVideo) {
         ShowNotification(adsNotReady);
+        over();
         return;
     }
     Log::Info("MAX: showRewardedVideo adReady {0}", EnumName(adsType));
-    Services().requestRewardedVideo(
-        adsType, [onShowAdsComplete = std::move(onShowAdsComplete)](bool isSuccess, AdsType shown) {
-            Log::Info("MAX: showRewardedVideo isSuccess {0}, {1}", isSuccess, EnumName(shown));
-            if (!isSuccess)
-                return;
+    Services().requestRewardedVideo(adsType, [onShowAdsComplete = std::move(onShowAdsComplete),
+                                              onAdsOver = std::move(onAdsOver)](bool isSuccess, AdsType shown) {
+        Log::Info("MAX: showRewardedVideo isSuccess {0}, {1}", isSuccess, EnumName(shown));
+        if (isSuccess) {
             OnViewed(onShowAdsComplete);
             const WalletServices& analytics = WalletServices::Get();
             if (analytics.reportUserProperty)
@@ -78,7 +83,10 @@ void ShowAds(AdsType adsType, std::function<void()> onShowAdsComplete) {
             if (analytics.logEvent)
                 analytics.logEvent(AnalyticName::show_ads_complete, {{AnalyticName::placement_type, EnumName(shown)}});
             EventDispatcher::PostEvent(EventID::ShowAdsComplete);
-        });
+        }
+        if (onAdsOver)
+            onAdsOver();
+    });
 }
 
 bool IsConnectInternet(bool showNoti, bool checkTime) {

@@ -16,8 +16,9 @@ class Component;
 
 namespace GameUtils {
 
-// Calls `onShowAdsComplete` after a video watched to the end, or at once for a player without ads.
-void ShowAds(AdsType adsType, std::function<void()> onShowAdsComplete);
+// Calls `onShowAdsComplete` after a video watched to the end, or at once for a player without ads. `onAdsOver` runs
+// once the offer is over in any way: after the reward, after a video cut short, or at once when none can be shown.
+void ShowAds(AdsType adsType, std::function<void()> onShowAdsComplete, std::function<void()> onAdsOver = {});
 // Also starts the syncs that a connection makes possible.
 bool IsConnectInternet(bool showNoti, bool checkTime = true);
 // Takes the signed-in user's id and name into the account when it has none.

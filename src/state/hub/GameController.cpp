@@ -129,8 +129,12 @@ void GameController::Refresh() {
 void GameController::NewDay() {
     ProgressData& data = *Progress::data();
     data.dailyLogin.NewDay();
+    data.idleReward.countQuickClaim = 0;
+    for (auto& [window, counter] : data.autoShowPopupNew)
+        counter.Reset();
     BuyEnergy.NewDay();
     ResetGates(_ads, TimeRemainType::Day);
+    data.GetProgress(ProcessType::DailyQuest).Reset();
     Quest().NewDay();
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())
@@ -142,6 +146,7 @@ void GameController::NewDay() {
 
 void GameController::NewWeek() {
     ResetGates(_ads, TimeRemainType::Week);
+    Progress::data()->GetProgress(ProcessType::WeeklyQuest).Reset();
     Quest().NewWeek();
     Progress::OnDataChanged(EventID::None);
 }

@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Random.h"
+#include "troops/skills/TroopPassiveSkill.h"
 #include "troops/troop/ClassPassiveBonuses.h"
 #include "troops/troop/Troop.h"
 
@@ -22,7 +23,9 @@ float WithCritical(Troop& attacker, float damage, bool isCritical) {
 } // namespace
 
 AttackInfo AttackHelper::CreateNormalAttack(Troop& attacker, Troop& victim) {
-    const bool isCritical = attacker.StatV2()[StatID::CritRate] > Random::Value();
+    TroopPassiveSkill* passive = attacker.PassiveSkill();
+    const float critRate = attacker.StatV2()[StatID::CritRate] + (passive ? passive->GetBonusCritRate(victim) : 0);
+    const bool isCritical = critRate > Random::Value();
     float damage = WithCritical(attacker, attacker.StatV2().Used(StatID::Attack), isCritical);
     if (const ClassPassiveBonuses* tree = attacker.SkillTree();
         tree && attacker.Position().y - victim.Position().y > BowHeightForBonus)

@@ -39,6 +39,10 @@ bool SameInjectData(const std::any& a, const std::any& b) {
 
 Brain::~Brain() = default;
 
+bool Brain::IsFreeToCastSkill() const {
+    return _currentState && !InState({EState::Skill, EState::Item, EState::Passive, EState::Die});
+}
+
 void Brain::Setup(Troop& troop, Key troopKey) {
     _troop = &troop;
     _troopKey = troopKey;

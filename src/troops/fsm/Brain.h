@@ -80,6 +80,9 @@ public:
     bool UpdateBackward(bool allowHeavyTask);
     void StopBackward();
 
+    // Whether the troop may begin a skill now: not knocked about, casting, using an item or dying.
+    virtual bool IsFreeToCastSkill() const;
+
     virtual void OnStartDie() {}
     virtual void OnTakeAttackEffect(const AttackEffectUnit& /*attackEffect*/, Troop* /*attacker*/) {}
     virtual void OnRigidbodyStop() {}

@@ -16,6 +16,8 @@
 
 namespace ostrabay {
 
+class Troop;
+
 // A gear piece as a team wears it: its id and its modifiers at the class's level for that slot.
 struct WornGear {
     std::string gearID;
@@ -46,6 +48,11 @@ public:
     virtual float RoguelikeWaveBonus(int /*wave*/) const { return 0; }
     // The run's exchanged bonuses for one raider kind: (stat, direct fraction).
     virtual std::vector<std::pair<StatID, float>> RoguelikeRaiderBonus(AttackerID) const { return {}; }
+
+    // The player's auto-skill switch: full rage meters of defenders cast by themselves.
+    virtual bool AutoSkillOn() const { return false; }
+    // The fraction by which the roguelike run's boons widen a defender's skill ranges; 0 outside a run.
+    virtual float RoguelikeSkillRangeBonus(const Troop& /*troop*/) const { return 0; }
 
     static const StatQueries& Current();
     // Null goes back to the answers above.

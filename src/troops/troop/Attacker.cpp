@@ -1,8 +1,12 @@
 #include "troops/troop/Attacker.h"
 
+#include "battle/effects/EffectHelper.h"
 #include "data/config/GameConfig.h"
 #include "data/troops/TroopsConfig.h"
+#include "troops/brains/raider/AttackerBrain.h"
+#include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
+#include "troops/kinds/KindAttacks.h"
 #include "troops/troop/TroopTeam.h"
 
 namespace ostrabay {
@@ -26,6 +30,19 @@ void Attacker::Setup(TroopTeam& attackTeam, AttackerID attackerID, const TroopSt
 void Attacker::RequestSetOnBoat(Key key, bool onBoat) {
     if (key == SelfKey())
         _onBoat = onBoat;
+}
+
+void Attacker::RequestAttack(Key key, House& targetHouse) {
+    if (key != SelfKey())
+        return;
+    if (const auto& attackHouse = AttackerBrain::world().attackHouse)
+        attackHouse(*this, targetHouse);
+}
+
+void Attacker::DoNormalAttackWithAOE(Troop& target) {
+    KindAttacks::HitAround(*this, target.Position(), Stat().AttackNormalAoeRange(),
+                           [this](Troop& victim) { return AttackHelper::CreateNormalAttack(*this, victim); });
+    EffectHelper::PlayVFXAtTroop(Stat().AttackNormalAoeVFX(), &target);
 }
 
 } // namespace ostrabay

@@ -6,6 +6,8 @@
 
 namespace ostrabay {
 
+class House;
+
 class Attacker : public Troop {
 public:
     bool IsTargetable() const override;
@@ -23,6 +25,15 @@ public:
 
     // The raider has run off its boat's departure path; kinds that act on their own start here.
     virtual void OnRunDepartSuccessed() {}
+    // One attack on a house: by default the torch throw of the battle (`AttackerBrain::World`).
+    virtual void RequestAttack(Key key, House& targetHouse);
+
+    // Every enemy within the kind's area range of the target takes its own normal hit; the area effect plays there.
+    void DoNormalAttackWithAOE(Troop& target);
+
+    // A raider kind starts its own skill on a target, without rage; false when the cast was refused (no skill, or the
+    // raider is not free to cast).
+    bool StartCastCustomSkill(Troop& target) { return StartCastSkill(&target); }
 
 private:
     AttackerID _attackerID{};

@@ -4,9 +4,12 @@
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
+#include "troops/brains/defender/DefenderBrain.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
+#include "troops/skills/SkillCaster.h"
 #include "troops/stats/TeamStatV2.h"
+#include "troops/troop/Attacker.h"
 #include "troops/troop/TroopTeam.h"
 
 namespace ostrabay {
@@ -30,11 +33,23 @@ void Defender::Setup(TroopTeam& defenseTeam, DefenderClassID classID, bool isCom
                      std::unique_ptr<Brain> brain) {
     _classID = classID;
     _isCommander = isCommander;
+    _commanderLevel = teamStat.Team().commanderLevel;
     const TroopConfig& kind = defenseTeam.Side().Config().Troops().GetTroop(teamStat.Team().commanderID);
     if (isCommander)
         Troop::Setup(defenseTeam, teamStat.Commander(), teamStat.CommanderV2(), kind.Animation(), std::move(brain));
     else
         Troop::Setup(defenseTeam, teamStat.Troop(), teamStat.TroopV2(), kind.AnimationTroop(), std::move(brain));
+}
+
+void Defender::OnSetupDone() {
+    // A full meter casts when the commander goes for a raider, if the player lets skills cast by themselves.
+    if (auto* defenderBrain = dynamic_cast<DefenderBrain*>(&brain())) {
+        if (SkillCaster* caster = skillCaster())
+            defenderBrain->SetSkillCaster(
+                [caster](Attacker& target) { return caster->OnEnterAttackEnemyState(&target); });
+        else
+            defenderBrain->SetSkillCaster({});
+    }
 }
 
 bool Defender::IsInHouse() const {

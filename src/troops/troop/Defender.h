@@ -22,6 +22,7 @@ public:
 
     DefenderClassID classID() const { return _classID; }
     bool isCommander() const { return _isCommander; }
+    int CommanderLevel() const override { return _commanderLevel; }
     bool IsInHouse() const;
     // Standing in its formation.
     bool IsInline() const;
@@ -34,9 +35,14 @@ public:
     // Its house fell with it inside: it dies out of sight.
     void GetKilledByHouseDestroyed();
 
+protected:
+    // Kinds that have their own set-up call this first.
+    void OnSetupDone() override;
+
 private:
     DefenderClassID _classID{};
     bool _isCommander = false;
+    int _commanderLevel = 1;
 };
 
 } // namespace ostrabay

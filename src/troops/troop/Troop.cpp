@@ -15,6 +15,10 @@
 #include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
+#include "troops/skills/SkillCaster.h"
+#include "troops/skills/TroopActiveSkill.h"
+#include "troops/skills/TroopPassiveSkill.h"
+#include "troops/stats/StatQueries.h"
 #include "troops/troop/ClassPassiveBonuses.h"
 #include "troops/troop/TroopTeam.h"
 #include "troops/visual/TroopAnimator.h"
@@ -113,6 +117,7 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
     _moveMethod = MoveMethod::None;
     _visual.Setup(*this, _weaponTrail.get());
     _intrinsic.Setup(*this);
+    SetupSkills();
     RequestChangeMoveMethod(_selfKey, MoveMethod::Manual);
     _brain->Setup(*this, _selfKey);
 
@@ -122,6 +127,70 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
         collider->SetEnabled(true);
     FindBones();
     OnSetupDone();
+}
+
+void Troop::SetupSkills() {
+    _skillCaster.reset();
+    if (IsCommander() || IsBoss()) {
+        auto caster = std::make_unique<SkillCaster>();
+        if (caster->Setup(*this, _selfKey))
+            _skillCaster = std::move(caster);
+    }
+    if (TroopActiveSkill* skill = ActiveSkill())
+        skill->Setup(*this, _selfKey);
+    if (TroopPassiveSkill* skill = PassiveSkill())
+        skill->Setup(*this, _selfKey);
+}
+
+TroopActiveSkill* Troop::ActiveSkill() const {
+    return _activeSkill.get();
+}
+
+TroopPassiveSkill* Troop::PassiveSkill() const {
+    return _passiveSkill.get();
+}
+
+bool Troop::IsActiveSkillCasting() const {
+    return ActiveSkill() && ActiveSkill()->IsCasting();
+}
+
+bool Troop::IsActiveSkillBuffing() const {
+    return ActiveSkill() && ActiveSkill()->IsBuffing();
+}
+
+int Troop::ActiveSkillLevel() const {
+    return ActiveSkill() ? ActiveSkill()->SkillLevel() : 0;
+}
+
+bool Troop::StartCastSkill(Troop* currentTarget) {
+    TroopActiveSkill* skill = ActiveSkill();
+    // A cast that no skill animation would end would lock the skill for the rest of this life.
+    if (!skill || skill->IsCasting() || !IsAlive() || !node().activeInHierarchy() || !_brain->IsFreeToCastSkill())
+        return false;
+    Log::Info("{0} start cast skill at level {1}!", node().name(), skill->SkillLevel());
+    Side().PlaySound(Sounds().Skill());
+    if (currentTarget)
+        RequestRotationTo(currentTarget->Position() - Position(), _selfKey);
+    _brain->OnSkillStart();
+    skill->StartCastSkill(currentTarget);
+    _event.OnSkillCasted(_selfKey);
+    return true;
+}
+
+void Troop::StopCastSkill() {
+    Log::Info("{0} stop cast skill!", node().name());
+    if (_skillCaster)
+        _skillCaster->OnStopCastSkill();
+    // A troop that died meanwhile has left its Skill state for good.
+    if (_brain && _brain->InState(EState::Skill))
+        _brain->OnSkillStop();
+}
+
+void Troop::RequestManuallyCastSkill() {
+    if (StatQueries::Current().AutoSkillOn() || IsActiveSkillCasting() || IsActiveSkillBuffing())
+        return;
+    if (_skillCaster)
+        _skillCaster->CommandCastKill(_selfKey);
 }
 
 TroopSide& Troop::Side() const {
@@ -269,7 +338,7 @@ void Troop::OnEndGame() {
     _manualMoveTween.Kill();
 }
 
-Troop::StickInfo Troop::GetProjectileStickInfo(Vec3 projectilePosition) const {
+ProjectileStick Troop::GetProjectileStickInfo(Vec3 projectilePosition) {
     const auto flat = [](Vec3 v) { return Vec3{v.x, 0, v.z}; };
     if (Node* shield = _shieldVisual.get(); shield && _brain && _brain->InState(EState::Idle, ReadyFightSubState)) {
         const Vec3 forward = flat(Forward());
@@ -283,14 +352,14 @@ Troop::StickInfo Troop::GetProjectileStickInfo(Vec3 projectilePosition) const {
             GeoUtil::PointShadowOnPlane(around, shield->position(), shield->forward(), onPlane))
             return {shield, onPlane - shield->position(), true};
     }
-    StickInfo nearest;
+    ProjectileStick nearest;
     float best = std::numeric_limits<float>::max();
     for (const Ref<Node>& ref : _bones)
         if (Node* bone = ref.get()) {
             const float distance = glm::distance(bone->position(), projectilePosition);
             if (distance < best) {
                 best = distance;
-                nearest.node = bone;
+                nearest.parent = bone;
             }
         }
     return nearest;
@@ -361,9 +430,55 @@ float Troop::TakeDamageFrom(const AttackInfo& info) {
     const float taken = OnAttacked(info);
     if (!attacker)
         return taken;
+    GiveRage(*attacker);
     _event.OnGotAttacked(_selfKey, attacker, info.IsCritical());
     attacker->_event.OnAttackEnemy(attacker->_selfKey, this, taken);
     return taken;
+}
+
+// Every hit with an attacker feeds the meters, even one that was dodged or did nothing.
+void Troop::GiveRage(Troop& attacker) {
+    if (SkillCaster* caster = attacker.skillCaster())
+        caster->OnAttackEnemy();
+    if (SkillCaster* caster = skillCaster())
+        caster->OnEnemyHitMe();
+    if (attacker.classify().IsDefense() && !attacker.IsCommander())
+        if (Troop* commander = attacker.Team().TeamCommander(); commander && commander->skillCaster())
+            commander->skillCaster()->OnTroopAttackEnemy();
+}
+
+void Troop::TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale,
+                           std::optional<Vec3> hitSource) {
+    if (!attack)
+        return;
+    AttackInfo scaled = *attack * damageScale;
+    if (hitSource)
+        scaled.SetCustomHitSource(*hitSource);
+    TakeDamageFrom(scaled);
+}
+
+void Troop::TakeObjectHit(Vec3 source, float damage, const AttackEffectUnit& effect) {
+    TakeDamageFrom(AttackHelper::CreateObjectAttack(source, damage, effect));
+}
+
+SideID Troop::unitSide() const {
+    return classify().IsDefense() ? SideID::Defense : SideID::Attack;
+}
+
+Vec3 Troop::LeftHandPosition() const {
+    const TroopAnimator* animator = Animator();
+    const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
+    return hand ? hand->position() : Position();
+}
+
+Vec3 Troop::RightHandPosition() const {
+    const TroopAnimator* animator = Animator();
+    const Node* hand = animator ? animator->GetBone("RightHand") : nullptr;
+    return hand ? hand->position() : Position();
+}
+
+float Troop::AttackHouseDamage() const {
+    return _statV2 ? _statV2->GetStat(StatID::AttackHouse).Final() : 0;
 }
 
 float Troop::OnAttacked(const AttackInfo& info) {
@@ -385,9 +500,14 @@ float Troop::OnAttacked(const AttackInfo& info) {
         return 0;
     }
     float active = info.ActiveAttackDamage();
+    if (Troop* attacker = info.Attacker(); attacker && info.IsNormalAttack())
+        if (TroopPassiveSkill* passive = attacker->PassiveSkill())
+            active *= 1 + passive->GetBonusActiveDamagePercent(*this);
     if (info.IsCritical())
         active *= 1 + _intrinsic.CritDamageBonusRate();
     float taken = GetPassiveTakenDamage(active);
+    if (TroopPassiveSkill* passive = PassiveSkill())
+        taken *= 1 - passive->GetReduceTakenDamagePercent();
     if (const ClassPassiveBonuses* tree = SkillTree();
         tree && info.Attacker() && info.Attacker()->classify().IsArcher())
         if (const float kept = tree->ShieldReduceRangeAttack(*this); kept > 0)
@@ -403,7 +523,9 @@ float Troop::OnAttacked(const AttackInfo& info) {
     // A hit during a knock-back only takes health: the death check waits for the body to rest.
     if (_rigidbodyHandler.IsSimulating())
         return damage;
-    const std::optional<AttackEffectUnit> effect = rigidbody() ? info.GetEffect(*this) : std::nullopt;
+    std::optional<AttackEffectUnit> effect = rigidbody() ? info.GetEffect(*this) : std::nullopt;
+    if (TroopPassiveSkill* passive = PassiveSkill(); effect && passive && passive->GetIgnoreAttackAffect())
+        effect.reset();
     if (effect)
         ApplyEffect(*effect, info);
     else

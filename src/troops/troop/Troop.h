@@ -2,6 +2,7 @@
 // what its brain asks through requests that only holders of its key may make.
 #pragma once
 
+#include "battle/BattleUnit.h"
 #include "data/troops/TroopStatConfig.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
@@ -11,6 +12,8 @@
 #include "troops/damage/Health.h"
 #include "troops/movement/AgentHandler.h"
 #include "troops/movement/RigidbodyHandler.h"
+#include "troops/skills/TroopActiveSkill.h"
+#include "troops/skills/TroopPassiveSkill.h"
 #include "troops/stats/TroopRealtimeStat.h"
 #include "troops/stats/TroopStat.h"
 #include "troops/status/TroopIntrinsic.h"
@@ -32,13 +35,14 @@ class GameConfig;
 class NavMeshAgent;
 class Node;
 class Rigidbody;
+class SkillCaster;
 class TroopAnimator;
 class TroopSide;
 struct TroopAnimConfig;
 struct TroopSoundConfig;
 class TroopTeam;
 
-class Troop : public Component {
+class Troop : public Component, public BattleUnit {
 public:
     // No hit and no direct damage takes less health than this.
     static constexpr float MinTakenDamage = 1;
@@ -48,7 +52,7 @@ public:
 
     // May enemies choose this troop as a target; may hits damage it.
     virtual bool IsTargetable() const = 0;
-    virtual bool IsDamageable() const = 0;
+    bool IsDamageable() const override = 0;
 
     // Called by the kinds' set-up for every life. The troop copies `runtimeStatV2` (which must outlive it or
     // outlive this life) and follows its recalculations; every life starts with a new key and no listener.
@@ -72,8 +76,26 @@ public:
     void RequestSetBackwardMode(Key key, bool isBackwarding, float backwardSpeed);
     void OnDieAnimEnd(Key key);
 
+    // The active skill's cast, from the rage meter or a kind's own timer; `currentTarget` is null for the player's
+    // tap. Refused, with false, without an active skill, while it casts, in a house, or while the brain is not free
+    // to cast (knocked about, stunned, getting up, using an item, dying): the caller keeps its rage.
+    bool StartCastSkill(Troop* currentTarget);
+    // The active skill's cast is over.
+    void StopCastSkill();
+    // The player's skill button: nothing while auto-skill is on or the skill casts or buffs.
+    void RequestManuallyCastSkill();
+
     // The only way a hit reaches a troop; returns the damage taken (0 when undamageable or dodged).
     float TakeDamageFrom(const AttackInfo& info);
+    // What the battle's world asks of a troop: a thrown hit or a blast, an object's blow, its node and side.
+    void TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale = 1,
+                        std::optional<Vec3> hitSource = std::nullopt) override;
+    void TakeObjectHit(Vec3 source, float damage, const AttackEffectUnit& effect) override;
+    Node& unitNode() const override { return node(); }
+    SideID unitSide() const override;
+    Vec3 LeftHandPosition() const override;
+    Vec3 RightHandPosition() const override;
+    float AttackHouseDamage() const override;
     // Damage past every defence (bleeding, burning, reflected): it credits no killer.
     void TakeDirectlyDamage(float damage);
     void BonusHealth(float amount);
@@ -88,12 +110,7 @@ public:
 
     // Where a projectile that reached this troop sticks: on its raised shield when it came from the front, else on
     // the nearest bone. The offset is from that node.
-    struct StickInfo {
-        Node* node = nullptr;
-        Vec3 offset{};
-        bool onShield = false;
-    };
-    StickInfo GetProjectileStickInfo(Vec3 projectilePosition) const;
+    ProjectileStick GetProjectileStickInfo(Vec3 projectilePosition) override;
     // The battle ended: a manual move stops.
     void OnEndGame();
     void CommandWarpToPosition(Vec3 position);
@@ -106,7 +123,7 @@ public:
     void RemoveAsTargetNotify(Troop& hunter);
     int HunterCount() const { return static_cast<int>(_hunters.size()); }
     virtual void OnCurrentTargetDie() {}
-    void OnForceProjectileHitMap();
+    void OnForceProjectileHitMap() override;
 
     TroopTeam& Team() const { return *_team; }
     TroopSide& Side() const;
@@ -131,6 +148,16 @@ public:
     const Classify& classify() const { return _stat.classify(); }
     // The side's class bonuses: only for defenders.
     const ClassPassiveBonuses* SkillTree() const;
+    // Commanders and bosses have a rage meter.
+    SkillCaster* skillCaster() const { return _skillCaster.get(); }
+    TroopActiveSkill* ActiveSkill() const;
+    TroopPassiveSkill* PassiveSkill() const;
+    bool IsActiveSkillCasting() const;
+    bool IsActiveSkillBuffing() const;
+    // 0 without an active skill.
+    int ActiveSkillLevel() const;
+    // The level of the team's commander, which sets a defender's skill levels.
+    virtual int CommanderLevel() const { return 1; }
     bool IsCommander() const { return classify().IsCommander(); }
     bool IsBoss() const { return classify().IsBoss(); }
     bool IsAlive() const;
@@ -162,14 +189,16 @@ protected:
     OptionalRef<NavMeshAgent> _navMeshAgent;
     OptionalRef<Rigidbody> _rigidbody;
     OptionalRef<Collider> _collider;
+    OptionalRef<TroopActiveSkill> _activeSkill;
+    OptionalRef<TroopPassiveSkill> _passiveSkill;
     OptionalRef<TroopAnimator> _animator;
     float _troopHeight = 2;
     OptionalRef<Node> _shieldVisual;
     float _shieldVisualRadius = 0.5f;
     OptionalRef<Node> _weaponTrail;
 
-    FIELDS(Troop, _navMeshAgent, _rigidbody, _collider, _animator, _troopHeight, _shieldVisual, _shieldVisualRadius,
-           _weaponTrail)
+    FIELDS(Troop, _navMeshAgent, _rigidbody, _collider, _activeSkill, _passiveSkill, _animator, _troopHeight,
+           _shieldVisual, _shieldVisualRadius, _weaponTrail)
 
 private:
     void OnUpdate() override;
@@ -180,12 +209,15 @@ private:
     const TroopSoundConfig& Sounds() const;
     Routine ComboAttack(Ref<Troop> target);
     Routine DisappearAfterDeath();
+    void SetupSkills();
+    void GiveRage(Troop& attacker);
 
     TroopTeam* _team = nullptr;
     TroopStatConfig _stat;
     TroopStat* _statSource = nullptr;
     std::unique_ptr<TroopStat> _statV2;
     std::unique_ptr<Brain> _brain;
+    std::unique_ptr<SkillCaster> _skillCaster;
     Health _health;
     AgentHandler _agentHandler;
     RigidbodyHandler _rigidbodyHandler;

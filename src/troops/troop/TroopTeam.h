@@ -38,6 +38,8 @@ public:
     virtual void OnTroopDie(Troop& troop) = 0;
     // The team's commander dealt this much damage with one hit.
     virtual void OnCommanderDealtDamage(float /*damage*/) {}
+    // The team's commander while it has one; raider teams have none.
+    virtual Troop* TeamCommander() const { return nullptr; }
 };
 
 } // namespace ostrabay

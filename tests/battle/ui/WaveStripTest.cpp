@@ -1,11 +1,16 @@
+#include "battle/ui/cards/UIBattleCommander.h"
 #include "battle/ui/waves/BattleWaveUI.h"
 #include "battle/ui/waves/BattleWavesUI.h"
 #include "battle/ui/waves/UIBaseWave.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/ScreenCheck.h"
+
+#include <fmt/format.h>
 
 #include <map>
 #include <vector>
@@ -186,6 +191,38 @@ TEST_F(WaveListTest, MarkersShowTheirWaveAgainstTheCurrentOne) {
     // The first index has no wave before it.
     boss.SetData(0, waves, 4, 10);
     EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+// The widgets filled by their own code, on the screens that the game must hold. With OSTRABAY_GALLERY_DIR set, the
+// frames are kept there.
+TEST_F(WaveListTest, TheBattleWidgetsDrawReadablyOnEveryScreen) {
+    for (const ScreenSize screen : SupportedScreens) {
+        Shared<Screen>().FitWindow(screen.width, screen.height);
+        Node& canvas = BuildCanvas("");
+        Node& page = Instantiate("ui/gallery/BattleWidgets", &canvas);
+        Step();
+        page.GetComponentInChildren<BattleWavesUI>()->OnShow(Plan(10, {4, 9}));
+        page.GetComponentInChildren<BattleWavesUI>()->OnNextWave(0);
+        page.GetComponentInChildren<BattleWavesUI>()->OnNextWave(1);
+        const std::vector<int> waves{1, 2, 3, 9};
+        const auto markers = page.GetComponentsInChildren<UIWaveItem>();
+        for (size_t i = 0; i < markers.size(); ++i)
+            markers[i]->SetData(static_cast<int>(i), waves, 2, 10);
+        page.GetComponentInChildren<UIWaveBoss>()->SetData(3, waves, 2, 10);
+        const auto cards = page.GetComponentsInChildren<UIBattleCommander>();
+        cards[0]->Select(true);
+        cards[0]->OnRagePointChanged(100, 100, 1);
+        cards[1]->OnHealthChanged(100, 40, 0.4f, -10, false, false);
+        cards[1]->OnRagePointChanged(100, 30, 0.3f);
+        cards[2]->OnHealthChanged(100, 0, 0, -10, false, false);
+        RunFor(1);
+
+        const std::string name = fmt::format("BattleWidgets_{}x{}", screen.width, screen.height);
+        ExpectReadable(canvas, name);
+        CaptureScreen(name);
+        canvas.Destroy();
+        Step();
+    }
 }
 
 } // namespace

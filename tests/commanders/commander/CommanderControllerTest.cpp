@@ -140,6 +140,7 @@ TEST_F(CommanderControllerTest, SkillSlotsFollowTheTableAndTheirLevelsTheCommand
     EXPECT_EQ(active.skillType, SkillType::Active);
     EXPECT_EQ(active.MaxLevel, 4);
     EXPECT_THAT(active.Params()[0], ElementsAre("25", "2.5"));
+    EXPECT_THAT(active.Params()[1], ElementsAre("30", "3")) << "0.3 as a float times 100 is 30.000002";
     EXPECT_EQ(active.Params().size(), 4u);
     EXPECT_EQ(active.IconKey(), "icon_skill_sworda_1");
     EXPECT_EQ(passive.IconKey(), "icon_skill_sworda_2");

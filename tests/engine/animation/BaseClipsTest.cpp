@@ -68,7 +68,8 @@ struct BaseClipsTest : EngineTest {
 TEST_F(BaseClipsTest, EachClipLoopsAsItShouldAndCarriesItsEventsOnce) {
     std::vector<std::string> names;
     for (const std::string& path : Content::List("animations", ".xml"))
-        names.push_back(path.substr(11, path.size() - 15));
+        if (const std::string name = path.substr(11, path.size() - 15); name.find('/') == std::string::npos)
+            names.push_back(name); // Folders hold kinds' and skills' own clips.
     EXPECT_EQ(names.size(), BaseClips.size());
     for (const ClipSpec& spec : BaseClips) {
         const auto clip = Clip(spec.name);

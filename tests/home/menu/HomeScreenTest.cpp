@@ -66,6 +66,7 @@ TEST_F(HomeScreenTest, HomeOpensOnTheCampaignAndKeepsLockedTabsShut) {
 }
 
 TEST_F(HomeScreenTest, StartSpendsTheEnergyOfOneBattleOrAsksForMore) {
+    CampaignWindow::SetBattleStarter(nullptr);
     Press(WindowID::Home, "buttonBattle");
     ASSERT_TRUE(IsOpen(WindowID::CampaignWindow));
     Press(WindowID::CampaignWindow, "buttonStart");

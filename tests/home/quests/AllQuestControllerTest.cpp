@@ -26,6 +26,8 @@ struct Completions : Object {
 class AllQuestControllerTest : public EngineTest {
 protected:
     AllQuestControllerTest() {
+        // The fixture's own table, whatever the packaged content holds.
+        config.Quests().dailys.clear();
         AddDaily(1, Q::KillEnemy, 50);
         AddDaily(2, Q::KillEnemy, 10);
         AddDaily(3, Q::KillEnemy, 30);

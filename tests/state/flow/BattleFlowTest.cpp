@@ -3,14 +3,13 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "state/flow/BattleStage.h"
+#include "fixtures/FakeBattleStage.h"
 #include "state/flow/GameManager.h"
 #include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 
 #include <gmock/gmock.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,33 +18,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-// A battlefield that takes a frame for each long step and writes down what it was asked.
-class FakeStage : public Object, public BattleStage {
-public:
-    std::vector<std::string> calls;
-    bool failPrepare = false;
-
-    std::string IslandScene() const override { return ""; }
-    Task<> PrepareBattle(std::vector<ProgressTeam*>) override {
-        calls.push_back("prepare");
-        co_await NextFrame();
-        if (failPrepare)
-            throw std::runtime_error("island is broken");
-    }
-    Task<> Deploy() override {
-        calls.push_back("deploy");
-        co_await NextFrame();
-    }
-    void StartBattle() override { calls.push_back("start"); }
-    void OnEndGame() override { calls.push_back("end"); }
-    void OnBattleEnd(bool isWin, float) override { calls.push_back(isWin ? "won" : "lost"); }
-    void ReviveBattle() override { calls.push_back("revive"); }
-    Task<> ClearBattle() override {
-        calls.push_back("clear");
-        co_return;
-    }
-};
 
 class BattleFlowTest : public EngineTest {
 protected:
@@ -69,7 +41,7 @@ protected:
         stage.calls.clear();
     }
 
-    FakeStage stage;
+    FakeBattleStage stage;
     GameManager* game = nullptr;
 };
 
@@ -103,6 +75,31 @@ TEST_F(BattleFlowTest, HomeToBattleAndBackUnderTheClouds) {
     EXPECT_FALSE(game->UI()->isLoading());
     EXPECT_EQ(game->UI()->GetTopWindowID(), WindowID::Home);
     EXPECT_THAT(stage.calls, ElementsAre("clear"));
+    log.TakeErrors();
+}
+
+// Leaving unpauses the battle behind the clouds, where it could still be won or lost.
+TEST_F(BattleFlowTest, ABattleThatIsBeingLeftCanNoLongerEnd) {
+    for (const bool toHome : {true, false}) {
+        EnterBattle();
+        if (toHome)
+            game->LoadHomeFromBattle(GotoWindowType::None);
+        else
+            game->ReloadCurrentBattle();
+        EXPECT_TRUE(game->IsLeavingBattle());
+        game->RequestEndBattle(true);
+        game->RequestAskForReviveWhenLost();
+        EXPECT_FALSE(game->IsAskingForRevive());
+        RunFor(3);
+        EXPECT_TRUE(toHome ? game->IsInHome() : game->IsBattling());
+        EXPECT_FALSE(game->IsLeavingBattle());
+        EXPECT_THAT(stage.calls, ::testing::Not(::testing::Contains("won")));
+        EXPECT_THAT(game->UI()->stack(), ::testing::Not(::testing::Contains(WindowID::Win)));
+        if (toHome) {
+            game->LoadBattleFromHome();
+            RunFor(3);
+        }
+    }
     log.TakeErrors();
 }
 

@@ -83,10 +83,10 @@ TEST_F(VisualTest, GiantScalesMultiplyAcrossReasonsAndARepeatedReasonKeepsItsFir
 
 TEST_F(VisualTest, AShotSticksInTheNearestBone) {
     const Vec3 behind = soldier->Position() - soldier->Forward() * 3.f + Vec3(0, 1.5f, 0);
-    const Troop::StickInfo stick = soldier->GetProjectileStickInfo(behind);
-    ASSERT_NE(stick.node, nullptr);
-    EXPECT_FALSE(stick.onShield);
-    EXPECT_EQ(stick.node->name(), "Head"); // 1.42 m up, the nearest to a shot at 1.5 m
+    const ProjectileStick stick = soldier->GetProjectileStickInfo(behind);
+    ASSERT_NE(stick.parent, nullptr);
+    EXPECT_FALSE(stick.caughtByShield);
+    EXPECT_EQ(stick.parent->name(), "Head"); // 1.42 m up, the nearest to a shot at 1.5 m
 }
 
 TEST_F(VisualTest, ASkillsEffectObjectRelaysItsClipsEvents) {

@@ -21,6 +21,7 @@ namespace {
 constexpr char ClipFolder[] = "animations";
 constexpr float StandingHeadAbove = 1; // Metres.
 constexpr float LyingHeadBelow = 0.66f;
+constexpr int FootstepsPerRun = 2; // Each foot strikes once a cycle, and each strike is one RunMid.
 
 // The events each kind must carry once; a kind left out carries none that anyone waits for.
 const std::map<AnimType, std::vector<std::string_view>>& EventsOfKind() {
@@ -67,8 +68,14 @@ void CheckClip(ContentReport& report, const std::string& file, AnimType kind) {
             if (count != 1)
                 report.Add(file, 0, Format("has the event {0} {1} times, where it needs it once", name, count));
         }
-    if (kind == AnimType::Run && std::ranges::none_of(clip.events, [](const auto& e) { return e.name == "RunMid"; }))
-        report.Add(file, 0, "has no RunMid event: the footsteps are silent");
+    if (kind == AnimType::Run) {
+        const auto steps = std::ranges::count_if(clip.events, [](const auto& e) { return e.name == "RunMid"; });
+        if (steps == 0)
+            report.Add(file, 0, "has no RunMid event: the footsteps are silent");
+        else if (steps != FootstepsPerRun)
+            report.Add(file, 0,
+                       Format("has RunMid {0} times, where a run cycle has {1} footsteps", steps, FootstepsPerRun));
+    }
     if (kind == AnimType::Idle && HeadHeight(clip, 0) <= StandingHeadAbove)
         report.Add(file, 0,
                    Format("holds the head {0} m up, where standing needs more than {1}", HeadHeight(clip, 0),

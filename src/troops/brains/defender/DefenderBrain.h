@@ -2,6 +2,7 @@
 // that come near, retreats into houses when ordered and reacts to knocks and death.
 #pragma once
 
+#include "battle/sides/DefenderOrders.h"
 #include "data/troops/AttackEffectUnit.h"
 #include "data/troops/TroopExtraAI.h"
 #include "engine/core/Math.h"
@@ -26,7 +27,7 @@ class DefenderSkill;
 class GatherArea;
 class House;
 
-class DefenderBrain : public Brain {
+class DefenderBrain : public Brain, public DefenderOrders {
 public:
     using GatherOrder = std::pair<Ref<GatherArea>, Vec3>; // The area and the anchor's offset from its position.
 
@@ -36,10 +37,10 @@ public:
     static constexpr float AtGatherPointDistance = 0.1f;
 
     // Orders of the defending team; each is carried out now when the brain is free, else at its next decision.
-    void CommandGatherTo(GatherArea& gatherArea, Vec3 anchor);
+    void CommandGatherTo(GatherArea& gatherArea, Vec3 anchor) override;
     void SilentChangeCommandGatherAnchor(Vec3 newAnchor);
-    void CommandRetreatTo(House& house);
-    void CommandSuicide();
+    void CommandRetreatTo(House& house) override;
+    void CommandSuicide() override;
 
     void OnReachDestination();
     // The raider to fight; a zero source stands for the troop itself.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "troops/brains/raider/AttackerBrain.h"
+#include "troops/skills/SkillCaster.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/TroopTeam.h"
 #include "troops/visual/TroopAnimator.h"
@@ -47,6 +48,9 @@ void AttackerAttack::OnEnter() {
     Troop& self = troop();
     switch (subState()) {
     case AttackerBrain::AttackEnemy:
+        // A boss with a full meter casts its skill instead.
+        if (SkillCaster* caster = self.skillCaster(); caster && caster->OnEnterAttackEnemyState(_targetEnemy.get()))
+            return;
         if (Troop* target = _targetEnemy.get()) {
             self.RequestRotationTo(target->Position() - self.Position(), troopKey());
             target->SetAsTargetNotify(self);
@@ -82,9 +86,8 @@ void AttackerAttack::OnAttackMid() {
     if (subState() == AttackerBrain::AttackEnemy) {
         troop().RequestPerformAttack(troopKey(), _targetEnemy.get());
     } else if (subState() == AttackerBrain::AttackHouse) {
-        const auto& attackHouse = AttackerBrain::world().attackHouse;
-        if (House* house = _targetHouse.get(); house && attackHouse)
-            attackHouse(raider(), *house);
+        if (House* house = _targetHouse.get())
+            raider().RequestAttack(troopKey(), *house);
     }
 }
 

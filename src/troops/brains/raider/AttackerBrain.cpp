@@ -101,6 +101,11 @@ void AttackerBrain::OnOffBoat(std::vector<Vec3> departPath, Node* unitsHolder) {
         OnDecisionFree();
 }
 
+void AttackerBrain::OnOffBoat(std::vector<Vec3> departPath) {
+    Node* boat = troop().node().parent();
+    OnOffBoat(std::move(departPath), boat ? boat->parent() : nullptr);
+}
+
 void AttackerBrain::CommandTargetHouse(House& house, Vec3 standPosition) {
     _commandTargetHouse.Activate({Ref<House>(&house), standPosition});
     if (IsDecisionFree())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/island/House.h"
+#include "battle/sides/AttackerOrders.h"
 #include "data/troops/AttackEffectUnit.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -25,7 +26,7 @@ class AttackerSkill;
 class AttackerPassive;
 class AttackerDie;
 
-class AttackerBrain : public Brain {
+class AttackerBrain : public Brain, public AttackerOrders {
 public:
     // Sub-states of each state.
     enum IdleSub { IdleIdle = 0, IdleReadyFight = 1, IdleWaitAttackHouse = 2 };
@@ -39,6 +40,8 @@ public:
     struct World {
         std::function<bool()> allHousesDestroyed;
         std::function<void(Attacker&, House&)> attackHouse;
+        // Whether the battle still runs; unset, it does. Delayed blasts of the dead stop when it ends.
+        std::function<bool()> battling;
     };
     static void SetWorld(World world);
     static const World& world();
@@ -50,8 +53,11 @@ public:
     void OnOnBoat(Node& boat, Vec3 boatAnchor);
     // `unitsHolder` takes the raider once it leaves its boat.
     void OnOffBoat(std::vector<Vec3> departPath, Node* unitsHolder);
-    void CommandTargetHouse(House& house, Vec3 standPosition);
-    void CommandSuicide();
+    // Off the boat and into the node that holds the boat.
+    void OnOffBoat(std::vector<Vec3> departPath) override;
+    bool IsOnBoat() const override { return _onBoat; }
+    void CommandTargetHouse(House& house, Vec3 standPosition) override;
+    void CommandSuicide() override;
     void RunToProtectCyclop(Attacker& cyclop);
 
     void OnDecisionFree();

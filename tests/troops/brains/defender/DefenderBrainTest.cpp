@@ -28,26 +28,12 @@
 
 namespace ostrabay {
 
-// A defender that the houses can also see as a battle unit.
-class TestDefender : public Defender, public BattleUnit {
+class TestDefender : public Defender {
 public:
     void SetupForTest(TroopTeam& team, const TroopStatConfig& unit, TroopStat& stat, const TroopAnimConfig& anims) {
         Troop::Setup(team, unit, stat, anims, std::make_unique<DefenderBrain>());
     }
     DefenderBrain& Brain() const { return static_cast<DefenderBrain&>(brain()); }
-
-    using Troop::GetProjectileStickInfo;
-    using Troop::TakeDamageFrom;
-    bool IsDamageable() const override { return Defender::IsDamageable(); }
-    Node& unitNode() const override { return node(); }
-    SideID unitSide() const override { return SideID::Defense; }
-    Vec3 LeftHandPosition() const override { return Position(); }
-    Vec3 RightHandPosition() const override { return Position(); }
-    float AttackHouseDamage() const override { return 0; }
-    void TakeDamageFrom(const std::shared_ptr<const AttackInfo>&, float, std::optional<Vec3>) override {}
-    void TakeObjectHit(Vec3, float, const AttackEffectUnit&) override {}
-    ProjectileStick GetProjectileStickInfo(Vec3) override { return {}; }
-    void OnForceProjectileHitMap() override {}
 };
 
 class EnemyRaider : public Attacker {

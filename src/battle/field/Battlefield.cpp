@@ -1,0 +1,691 @@
+#include "battle/field/Battlefield.h"
+
+#include "battle/BattleWorldHooks.h"
+#include "battle/camera/CameraManager.h"
+#include "battle/effects/EffectHelper.h"
+#include "battle/effects/EffectUnit.h"
+#include "battle/effects/Fog.h"
+#include "battle/effects/UnitsHolder.h"
+#include "battle/effects/WeatherEffect.h"
+#include "battle/field/TroopSpawner.h"
+#include "battle/hud/BattleBossNotiUI.h"
+#include "battle/hud/BattleHudLink.h"
+#include "battle/hud/BattleWindow.h"
+#include "battle/island/Island.h"
+#include "battle/island/IslandBuilder.h"
+#include "battle/physics/ColliderHelper.h"
+#include "battle/physics/LayerHelper.h"
+#include "battle/projectiles/Torch.h"
+#include "battle/rating/StarRating.h"
+#include "battle/rating/TimescaleService.h"
+#include "battle/sides/AttackSide.h"
+#include "battle/sides/DefenseSide.h"
+#include "battle/ui/BattleWindows.h"
+#include "battle/ui/BattleWindowsLink.h"
+#include "data/audio/AudioConfig.h"
+#include "data/battle/AssetHolder.h"
+#include "data/battle/EffectsConfig.h"
+#include "data/battle/FogsConfig.h"
+#include "data/battle/MaterialsConfig.h"
+#include "data/battle/TemplateHolder.h"
+#include "data/config/GameConfig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Shared.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "foundation/audio/AudioService.h"
+#include "foundation/pools/PoolHelper.h"
+#include "home/campaign/CampaignWindow.h"
+#include "state/flow/GameManager.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "troops/brains/raider/AttackerBrain.h"
+#include "troops/troop/Attacker.h"
+#include "troops/troop/Defender.h"
+#include <stdexcept>
+
+namespace ostrabay {
+
+REGISTER_COMPONENT(Battlefield);
+
+namespace {
+
+constexpr float PickRadius = 1; // Metres around the tap ray that pick a defender or an area.
+constexpr const char* IslandSceneTemplate = "battle/IslandScene";
+
+struct LiveBattlefield {
+    Ref<Battlefield> battlefield;
+};
+
+const GameConfig* Config() {
+    const GameManager* game = GameManager::Find();
+    return game ? game->Config() : nullptr;
+}
+
+void PlayBattleSound(const std::string& clip) {
+    if (clip.empty())
+        return;
+    if (const GameManager* game = GameManager::Find())
+        if (AudioService* audio = game->Audio())
+            audio->PlaySound(clip);
+}
+
+Task<> Preload(std::vector<TemplateKey> keys) {
+    AssetLoader* loader = PoolHelper::assetLoader();
+    if (!loader)
+        co_return;
+    std::vector<Task<Ref<Node>>> loads;
+    for (TemplateKey& key : keys)
+        loads.push_back(loader->GetAsset(std::move(key)));
+    for (Task<Ref<Node>>& load : loads)
+        co_await load;
+}
+
+} // namespace
+
+Battlefield::Battlefield() = default;
+Battlefield::~Battlefield() = default;
+
+Battlefield* Battlefield::Find() {
+    const LiveBattlefield* live = FindShared<LiveBattlefield>();
+    return live ? live->battlefield.get() : nullptr;
+}
+
+void Battlefield::OnCreate() {
+    Shared<LiveBattlefield>().battlefield = this;
+    if (!PoolHelper::assetLoader()) {
+        _assetLoader = std::make_unique<AssetLoader>();
+        PoolHelper::UseAssetLoader(_assetLoader.get());
+    }
+    _gameManager = node().GetComponent<GameManager>();
+    if (!_gameManager)
+        _gameManager = GameManager::Find();
+    if (_gameManager)
+        _gameManager->SetBattleStage(this);
+    else
+        Log::Error("Battlefield | no game manager to register with");
+    CampaignWindow::SetBattleStarter([](int thChapter, int thLevel, LevelDifficulty difficulty) {
+        Battlefield* battlefield = Find();
+        GameManager* game = GameManager::Find();
+        if (!battlefield || !game || !game->Config())
+            return;
+        battlefield->SetBattleInfo(BattleInfo(game->Config()->Levels(), thChapter, thLevel, difficulty));
+        game->LoadBattleFromHome();
+    });
+    SettingProgress::appliers().weather = [] {
+        if (Battlefield* battlefield = Find())
+            battlefield->OnWeatherChange();
+    };
+}
+
+void Battlefield::OnDestroy() {
+    RemoveWorldHooks();
+    CampaignWindow::SetBattleStarter(nullptr);
+    if (_assetLoader && PoolHelper::assetLoader() == _assetLoader.get())
+        PoolHelper::UseAssetLoader(nullptr);
+    if (_gameManager && _gameManager->battleStage() == this)
+        _gameManager->SetBattleStage(nullptr);
+    if (LiveBattlefield* live = FindShared<LiveBattlefield>(); live && live->battlefield.get() == this)
+        live->battlefield = nullptr;
+}
+
+std::string Battlefield::IslandScene() const {
+    return IslandSceneTemplate;
+}
+
+Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
+    const GameConfig* config = Config();
+    Node* scene = _gameManager ? _gameManager->currentScene() : nullptr;
+    if (!config || !scene) {
+        Log::Error("Island not found!");
+        throw std::runtime_error("Island not found!");
+    }
+    _island = scene->GetComponentInChildren<Island>();
+    if (!_island) {
+        try {
+            _islandRoot = IslandBuilder::Build(IslandMap::Load(_battleInfo.IslandAR()), scene).root;
+            _island = _islandRoot->GetComponentInChildren<Island>();
+        } catch (const std::exception& error) {
+            Log::Error("Island not found! {0}", error.what());
+        }
+    }
+    if (!_island)
+        throw std::runtime_error("Island not found!");
+    Island& island = *_island;
+    Node* islandParent = island.node().parent() ? island.node().parent() : scene;
+    InstallWorldHooks();
+    LevelsConfig::CurrentBattle& current = config->Levels().battle;
+    current.info = []() -> std::optional<BattleDescriptor> {
+        const Battlefield* battlefield = Find();
+        return battlefield ? std::optional(battlefield->_battleInfo.Descriptor()) : std::nullopt;
+    };
+    current.boatPaths = []() -> const BoatPathsConfig* {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_island ? battlefield->_island->BoatPaths() : nullptr;
+    };
+    island.PrepareBattle();
+
+    Node& units = Node::Create("UnitsHolder", islandParent);
+    _unitsHolder = &units.AddComponent<UnitsHolder>();
+    _effectsHolder = &Node::Create("EffectsHolder", scene);
+    EffectHelper::SetHolder(_effectsHolder.get());
+    EffectHelper::SetSoundPlayer(PlayBattleSound);
+
+    _fog = nullptr;
+    if (const TemplateKey fog = config->Fogs().GetFogTemplate(island.weatherConfig()._fogID)) {
+        _fog = &Instantiate<Fog>(fog, islandParent);
+        _fog->Setup(island.cameraAdjust(), island.weatherConfig());
+    }
+    _weatherAR.clear();
+    _weather = nullptr;
+    if (island.weatherConfig()._weatherID != WeatherID::None) {
+        _weatherAR = config->Assets().GetWeather(island.weatherConfig()._weatherID);
+        if (!_weatherAR.empty()) {
+            _weather = &Instantiate<WeatherEffect>(_weatherAR, islandParent);
+            const WeatherConfig& weather = island.weatherConfig();
+            _weather->Setup(island.cameraAdjust().center(), island.cameraAdjust().islandRadius(), weather._density,
+                            weather._enableFog);
+        }
+    }
+    OnWeatherChange();
+
+    const ModeID mode = _battleInfo.Mode();
+    _spawner = std::make_unique<TroopSpawner>(*config, mode);
+    _spawner->SetHolder(&units);
+    std::vector<DefenseTeam::Spec> specs;
+    for (const ProgressTeam* team : teams)
+        if (team)
+            if (std::optional<DefenseTeam::Spec> spec = _spawner->MakeSpec(*team))
+                specs.push_back(std::move(*spec));
+    _defenseSide = std::make_unique<DefenseSide>();
+    _attackSide = std::make_unique<AttackSide>();
+    co_await Preload(_spawner->DefenseTemplates(specs));
+    _defenseSide->PrepareBattle(this, &island, _attackSide.get(), *config, mode, std::move(specs));
+
+    std::optional<WavesConfigV2> waves = config->Levels().GetCurrentBattleWavesConfig();
+    if (!waves)
+        Log::Error("Battlefield | no wave plan for {0} {1}-{2}", EnumName(mode), _battleInfo.thChapter(),
+                   _battleInfo.thLevel());
+    co_await Preload(_spawner->AttackTemplates(waves ? *waves : WavesConfigV2()));
+    _attackSide->PrepareBattle(
+        this, &island, _defenseSide.get(), *config, waves ? std::move(*waves) : WavesConfigV2(),
+        [this](AttackSide& side, const WaveBoatConfigV2& boat) { return _spawner->MakeCrew(side, boat); });
+
+    _starRating = std::make_unique<StarRating>();
+    _starRating->PrepareBattle(config->Levels().GetCurrentBattleAllowPlayTime());
+
+    island.RequestShowGatherArea(false);
+    _selectTeam = nullptr;
+    _tap = TapMove::Nothing;
+    _battleStarted = false;
+    ChangeSelectTeam(nullptr);
+    ColliderHelper::OnPrepareBattle(island.Sea());
+    CameraManager* camera = scene->GetComponentInChildren<CameraManager>();
+    if (camera)
+        camera->PrepareBattle(island.cameraAdjust());
+    LinkWindows(camera);
+}
+
+void Battlefield::LinkWindows(CameraManager* camera) {
+    BattleHudLink& hud = BattleHudLink::Current();
+    hud.info = &_battleInfo;
+    hud.defenseSide = _defenseSide.get();
+    hud.attackSide = _attackSide.get();
+    hud.starRating = _starRating.get();
+    hud.island = _island.get();
+    hud.camera = camera;
+    hud.selectTeam = [](DefenseTeam& team) {
+        if (Battlefield* battlefield = Find())
+            battlefield->DoSelectTeam(&team);
+    };
+    hud.tap = [](const Ray& ray) {
+        if (Battlefield* battlefield = Find())
+            battlefield->OnUserTap(ray);
+    };
+    hud.tapRecover = [] {
+        if (Battlefield* battlefield = Find())
+            battlefield->OnUserTapRecover();
+    };
+    hud.reviveTeam = [](DefenseTeam& team) { team.ReviveWholeTeam(); };
+
+    _defenseSide->onCommanderRevived.Add(this, [](DefenseTeam* team) {
+        if (BattleWindow* window = BattleWindow::Find(); window && team)
+            window->OnTeamRevived(*team);
+    });
+    _attackSide->onBossBoat.Add(this, [](AttackerID attackerID) {
+        if (BattleWindow* window = BattleWindow::Find())
+            window->BossNotiUI().ShowBossNoti(attackerID);
+    });
+    onCommandUI.Add(this, [](bool isOn, DefenseTeam* team) {
+        if (BattleWindow* window = BattleWindow::Find())
+            window->TurnCommandUI(isOn, team);
+    });
+
+    BattleWindowsLink& windows = BattleWindows::Link();
+    windows.battleInfo = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield ? &battlefield->_battleInfo : nullptr;
+    };
+    windows.starRating = []() -> const StarRating* {
+        const Battlefield* battlefield = Find();
+        return battlefield ? battlefield->_starRating.get() : nullptr;
+    };
+    windows.waveIndex = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_attackSide ? battlefield->_attackSide->iWave() : 0;
+    };
+    windows.waveCount = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_attackSide
+                   ? static_cast<int>(battlefield->_attackSide->StoryWaves().Waves().size())
+                   : 0;
+    };
+    windows.commanderDamage = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_defenseSide ? battlefield->_defenseSide->GetTotalDamageCommanderDealt()
+                                                        : std::vector<std::pair<CommanderID, float>>{};
+    };
+    windows.loadBattleFromBattle = [](const BattleInfo& info) {
+        Battlefield* battlefield = Find();
+        GameManager* game = GameManager::Find();
+        if (!battlefield || !game)
+            return;
+        battlefield->SetBattleInfo(info);
+        game->LoadBattleFromBattle();
+    };
+}
+
+Task<> Battlefield::Deploy() {
+    if (_attackSide)
+        _attackSide->SinkOldBoats();
+    if (_defenseSide)
+        co_await _defenseSide->Deploy();
+}
+
+void Battlefield::StartBattle() {
+    if (_defenseSide)
+        _defenseSide->StartBattle();
+    if (_attackSide)
+        _attackSide->StartBattle(0);
+    if (_starRating)
+        _starRating->OnBattleStart();
+    if (Node* scene = _gameManager ? _gameManager->currentScene() : nullptr)
+        if (CameraManager* camera = scene->GetComponentInChildren<CameraManager>())
+            camera->OnBattleStart();
+    _battleStarted = true;
+}
+
+void Battlefield::OnEndGame() {
+    if (_selectTeam) {
+        ChangeSelectTeam(nullptr);
+        TurnCommandUI(false);
+        _tap = TapMove::Nothing;
+        ChangeAreaVisible(false);
+    }
+    if (_defenseSide)
+        _defenseSide->OnEndGame();
+    if (_attackSide)
+        _attackSide->OnEndGame();
+}
+
+void Battlefield::OnBattleEnd(bool isWin, float showDelay) {
+    if (_starRating)
+        _starRating->OnBattleEnd(isWin);
+    if (Node* scene = _gameManager ? _gameManager->currentScene() : nullptr)
+        if (CameraManager* camera = scene->GetComponentInChildren<CameraManager>())
+            camera->OnBattleEnd(isWin, showDelay);
+}
+
+void Battlefield::ReviveBattle() {
+    Revive(true);
+}
+
+void Battlefield::SkipCurrentWave() {
+    Revive(false);
+}
+
+Task<> Battlefield::Revive(bool restartOrSkipCurrentWave) {
+    if (!_defenseSide || !_attackSide)
+        co_return;
+    const bool roguelike = _battleInfo.IsRoguelike();
+    Task<> defense = roguelike ? Task<>() : _defenseSide->ReviveBattle();
+    _attackSide->ReviveBattle(restartOrSkipCurrentWave);
+    if (restartOrSkipCurrentWave && _island)
+        _island->ReviveBattle(!roguelike);
+    co_await defense;
+    if (_attackSide)
+        _attackSide->RestartWaves();
+}
+
+Task<> Battlefield::ReviveDefenseSide() {
+    if (_defenseSide)
+        co_await _defenseSide->ReviveBattle();
+}
+
+Task<> Battlefield::ClearBattle() {
+    if (!_weatherAR.empty())
+        if (AssetLoader* loader = PoolHelper::assetLoader())
+            loader->RequestReleaseAsset(_weatherAR);
+    _weatherAR.clear();
+    if (_island)
+        _island->ClearBattle();
+    if (_defenseSide)
+        co_await _defenseSide->ClearBattle();
+    if (_attackSide)
+        co_await _attackSide->ClearBattle();
+    _selectTeam = nullptr;
+    _tapableAreas.clear();
+    _tapableHouses.clear();
+    onCommandUI.Clear();
+    BattleHudLink& hud = BattleHudLink::Current();
+    hud.defenseSide = nullptr;
+    hud.attackSide = nullptr;
+    hud.island = nullptr;
+    _defenseSide.reset();
+    _attackSide.reset();
+    _spawner.reset();
+    RemoveWorldHooks();
+}
+
+void Battlefield::OnWeatherChange() {
+    WeatherEffect* weather = _weather.get();
+    const ProgressData* data = Progress::data();
+    if (!weather || !data)
+        return;
+    const bool on = const_cast<ProgressData*>(data)->setting().WeatherOn();
+    if (weather->node().activeSelf() != on)
+        weather->node().SetActive(on);
+}
+
+void Battlefield::OnUpdate() {
+    if (_defenseSide)
+        _defenseSide->OnUpdate();
+    if (_attackSide)
+        _attackSide->OnUpdate();
+    if (Time::preciseUnscaledTime() > _nextUpdateArea) {
+        _nextUpdateArea = Time::preciseUnscaledTime() + _updateAreaPreiod;
+        RefreshTapTargets();
+    }
+}
+
+void Battlefield::RefreshTapTargets() {
+    if (!_island)
+        return;
+    switch (_tap) {
+    case TapMove::Recover:
+        _tapableHouses = _island->GetAllFreeHouses();
+        ChangeHouseTapableEffect();
+        break;
+    case TapMove::Item:
+    case TapMove::Skill:
+        // A defending team offers no targets for skills or items.
+        _tapableAreas.clear();
+        _tapableHouses.clear();
+        ChangeAreaVisible(_tapableAreas);
+        if (_tap == TapMove::Item)
+            ChangeHouseTapableEffect();
+        break;
+    case TapMove::Nothing:
+    case TapMove::Troop: break;
+    }
+}
+
+void Battlefield::ChangeSelectTeam(DefenseTeam* defenseTeam) {
+    if (_selectTeam)
+        _selectTeam->OnTeamSelected(false);
+    _selectTeam = defenseTeam;
+    const GameConfig* config = Config();
+    if (_selectTeam) {
+        _selectTeam->OnTeamSelected(true);
+        if (config)
+            PlayBattleSound(config->Audio().Sound().Battle().TeamSelect());
+    }
+    if (EffectUnit* effect = _commanderSelectVFX.get(); effect && effect->node().activeInHierarchy())
+        PoolHelper::TryPool(effect->node());
+    _commanderSelectVFX = nullptr;
+    if (_selectTeam && config) {
+        const Defender* commander = _selectTeam->Commander();
+        const Vec3 at = commander && commander->IsAlive() ? commander->Position() : _selectTeam->GetCentroid();
+        if (EffectUnit* effect = EffectHelper::PlayVFX(config->Effects().CommanderSelect(), at)) {
+            effect->ChangeStartColor(_selectTeam->CommanderColor());
+            if (commander && commander->IsAlive())
+                effect->SetFollowTarget(const_cast<Defender*>(commander)->node(), Vec3(0));
+            _commanderSelectVFX = effect;
+        }
+    }
+    onSelectTeamChanged(_selectTeam);
+}
+
+void Battlefield::EnterTroopMode(DefenseTeam& team) {
+    ChangeSelectTeam(&team);
+    TurnCommandUI(true);
+    _tap = TapMove::Troop;
+    TurnTimescaleAffect(TimescaleService::AffectID::TroopSelect, true);
+    ChangeAreaVisible(true);
+}
+
+void Battlefield::UnSelectTeam() {
+    ChangeSelectTeam(nullptr);
+    TurnCommandUI(false);
+    _tap = TapMove::Nothing;
+    TurnTimescaleAffect(TimescaleService::AffectID::TroopSelect, false);
+    ChangeAreaVisible(false);
+}
+
+void Battlefield::LeaveHousePick() {
+    ChangeSelectTeam(nullptr);
+    TurnCommandUI(false);
+    _tapableHouses.clear();
+    _tap = TapMove::Nothing;
+    TurnTimescaleAffect(TimescaleService::AffectID::TroopSelect, false);
+    ChangeAreaVisible(false);
+    ChangeHouseTapableEffect();
+}
+
+void Battlefield::DoSelectTeam(DefenseTeam* defenseTeam) {
+    if (!defenseTeam || !IsPlaying())
+        return;
+    if (defenseTeam == _selectTeam) {
+        UnSelectTeam();
+        return;
+    }
+    EnterTroopMode(*defenseTeam);
+}
+
+void Battlefield::OnDefenseTeamDie(DefenseTeam& defenseTeam) {
+    if (&defenseTeam != _selectTeam)
+        return;
+    if (_tap == TapMove::Recover || _tap == TapMove::Item)
+        LeaveHousePick();
+    else
+        UnSelectTeam();
+}
+
+bool Battlefield::IsPlaying() const {
+    return _battleStarted && _gameManager && _gameManager->IsBattling();
+}
+
+void Battlefield::OnUserTap(Ray ray) {
+    if (!IsPlaying())
+        return;
+    _ray = ray;
+    switch (_tap) {
+    case TapMove::Nothing: OnTapNothing(); break;
+    case TapMove::Troop: OnTapTroop(); break;
+    case TapMove::Skill: OnTapSkill(); break;
+    case TapMove::Item: OnTapItem(); break;
+    case TapMove::Recover: OnTapRecover(); break;
+    }
+}
+
+void Battlefield::OnTapNothing() {
+    if (!PhysicCast(LayerHelper::defenderMask, PickRadius))
+        return;
+    BattleUnit* unit = _hit->collider ? ColliderHelper::GetTroop(*_hit->collider) : nullptr;
+    auto* defender = dynamic_cast<Defender*>(unit);
+    auto* team = defender ? dynamic_cast<DefenseTeam*>(&defender->Team()) : nullptr;
+    if (!team) {
+        Log::Error("Something wrong");
+        return;
+    }
+    EnterTroopMode(*team);
+}
+
+void Battlefield::OnTapTroop() {
+    if (PhysicCast(LayerHelper::defaultMask, PickRadius) && _hit->collider)
+        if (GatherArea* area = ColliderHelper::GetGatherArea(*_hit->collider); area && _selectTeam) {
+            _selectTeam->GatherTo(area);
+            if (const GameConfig* config = Config())
+                PlayBattleSound(config->Audio().Sound().Battle().AreaSelect());
+        }
+    UnSelectTeam();
+}
+
+void Battlefield::OnTapSkill() {
+    if (!PhysicCast(LayerHelper::mapDefaultMask, 0) || !_hit->collider)
+        return;
+    if (GatherArea* area = ColliderHelper::GetGatherArea(*_hit->collider); area && _selectTeam)
+        if (const GameConfig* config = Config())
+            PlayBattleSound(config->Audio().Sound().Battle().AreaSelect());
+    UnSelectTeam();
+}
+
+void Battlefield::OnTapItem() {
+    if (!PhysicCast(LayerHelper::mapDefaultMask, 0) || !_hit->collider)
+        return;
+    if (GatherArea* area = ColliderHelper::GetGatherArea(*_hit->collider); area && _selectTeam)
+        if (const GameConfig* config = Config())
+            PlayBattleSound(config->Audio().Sound().Battle().AreaSelect());
+    LeaveHousePick();
+}
+
+void Battlefield::OnTapRecover() {
+    if (!PhysicCast(LayerHelper::mapDefaultMask, 0) || !_hit->collider)
+        return;
+    House* house = ColliderHelper::GetHouse(*_hit->collider);
+    if (house && _selectTeam && std::find(_tapableHouses.begin(), _tapableHouses.end(), house) != _tapableHouses.end())
+        _selectTeam->RetreatToHouse(*house);
+    LeaveHousePick();
+}
+
+void Battlefield::OnUserTapRecover() {
+    if (!_selectTeam || !IsPlaying())
+        return;
+    _tap = TapMove::Recover;
+    TurnCommandUI(false);
+    ChangeAreaVisible(false);
+    _nextUpdateArea = Time::preciseUnscaledTime();
+}
+
+void Battlefield::OnUserTapSkill() {
+    _tap = TapMove::Skill;
+    TurnCommandUI(false);
+    _nextUpdateArea = Time::preciseUnscaledTime();
+}
+
+void Battlefield::OnUserTapItem() {
+    _tap = TapMove::Item;
+    TurnCommandUI(false);
+    _nextUpdateArea = Time::preciseUnscaledTime();
+}
+
+void Battlefield::ChangeAreaVisible(bool showAll) {
+    if (_island)
+        _island->RequestShowGatherArea(showAll);
+}
+
+void Battlefield::ChangeAreaVisible(const std::vector<GatherArea*>& areas) {
+    if (_island)
+        _island->RequestShowGatherArea(areas);
+}
+
+void Battlefield::ChangeHouseTapableEffect() {
+    if (_island)
+        _island->RequestShowHouseTappableEffect(_tapableHouses);
+}
+
+void Battlefield::TurnCommandUI(bool isOn) {
+    onCommandUI(isOn, _selectTeam);
+}
+
+void Battlefield::TurnTimescaleAffect(TimescaleService::AffectID affectID, bool isOn) {
+    TimescaleService::Current().TurnAffect(affectID, isOn);
+}
+
+bool Battlefield::PhysicCast(LayerMask layerMask, float thick) {
+    _hit = thick != 0 ? Physics::SphereCast(_ray, thick, _rayMaxDistance, layerMask)
+                      : Physics::Raycast(_ray, _rayMaxDistance, layerMask);
+    return _hit.has_value();
+}
+
+void Battlefield::RequestDebugKillTroop(bool commanderOrTroop) {
+    if (_selectTeam)
+        _selectTeam->DebugKillTroop(commanderOrTroop);
+}
+
+void Battlefield::InstallWorldHooks() {
+    BattleWorldHooks& hooks = BattleWorldHooks::Current();
+    const GameConfig* config = Config();
+    hooks.materials = config ? &config->Materials() : nullptr;
+    hooks.effects = config ? &config->Effects() : nullptr;
+    hooks.seaLevel = _island ? _island->SeaLevel() : hooks.seaLevel;
+    hooks.sideTroops = [](SideID sideID) {
+        std::vector<BattleUnit*> units;
+        Battlefield* battlefield = Find();
+        Side* side = !battlefield                ? nullptr
+                     : sideID == SideID::Defense ? static_cast<Side*>(battlefield->_defenseSide.get())
+                                                 : static_cast<Side*>(battlefield->_attackSide.get());
+        if (side)
+            for (Troop* troop : side->Troops())
+                units.push_back(troop);
+        return units;
+    };
+    hooks.selectedTeam = []() -> DefenseTeamLink* {
+        Battlefield* battlefield = Find();
+        return battlefield ? battlefield->_selectTeam : nullptr;
+    };
+    hooks.houseDestroyed = [](House&, bool isMainHouse) {
+        Battlefield* battlefield = Find();
+        if (!battlefield)
+            return;
+        if (battlefield->_starRating)
+            battlefield->_starRating->OnHouseDestroyed();
+        if (isMainHouse && battlefield->_defenseSide)
+            battlefield->_defenseSide->RequestLoseBattle();
+    };
+    AttackerBrain::SetWorld({
+        .allHousesDestroyed =
+            [] {
+                const Battlefield* battlefield = Find();
+                return battlefield && battlefield->_island && battlefield->_island->AllHouseDestroyed();
+            },
+        .attackHouse = [](Attacker& raider, House& house) { ThrowTorch(raider, house); },
+    });
+}
+
+void Battlefield::ThrowTorch(Attacker& raider, House& house) {
+    const GameConfig* config = Config();
+    const TemplateKey& key = config ? config->Templates().TorchTemplate() : TemplateKey();
+    Torch* torch = key ? PoolHelper::GetPoolableObject<Torch>(key) : nullptr;
+    if (!torch) {
+        // Without its torch the throw still lands, so that a house can always burn.
+        house.OnAttacked(raider, house.GetRandomBurnablePoint());
+        return;
+    }
+    if (Battlefield* battlefield = Find(); battlefield && battlefield->_effectsHolder)
+        torch->node().SetParent(battlefield->_effectsHolder.get());
+    torch->SetupAndFire(raider, house);
+}
+
+void Battlefield::RemoveWorldHooks() {
+    BattleWorldHooks& hooks = BattleWorldHooks::Current();
+    hooks.sideTroops = nullptr;
+    hooks.selectedTeam = nullptr;
+    hooks.houseDestroyed = nullptr;
+    AttackerBrain::SetWorld({});
+}
+
+} // namespace ostrabay

@@ -1,0 +1,190 @@
+#include "battle/hud/BattleCommanderUI.h"
+
+#include "battle/field/BattleInfo.h"
+#include "battle/hud/BattleAutoSkillButton.h"
+#include "battle/hud/BattleHudLink.h"
+#include "battle/hud/BattleWindow.h"
+#include "battle/hud/HudLooks.h"
+#include "battle/sides/DefenseTeam.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTween.h"
+#include "troops/troop/Defender.h"
+
+namespace ostrabay {
+
+namespace {
+
+bool IsRoguelike() {
+    const BattleInfo* info = BattleHudLink::Current().info;
+    return info && info->IsRoguelike();
+}
+
+} // namespace
+
+void BattleCommanderUI::OnCreate() {
+    _ownButton->onClick.Add(this, &BattleCommanderUI::OnOwnBtnPressed);
+    _skillButton->onClick.Add(this, &BattleCommanderUI::OnSkillBtnPressed);
+    _reviveButton->onClick.Add(this, &BattleCommanderUI::OnReviveBtnPressed);
+    _recoverButton->onClick.Add(this, &BattleCommanderUI::OnRecoverBtnPressed);
+}
+
+void BattleCommanderUI::OnDestroy() {
+    Unsubscribe();
+}
+
+void BattleCommanderUI::Setup(BattleWindow& battleWindow, DefenseTeam& team) {
+    _battleWindow = &battleWindow;
+    _defenseTeam = &team;
+    _nTimeShowedRevive = 0;
+    _isSelected = false;
+    _body->SetAnchoredPosition(Vec2(0));
+    ReSetupCommander();
+    _classIconImg->SetSprite(HudLooks::ClassIcon(team.classID()));
+    _classBackgroundImg->SetSprite(HudLooks::RarityFrame(team.commanderID()));
+    _colorRing->SetColor(team.CommanderColor());
+}
+
+Defender* BattleCommanderUI::commander() const {
+    return _commander.get();
+}
+
+bool BattleCommanderUI::IsAutoSkillOn() const {
+    return BattleAutoSkillButton::IsAutoSkillOn();
+}
+
+void BattleCommanderUI::ReSetupCommander() {
+    Unsubscribe();
+    _reviveZone->SetActive(false);
+    _commander = _defenseTeam ? _defenseTeam->Commander() : nullptr;
+    if (Defender* commander = _commander.get()) {
+        TroopEvent& events = commander->Event();
+        events.onHealthChanged.Add(this, &BattleCommanderUI::OnHealthChanged);
+        events.onRagePointChanged.Add(this, &BattleCommanderUI::OnRagePointChanged);
+        events.onSkillCasted.Add(this, &BattleCommanderUI::OnSkillCasted);
+        events.onDie.Add(this, &BattleCommanderUI::OnCommanderDead);
+    }
+    _healthBar->SetFillAmount(1);
+    ShowRage(0, 0);
+    ShowDead(_commander == nullptr);
+    // A revived commander's card shows its bars again.
+    _bottomZone->SetActive(_commander != nullptr);
+    RefreshRecover();
+}
+
+void BattleCommanderUI::Unsubscribe() {
+    if (Defender* commander = _commander.get()) {
+        TroopEvent& events = commander->Event();
+        events.onHealthChanged.RemoveAll(this);
+        events.onRagePointChanged.RemoveAll(this);
+        events.onSkillCasted.RemoveAll(this);
+        events.onDie.RemoveAll(this);
+    }
+}
+
+void BattleCommanderUI::OnSelectedTeamChanged(bool, const DefenseTeam* selectedTeam) {
+    _isSelected = selectedTeam && selectedTeam == _defenseTeam.get();
+    _raise.Kill();
+    _raise = UiTween::Move(*_body, Vec2(0, _isSelected ? RaiseHeight : 0), RaiseSeconds)
+                 .SetEase(Ease::OutBack)
+                 .SetUnscaled();
+    RefreshRecover();
+}
+
+void BattleCommanderUI::RefreshRecover() {
+    const Defender* alive = _commander.get();
+    const DefenseTeam* team = _defenseTeam.get();
+    _recoverZone->SetActive(_isSelected && alive && alive->IsAlive() && team && team->retreatHouse() == nullptr);
+}
+
+void BattleCommanderUI::OnUpdate() {
+    // The team takes and leaves its house between two selections.
+    RefreshRecover();
+}
+
+void BattleCommanderUI::OnHealthChanged(float, float, float scale, float, bool, bool) {
+    _healthBar->SetFillAmount(scale);
+}
+
+void BattleCommanderUI::ShowRage(float scale, float seconds) {
+    _rageScale = scale;
+    Tween::KillOf(*_rageBar);
+    if (seconds <= 0)
+        _rageBar->SetFillAmount(scale);
+    else
+        UiTween::Fill(*_rageBar, scale, seconds).SetUnscaled();
+    const bool full = scale >= 1;
+    Node& glow = *_skillGlow;
+    if (full == glow.activeSelf())
+        return;
+    Tween::KillOf(glow);
+    glow.SetActive(full);
+    if (full) {
+        glow.SetLocalScale(Vec3(1));
+        Tween::Scale(glow, 1.15f, 1).SetEase(Ease::InOutQuint).SetLoops(-1, LoopType::Yoyo).SetUnscaled();
+    }
+}
+
+void BattleCommanderUI::OnRagePointChanged(float, float, float scale) {
+    ShowRage(scale, RageSeconds);
+}
+
+void BattleCommanderUI::OnSkillCasted() {
+    Node& skill = _skillButton->node();
+    Tween::KillOf(skill);
+    skill.SetLocalScale(Vec3(1));
+    Tween::PunchScale(skill, Vec3(0.3f), 0.4f).SetUnscaled();
+}
+
+void BattleCommanderUI::ShowDead(bool isDead) {
+    for (const Ref<Node>& shadow : _deadShadows)
+        shadow->SetActive(isDead);
+    _classIconImg->SetGrey(isDead);
+}
+
+void BattleCommanderUI::OnCommanderDead() {
+    Unsubscribe();
+    _commander = nullptr;
+    ShowDead(true);
+    _bottomZone->SetActive(false);
+    ShowRage(0, 0);
+    RefreshRecover();
+    if (_nTimeShowedRevive < (IsRoguelike() ? RoguelikeReviveOffers : ReviveOffers)) {
+        ++_nTimeShowedRevive;
+        _reviveZone->SetActive(true);
+    }
+}
+
+void BattleCommanderUI::OnOwnBtnPressed() {
+    Defender* commander = _commander.get();
+    const BattleHudLink& link = BattleHudLink::Current();
+    if (commander && commander->IsAlive() && _defenseTeam && link.selectTeam)
+        link.selectTeam(*_defenseTeam);
+}
+
+void BattleCommanderUI::OnSkillBtnPressed() {
+    Defender* commander = _commander.get();
+    const BattleHudLink& link = BattleHudLink::Current();
+    if (IsAutoSkillOn() || !commander || !commander->IsAlive() || _rageScale < 1 || !link.castSkill)
+        return;
+    link.castSkill(*commander);
+}
+
+void BattleCommanderUI::OnReviveBtnPressed() {
+    if (BattleWindow* window = _battleWindow.get(); window && _defenseTeam)
+        window->OnReviveButtonPressed(*_defenseTeam);
+}
+
+void BattleCommanderUI::OnRecoverBtnPressed() {
+    if (const BattleHudLink& link = BattleHudLink::Current(); link.tapRecover)
+        link.tapRecover();
+    _recoverZone->SetActive(false);
+}
+
+REGISTER_COMPONENT(BattleCommanderUI);
+
+} // namespace ostrabay

@@ -1,0 +1,46 @@
+// What the battle HUD and the input layer need of the battle on screen. The battlefield fills it when it prepares a
+// battle and empties it when it clears one; a missing entry makes the control that needs it do nothing.
+#pragma once
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+
+namespace ostrabay {
+
+class AttackSide;
+class BattleInfo;
+class CameraManager;
+class DefenseSide;
+class DefenseTeam;
+class Island;
+class StarRating;
+class Troop;
+
+struct BattleHudLink {
+    // The sides, the island and the camera read as null once they are gone.
+    const BattleInfo* info = nullptr;
+    Ref<DefenseSide> defenseSide;
+    Ref<AttackSide> attackSide;
+    StarRating* starRating = nullptr;
+    Ref<Island> island;
+    Ref<CameraManager> camera;
+
+    // A tap on a commander card: selects that team, or unselects it when it is selected already.
+    std::function<void(DefenseTeam&)> selectTeam;
+    // A tap on the battle map, as a ray from the camera through the point.
+    std::function<void(const Ray&)> tap;
+    // The selected team's recover button: the next tap on a free house sends the team into it.
+    std::function<void()> tapRecover;
+    // The whole team comes back at the main house.
+    std::function<void(DefenseTeam&)> reviveTeam;
+    // A commander card's skill button, with the rage full and auto-skill off: the commander casts its skill.
+    std::function<void(Troop& commander)> castSkill;
+
+    // The run's link (`Shared<BattleHudLink>()`).
+    static BattleHudLink& Current();
+    void Clear() { *this = {}; }
+};
+
+} // namespace ostrabay

@@ -1,0 +1,81 @@
+#include "battle/hud/HealthBarManager.h"
+
+#include "battle/camera/CameraManager.h"
+#include "battle/hud/BattleHudLink.h"
+#include "battle/hud/HealthBar.h"
+#include "battle/hud/HouseHealthBar.h"
+#include "battle/island/House.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace ostrabay {
+
+void HealthBarManager::OnCreate() {
+    _healthBarSample->node().SetActive(false);
+    _houseHealthBarSample->node().SetActive(false);
+}
+
+void HealthBarManager::PrepareBattle() {
+    _healthBarSample->node().SetActive(false);
+    _houseHealthBarSample->node().SetActive(false);
+    for (const Ref<HealthBar>& bar : std::vector(_activeHealthBars))
+        if (bar)
+            PoolHealthBar(*bar);
+    _activeHealthBars.clear();
+    for (const Ref<HouseHealthBar>& bar : _houseBars)
+        if (bar)
+            bar->node().Destroy();
+    _houseBars.clear();
+}
+
+void HealthBarManager::SetupHealthBarForTroop(Troop& troop, float troopHeight) {
+    GetHealthBarFromPool().Setup(*this, troop, troopHeight);
+}
+
+HouseHealthBar* HealthBarManager::SetupHealthBarForHouse(House& house, Vec3 topPoint) {
+    HouseHealthBar& bar = Clone(*_houseHealthBarSample, _houseHealthBarHolder.get());
+    bar.node().SetActive(true);
+    bar.Setup(house, topPoint);
+    _houseBars.emplace_back(&bar);
+    return &bar;
+}
+
+HealthBar& HealthBarManager::GetHealthBarFromPool() {
+    HealthBar* bar = nullptr;
+    while (!_pools.empty() && !bar) {
+        bar = _pools.back().get();
+        _pools.pop_back();
+    }
+    if (!bar)
+        bar = &Clone(*_healthBarSample, _healthBarHolder.get());
+    _activeHealthBars.emplace_back(bar);
+    bar->node().SetActive(true);
+    return *bar;
+}
+
+void HealthBarManager::PoolHealthBar(HealthBar& bar) {
+    std::erase_if(_activeHealthBars, [&bar](const Ref<HealthBar>& active) { return active.get() == &bar; });
+    bar.node().SetActive(false);
+    if (std::none_of(_pools.begin(), _pools.end(), [&bar](const Ref<HealthBar>& pooled) { return pooled == &bar; }))
+        _pools.emplace_back(&bar);
+}
+
+std::optional<Vec2> HealthBarManager::ToHolder(Vec3 world) const {
+    const CameraManager* cameras = BattleHudLink::Current().camera;
+    const Camera* camera = cameras ? cameras->MainCamera() : nullptr;
+    const Canvas* canvas = Canvas::Of(node());
+    if (!camera || !canvas || canvas->scaleFactor() <= 0)
+        return std::nullopt;
+    const Vec3 screen = camera->WorldToScreenPoint(world);
+    if (screen.z < 0)
+        return std::nullopt;
+    return Vec2(screen.x, screen.y) / canvas->scaleFactor();
+}
+
+REGISTER_COMPONENT(HealthBarManager);
+
+} // namespace ostrabay

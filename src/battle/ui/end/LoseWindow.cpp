@@ -1,0 +1,148 @@
+#include "battle/ui/end/LoseWindow.h"
+
+#include "battle/field/BattleInfo.h"
+#include "battle/ui/BattleWindows.h"
+#include "battle/ui/BattleWindowsLink.h"
+#include "battle/ui/end/UIBattleListStatHero.h"
+#include "data/campaign/CampaignConfig.h"
+#include "engine/core/Format.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "home/campaign/CampaignController.h"
+#include "home/campaign/CampaignLevelController.h"
+#include "home/quests/AllQuestController.h"
+#include "services/analytics/AnalyticName.h"
+#include "state/energy/UIAmountEnergy.h"
+#include "state/flow/GameManager.h"
+#include "state/helpers/OnlineChecks.h"
+#include "state/hub/GameController.h"
+#include "state/progress/Formation.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/wallet/Wallet.h"
+#include "ui/UIServices.h"
+#include "ui/items/UIListBaseItem.h"
+#include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
+
+#include <algorithm>
+
+namespace ostrabay {
+
+void LoseWindow::OnCreate() {
+    Window::OnCreate();
+    buttonReplay->AddListener(Callback<>(this, &LoseWindow::OnClickButtonReplay));
+    for (Button* button : {buttonReturn.get(), buttonReturnMode.get()})
+        button->onClick.Add(this, [this] { OnClickButtonReturn(); });
+    buttonInfo->onClick.Add(this, &LoseWindow::OnClickButtonInfo);
+    buttonBlacksmth->onClick.Add(this, &LoseWindow::OnClickButtonBlacksmith);
+    buttonTeam->onClick.Add(this, &LoseWindow::OnClickButtonTeam);
+    buttonStatsHero->onClick.Add(this, &LoseWindow::OnClickButtonStatsHero);
+}
+
+void LoseWindow::OnEnable() {
+    Window::OnEnable();
+    battleListStatHero->node().SetActive(false);
+}
+
+void LoseWindow::OnShow(const std::any& showParam) {
+    Window::OnShow(showParam);
+    const BattleInfo& battle = BattleWindows::Battle();
+    storyZone->SetActive(battle.IsStory());
+    modeZone->SetActive(!battle.IsStory());
+    if (battle.IsStory())
+        StoryShow();
+    if (AllQuestController* quests = AllQuestController::Find())
+        quests->LoseBattle(battle.Mode());
+    BattleWindows::TrackStageEnd(battle, false);
+    Shared<UIServices>().PlaySound(&UISoundConfig::_defeatShow);
+}
+
+void LoseWindow::StoryShow() {
+    const BattleInfo& battle = BattleWindows::Battle();
+    _controllerLevel = BattleWindows::CampaignLevel(battle);
+    const CampaignController* campaign = CampaignController::Find();
+    if (!_controllerLevel || !campaign)
+        return;
+    _spentEnergy = campaign->SpentEnergy;
+    // Shown only: a loss grants nothing.
+    _rewards = GameUtils::Clone(_controllerLevel->Config().rewardLost);
+    rewardList->SetData(_rewards);
+    rewardList->node().SetActive(!_rewards.empty());
+    const BattleWindowsLink& link = BattleWindows::Link();
+    textWave->SetText(Format("{0}", std::min(link.WaveIndex() + 1, link.WaveCount())));
+    textEnergyReplay->SetText(Format("-{0}", _spentEnergy.Amount));
+    amountEnergy->Refresh();
+    const GameController* hub = GameManager::Find() ? GameManager::Find()->Controller() : nullptr;
+    const bool canReplay = GameUtils::CanSpentCurrency(_spentEnergy, false) ||
+                           (hub && (hub->BuyEnergy.CanBuyEnergyByAds() || hub->BuyEnergy.CanBuyEnergyByGem()));
+    buttonReplay->SetActiveButton(canReplay);
+    _controllerLevel->OnBattleEnd(false);
+}
+
+void LoseWindow::OnClickButtonReplay() {
+    const BattleInfo& battle = BattleWindows::Battle();
+    if (battle.IsStory()) {
+        if (!GameUtils::CanSpentCurrency(_spentEnergy, true))
+            return;
+        GameUtils::SpentData(_spentEnergy, std::string(AnalyticConstant::lost_campaign));
+    }
+    Shared<UIServices>().PlaySound(&UISoundConfig::_restartBtn);
+    if (GameManager* game = GameManager::Find())
+        game->ReloadCurrentBattle();
+}
+
+Task<> LoseWindow::OnClickButtonReturn() {
+    Shared<UIServices>().PlaySound(&UISoundConfig::_continueBtn);
+    co_await BattleWindows::ReturnHome(BattleWindows::Battle().Mode());
+}
+
+void LoseWindow::OnClickButtonInfo() {
+    GotoHomeThenClick(GotoWindowType::Commander);
+}
+
+void LoseWindow::OnClickButtonBlacksmith() {
+    GotoHomeThenClick(GotoWindowType::GearMerge);
+}
+
+void LoseWindow::OnClickButtonTeam() {
+    ProgressData* data = Progress::data();
+    if (!data || static_cast<int>(data->formation().teams().size()) <= TeamButtonTeams) {
+        GameUtils::ShowNotification("noti/lock_button_team");
+        return;
+    }
+    ClicButtonTeam();
+}
+
+void LoseWindow::OnClickButtonStatsHero() {
+    battleListStatHero->node().SetActive(true);
+}
+
+Task<> LoseWindow::GotoHome(GotoWindowType gotoWindowType) {
+    Shared<UIServices>().PlaySound(&UISoundConfig::_continueBtn);
+    GameManager* game = GameManager::Find();
+    if (!game)
+        co_return;
+    if (UIManager* ui = game->UI())
+        ui->gotoWindowType = gotoWindowType;
+    co_await game->LoadHomeFromBattle(gotoWindowType);
+}
+
+Task<> LoseWindow::GotoHomeThenClick(GotoWindowType gotoWindowType) {
+    co_await GotoHome(gotoWindowType);
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+}
+
+Task<> LoseWindow::ClicButtonTeam() {
+    co_await GotoHome(GotoWindowType::Commander);
+    if (UIManager* ui = UIManager::Find())
+        ui->RequestOpenWindow(WindowID::PickCommander);
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+}
+
+REGISTER_COMPONENT(LoseWindow);
+
+} // namespace ostrabay

@@ -1,0 +1,70 @@
+// The defeat window: the wave the raiders were held to, what the level would have given, and the ways on: play it
+// again for its energy, go home, or go and make the commanders stronger.
+#pragma once
+
+#include "data/ids/GotoWindowType.h"
+#include "data/items/BaseItem.h"
+#include "ui/window/Window.h"
+
+namespace ostrabay {
+
+class Button;
+class CampaignLevelController;
+class Label;
+class Node;
+class UIAmountEnergy;
+class UIBaseButton;
+class UIBattleListStatHero;
+class UIListBaseItem;
+
+class LoseWindow : public Window {
+public:
+    // Teams beyond this many unlock the team button.
+    static constexpr int TeamButtonTeams = 5;
+
+    void OnClickButtonReplay();
+    Task<> OnClickButtonReturn();
+    void OnClickButtonInfo();
+    void OnClickButtonBlacksmith();
+    void OnClickButtonTeam();
+    void OnClickButtonStatsHero();
+
+    // Home, then that page. Each takes values only, so that it goes on after the scene change has destroyed the
+    // window that began it.
+    static Task<> GotoHome(GotoWindowType gotoWindowType);
+    static Task<> GotoHomeThenClick(GotoWindowType gotoWindowType);
+    static Task<> ClicButtonTeam();
+
+protected:
+    void OnCreate() override;
+    void OnShow(const std::any& showParam) override;
+    void OnEnable() override;
+
+private:
+    void StoryShow();
+
+    Ref<Node> storyZone;
+    // The other modes' zones come with those modes; until then they show the way home only.
+    Ref<Node> modeZone;
+    Ref<Button> buttonReturnMode;
+    Ref<UIBattleListStatHero> battleListStatHero;
+    Ref<Button> buttonStatsHero;
+    Ref<Button> buttonBlacksmth;
+    Ref<Button> buttonTeam;
+    Ref<Button> buttonInfo;
+    Ref<UIListBaseItem> rewardList;
+    Ref<Button> buttonReturn;
+    Ref<Label> textWave;
+    Ref<Label> textEnergyReplay;
+    Ref<UIBaseButton> buttonReplay;
+    Ref<UIAmountEnergy> amountEnergy;
+
+    CampaignLevelController* _controllerLevel = nullptr;
+    std::vector<BaseItem> _rewards;
+    BaseItem _spentEnergy;
+
+    FIELDS(LoseWindow, storyZone, modeZone, buttonReturnMode, battleListStatHero, buttonStatsHero, buttonBlacksmth,
+           buttonTeam, buttonInfo, rewardList, buttonReturn, textWave, textEnergyReplay, buttonReplay, amountEnergy)
+};
+
+} // namespace ostrabay

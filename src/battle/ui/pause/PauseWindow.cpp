@@ -1,0 +1,99 @@
+#include "battle/ui/pause/PauseWindow.h"
+
+#include "battle/field/BattleInfo.h"
+#include "battle/rating/TimescaleService.h"
+#include "battle/ui/BattleWindows.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "home/campaign/CampaignController.h"
+#include "home/unlock/GotoWindowTypeExt.h"
+#include "services/analytics/AnalyticName.h"
+#include "state/flow/GameManager.h"
+#include "state/wallet/Wallet.h"
+#include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
+
+namespace ostrabay {
+
+void PauseWindow::OnCreate() {
+    Window::OnCreate();
+    buttonResume->onClick.Add(this, &PauseWindow::ResumeBtnPressed);
+    buttonQuit->onClick.Add(this, &PauseWindow::ExitBtnPressed);
+    buttonRestart->onClick.Add(this, &PauseWindow::RestartBtnPressed);
+    buttonRestartTowerDungeon->onClick.Add(this, &PauseWindow::RestartTowerDungeonBtnPressed);
+}
+
+void PauseWindow::OnShow(const std::any& showParam) {
+    Window::OnShow(showParam);
+    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    const BattleInfo& battle = BattleWindows::Battle();
+    buttonRestart->node().SetActive(battle.IsStory());
+    buttonRestartTowerDungeon->node().SetActive(battle.IsTower() || battle.IsDungeon());
+}
+
+void PauseWindow::OnHide() {
+    Window::OnHide();
+    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
+}
+
+void PauseWindow::ResumeBtnPressed() {
+    if (UIManager* ui = UIManager::Find())
+        ui->RequestHideWindow(WindowID::Pause);
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+}
+
+void PauseWindow::RestartBtnPressed() {
+    const CampaignController* campaign = CampaignController::Find();
+    if (!campaign || !GameUtils::CanSpentCurrency(campaign->SpentEnergy, true))
+        return;
+    GameUtils::SpentData(campaign->SpentEnergy, AnalyticConstant::PlayGameMode(ModeID::Story));
+    RestartIsland();
+}
+
+void PauseWindow::RestartTowerDungeonBtnPressed() {
+    RestartIsland();
+}
+
+void PauseWindow::RestartIsland() {
+    Shared<UIServices>().PlaySound(&UISoundConfig::_restartBtn);
+    if (UIManager* ui = UIManager::Find())
+        ui->RequestHideWindow(WindowID::Pause);
+    // The game manager owns the reload: it outlives this window.
+    if (GameManager* game = GameManager::Find())
+        game->ReloadCurrentBattle();
+}
+
+void PauseWindow::ExitBtnPressed() {
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+    if (const auto& ask = Shared<UIServices>().showYesNo)
+        ask(BattleWindows::Term("noti/ask-exit"), Callback<>(this, &PauseWindow::LeaveBattle));
+}
+
+void PauseWindow::LeaveBattle() {
+    OnLoadHomeFromBattle(BattleWindows::Battle());
+}
+
+Task<> PauseWindow::OnLoadHomeFromBattle(BattleInfo battle) {
+    GameManager* game = GameManager::Find();
+    if (!game)
+        co_return;
+    if (UIManager* ui = game->UI())
+        ui->RequestHideWindow(WindowID::Pause);
+    BattleWindows::TrackStageLeft(battle);
+    co_await game->LoadHomeFromBattle(GotoWindowType::None);
+    if (battle.IsTower()) {
+        if (UIManager* ui = UIManager::Find())
+            ui->gotoWindowType = GotoWindowType::GameMode;
+        GotoWindowTypeExt::Goto(GotoWindowType::Tower);
+    } else if (battle.IsDungeon()) {
+        if (UIManager* ui = UIManager::Find())
+            ui->gotoWindowType = GotoWindowType::GameMode;
+        GotoWindowTypeExt::Goto(GotoWindowType::DungeonType, battle.dungeonType());
+    }
+}
+
+REGISTER_COMPONENT(PauseWindow);
+
+} // namespace ostrabay

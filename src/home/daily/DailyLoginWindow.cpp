@@ -1,0 +1,182 @@
+#include "home/daily/DailyLoginWindow.h"
+
+#include "data/config/GameConfig.h"
+#include "data/home/LoginConfig.h"
+#include "data/ids/AdsType.h"
+#include "data/ids/FeatureType.h"
+#include "data/terms/TermHelper.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "foundation/events/EventDispatcher.h"
+#include "home/quests/UIListBaseQuest.h"
+#include "home/unlock/FeaturedTypeExtension.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/FirebaseService.h"
+#include "state/flow/GameManager.h"
+#include "state/hub/GameController.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
+#include "state/wallet/Wallet.h"
+#include "ui/UIServices.h"
+#include "ui/items/UIListBaseItem.h"
+
+#include <array>
+
+namespace ostrabay {
+namespace {
+
+constexpr std::array TabNames = {"daily_login", "daily_quest", "weekly_quest", "achievement"};
+constexpr char Source[] = "daily_login";
+
+// Fetched at each use: a reload replaces the record.
+DailyLoginProgress* Record() {
+    ProgressData* data = Progress::data();
+    return data ? &data->dailyLogin : nullptr;
+}
+
+const std::vector<BaseItem>* RewardsOfDay(int dayIndex) {
+    const GameConfig* config = Progress::config();
+    if (!config)
+        return nullptr;
+    const std::deque<RewardConfig>& days = config->Get<LoginConfig>().dailyLogins;
+    return dayIndex >= 0 && dayIndex < static_cast<int>(days.size()) ? &days[dayIndex].rewards : nullptr;
+}
+
+void Changed() {
+    Progress::OnDataChanged();
+    EventDispatcher::PostEvent(EventID::RefreshNoti);
+}
+
+} // namespace
+
+void UIDailyLoginItem::OnCreate() {
+    buttonClick->onClick.Add(this, [this] {
+        if (_onClick)
+            _onClick(_index);
+    });
+    buttonAds->onClick.Add(this, [this] {
+        if (_onClickAds)
+            _onClickAds(_index);
+    });
+}
+
+void UIDailyLoginItem::SetData(int index, const std::vector<BaseItem>& rewards, bool canClaim, bool isClaimed,
+                               bool canClaimAds, OnDay onClick, OnDay onClickAds) {
+    _index = index;
+    _onClick = std::move(onClick);
+    _onClickAds = std::move(onClickAds);
+    for (const Ref<Label>& title : textTitle)
+        title->SetText(TermHelper::Day(index + 1));
+    itemRewards->SetData(rewards);
+    goCanClaim->SetActive(canClaim);
+    claimed->SetActive(isClaimed && !canClaimAds);
+    buttonClick->node().SetActive(canClaim);
+    buttonAds->node().SetActive(canClaimAds && !canClaim);
+}
+
+void UIDailyLogin::Refresh() {
+    DailyLoginProgress* record = Record();
+    if (!record)
+        return;
+    const int today = record->dayCanClaim;
+    for (int index = 0; index < static_cast<int>(dailyLogins.size()); ++index) {
+        const std::vector<BaseItem>* rewards = RewardsOfDay(index);
+        const bool canClaim = index == today && !record->isClaimed;
+        const bool canClaimAds = index <= today && record->GetClaimedAds(index).CanClaim();
+        const bool isClaimed = index == today ? record->isClaimed : index < today;
+        dailyLogins[index]->SetData(
+            index, rewards ? *rewards : std::vector<BaseItem>(), canClaim, isClaimed, canClaimAds,
+            [this](int day) { OnClick(day); }, [this](int day) { OnClickAds(day); });
+    }
+}
+
+void UIDailyLogin::OnClick(int index) {
+    DailyLoginProgress* record = Record();
+    const std::vector<BaseItem>* rewards = RewardsOfDay(index);
+    if (!record || index != record->dayCanClaim || record->isClaimed || !rewards)
+        return;
+    GameUtils::EarnData(*rewards, Source, true);
+    record->isClaimed = true;
+    Changed();
+    Refresh();
+}
+
+void UIDailyLogin::OnClickAds(int index) {
+    GameManager* game = GameManager::Find();
+    GameController* controller = game ? game->Controller() : nullptr;
+    if (!controller)
+        return;
+    const Ref<UIDailyLogin> self(this);
+    controller->GetAds(AdsType::DailyLogin)
+        .ShowAds(
+            [self, index] {
+                DailyLoginProgress* record = Record();
+                const std::vector<BaseItem>* rewards = RewardsOfDay(index);
+                if (!record || !rewards || index > record->dayCanClaim || !record->GetClaimedAds(index).CanClaim())
+                    return;
+                GameUtils::EarnData(*rewards, Source, true);
+                record->GetClaimedAds(index).Claim();
+                Changed();
+                if (self)
+                    self->Refresh();
+            },
+            false);
+}
+
+void DailyLoginWindow::OnCreate() {
+    Window::OnCreate();
+    for (int index = 0; index < static_cast<int>(buttons.size()); ++index)
+        buttons[index]->onClick.Add(this, [this, index] { OnClickTab(index); });
+}
+
+void DailyLoginWindow::OnClickTab(int index) {
+    _tabSelect = index;
+    Refresh();
+    if (FirebaseService* firebase = Shortcut::Firebase(); firebase && index < static_cast<int>(TabNames.size()))
+        firebase->button_click("quest", TabNames[index], 0);
+    Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
+}
+
+void DailyLoginWindow::OnShow(const std::any& showParam) {
+    Window::OnShow(showParam);
+    Refresh();
+}
+
+void DailyLoginWindow::Refresh() {
+    for (int index = 0; index < static_cast<int>(goTabs.size()); ++index) {
+        goTabs[index]->SetActive(index == _tabSelect);
+        if (index < static_cast<int>(goTabsActive.size()) && goTabsActive[index])
+            goTabsActive[index]->SetActive(index == _tabSelect);
+    }
+    if (_tabSelect == 0)
+        dailyLogin->Refresh();
+    else if (_tabSelect - 1 < static_cast<int>(listQuests.size()))
+        listQuests[_tabSelect - 1]->Refresh(-1);
+}
+
+void DailyLoginWindow::OnClickButtonClose() {
+    if (dailyLogin->node().activeInHierarchy())
+        _claim = DelayClaim();
+    Window::OnClickButtonClose();
+}
+
+Task<> DailyLoginWindow::DelayClaim() {
+    co_await Delay(ClaimOnCloseDelay);
+    DailyLoginProgress* record = Record();
+    const std::vector<BaseItem>* rewards = record ? RewardsOfDay(record->dayCanClaim) : nullptr;
+    if (!rewards || record->isClaimed || !FeaturedTypeExtension::IsUnlockFeature(FeatureType::DailyLogin, false))
+        co_return;
+    GameUtils::EarnData(*rewards, Source, true);
+    record->isClaimed = true;
+    Changed();
+}
+
+REGISTER_COMPONENT(UIDailyLoginItem);
+REGISTER_COMPONENT(UIDailyLogin);
+REGISTER_COMPONENT(DailyLoginWindow);
+
+} // namespace ostrabay

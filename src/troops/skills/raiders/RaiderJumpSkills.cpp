@@ -1,0 +1,72 @@
+#include "troops/skills/raiders/RaiderJumpSkills.h"
+
+#include "data/battle/EffectsConfig.h"
+#include "data/ids/SkillKey.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Template.h"
+#include "foundation/geometry/NavMeshUtil.h"
+#include "troops/scan/ScanHelper.h"
+#include "troops/troop/Troop.h"
+
+namespace ostrabay {
+
+REGISTER_COMPONENT(ActiveSkillB1_DualWielderA);
+REGISTER_COMPONENT(ActiveSkillS1_DualWielderA);
+
+namespace {
+
+constexpr float LandingSearchDistance = 100; // Metres.
+constexpr float JumpSeconds = 0.5f;
+constexpr float JumpMinHeight = 3; // Metres.
+constexpr float JumpMaxHeight = 5;
+constexpr float StrikeHeightTolerance = 0.5f;
+
+} // namespace
+
+void JumpStrikeSkill::OnStartCast() {
+    const Strike strike = ReadStrike();
+    Troop& self = troop();
+    Troop* target = ScanHelper::ScanHighestAttackEnemyInRange(self, strike.scanRange);
+    if (!target)
+        target = GetCurrentOrNearestTarget();
+    if (!target) {
+        StopCastSkill(); // Nobody to leap at: the cast ends where it began.
+        return;
+    }
+    const Vec3 landing = NavMeshUtil::GetNearestWalkable(target->Position(), LandingSearchDistance);
+    self.RequestRotationTo(NovikExtensions::NVGround(landing - self.Position()), _troopKey);
+    self.RequestJumpTo(_troopKey, landing, Random::Range(JumpMinHeight, JumpMaxHeight), JumpSeconds,
+                       Callback<>(this, [this, strike, key = _troopKey] {
+                           if (IsCasting() && troop().SelfKey() == key)
+                               Land(strike);
+                       }));
+}
+
+// The strike takes whoever stands around the landing point now, not where they stood at the leap.
+void JumpStrikeSkill::Land(Strike strike) {
+    Troop& self = troop();
+    const AttackEffectUnit knock(AttackEffectType::PushBackStun, strike.pushBackForce, strike.stunDuration, 0);
+    for (Troop* victim : ScanHelper::ScanEnemyInRange(self, strike.area, StrikeHeightTolerance)) {
+        if (!victim->IsDamageable())
+            continue;
+        SkillHit(*victim, strike.attackScale, knock);
+        PlayVFXAtTroop(HitVFX(), *victim);
+    }
+    PlayVFXAtTroop(ExplosiveVFX(), self);
+    StopCastSkill();
+}
+
+JumpStrikeSkill::Strike ActiveSkillB1_DualWielderA::ReadStrike() const {
+    return {GetStat(SkillKey::scan_range), GetXZRange(), GetStat(SkillKey::stun_duration),
+            GetStat(SkillKey::attack_scale), GetStat(SkillKey::push_back_force)};
+}
+
+const EffectUnitConfig& ActiveSkillB1_DualWielderA::HitVFX() const {
+    return SkillVFXs().B1_DualWielderAHit();
+}
+
+const EffectUnitConfig& ActiveSkillB1_DualWielderA::ExplosiveVFX() const {
+    return SkillVFXs().B1_DualWielderAExplosive();
+}
+
+} // namespace ostrabay

@@ -1,0 +1,128 @@
+#include "battle/hud/BattleCommanderUI.h"
+#include "battle/hud/BattleCommandersUI.h"
+#include "battle/hud/BattleReviveUI.h"
+#include "battle/hud/BattleWindow.h"
+#include "battle/hud/HudFixture.h"
+#include "battle/island/House.h"
+#include "battle/island/Island.h"
+#include "battle/rating/TimescaleService.h"
+#include "data/config/GameConfig.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "state/flow/GameManager.h"
+#include "state/progress/Inventory.h"
+#include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
+#include "state/wallet/Wallet.h"
+#include "troops/troop/Defender.h"
+
+namespace ostrabay {
+namespace {
+
+class CommanderCardsTest : public HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        StartBattle(BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data()));
+    }
+    BattleCommanderUI& Card(int index) const { return *hud->CommandersUI().cards()[index]; }
+    static bool Shown(const BattleCommanderUI& card, const std::string& id) {
+        return card.node().FindDescendant(id)->activeInHierarchy();
+    }
+};
+
+TEST_F(CommanderCardsTest, EachTeamHasItsCardAndATeamThatJoinsLaterTakesTheNext) {
+    const std::vector<DefenseTeam*> teams = defense.DefenseTeams();
+    ASSERT_EQ(teams.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Card(i).node().activeInHierarchy());
+        EXPECT_EQ(Card(i).defenseTeam(), teams[i]);
+    }
+    EXPECT_FALSE(Card(3).node().activeSelf());
+
+    hud->OnDeployNewTeamDuringBattle(*teams[0]);
+    EXPECT_TRUE(Card(3).node().activeInHierarchy());
+    EXPECT_EQ(Card(3).defenseTeam(), teams[0]);
+    EXPECT_EQ(Card(1).defenseTeam(), teams[1]) << "the others keep their teams";
+}
+
+TEST_F(CommanderCardsTest, TheCardSelectsItsTeamAndOnlyTheSelectedCardOffersToRecover) {
+    DefenseTeam& team = *defense.DefenseTeams()[1];
+    Card(1).OwnButton().onClick();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0], &team);
+
+    hud->TurnCommandUI(true, &team);
+    RunFor(0.3);
+    EXPECT_TRUE(Shown(Card(1), "recoverZone"));
+    EXPECT_FALSE(Shown(Card(0), "recoverZone"));
+    Card(1).RecoverButton().onClick();
+    EXPECT_EQ(recovers, 1);
+
+    team.SetRetreatHouse(built.island->MainHouse());
+    Step();
+    EXPECT_FALSE(Shown(Card(1), "recoverZone")) << "a team in a house has nowhere else to recover";
+    team.SetRetreatHouse(nullptr);
+
+    hud->TurnCommandUI(false, nullptr);
+    Step();
+    EXPECT_FALSE(Shown(Card(1), "recoverZone"));
+}
+
+TEST_F(CommanderCardsTest, AFallenCommanderOffersOneReviveAndARevivedOneShowsItsBarsAgain) {
+    DefenseTeam& team = *defense.DefenseTeams()[0];
+    Kill(*team.Commander());
+    EXPECT_TRUE(Shown(Card(0), "reviveZone"));
+    EXPECT_FALSE(Shown(Card(0), "bottomZone"));
+    EXPECT_TRUE(Shown(Card(0), "deadShadows"));
+    Card(0).OwnButton().onClick();
+    EXPECT_TRUE(selected.empty()) << "a fallen commander's card selects nothing";
+
+    // The team comes back with its commander; the card follows it, bars and all.
+    hud->OnTeamRevived(team);
+    EXPECT_TRUE(Shown(Card(0), "bottomZone"));
+    EXPECT_FALSE(Shown(Card(0), "reviveZone"));
+    Kill(*team.Commander());
+    EXPECT_FALSE(Shown(Card(0), "reviveZone")) << "the offer comes once in a tower battle";
+}
+
+TEST_F(CommanderCardsTest, TheReviveStripPausesTheBattleAndRevivesForAnItem) {
+    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::DebugX2, true);
+    DefenseTeam& team = *defense.DefenseTeams()[0];
+    Kill(*team.Commander());
+    Card(0).ReviveButton().onClick();
+    Step();
+    BattleReviveUI& strip = hud->ReviveUI();
+    EXPECT_TRUE(strip.IsOpen());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    EXPECT_FALSE(IsShown("buttonRevive")) << "no revive item held";
+
+    strip.Hide();
+    Step();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.5f) << "double speed is still on";
+
+    GameUtils::EarnData(BaseItem(RewardID::Revive, 2), "test", false);
+    Card(0).ReviveButton().onClick();
+    EXPECT_TRUE(IsShown("buttonRevive"));
+    EXPECT_EQ(TextOf("textRevive"), "1/2");
+    hud->node().FindDescendant("buttonRevive")->RequireComponent<Button>().onClick();
+    Step();
+    EXPECT_FALSE(strip.IsOpen());
+    ASSERT_EQ(revived.size(), 1u);
+    EXPECT_EQ(revived[0], &team);
+    EXPECT_EQ(Shortcut::Inventory()->GetQuantity(RewardID::Revive, 0), 1);
+    TimescaleService::Current().Reset();
+}
+
+TEST_F(CommanderCardsTest, AnAdRewardAfterTheStripClosedRevivesNothing) {
+    DefenseTeam& team = *defense.DefenseTeams()[0];
+    Kill(*team.Commander());
+    hud->OnReviveButtonPressed(team);
+    hud->ReviveUI().Hide();
+    hud->ReviveUI().ShowAdsComplete();
+    EXPECT_TRUE(revived.empty());
+}
+
+} // namespace
+} // namespace ostrabay

@@ -1,0 +1,248 @@
+#include "battle/areas/GatherArea.h"
+#include "battle/island/House.h"
+#include "battle/island/HouseDoor.h"
+#include "battle/island/Island.h"
+#include "battle/island/IslandBuilder.h"
+#include "battle/physics/LayerHelper.h"
+#include "battle/sides/DefenderOrders.h"
+#include "battle/sides/DefenseSide.h"
+#include "data/config/GameConfig.h"
+#include "data/troops/TroopAnimConfig.h"
+#include "data/troops/TroopStatCSV.h"
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+#include "troops/damage/AttackHelper.h"
+#include "troops/fsm/Brain.h"
+#include "troops/troop/Defender.h"
+
+#include <set>
+
+namespace ostrabay {
+namespace {
+
+// Stands where its team puts it and remembers the team's orders.
+class OrderedBrain : public Brain, public DefenderOrders {
+public:
+    void CommandGatherTo(GatherArea& area, Vec3 anchor) override {
+        gatherArea = &area;
+        this->anchor = anchor;
+        ++gatherOrders;
+    }
+    void CommandRetreatTo(House& house) override { retreatHouse = &house; }
+    void CommandSuicide() override { ++suicides; }
+    void OnStartDie() override {}
+
+    GatherArea* gatherArea = nullptr;
+    Vec3 anchor{-1};
+    int gatherOrders = 0;
+    House* retreatHouse = nullptr;
+    int suicides = 0;
+
+protected:
+    void OnSetup() override {}
+};
+
+class NoLoss : public DefenseSide {
+protected:
+    void RequestLose() override {}
+};
+
+// Defending teams of real troops on the first island, with brains that only take orders.
+class DefenseTeamRecoveryTest : public EngineTest {
+protected:
+    DefenseTeamRecoveryTest() {
+        LayerHelper::Setup();
+        built = IslandBuilder::Build(IslandMap::Load("islands/1-1"));
+        built.island->PrepareBattle();
+        TroopStatRowCSV row;
+        row.Health = 100;
+        row.MoveSpeed = 4;
+        row.AttackSpeed = 1;
+        for (bool commander : {false, true}) {
+            TroopStatConfig& unit = units[commander];
+            unit._classify._sideID = SideID::Defense;
+            unit._classify._commanderID = CommanderID::SwordA;
+            unit._classify._isCommander = commander;
+            stats[commander].Setup(row, unit);
+        }
+    }
+
+    DefenseTeam::Spec Spec(int id, int troops) {
+        DefenseTeam::Spec spec;
+        spec.teamID = id;
+        spec.troopCount = troops;
+        spec.makeMember = [this](DefenseTeam& team, bool isCommander) {
+            Defender& defender = *Build(R"(<node component="DefenderSwordA" DefenderSwordA.animator=".">
+                    <Animator/><TroopAnimator animator="."/><ModelRenderer model="models/troops/swordsman"/></node>)")
+                                      .GetComponent<Defender>();
+            defender.Troop::Setup(team, units[isCommander], stats[isCommander], animations,
+                                  std::make_unique<OrderedBrain>());
+            ++made;
+            return &defender;
+        };
+        return spec;
+    }
+
+    DefenseTeam& Deploy(int troops) {
+        side.PrepareBattle(nullptr, built.island, nullptr, config, ModeID::Story, {Spec(1, troops)});
+        side.Deploy();
+        Step(troops + 2);
+        made = 0;
+        return *side.DefenseTeams().front();
+    }
+
+    static OrderedBrain& Orders(Troop& troop) { return static_cast<OrderedBrain&>(troop.brain()); }
+
+    static void Kill(Troop& troop) { troop.TakeDamageFrom(AttackHelper::CreateForceDeadAttack()); }
+
+    static std::vector<Troop*> Soldiers(const DefenseTeam& team) {
+        std::vector<Troop*> soldiers;
+        for (Troop* troop : team.Troops())
+            if (!troop->IsCommander())
+                soldiers.push_back(troop);
+        return soldiers;
+    }
+
+    // Every member is ordered to the team's area, each to an anchor of its own.
+    static void ExpectGathered(const DefenseTeam& team) {
+        std::set<std::tuple<float, float, float>> anchors;
+        for (Troop* troop : team.Troops()) {
+            EXPECT_EQ(Orders(*troop).gatherArea, team.gatherArea());
+            const Vec3 anchor = Orders(*troop).anchor;
+            anchors.emplace(anchor.x, anchor.y, anchor.z);
+        }
+        EXPECT_EQ(anchors.size(), team.Troops().size()) << "two members were sent to one anchor";
+    }
+
+    House& RetreatAll(DefenseTeam& team) {
+        House& house = *built.island->GetNearestFreeHouse(team.GetCentroid());
+        team.RetreatToHouse(house);
+        for (Troop* troop : team.Troops()) {
+            EXPECT_EQ(Orders(*troop).retreatHouse, &house);
+            team.OnTroopReachedHouse(*troop, house);
+        }
+        return house;
+    }
+
+    GameConfig config;
+    BuiltIsland built;
+    NoLoss side;
+    TroopStatConfig units[2];
+    TroopStat stats[2];
+    TroopAnimConfig animations;
+    int made = 0;
+};
+
+TEST_F(DefenseTeamRecoveryTest, ATeamLeavesItsHouseOneEveryStepAndItsMissingSoldiersAreAddedAtTheDoor) {
+    DefenseTeam& team = Deploy(6);
+    Kill(*Soldiers(team)[0]);
+    Kill(*Soldiers(team)[0]);
+    ASSERT_EQ(team.TroopCount(), 4);
+    House& house = RetreatAll(team);
+    EXPECT_EQ(team.gatherArea(), nullptr) << "a retreating team holds no area";
+    EXPECT_EQ(team.state(), DefenseTeam::State::Retreat);
+    for (Troop* troop : team.Troops())
+        EXPECT_FALSE(troop->node().activeSelf());
+    const Vec3 door = house.ActiveDoor()->Position();
+
+    house.OnRecoverDone(HouseRecoverID::HouseNormal);
+    const auto outside = [&] {
+        int count = 0;
+        for (Troop* troop : team.Troops())
+            count += troop->node().activeSelf();
+        return count;
+    };
+    EXPECT_EQ(outside(), 1) << "the first member leaves at once";
+    EXPECT_EQ(glm::distance(team.Troops()[0]->Position(), door), 0);
+    RunFor(DefenseTeam::HouseExitSpacing + 0.02);
+    EXPECT_EQ(outside(), 2);
+    RunFor(3 * DefenseTeam::HouseExitSpacing);
+    EXPECT_EQ(team.TroopCount(), 6);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(outside(), 6);
+    EXPECT_TRUE(house.availableForRecover()) << "the house is released";
+    ASSERT_NE(team.gatherArea(), nullptr);
+    EXPECT_EQ(team.state(), DefenseTeam::State::Gather);
+    ExpectGathered(team);
+}
+
+TEST_F(DefenseTeamRecoveryTest, AFallenHouseLetsOutOnlyWhatItReturnsWithTheCommander) {
+    DefenseTeam& team = Deploy(6);
+    House& house = RetreatAll(team);
+    team.OnHouseRecoverDone(house, nullptr, HouseRecoverID::HouseDestroyed, 2);
+    RunFor(1);
+    ASSERT_EQ(team.TroopCount(), 2);
+    EXPECT_NE(team.Commander(), nullptr);
+    EXPECT_TRUE(team.Commander()->IsAlive());
+    EXPECT_EQ(made, 0);
+    EXPECT_NE(team.gatherArea(), nullptr) << "with no area given, the team takes the nearest free one";
+    ExpectGathered(team);
+}
+
+TEST_F(DefenseTeamRecoveryTest, TheEndOfTheBattleStopsTheMembersStillInside) {
+    DefenseTeam& team = Deploy(4);
+    House& house = RetreatAll(team);
+    house.OnRecoverDone(HouseRecoverID::HouseNormal);
+    team.OnEndGame();
+    RunFor(2);
+    int outside = 0;
+    for (Troop* troop : team.Troops())
+        outside += troop->node().activeSelf();
+    EXPECT_EQ(outside, 1);
+}
+
+TEST_F(DefenseTeamRecoveryTest, ADeadTeamComesBackCommanderFirstOnAFreeStartArea) {
+    DefenseTeam& team = Deploy(3);
+    GatherArea* start = team.gatherArea();
+    Kill(*team.Commander());
+    for (Troop* troop : team.Troops())
+        Kill(*troop);
+    ASSERT_FALSE(team.IsAlive());
+    ASSERT_TRUE(start->isEmpty());
+
+    team.ReviveWholeTeam();
+    EXPECT_TRUE(team.IsAlive());
+    EXPECT_EQ(team.gatherArea(), start);
+    ASSERT_EQ(team.TroopCount(), 1);
+    EXPECT_TRUE(team.Troops()[0]->IsCommander());
+    EXPECT_EQ(team.Commander(), team.Troops()[0]);
+    RunFor(DefenseTeam::ReviveSpacing * 3);
+    EXPECT_EQ(team.TroopCount(), 3);
+    ExpectGathered(team);
+}
+
+TEST_F(DefenseTeamRecoveryTest, TwoRevivesAtOnceFillTheTeamAndNoMore) {
+    DefenseTeam& team = Deploy(5);
+    for (Troop* soldier : Soldiers(team))
+        Kill(*soldier);
+    team.Commander()->TakeDirectlyDamage(40);
+    team.ReviveWholeTeam();
+    team.ReviveWholeTeam();
+    RunFor(DefenseTeam::ReviveSpacing * 8);
+    EXPECT_EQ(team.TroopCount(), 5);
+    EXPECT_EQ(made, 4);
+    EXPECT_EQ(team.Commander()->health().RemainHealth(), team.Commander()->health().TotalHealth());
+}
+
+TEST_F(DefenseTeamRecoveryTest, ASideRevivesItsLivingTeamsThenItsDeadOnes) {
+    side.PrepareBattle(nullptr, built.island, nullptr, config, ModeID::Story, {Spec(1, 2), Spec(2, 2)});
+    side.Deploy();
+    Step(8);
+    DefenseTeam& first = *side.DefenseTeams()[0];
+    DefenseTeam& second = *side.DefenseTeams()[1];
+    Kill(*first.Commander());
+    for (Troop* troop : first.Troops())
+        Kill(*troop);
+    Kill(*Soldiers(second)[0]);
+    ASSERT_EQ(side.DefenseTeams().size(), 1u);
+
+    side.ReviveBattle();
+    RunFor(2);
+    EXPECT_EQ(side.DefenseTeams().size(), 2u);
+    EXPECT_EQ(first.TroopCount(), 2);
+    EXPECT_EQ(second.TroopCount(), 2);
+    EXPECT_NE(first.gatherArea(), second.gatherArea());
+}
+
+} // namespace
+} // namespace ostrabay

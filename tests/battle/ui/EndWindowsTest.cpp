@@ -1,0 +1,487 @@
+#include "app/Game.h"
+#include "battle/field/BattleInfo.h"
+#include "battle/rating/StarRating.h"
+#include "battle/rating/TimescaleService.h"
+#include "battle/ui/BattleWindowsLink.h"
+#include "battle/ui/end/LoseWindow.h"
+#include "battle/ui/end/ReviveWindow.h"
+#include "battle/ui/end/WinWindow.h"
+#include "battle/ui/pause/PauseWindow.h"
+#include "data/Constant.h"
+#include "data/campaign/CampaignConfig.h"
+#include "data/config/GameConfig.h"
+#include "engine/core/Content.h"
+#include "engine/core/Shared.h"
+#include "engine/core/Time.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "fixtures/FakeBattleStage.h"
+#include "home/campaign/CampaignChapterController.h"
+#include "home/campaign/CampaignController.h"
+#include "home/campaign/CampaignLevelController.h"
+#include "state/flow/GameManager.h"
+#include "state/helpers/HelperServices.h"
+#include "state/progress/Formation.h"
+#include "state/progress/Inventory.h"
+#include "state/progress/MapProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
+#include "state/wallet/Wallet.h"
+#include "support/EngineTest.h"
+#include "support/ScreenCheck.h"
+#include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cctype>
+
+namespace ostrabay {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// One chapter of two levels at each difficulty: gems for a first win and for each star's chest, coins for a repeat.
+std::string Campaign() {
+    std::string chapter = R"({"chapters": [{"chapterId": 0)";
+    for (const char* difficulty : {"Easy", "Normal", "Hard"}) {
+        chapter += fmt::format(R"(, "{}Level": [)",
+                               std::string(1, static_cast<char>(std::tolower(difficulty[0]))) + (difficulty + 1));
+        for (int level = 0; level < 2; ++level)
+            chapter += fmt::format(R"({}{{"chapter": 0, "difficulty": "{}", "level": {},
+                "firstRewardWin": [{{"Type": "Gem", "Amount": 20}}, {{"Type": "Coin", "Amount": 500}}],
+                "rewardWin": [{{"Type": "Coin", "Amount": 100}}], "rewardLost": [{{"Type": "Coin", "Amount": 50}}],
+                "firstWinCommanderCard": 5, "winCommanderCard": 1,
+                "rewardRequipment": [{{"Type": "Gem", "Amount": 10}}, {{"Type": "Gem", "Amount": 15}},
+                                     {{"Type": "Gem", "Amount": 30}}]}})",
+                                   level ? ", " : "", difficulty, level);
+        chapter += "]";
+    }
+    return chapter + "}]}";
+}
+
+// A campaign battle on the real windows: a battlefield that only writes down what it is asked, the battle's facts
+// set by the test, and a video player that the test finishes by hand.
+class EndWindowsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Content::Put("config/CampaignConfig.json", Campaign());
+        Game::Start();
+        RunFor(4);
+        game = GameManager::Find();
+        ASSERT_TRUE(game && game->IsInHome());
+        game->SetBattleStage(&stage);
+        battle = BattleInfo(game->Config()->Levels(), 1, 1, LevelDifficulty::Easy);
+        Shared<BattleWindowsLink>() = {
+            .battleInfo = [this] { return &battle; },
+            .starRating = [this] { return &stars; },
+            .waveIndex = [this] { return wave; },
+            .waveCount = [] { return 4; },
+            .commanderDamage = [] { return std::vector<std::pair<CommanderID, float>>{{CommanderID::SwordA, 300}}; },
+            .loadBattleFromBattle = [this](const BattleInfo& next) { loaded.push_back(next); },
+        };
+        HelperServices& ads = HelperServices::Get();
+        ads.isRewardedAvailable = [] { return true; };
+        ads.requestRewardedVideo = [this](AdsType, std::function<void(bool, AdsType)> done) {
+            videoDone = std::move(done);
+        };
+        GameUtils::EarnData(BaseItem(RewardID::Energy, 30), "test", false);
+        log.TakeErrors();
+    }
+    void TearDown() override {
+        if (GameManager* live = GameManager::Find())
+            live->SetBattleStage(nullptr);
+        Shared<BattleWindowsLink>() = {};
+        Shared<UIServices>().getIcon = nullptr;
+        TimescaleService::Current().Reset();
+    }
+
+    void EnterBattle() {
+        game->LoadBattleFromHome();
+        RunFor(3);
+        ASSERT_TRUE(game->IsBattling());
+        stars.PrepareBattle(180);
+        stars.OnBattleStart();
+        stage.calls.clear();
+    }
+    template <class T>
+    T& WindowOf(WindowID id) {
+        return *game->UI()->GetWindow<T>(id);
+    }
+    bool IsOpen(WindowID id) { return game->UI()->GetWindow(id) && game->UI()->GetWindow(id)->IsOpen(); }
+    void Press(const Component& window, const char* id) {
+        Node* node = window.node().FindDescendant(id);
+        ASSERT_TRUE(node && node->activeInHierarchy()) << id;
+        if (UIBaseButton* button = node->GetComponent<UIBaseButton>())
+            button->HandleOnClick();
+        else
+            node->RequireComponent<Button>().onClick();
+        Step();
+    }
+    std::string Text(const Component& window, const char* id) {
+        return window.node().FindDescendant(id)->RequireComponent<Label>().text();
+    }
+    void FinishVideo(bool watched) {
+        ASSERT_TRUE(videoDone);
+        std::exchange(videoDone, nullptr)(watched, AdsType::None);
+        Step();
+    }
+    // Wins with these stars and waits for the victory window.
+    void Win(bool housesStanding, bool inTime) {
+        if (!housesStanding)
+            stars.OnHouseDestroyed();
+        RunFor(inTime ? 1 : 200);
+        stars.OnBattleEnd(true);
+        game->RequestEndBattle(true);
+        RunFor(2);
+        ASSERT_TRUE(IsOpen(WindowID::Win));
+    }
+    int Owned(const BaseItem& item) { return Shortcut::Inventory()->GetQuantity(item); }
+    CampaignLevelController& Level(LevelDifficulty difficulty) {
+        CampaignController* campaign = CampaignController::Find();
+        CampaignChapterController* chapter = campaign ? campaign->GetChapter(0) : nullptr;
+        CampaignLevelController* level = chapter ? chapter->GetLevel(difficulty, 0) : nullptr;
+        if (!level)
+            throw std::runtime_error("no campaign level 1-1");
+        return *level;
+    }
+
+    FakeBattleStage stage;
+    GameManager* game = nullptr;
+    BattleInfo battle;
+    StarRating stars;
+    int wave = 2;
+    std::vector<BattleInfo> loaded;
+    std::function<void(bool, AdsType)> videoDone;
+};
+
+TEST_F(EndWindowsTest, AFirstWinPaysItsFirstRewardsAndEveryStarChestOnceAtTheBattlesDifficulty) {
+    // The map screen points at another difficulty than the battle's.
+    CampaignController::Find()->SetChapterDifficulty(LevelDifficulty::Hard);
+    const CampaignLevelConfig& config = Level(LevelDifficulty::Easy).Config();
+    ASSERT_FALSE(config.firstRewardWin.empty());
+    ASSERT_EQ(config.rewardRequipment.size(), 3u);
+    const BaseItem chest = config.rewardRequipment[1];
+    const int before = Owned(chest);
+
+    EnterBattle();
+    Win(true, true);
+    WinWindow& window = WindowOf<WinWindow>(WindowID::Win);
+    EXPECT_TRUE(window.IsFirstWin());
+    IslandDificultyProgress& easy =
+        Level(LevelDifficulty::Easy).UserData().GetOrCreateDificultyProgress(LevelDifficulty::Easy);
+    EXPECT_EQ(easy.CountStar(), 3);
+    for (int star = 0; star < 3; ++star)
+        EXPECT_TRUE(easy.IsClaimed(star)) << star;
+    EXPECT_EQ(Level(LevelDifficulty::Hard).UserData().GetOrCreateDificultyProgress(LevelDifficulty::Hard).CountStar(),
+              0);
+    int chestsOfThatKind = 0;
+    for (const BaseItem& item : config.rewardRequipment)
+        chestsOfThatKind += item.Type == chest.Type && item.Id == chest.Id ? item.Amount : 0;
+    int rewardsOfThatKind = 0;
+    for (const BaseItem& item : config.firstRewardWin)
+        rewardsOfThatKind += item.Type == chest.Type && item.Id == chest.Id ? item.Amount : 0;
+    EXPECT_GE(Owned(chest) - before, chestsOfThatKind + rewardsOfThatKind);
+
+    // Won again: the repeat rewards, and no chest twice.
+    Press(window, "buttonReturn");
+    RunFor(4);
+    ASSERT_TRUE(game->IsInHome());
+    EnterBattle();
+    const int again = Owned(chest);
+    Win(true, true);
+    EXPECT_FALSE(WindowOf<WinWindow>(WindowID::Win).IsFirstWin());
+    int repeatOfThatKind = 0;
+    for (const BaseItem& item : config.rewardWin)
+        repeatOfThatKind += item.Type == chest.Type && item.Id == chest.Id ? item.Amount : 0;
+    EXPECT_EQ(Owned(chest) - again, repeatOfThatKind);
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+TEST_F(EndWindowsTest, AStarMissedNowIsClaimedByALaterWin) {
+    EnterBattle();
+    Win(false, false);
+    IslandDificultyProgress& easy =
+        Level(LevelDifficulty::Easy).UserData().GetOrCreateDificultyProgress(LevelDifficulty::Easy);
+    EXPECT_EQ(easy.CountStar(), 1);
+    EXPECT_TRUE(easy.IsClaimed(0));
+    EXPECT_FALSE(easy.IsClaimed(1));
+    game->ReloadCurrentBattle();
+    RunFor(4);
+    ASSERT_TRUE(game->IsBattling());
+    stars = StarRating();
+    stars.PrepareBattle(180);
+    stars.OnBattleStart();
+    Win(true, false);
+    EXPECT_TRUE(easy.IsClaimed(1));
+    EXPECT_FALSE(easy.IsClaimed(2));
+    EXPECT_EQ(easy.CountStar(), 2);
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+TEST_F(EndWindowsTest, TheVideoDoublesTheRewardsOnceAndNextLoadsTheNextLevelForEnergy) {
+    EnterBattle();
+    Win(true, true);
+    WinWindow& window = WindowOf<WinWindow>(WindowID::Win);
+    const std::vector<BaseItem> rewards = window.Rewards();
+    ASSERT_FALSE(rewards.empty());
+    const BaseItem first = rewards.front();
+    const int before = Owned(first);
+    Press(window, "buttonAds");
+    FinishVideo(true);
+    EXPECT_GE(Owned(first) - before, first.Amount);
+    EXPECT_FALSE(window.node().FindDescendant("buttonAds")->activeSelf());
+    for (size_t i = 0; i < rewards.size(); ++i)
+        if (rewards[i].Type != RewardID::Gear)
+            EXPECT_EQ(window.Rewards()[i].Amount, rewards[i].Amount * 2);
+
+    const int energy = Owned(BaseItem(RewardID::Energy, 1));
+    Press(window, "buttonNext");
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].thChapter(), 1);
+    EXPECT_EQ(loaded[0].thLevel(), 2);
+    EXPECT_EQ(loaded[0].Difficulty(), LevelDifficulty::Easy);
+    EXPECT_EQ(energy - Owned(BaseItem(RewardID::Energy, 1)), CampaignController::Find()->SpentEnergy.Amount);
+    // Until the islands are authored, the next level's has none.
+    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("GetIslandAR")));
+}
+
+TEST_F(EndWindowsTest, ReturnGoesHomeThoughTheSceneChangeDestroysTheWindowThatWaits) {
+    EnterBattle();
+    Win(true, true);
+    const Ref<Window> window(&WindowOf<WinWindow>(WindowID::Win));
+    Press(*window, "buttonReturn");
+    RunFor(4);
+    EXPECT_TRUE(game->IsInHome());
+    EXPECT_FALSE(window);
+    EXPECT_THAT(stage.calls, Contains("clear"));
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+TEST_F(EndWindowsTest, PauseFreezesTheBattleAndLeavingLandsHomeWithoutAResult) {
+    EnterBattle();
+    game->UI()->RequestOpenWindow(WindowID::Pause);
+    Step();
+    PauseWindow& pause = WindowOf<PauseWindow>(WindowID::Pause);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(pause.node().FindDescendant("buttonRestart")->activeSelf());
+    EXPECT_FALSE(pause.node().FindDescendant("buttonRestartTowerDungeon")->activeSelf());
+    Press(pause, "buttonResume");
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    game->UI()->RequestOpenWindow(WindowID::Pause);
+    Step();
+    Press(pause, "buttonQuit");
+    ASSERT_TRUE(IsOpen(WindowID::Noti));
+    Press(*game->UI()->GetWindow(WindowID::Noti), "notiYesNoYes");
+    // Behind the clouds the battle runs again, and whatever would end it now is ignored.
+    EXPECT_EQ(Time::timeScale(), 1);
+    game->RequestEndBattle(true);
+    RunFor(4);
+    EXPECT_TRUE(game->IsInHome());
+    EXPECT_THAT(stage.calls, Not(Contains("won")));
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+TEST_F(EndWindowsTest, RestartingFromThePauseCostsTheBattlesEnergyOrNothingHappens) {
+    EnterBattle();
+    const BaseItem energy(RewardID::Energy, 1);
+    GameUtils::SpentData(BaseItem(RewardID::Energy, Owned(energy)), "test");
+    game->UI()->RequestOpenWindow(WindowID::Pause);
+    Step();
+    Press(WindowOf<PauseWindow>(WindowID::Pause), "buttonRestart");
+    RunFor(1);
+    EXPECT_TRUE(IsOpen(WindowID::Pause));
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_THAT(stage.calls, Not(Contains("clear")));
+
+    GameUtils::EarnData(BaseItem(RewardID::Energy, 20), "test", false);
+    Press(WindowOf<PauseWindow>(WindowID::Pause), "buttonRestart");
+    RunFor(4);
+    EXPECT_TRUE(game->IsBattling());
+    EXPECT_THAT(stage.calls, Contains("clear"));
+    EXPECT_EQ(Owned(energy), 20 - CampaignController::Find()->SpentEnergy.Amount);
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+TEST_F(EndWindowsTest, TheReviveCountdownRunsWhileThePauseHoldsTheBattleAndEndsItAsLost) {
+    EnterBattle();
+    game->RequestAskForReviveWhenLost();
+    Step();
+    ReviveWindow& revive = WindowOf<ReviveWindow>(WindowID::Revive);
+    ASSERT_TRUE(revive.IsOpen());
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(Text(revive, "textCurrentWave"), "Wave 3/4");
+    RunFor(5);
+    EXPECT_EQ(Text(revive, "textTime"), "5");
+    RunFor(6);
+    EXPECT_FALSE(revive.IsOpen());
+    EXPECT_TRUE(IsOpen(WindowID::Lose));
+    EXPECT_THAT(stage.calls, Contains("lost"));
+    EXPECT_EQ(Time::timeScale(), 1);
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+TEST_F(EndWindowsTest, TheCountdownHoldsWhileTheVideoPlaysAndAVideoThatEndsLateRevivesNothing) {
+    EnterBattle();
+    game->RequestAskForReviveWhenLost();
+    Step();
+    ReviveWindow& revive = WindowOf<ReviveWindow>(WindowID::Revive);
+    RunFor(2);
+    const float left = revive.TimeLeft();
+    Press(revive, "buttonAds");
+    RunFor(30);
+    EXPECT_TRUE(revive.IsOpen());
+    EXPECT_FLOAT_EQ(revive.TimeLeft(), left);
+    // Cut short: the countdown goes on.
+    FinishVideo(false);
+    RunFor(1);
+    EXPECT_LT(revive.TimeLeft(), left);
+
+    // Given up while a second video plays, whose reward then arrives.
+    Press(revive, "buttonAds");
+    Press(revive, "buttonIgnore");
+    ASSERT_TRUE(game->IsEnding());
+    FinishVideo(true);
+    EXPECT_THAT(stage.calls, Not(Contains("revive")));
+    EXPECT_FALSE(game->IsRevivedOnce());
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+TEST_F(EndWindowsTest, AWatchedVideoRevivesTheBattle) {
+    EnterBattle();
+    game->RequestAskForReviveWhenLost();
+    Step();
+    Press(WindowOf<ReviveWindow>(WindowID::Revive), "buttonAds");
+    FinishVideo(true);
+    EXPECT_THAT(stage.calls, Contains("revive"));
+    EXPECT_TRUE(game->IsRevivedOnce());
+    EXPECT_FALSE(IsOpen(WindowID::Revive));
+    EXPECT_EQ(Time::timeScale(), 1);
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
+    EnterBattle();
+    wave = 9;
+    game->RequestEndBattle(false);
+    Step();
+    LoseWindow& lose = WindowOf<LoseWindow>(WindowID::Lose);
+    ASSERT_TRUE(lose.IsOpen());
+    EXPECT_EQ(Text(lose, "textWave"), "4");
+    EXPECT_EQ(Level(LevelDifficulty::Easy).UserData().LoseCount(), 1);
+
+    // Five teams or fewer: the team button only says why it is locked.
+    Press(lose, "buttonTeam");
+    EXPECT_TRUE(game->IsEnding());
+
+    const int energy = Owned(BaseItem(RewardID::Energy, 1));
+    Press(lose, "buttonReplay");
+    RunFor(4);
+    EXPECT_TRUE(game->IsBattling());
+    EXPECT_EQ(energy - Owned(BaseItem(RewardID::Energy, 1)), CampaignController::Find()->SpentEnergy.Amount);
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+// The team screen lies at home: the button goes on after the scene change has destroyed the window.
+TEST_F(EndWindowsTest, TheTeamButtonOfADefeatLeadsHomeToTheCommanders) {
+    Formation& formation = Progress::data()->formation();
+    for (const CommanderID commander : {CommanderID::SpearA, CommanderID::MageC, CommanderID::ShieldD})
+        if (static_cast<int>(formation.teams().size()) <= LoseWindow::TeamButtonTeams)
+            formation.CreateNewTeam(commander);
+    ASSERT_GT(static_cast<int>(formation.teams().size()), LoseWindow::TeamButtonTeams);
+    EnterBattle();
+    game->RequestEndBattle(false);
+    Step();
+    const Ref<Window> lose(&WindowOf<LoseWindow>(WindowID::Lose));
+    Press(*lose, "buttonTeam");
+    RunFor(4);
+    EXPECT_FALSE(lose);
+    EXPECT_TRUE(game->IsInHome());
+    // The team picker is asked for once home is reached (it is still to be built).
+    EXPECT_THAT(log.lines, Contains(HasSubstr("RequestOpenWindow PickCommander")));
+    log.TakeErrors();
+}
+
+// The tower's own end bodies come with the tower; until then its windows lead home, and its restart is free.
+TEST_F(EndWindowsTest, ABattleOfAnotherModeEndsWithTheWayHome) {
+    battle = BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data());
+    EnterBattle();
+    game->UI()->RequestOpenWindow(WindowID::Pause);
+    Step();
+    const Component& pause = WindowOf<PauseWindow>(WindowID::Pause);
+    EXPECT_FALSE(pause.node().FindDescendant("buttonRestart")->activeSelf());
+    EXPECT_TRUE(pause.node().FindDescendant("buttonRestartTowerDungeon")->activeSelf());
+    Press(pause, "buttonResume");
+
+    const int coins = Owned(BaseItem(RewardID::Coin, 1));
+    Win(true, true);
+    const Component& win = WindowOf<WinWindow>(WindowID::Win);
+    EXPECT_FALSE(win.node().FindDescendant("storyBody")->activeSelf());
+    EXPECT_EQ(Owned(BaseItem(RewardID::Coin, 1)), coins);
+    Press(win, "buttonReturnMode");
+    RunFor(4);
+    EXPECT_TRUE(game->IsInHome());
+    EXPECT_EQ(game->UI()->gotoWindowId, WindowID::Tower);
+    log.TakeErrors();
+}
+
+// Each window on the screens that the game must hold. With OSTRABAY_GALLERY_DIR set, the frames are kept there.
+TEST_F(EndWindowsTest, EveryWindowDrawsReadablyOnEveryScreen) {
+    // Stand-ins for the item icons, which their features provide.
+    Shared<UIServices>().getIcon = [](const BaseItem& item) {
+        return Sprite::Find(item.Type == RewardID::Gem    ? "icons/gem"
+                            : item.Type == RewardID::Coin ? "icons/coin"
+                                                          : "icons/helm");
+    };
+    EnterBattle();
+    const auto capture = [this](WindowID id, const char* name) {
+        for (const ScreenSize screen : SupportedScreens) {
+            Shared<Screen>().FitWindow(screen.width, screen.height);
+            RunFor(0.5);
+            const std::string shot = fmt::format("{}_{}x{}", name, screen.width, screen.height);
+            ExpectReadable(game->UI()->GetWindow(id)->node(), shot);
+            CaptureScreen(shot);
+        }
+        Shared<Screen>().FitWindow(540, 960);
+    };
+    game->UI()->RequestOpenWindow(WindowID::Pause);
+    Step();
+    capture(WindowID::Pause, "Pause");
+    Press(WindowOf<PauseWindow>(WindowID::Pause), "buttonResume");
+    game->RequestAskForReviveWhenLost();
+    Step();
+    capture(WindowID::Revive, "Revive");
+    GameUtils::EarnData(BaseItem(RewardID::Gem, Constant::GemRevive), "test", false);
+    Press(WindowOf<ReviveWindow>(WindowID::Revive), "buttonReviveGem");
+    Win(true, false);
+    capture(WindowID::Win, "Win");
+    Press(WindowOf<WinWindow>(WindowID::Win), "buttonStatsHero");
+    capture(WindowID::Win, "WinDamage");
+    game->ReloadCurrentBattle();
+    RunFor(4);
+    game->RequestEndBattle(false);
+    Step();
+    capture(WindowID::Lose, "Lose");
+    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("Activate group")));
+}
+
+} // namespace
+} // namespace ostrabay

@@ -1,0 +1,292 @@
+// The driver's battle commands: enter a campaign battle, print the field, and let a simple player fight it.
+#include "battle/areas/GatherArea.h"
+#include "battle/boats/Boat.h"
+#include "battle/camera/CameraManager.h"
+#include "battle/field/Battlefield.h"
+#include "battle/island/House.h"
+#include "battle/island/Island.h"
+#include "battle/rating/StarRating.h"
+#include "battle/sides/AttackSide.h"
+#include "battle/sides/AttackTeam.h"
+#include "battle/sides/DefenseSide.h"
+#include "data/config/GameConfig.h"
+#include "drive/DriveCommand.h"
+#include "drive/Driver.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "state/flow/GameManager.h"
+#include "troops/troop/Defender.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace ostrabay {
+namespace {
+
+constexpr double StartSeconds = 60;     // A scene change, with its clouds, takes a few seconds.
+constexpr double AutoplaySeconds = 600; // Game seconds, unless the script says otherwise.
+constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer at the field.
+constexpr double MoveCooldown = 4;      // Game seconds before a team is moved again.
+constexpr float HurtShare = 0.5f;       // A team below this share of its troops, or its commander below it, recovers.
+constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is.
+
+GameManager& Game() {
+    GameManager* game = GameManager::Find();
+    if (!game)
+        throw DriveError("the game has not started");
+    return *game;
+}
+
+Battlefield& LiveField() {
+    Battlefield* battlefield = Battlefield::Find();
+    if (!battlefield || !battlefield->defenseSide() || !battlefield->attackSide())
+        throw DriveError("no battle is prepared");
+    return *battlefield;
+}
+
+Camera* BattleCamera() {
+    Node* scene = Game().currentScene();
+    CameraManager* cameras = scene ? scene->GetComponentInChildren<CameraManager>() : nullptr;
+    return cameras ? cameras->MainCamera() : nullptr;
+}
+
+// Where a point of the island shows on a shot, from its top left.
+Json OnShot(const Driver& driver, Vec3 world, Json object) {
+    Vec2 pixel(-1);
+    if (const Camera* camera = BattleCamera())
+        pixel = driver.ShotPixel(Vec2(camera->WorldToScreenPoint(world)));
+    object.Set("x", static_cast<int>(std::lround(pixel.x)));
+    object.Set("y", static_cast<int>(std::lround(pixel.y)));
+    return object;
+}
+
+// The tap that the battle input makes of a touch on this point of the island.
+void TapWorld(Battlefield& field, Vec3 world) {
+    if (const Camera* camera = BattleCamera())
+        field.OnUserTap(camera->ScreenPointToRay(Vec2(camera->WorldToScreenPoint(world))));
+}
+
+void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
+    arguments.ExpectCount(3, 3);
+    const int chapter = arguments.Integer(0);
+    const int level = arguments.Integer(1);
+    const std::optional<LevelDifficulty> difficulty = ParseEnum<LevelDifficulty>(arguments.Word(2));
+    if (!difficulty)
+        throw DriveError("no such difficulty: " + arguments.Word(2) + " (Easy, Normal or Hard)");
+    if (!driver.StepUntil(StartSeconds, [] {
+            const GameManager* game = GameManager::Find();
+            return game && (game->IsInHome() || game->IsBattling() || game->IsEnding()) && game->CanChangeScene();
+        }))
+        throw DriveError("the game did not come to a screen from which a battle can start");
+    GameManager& game = Game();
+    Battlefield* battlefield = Battlefield::Find();
+    if (!battlefield || !game.Config())
+        throw DriveError("the game has no battlefield");
+    const LevelsConfig& levels = game.Config()->Levels();
+    if (chapter < 1 || chapter > levels.ChapterCount() || level < 1 || level > levels.GetLevelsCount(chapter))
+        throw DriveError("no level " + arguments.Word(0) + "-" + arguments.Word(1));
+    battlefield->SetBattleInfo(BattleInfo(levels, chapter, level, *difficulty));
+    if (game.IsInHome())
+        game.LoadBattleFromHome();
+    else
+        game.LoadBattleFromBattle();
+    if (!driver.StepUntil(StartSeconds, [] {
+            const GameManager* live = GameManager::Find();
+            return live && live->IsBattling() && live->CanChangeScene();
+        }))
+        throw DriveError("the battle did not begin");
+}
+
+void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
+    arguments.ExpectCount(0, 0);
+    Battlefield& field = LiveField();
+    const AttackSide& attack = *field.attackSide();
+    const GameManager& game = Game();
+    answer.Set("state", game.IsBattling() ? "battle" : game.IsEnding() ? "end" : "other");
+    answer.Set("wave", attack.iWave());
+    answer.Set("waves", static_cast<int>(attack.StoryWaves().Waves().size()));
+    answer.Set("time", field.starRating() ? field.starRating()->GetTime() : 0.f);
+    answer.Set("raiders", static_cast<int>(attack.Troops().size()));
+
+    std::vector<Json> boats;
+    for (Team* team : attack.Teams())
+        if (auto* crew = dynamic_cast<AttackTeam*>(team); crew && crew->boat())
+            boats.push_back(OnShot(driver, crew->boat()->node().position(),
+                                   Json::MakeObject({{"kind", EnumName(crew->waveBoat().attackerID())},
+                                                     {"crew", crew->TroopCount()},
+                                                     {"docked", crew->boat()->isDocked()}})));
+    answer.Set("boats", Json::MakeArray(std::move(boats)));
+
+    std::vector<Json> teams;
+    for (DefenseTeam* team : field.defenseSide()->DefenseTeams()) {
+        const Defender* commander = team->Commander();
+        teams.push_back(OnShot(
+            driver, team->GetCentroid(),
+            Json::MakeObject({{"commander", EnumName(team->commanderID())},
+                              {"troops", team->TroopCount()},
+                              {"full", team->CurrentTroopCount()},
+                              {"state", EnumName(team->state())},
+                              {"health", commander && commander->IsAlive() ? commander->health().RemainHealth() : 0.f},
+                              {"inHouse", team->retreatHouse() != nullptr},
+                              {"selected", team == field.SelectTeam()}})));
+    }
+    answer.Set("teams", Json::MakeArray(std::move(teams)));
+    answer.Set("deadTeams", static_cast<int>(field.defenseSide()->DeadTeams().size()));
+
+    std::vector<Json> houses, areas;
+    if (const Island* island = field.island()) {
+        for (const House* house : island->Houses())
+            houses.push_back(OnShot(driver, house->center(),
+                                    Json::MakeObject({{"health", house->RemainHealth()},
+                                                      {"max", house->MaxHealth()},
+                                                      {"main", house->IsMainHouse()},
+                                                      {"free", house->availableForRecover()}})));
+        for (const GatherArea* area : island->GatherAreas())
+            areas.push_back(OnShot(driver, area->center(), Json::MakeObject({{"free", area->isEmpty()}})));
+    }
+    answer.Set("houses", Json::MakeArray(std::move(houses)));
+    answer.Set("areas", Json::MakeArray(std::move(areas)));
+}
+
+// A simple player: hurt teams recover in free houses, the others stand on free areas near the fight.
+class Autoplayer {
+public:
+    explicit Autoplayer(Battlefield& field) : _field(field) {}
+
+    void Think() {
+        Island* island = _field.island();
+        if (!island)
+            return;
+        const std::optional<Vec3> fight = Fight(*island);
+        std::vector<GatherArea*> taken;
+        for (DefenseTeam* team : _field.defenseSide()->DefenseTeams()) {
+            if (!team->IsAlive() || team->retreatHouse() || Time::time() < _nextMove[team->teamID()])
+                continue;
+            // One retreat a look: its house is tapped once the field has gathered the free houses.
+            if (IsHurt(*team) && Recover(*team, *island))
+                return;
+            if (fight)
+                Move(*team, *island, *fight, taken);
+        }
+    }
+
+private:
+    static bool IsHurt(const DefenseTeam& team) {
+        const Defender* commander = team.Commander();
+        const float health = commander && commander->health().TotalHealth() > 0
+                                 ? commander->health().RemainHealth() / commander->health().TotalHealth()
+                                 : 1;
+        return team.TroopCount() < team.CurrentTroopCount() * HurtShare || health < HurtShare;
+    }
+
+    // Where the raiders are: the crews on land, else the boats on their way in.
+    std::optional<Vec3> Fight(const Island& island) const {
+        Vec3 sum(0);
+        int count = 0;
+        for (Troop* raider : _field.attackSide()->Troops())
+            if (!raider->IsOnBoat()) {
+                sum += raider->Position();
+                ++count;
+            }
+        if (count == 0)
+            for (Team* team : _field.attackSide()->Teams())
+                if (auto* crew = dynamic_cast<AttackTeam*>(team); crew && crew->boat()) {
+                    sum += crew->boat()->DockPosition();
+                    ++count;
+                }
+        if (count == 0)
+            return island.MainHouse() ? std::optional(island.MainHouse()->position()) : std::nullopt;
+        return sum / static_cast<float>(count);
+    }
+
+    bool Recover(DefenseTeam& team, Island& island) {
+        House* house = island.GetNearestFreeHouse(team.GetCentroid());
+        if (!house || !house->isAlive())
+            return false;
+        _field.DoSelectTeam(&team);
+        _field.OnUserTapRecover();
+        _pendingHouse = house;
+        _pendingTeam = &team;
+        _nextMove[team.teamID()] = Time::time() + MoveCooldown;
+        return true;
+    }
+
+    void Move(DefenseTeam& team, Island& island, Vec3 fight, std::vector<GatherArea*>& taken) {
+        const GatherArea* held = team.gatherArea();
+        if (held && Math::SqrLength(held->center() - fight) < CloseEnough * CloseEnough) {
+            taken.push_back(team.gatherArea());
+            return;
+        }
+        GatherArea* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (GatherArea* area : island.GatherAreas()) {
+            if (!area->isEmpty() || std::find(taken.begin(), taken.end(), area) != taken.end())
+                continue;
+            if (const float distance = Math::SqrLength(area->center() - fight); distance < bestDistance) {
+                best = area;
+                bestDistance = distance;
+            }
+        }
+        if (!best || (held && Math::SqrLength(held->center() - fight) <= bestDistance))
+            return;
+        taken.push_back(best);
+        _field.DoSelectTeam(&team);
+        TapWorld(_field, best->center());
+        _nextMove[team.teamID()] = Time::time() + MoveCooldown;
+    }
+
+public:
+    // The house tap of a recovery, once the field has collected its free houses.
+    void FinishRecover() {
+        if (!_pendingHouse)
+            return;
+        if (_field.tapMove() == Battlefield::TapMove::Recover && _field.SelectTeam() == _pendingTeam)
+            TapWorld(_field, _pendingHouse->center());
+        _pendingHouse = nullptr;
+        _pendingTeam = nullptr;
+    }
+
+private:
+    Battlefield& _field;
+    std::map<int, float> _nextMove;
+    House* _pendingHouse = nullptr;
+    DefenseTeam* _pendingTeam = nullptr;
+};
+
+void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
+    arguments.ExpectCount(0, 1);
+    const double limit = arguments.size() == 1 ? arguments.Number(0) : AutoplaySeconds;
+    GameManager& game = Game();
+    if (!game.IsBattling())
+        throw DriveError("no battle is running");
+    Battlefield& field = LiveField();
+    Autoplayer player(field);
+    const double start = Time::preciseTime();
+    while (Time::preciseTime() - start < limit) {
+        GameManager* live = GameManager::Find();
+        if (!live || !live->IsBattling())
+            break;
+        if (live->IsAskingForRevive())
+            live->RequestRevive();
+        player.Think();
+        driver.StepFrames(2);
+        player.FinishRecover();
+        driver.StepSeconds(ThinkSeconds);
+    }
+    const StarRating* stars = field.starRating();
+    const bool ended = stars && stars->IsEndGame();
+    const bool won = ended && stars->IsWin();
+    answer.Set("result", !ended ? "timeout" : won ? "win" : "lose");
+    answer.Set("seconds", ended ? stars->GetTimeEnd() : stars ? stars->GetTime() : 0.f);
+    answer.Set("stars", won ? 1 + int(stars->AllHouseSurvived()) + int(stars->CompleteOnTime()) : 0);
+}
+
+} // namespace
+
+REGISTER_DRIVE_COMMAND(battle, "battle", "CHAPTER LEVEL DIFFICULTY", Battle);
+REGISTER_DRIVE_COMMAND(field, "field", "", ShowField);
+REGISTER_DRIVE_COMMAND(autoplay, "autoplay", "[S]", Autoplay);
+
+} // namespace ostrabay
