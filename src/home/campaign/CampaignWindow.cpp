@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
@@ -137,7 +138,12 @@ void CampaignWindow::Refresh() {
     for (size_t index = 0; index < goDifficultyActive.size(); ++index)
         if (goDifficultyActive[index])
             goDifficultyActive[index]->SetActive(static_cast<int>(index) == static_cast<int>(difficulty));
-    if (CampaignLevelController* level = chapter->GetLevel(difficulty, _levelSelect)) {
+    CampaignLevelController* level = chapter->GetLevel(difficulty, _levelSelect);
+    if (imageLevel)
+        imageLevel->SetSprite(level ? level->GetIcon() : Sprite());
+    if (textIsland)
+        textIsland->SetText(level ? level->LevelId() : std::string());
+    if (level) {
         if (UICampaignRequipment* requirements = campaignRequipment.get())
             requirements->SetData(*level, difficulty);
         const bool won = level->UserData().GetOrCreateDificultyProgress(difficulty).isWin;

@@ -10,6 +10,7 @@
 namespace ostrabay {
 
 class Button;
+class Image;
 class Label;
 class CampaignController;
 class UICampaignRequipment;
@@ -50,14 +51,16 @@ private:
     Ref<Button> buttonNextLevel;
     std::vector<Ref<Button>> buttonDifficultys; // By difficulty.
     std::vector<OptionalRef<Node>> goDifficultyActive;
+    OptionalRef<Image> imageLevel; // The island's picture.
+    OptionalRef<Label> textIsland; // Its name.
     OptionalRef<UICampaignRequipment> campaignRequipment;
     OptionalRef<UIListBaseItem> rewards;
     OptionalRef<Node> goFirstClear;
     int _levelSelect = 0;
 
     FIELDS(CampaignWindow, textName, textLevel, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext,
-           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, campaignRequipment, rewards,
-           goFirstClear)
+           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, imageLevel, textIsland,
+           campaignRequipment, rewards, goFirstClear)
 };
 
 } // namespace ostrabay

@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "home/campaign/CampaignController.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
@@ -22,6 +23,8 @@ class MapChestControllerTest : public EngineTest {
 protected:
     MapChestControllerTest() {
         // The fixture's own chapter, whatever the packaged content holds.
+        config.Campaign() = {};
+        config.Get<LevelsConfig>() = {};
         CampaignChapterConfig& rows = config.Campaign().GetChapter(0);
         rows.easyLevel.clear();
         for (int level = 0; level < levelCount; ++level)
