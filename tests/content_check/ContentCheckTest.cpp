@@ -43,9 +43,12 @@ TEST_F(ContentCheckTest, TheShippedContentHasNoProblem) {
 TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
     Content::Put("config/ShopConfig.json", "{\n    \"vipCoinPerIAPs\": 5\n}");
     Content::Put("config/TowerConfigAsset.json", R"({"winTowerCoinReward": {"Type": "Gem", "Amount": "lots"}})");
-    Content::Put("config/QuestsConfig.json", R"({"dailys": {"1": {"questId": 1, "title": "quest/unwritten",
-        "rewards": [{"Type": "Random", "Id": 99, "Amount": 1}, {"Type": "CommanderCard", "Id": 1234, "Amount": 5},
-                    {"Type": 77, "Amount": 1}]}}})");
+    // Sound quests but for the three planted rewards.
+    Content::Put("config/QuestsConfig.json", R"({"dailys": {"1": {"questId": 1, "title": "quest/unwritten", "count": 1,
+        "rewards": ["ProcessPoint:0 20", {"Type": "Random", "Id": 99, "Amount": 1},
+                    {"Type": "CommanderCard", "Id": 1234, "Amount": 5}, {"Type": 77, "Amount": 1}]}},
+        "weeklys": {"1": {"questId": 1, "count": 1, "rewards": ["ProcessPoint:1 20"]}},
+        "achievements": {"1": {"questId": 1, "count": 1, "rewards": ["Gem 10"]}}})");
     Content::Put("terms/en/broken.txt", "ui/fine = Fine\nno equals sign\n");
     Content::Put("terms/xx/stray.txt", "ui/free = Free\n");
 
