@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/campaign/CampaignController.h"
 #include "state/progress/Progress.h"
@@ -132,6 +133,11 @@ void CampaignWindow::Refresh() {
     for (size_t index = 0; index < goDifficultyActive.size(); ++index)
         if (goDifficultyActive[index])
             goDifficultyActive[index]->SetActive(static_cast<int>(index) == static_cast<int>(difficulty));
+    const CampaignLevelController* level = chapter->GetLevel(difficulty, _levelSelect);
+    if (imageLevel)
+        imageLevel->SetSprite(level ? level->GetIcon() : Sprite());
+    if (textIsland)
+        textIsland->SetText(level ? level->LevelId() : std::string());
     textEnergy->SetText(Format("x{0}", campaign->SpentEnergy.Amount));
     const bool playable = campaign->CanPlay(chapter->ChapterId(), difficulty, _levelSelect);
     buttonStart->node().SetActive(playable);

@@ -10,6 +10,7 @@
 namespace ostrabay {
 
 class Button;
+class Image;
 class Label;
 class CampaignController;
 
@@ -48,10 +49,12 @@ private:
     Ref<Button> buttonNextLevel;
     std::vector<Ref<Button>> buttonDifficultys; // By difficulty.
     std::vector<OptionalRef<Node>> goDifficultyActive;
+    OptionalRef<Image> imageLevel; // The island's picture.
+    OptionalRef<Label> textIsland; // Its name.
     int _levelSelect = 0;
 
     FIELDS(CampaignWindow, textName, textLevel, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext,
-           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive)
+           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, imageLevel, textIsland)
 };
 
 } // namespace ostrabay

@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -18,6 +19,9 @@ constexpr int levelCount = 5;
 class CampaignControllerTest : public EngineTest {
 protected:
     CampaignControllerTest() {
+        // Chapters of our own, without the shipped campaign's levels and islands.
+        config.Campaign() = {};
+        config.Get<LevelsConfig>() = {};
         for (int chapter = 0; chapter < 4; ++chapter) {
             CampaignChapterConfig& rows = config.Campaign().GetChapter(chapter);
             for (const D difficulty : {D::Easy, D::Normal, D::Hard})

@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "home/campaign/CampaignController.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
@@ -21,6 +22,8 @@ constexpr int levelCount = 10;
 class MapChestControllerTest : public EngineTest {
 protected:
     MapChestControllerTest() {
+        config.Campaign() = {};
+        config.Get<LevelsConfig>() = {};
         CampaignChapterConfig& rows = config.Campaign().GetChapter(0);
         for (int level = 0; level < levelCount; ++level)
             rows.easyLevel.push_back({.chapter = 0, .difficulty = D::Easy, .level = level});
