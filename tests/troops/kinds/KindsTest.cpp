@@ -91,13 +91,14 @@ protected:
                  AttackerClassID attackerClass = AttackerClassID::Militia) {
         return SpawnFrom<T>(*Loaded(key), team, at, attackValue, health, attackerID, attackerClass);
     }
-    // The same with a skill that the test drives: the kind's template with a probe skill on its root.
+    // The same with skills that the test drives: the kind on the rig with probe skills in place of its own.
     template <class T = Troop>
-    T& SpawnSkilled(const std::string& kind, bool raider, TestTeam& team, Vec3 at, AttackerID attackerID = {}) {
+    T& SpawnSkilled(const std::string& kind, bool raider, TestTeam& team, Vec3 at, AttackerID attackerID = {},
+                    const std::string& throws = "") {
         const std::string component = (raider ? "Attacker" : "Defender") + kind;
-        Node& pattern = Build(Format(R"(<use src="troops/{0}/{1}" {2}.activeSkill="." {2}.passiveSkill=".">
-            <ProbeActiveSkill/><ProbePassiveSkill skillLevels="1, 1"/></use>)",
-                                     raider ? "raiders" : "commanders", kind, component));
+        Node& pattern = Build(Format(R"(<use src="troops/Rig" kind="{2}" model="models/troops/{0}/{1}" {3}
+            {2}.activeSkill="." {2}.passiveSkill="."><ProbeActiveSkill/><ProbePassiveSkill skillLevels="1, 1"/></use>)",
+                                     raider ? "raiders" : "commanders", kind, component, throws));
         nextCommanderID = raider ? CommanderID::SwordA : *ParseEnum<CommanderID>(kind);
         T& troop = SpawnFrom<T>(pattern, team, at, 100, Full, attackerID, AttackerClassID::Militia);
         nextCommanderID = CommanderID::SwordA;
@@ -413,15 +414,28 @@ TEST_F(KindsTest, WhileItsSkillBuffsAKindsAttackHitsHarderOrWider) {
         float wait;             // Seconds for what it threw to land.
         bool besideHit;         // A troop 2 m from the target is hit too.
         AttackEffectType knock; // What the buffed blow does to the target.
+        std::string throws = "";
     };
     const Case cases[] = {
         {"SwordC", false, {}, 0, true, AttackEffectType::PushBack},
-        {"BowA", false, {}, 3, true, AttackEffectType::PushBack},
-        {"MageC", false, {}, 3, false, AttackEffectType::PushBackStun},
+        {"BowA",
+         false,
+         {},
+         3,
+         true,
+         AttackEffectType::PushBack,
+         R"(DefenderBowA.arrowTemplate="projectiles/Arrow" DefenderBowA.bombTemplate="projectiles/Bomb")"},
+        {"MageC",
+         false,
+         {},
+         3,
+         false,
+         AttackEffectType::PushBackStun,
+         R"(DefenderMageC.arrowTemplate="projectiles/Bolt")"},
         {"B3_BruteA", true, AttackerID::B3_BruteA, 0, true, AttackEffectType::PushBack},
     };
     for (const Case& c : cases) {
-        Troop& attacker = SpawnSkilled(c.kind, c.raider, c.raider ? raiders : defenders, {-15, 0, -7}, c.id);
+        Troop& attacker = SpawnSkilled(c.kind, c.raider, c.raider ? raiders : defenders, {-15, 0, -7}, c.id, c.throws);
         TestTeam& victims = c.raider ? defenders : raiders;
         const TemplateKey victimKind = c.raider ? "troops/soldiers/SwordA" : "troops/raiders/S1_MilitiaA";
         Troop& target = SpawnKind(victimKind, victims, {-15, 0, -5.5f});
