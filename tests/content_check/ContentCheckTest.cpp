@@ -25,9 +25,10 @@ class ContentCheckTest : public EngineTest {
 protected:
     ContentCheckTest() { Content::Put(PlantedTable, "id,rate,kind,name\n1,0.5,Gem,first\n2,,Coin,\n"); }
 
-    static std::vector<std::string> Problems() {
+    // By every rule, or only by those named: a fault planted for one rule may break what another one checks.
+    static std::vector<std::string> Problems(std::initializer_list<std::string_view> only = {}) {
         std::vector<std::string> lines;
-        const ContentReport report = CheckContent();
+        const ContentReport report = CheckContent(only);
         for (const ContentProblem& problem : report.problems()) {
             lines.push_back(problem.ToString());
         }
@@ -52,7 +53,7 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
     Content::Put("terms/xx/stray.txt", "ui/free = Free\n");
 
     EXPECT_THAT(
-        Problems(),
+        Problems({"configs", "terms"}),
         testing::UnorderedElementsAre(
             testing::StartsWith("config/ShopConfig.json:2: "), testing::StartsWith("config/TowerConfigAsset.json:1: "),
             testing::AllOf(testing::StartsWith("config/QuestsConfig.json: "), testing::HasSubstr("no random table 99")),
@@ -110,7 +111,7 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
     Content::Put("animations/skills/SwordBShadow.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
         <event time="0.9" name="AttackEnd"/></clip>)");
     Content::Put("animations/Run.xml", R"(<clip length="0.6" loop="true"><event time="0.1" name="RunMid"/></clip>)");
-    EXPECT_THAT(Problems(),
+    EXPECT_THAT(Problems({"troop templates", "troop clips"}),
                 testing::UnorderedElementsAre(
                     "troops/raiders/S1_MilitiaA.xml: does not carry the component AttackerS1_MilitiaA",
                     testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
@@ -121,6 +122,17 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
                     testing::AllOf(testing::StartsWith("animations/skills/SwordBShadow.xml"),
                                    testing::HasSubstr("AttackMid 1 times")),
                     testing::AllOf(testing::StartsWith("animations/Run.xml"), testing::HasSubstr("RunMid 1 times"))));
+}
+
+TEST_F(ContentCheckTest, AKeyThatAKindReadsOfItsSkillMustHaveItsRow) {
+    std::string table = Content::Read("tables/troops/commander_skill.csv");
+    const size_t row = table.find("\nSwordC,,Active,1,push_back_force,");
+    ASSERT_NE(row, std::string::npos);
+    table.erase(row, table.find('\n', row + 1) - row);
+    Content::Put("tables/troops/commander_skill.csv", table);
+    EXPECT_THAT(Problems({"troop templates"}),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("commanders' skills"),
+                                                    testing::HasSubstr("SwordC Active 0 key push_back_force"))));
 }
 
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
@@ -158,11 +170,9 @@ TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
 }
 
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
-    Content::Put("config/QuestsConfig.json", R"({"dailys": {
-"1": {"title": "Quest/Unwritten", "count": 1, "rewards": ["ProcessPoint:0 20"]}},
-        "weeklys": {"1": {"count": 1, "rewards": ["ProcessPoint:1 20"]}},
-        "achievements": {"1": {"count": 1, "rewards": ["Gem 10"]}}})");
-    EXPECT_THAT(Problems(), testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
+    Content::Put("config/QuestsConfig.json", "{\"dailys\": {\n\"1\": {\"title\": \"Quest/Unwritten\"}}}");
+    EXPECT_THAT(Problems({"configs", "terms"}),
+                testing::ElementsAre("config/QuestsConfig.json:2: no English term quest/unwritten"));
 }
 
 TEST_F(ContentCheckTest, TroopTablesMustCoverEveryKindAndKeepTheirLadders) {
