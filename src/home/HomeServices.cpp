@@ -1,9 +1,12 @@
 #include "home/HomeServices.h"
 
+#include "data/terms/TermHelper.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
 #include "home/active/ActiveRewardController.h"
+#include "home/campaign/CampaignController.h"
 #include "home/idle/IdleRewardController.h"
+#include "home/mail/MailController.h"
 #include "home/milestones/ProcessController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/popups/RewardWindow.h"
@@ -42,6 +45,15 @@ void Register() {
         if (auto* window = manager ? dynamic_cast<RewardWindow*>(manager->rewardWindow()) : nullptr)
             window->ShowRewards(items, std::move(onClose));
     };
+    WalletServices::Get().showBuyEnergy = [] {
+        if (UIManager* manager = UIManager::Find())
+            manager->RequestOpenWindow(WindowID::BuyEnergyWindow);
+    };
+    // The shop that the message may offer comes later; until then it only tells.
+    WalletServices::Get().showNotEnough = [](const BaseItem&, bool) {
+        if (UIManager* manager = UIManager::Find())
+            manager->ShowMessage(TermHelper::NotEnoughMaterial());
+    };
     WalletServices::Get().questTrigger = [](QuestType type, int count, int value) {
         if (AllQuestController* quests = AllQuestController::Find())
             quests->Trigger(type, count, {}, true, value);
@@ -54,6 +66,14 @@ void Register() {
         const ProgressData* data = Progress::data();
         return data && !data->dailyLogin.isClaimed;
     });
+    for (const auto [badge, difficulty] : {std::pair(NotiType::MapChestEasy, LevelDifficulty::Easy),
+                                           std::pair(NotiType::MapChestNormal, LevelDifficulty::Normal),
+                                           std::pair(NotiType::MapChestHard, LevelDifficulty::Hard)})
+        NotiRules::Register(badge, [difficulty](int) {
+            CampaignController* campaign = CampaignController::Find();
+            return campaign && campaign->CanShowNotiMapChest(difficulty);
+        });
+    NotiRules::Register(NotiType::Email, [](int) { return MailController::CanShowNotice(); });
     NotiRules::Register(NotiType::ActiveReward, [](int) { return ActiveRewardController::CanShowNoti(); });
     NotiRules::Register(NotiType::IdleReward, [](int) { return IdleRewardController::CanShowNoti(); });
     for (const auto [badge, category] : {std::pair(NotiType::DailyQuest, QuestCategoryType::Daily),

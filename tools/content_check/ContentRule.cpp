@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 
 namespace ostrabay {
@@ -24,9 +26,12 @@ const std::vector<ContentRule>& ContentRule::All() {
     return Registered();
 }
 
-ContentReport CheckContent() {
+ContentReport CheckContent(std::span<const std::string_view> only, std::vector<RuleTiming>* timings) {
     ContentReport report;
     for (const ContentRule& rule : ContentRule::All()) {
+        if (!only.empty() && std::ranges::find(only, rule.name) == only.end())
+            continue;
+        const auto start = std::chrono::steady_clock::now();
         try {
             rule.check(report);
         } catch (const ContentError& error) {
@@ -34,6 +39,9 @@ ContentReport CheckContent() {
         } catch (const std::exception& error) {
             report.Add(std::string(rule.name), 0, std::string("the rule failed: ") + error.what());
         }
+        if (timings)
+            timings->push_back(
+                {rule.name, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()});
     }
     return report;
 }

@@ -4,6 +4,7 @@
 
 #include "content_check/ContentReport.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,14 @@ struct ContentRule {
     static const std::vector<ContentRule>& All();
 };
 
-// Runs every rule over the content as it now stands; a rule that throws is itself a problem.
-ContentReport CheckContent();
+// How long one rule took.
+struct RuleTiming {
+    std::string_view rule;
+    double seconds = 0;
+};
+
+// Runs every rule over the content as it now stands, or only those named; a rule that throws is itself a problem.
+ContentReport CheckContent(std::span<const std::string_view> only = {}, std::vector<RuleTiming>* timings = nullptr);
 
 } // namespace ostrabay
 

@@ -1,5 +1,5 @@
-// content_check [--content DIR]...: checks everything under content/, with each DIR laid over it, and prints every
-// problem as "file:line: problem". Exits with 1 when there is any.
+// content_check [--content DIR]... [--rule NAME]... [--timings]: checks everything under content/, with each DIR laid
+// over it, and prints every problem as "file:line: problem". Exits with 1 when there is any.
 
 #include "content_check/ContentRule.h"
 #include "engine/Engine.h"
@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     CLI::App app("Checks the game's content.");
     std::vector<std::string> overlays;
     app.add_option("--content", overlays, "A folder laid over the content");
+    std::vector<std::string> rules;
+    app.add_option("--rule", rules, "Runs only this rule; by default every rule runs");
+    bool showTimings = false;
+    app.add_flag("--timings", showTimings, "Prints how long each rule took");
     CLI11_PARSE(app, argc, argv);
 
     TemporaryDirectory data;
@@ -24,7 +29,17 @@ int main(int argc, char** argv) {
     for (const std::string& overlay : overlays) {
         Content::AddDirectory(overlay);
     }
-    const ContentReport report = CheckContent();
+    for (const std::string& rule : rules)
+        if (std::ranges::none_of(ContentRule::All(), [&](const ContentRule& known) { return known.name == rule; })) {
+            std::cerr << "there is no rule " << rule << '\n';
+            return 2;
+        }
+    const std::vector<std::string_view> only(rules.begin(), rules.end());
+    std::vector<RuleTiming> timings;
+    const ContentReport report = CheckContent(only, &timings);
+    if (showTimings)
+        for (const RuleTiming& timing : timings)
+            std::cerr << timing.rule << ": " << timing.seconds << " s\n";
     for (const ContentProblem& problem : report.problems()) {
         std::cerr << problem.ToString() << '\n';
     }

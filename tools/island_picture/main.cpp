@@ -1,6 +1,6 @@
 // island_picture: builds islands as the battle does and draws each with the game's own renderer, from the battle
 // camera's opening angle, into content/art/AtlasCampaign/NAME.png, where NAME is the island's name in the campaign.
-// Run it again after an island has changed.
+// Run it again after an island has changed. With --sheet it also lays all it drew on one labelled contact sheet.
 
 #include "battle/island/IslandBuilder.h"
 #include "battle/island/IslandMap.h"
@@ -18,6 +18,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Node.h"
+#include "sheets/ContactSheet.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -39,6 +40,7 @@ struct Options {
     std::vector<std::string> islands; // Keys such as islands/1-1; all named islands when empty.
     int width = 480;
     int height = 300; // Drawn taller, as the screen allows, and cut to this.
+    std::string sheet;
 };
 
 Bitmap Shoot(Engine& engine, const std::string& key, int width, int height) {
@@ -51,8 +53,10 @@ Bitmap Shoot(Engine& engine, const std::string& key, int width, int height) {
     camera.SetClipPlanes(0.5f, 600);
     camera.SetBackground(Color::Rgb(0x2c8fc4));
     const Vec3 middle(frame.center().x, 1, frame.center().z);
-    const Vec3 back = Math::AngleAxis(OpeningTurn, Math::Up) * (Math::AngleAxis(-Pitch, Math::Right) * Vec3(0, 0, -1));
-    cameraNode.SetPosition(middle - back * 200.0f);
+    // Where the battle's camera stands: turned about the island from due south of it, and raised.
+    const Vec3 towardsCamera =
+        Math::AngleAxis(OpeningTurn, Math::Up) * (Math::AngleAxis(Pitch, Math::Right) * Vec3(0, 0, -1));
+    cameraNode.SetPosition(middle + towardsCamera * 200.0f);
     cameraNode.LookAt(middle);
     // The screen is never wider than 3:4, so the picture is drawn that tall and its middle kept. The land's radius
     // fills its width, with a little sea on either side.
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.content, "The content folder to write into");
     app.add_option("--width", options.width, "Pixels across")->check(CLI::Range(64, 2048));
     app.add_option("--height", options.height, "Pixels down, at most 4/3 of those across")->check(CLI::Range(64, 2048));
+    app.add_option("--sheet", options.sheet, "Also lay the pictures on this contact sheet (PNG)");
     CLI11_PARSE(app, argc, argv);
     if (options.height > options.width * 4 / 3) {
         fmt::print(stderr, "island_picture: --height may be at most 4/3 of --width\n");
@@ -101,13 +106,19 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::path(options.content) / "art" / "AtlasCampaign";
         std::filesystem::create_directories(folder);
         int drawn = 0;
+        std::vector<ContactSheet::Tile> tiles;
         for (const auto& [name, island] : names._islands) {
             const std::string& key = island.AssetReferenceGUID();
             if (!options.islands.empty() && std::ranges::find(options.islands, key) == options.islands.end())
                 continue;
-            Shoot(engine, key, options.width, options.height).SavePng(folder / (name + ".png"));
+            Bitmap picture = Shoot(engine, key, options.width, options.height);
+            picture.SavePng(folder / (name + ".png"));
+            if (!options.sheet.empty())
+                tiles.push_back({key.substr(key.rfind('/') + 1) + " " + name, std::move(picture)});
             ++drawn;
         }
+        if (!options.sheet.empty())
+            ContactSheet::Lay(tiles, options.width * 6 + 80, {0x1d, 0x24, 0x38, 0xff}).SavePng(options.sheet);
         fmt::print("{}: {} islands\n", folder.string(), drawn);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

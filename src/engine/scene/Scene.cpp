@@ -123,6 +123,10 @@ void Scene::RunApplicationQuit() {
     RunOnAll("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
 }
 
+void Scene::FinishPendingDestruction() {
+    Get().FinishDestruction();
+}
+
 void Scene::FinishDestruction() {
     while (!_doomedNodes.empty() || !_doomedComponents.empty() || !_retired.empty()) {
         for (const Ref<Component>& component : std::exchange(_doomedComponents, {}))

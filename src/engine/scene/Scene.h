@@ -27,6 +27,9 @@ public:
 
     // Keeps a plain object alive until the end of the frame, for one that is replaced while its code may be running.
     static void Retire(std::shared_ptr<void> object);
+    // Carries out at once the destruction that the end of the frame would: for a tool that builds and drops many
+    // scenes without running frames. Never from a component's hook.
+    static void FinishPendingDestruction();
 
     Scene();
     ~Scene();

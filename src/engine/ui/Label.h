@@ -26,6 +26,7 @@ public:
     void SetFontSize(float size);
     // A literal text shows its tags as written: for what players type, such as names.
     void SetLiteral(bool literal);
+    bool literal() const { return _literal; }
     void SetOutline(float width, Color color);
     // Reveals the text a character at a time.
     void SetVisibleCharacters(int count) { _visibleCharacters = count; }

@@ -7,6 +7,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/text/Localization.h"
+#include "home/account/AccountController.h"
+#include "home/popups/UnlockedFeatureWindow.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
@@ -242,6 +244,13 @@ void CampaignController::StartBattle(int thChapter, int thLevel, LevelDifficulty
     }
     chapterDifficultyPlayed = difficulty;
     chapterPlayed = std::max(thChapter - 1, 0);
+}
+
+void CampaignController::OnFirstWin(const CampaignLevelController& level) {
+    const ChapterRequipment won{level.Chapter(), level.Level(), level.Difficulty()};
+    UnlockedFeatureWindow::QueueFeaturesOfFirstWin(won);
+    // The season clock comes with the events; until then only the first two triggers can ask.
+    AccountController::FirstWinCampaign(won, 0);
 }
 
 void CampaignController::WinBattle(int thChapter, int thLevel, LevelDifficulty difficulty) {

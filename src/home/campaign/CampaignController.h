@@ -81,6 +81,9 @@ public:
     // Chapter and level from 1, as the battle counts them.
     void StartBattle(int thChapter, int thLevel, LevelDifficulty difficulty);
     void WinBattle(int thChapter, int thLevel, LevelDifficulty difficulty);
+    // After the first win of a level: the features that it opens are queued for their popups, and the account
+    // weighs the store-rating request. The win screen calls it; its own save follows.
+    static void OnFirstWin(const CampaignLevelController& level);
 
     // The chapter of the last campaign battle, -1 for none; it steers where the screens reopen.
     int chapterPlayed = -1;

@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterRequipment.h"
+#include "data/ids/AtlasType.h"
 #include "data/levels/LevelsConfig.h"
 #include "data/troops/Classify.h"
 #include "state/progress/MapProgress.h"
@@ -31,6 +32,11 @@ void CampaignLevelController::Initialize(CampaignChapterConfig& chapterConfig, C
         if (_hasElite && _hasBoss)
             break;
     }
+}
+
+Sprite CampaignLevelController::GetIcon() const {
+    // The atlas is the folder of that name, and a sprite is loaded once however it is asked for.
+    return _levelId.empty() ? Sprite() : Sprite::Find(EnumName(AtlasType::AtlasCampaign) + "/" + _levelId);
 }
 
 bool CampaignLevelController::IsPass(LevelDifficulty difficulty) const {

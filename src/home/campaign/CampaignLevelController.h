@@ -3,6 +3,7 @@
 
 #include "data/ids/AttackerID.h"
 #include "data/ids/ModeID.h"
+#include "engine/draw/Sprite.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     bool HasElite() const { return _hasElite; }
     // The island's name, which is also the name of its picture; empty for a level without an island.
     const std::string& LevelId() const { return _levelId; }
+    // The island's picture in the campaign atlas; the empty sprite when it has none.
+    Sprite GetIcon() const;
 
     // Won at this difficulty or a harder one.
     bool IsPass(LevelDifficulty difficulty) const;

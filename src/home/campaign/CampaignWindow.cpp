@@ -1,5 +1,6 @@
 #include "home/campaign/CampaignWindow.h"
 
+#include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterRequipment.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
@@ -7,11 +8,16 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/campaign/CampaignController.h"
+#include "home/campaign/CampaignLevelController.h"
+#include "home/campaign/UICampaignRequipment.h"
+#include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
+#include "ui/items/UIListBaseItem.h"
 
 #include <algorithm>
 
@@ -132,6 +138,20 @@ void CampaignWindow::Refresh() {
     for (size_t index = 0; index < goDifficultyActive.size(); ++index)
         if (goDifficultyActive[index])
             goDifficultyActive[index]->SetActive(static_cast<int>(index) == static_cast<int>(difficulty));
+    CampaignLevelController* level = chapter->GetLevel(difficulty, _levelSelect);
+    if (imageLevel)
+        imageLevel->SetSprite(level ? level->GetIcon() : Sprite());
+    if (textIsland)
+        textIsland->SetText(level ? level->LevelId() : std::string());
+    if (level) {
+        if (UICampaignRequipment* requirements = campaignRequipment.get())
+            requirements->SetData(*level, difficulty);
+        const bool won = level->UserData().GetOrCreateDificultyProgress(difficulty).isWin;
+        if (Node* badge = goFirstClear.get())
+            badge->SetActive(!won);
+        if (UIListBaseItem* list = rewards.get())
+            list->SetData(won ? level->Config().rewardWin : level->Config().firstRewardWin);
+    }
     textEnergy->SetText(Format("x{0}", campaign->SpentEnergy.Amount));
     const bool playable = campaign->CanPlay(chapter->ChapterId(), difficulty, _levelSelect);
     buttonStart->node().SetActive(playable);

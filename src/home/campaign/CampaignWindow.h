@@ -10,8 +10,11 @@
 namespace ostrabay {
 
 class Button;
+class Image;
 class Label;
 class CampaignController;
+class UICampaignRequipment;
+class UIListBaseItem;
 
 class CampaignWindow : public Window {
 public:
@@ -48,10 +51,16 @@ private:
     Ref<Button> buttonNextLevel;
     std::vector<Ref<Button>> buttonDifficultys; // By difficulty.
     std::vector<OptionalRef<Node>> goDifficultyActive;
+    OptionalRef<Image> imageLevel; // The island's picture.
+    OptionalRef<Label> textIsland; // Its name.
+    OptionalRef<UICampaignRequipment> campaignRequipment;
+    OptionalRef<UIListBaseItem> rewards;
+    OptionalRef<Node> goFirstClear;
     int _levelSelect = 0;
 
     FIELDS(CampaignWindow, textName, textLevel, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext,
-           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive)
+           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, imageLevel, textIsland,
+           campaignRequipment, rewards, goFirstClear)
 };
 
 } // namespace ostrabay

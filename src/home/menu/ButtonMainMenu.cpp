@@ -138,6 +138,7 @@ void ButtonActiveReward::OnClickButton() {
 }
 
 REGISTER_COMPONENT(ButtonDailyLogin);
+REGISTER_COMPONENT(ButtonMapChest);
 REGISTER_COMPONENT(ButtonActiveReward);
 REGISTER_COMPONENT(ButtonIdleReward);
 

@@ -91,4 +91,12 @@ private:
     FIELDS(ButtonActiveReward, timeRemain, imageProcess, goCanClaim)
 };
 
+// Always shown; opens the chapters' star chests.
+class ButtonMapChest : public ButtonMainMenu {
+public:
+    void OnClickButton() override { Open(WindowID::MapChest, "map_chest"); }
+
+    FIELDS(ButtonMapChest)
+};
+
 } // namespace ostrabay

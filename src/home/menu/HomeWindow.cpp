@@ -55,6 +55,8 @@ void HomeWindow::OnClickTab(int index) {
 
 void HomeWindow::Refresh() {
     WindowTab::Refresh();
+    if (Node* top = goTop.get())
+        top->SetActive(tabIndex() != static_cast<int>(HomeTabType::SkillTree));
     ShowLock(goSkillTreeLock, textLockSkillTree, FeatureType::SkillTree);
     ShowLock(goGameModeLock, textLockGameMode, FeatureType::ModeGame);
 }

@@ -20,8 +20,9 @@ private:
     OptionalRef<Node> goGameModeLock;
     OptionalRef<Label> textLockSkillTree;
     OptionalRef<Label> textLockGameMode;
+    OptionalRef<Node> goTop;
 
-    FIELDS(HomeWindow, goSkillTreeLock, goGameModeLock, textLockSkillTree, textLockGameMode)
+    FIELDS(HomeWindow, goSkillTreeLock, goGameModeLock, textLockSkillTree, textLockGameMode, goTop)
 };
 
 } // namespace ostrabay

@@ -6,11 +6,15 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTween.h"
+#include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/menu/ButtonMainMenu.h"
 #include "home/popups/UnlockedFeatureWindow.h"
@@ -21,9 +25,18 @@
 #include <algorithm>
 
 namespace ostrabay {
+namespace {
+
+// Game seconds: the wait before an automatic popup, and the least time between two.
+constexpr double PopupDelaySeconds = 0.2;
+constexpr double PopupSpacingSeconds = 0.1;
+constexpr float BackdropRevealSeconds = 1;
+
+} // namespace
 
 void MainMenu::Init() {
     buttonBattle->onClick.Add(this, &MainMenu::OnClickButtonBattle);
+    buttonSetting->onClick.Add(this, &MainMenu::OnClickButtonSetting);
     buttonPrevChapter->onClick.Add(
         this, [this] { OnChangeIndexSelect((_chapterOld + Constant::maxCampaign - 1) % Constant::maxCampaign); });
     buttonNextChapter->onClick.Add(this, [this] { OnChangeIndexSelect((_chapterOld + 1) % Constant::maxCampaign); });
@@ -31,11 +44,15 @@ void MainMenu::Init() {
 
 void MainMenu::OnEnable() {
     // The model is fetched afresh: a reload replaces it.
+    ChangeChapterFrom from = ChangeChapterFrom::None;
     if (CampaignController* campaign = CampaignController::Find()) {
-        _chapterOld = campaign->GetChapterMax();
+        const int shown = campaign->GetChapterMax();
+        from = shown > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::None;
+        _chapterOld = shown;
         campaign->SetChapterSelect(_chapterOld);
     }
     Refresh();
+    RefreshPuppetChapter(from);
     CheckAndShowUnlockFeature();
 }
 
@@ -52,12 +69,47 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
     if (!game || !game->IsInHome())
         co_return;
     if (Shared<GameSetup>().features.empty()) {
+        const std::vector<WindowID> windows = AutoShowPopupController::GetWindowCanShow();
+        _windowAutoShow.assign(windows.begin(), windows.end());
         Refresh();
+        CheckAndShowPopup();
         co_return;
     }
+    AutoShowPopupController::ShowWindow(WindowID::UnlockedFeature);
     if (UIManager* ui = UIManager::Find())
         ui->RequestOpenWindow(WindowID::UnlockedFeature, UnlockedFeatureWindow::Announce{},
                               Callback<>(this, &MainMenu::CheckAndShowUnlockFeature));
+}
+
+void MainMenu::OnDisable() {
+    _unlockCheck.Stop();
+    _popupCheck.Stop();
+}
+
+void MainMenu::CheckAndShowPopup() {
+    if (Shared<GameSetup>().TurnOffAutoShowPopup() || Time::time() < _timeCheckShowPopup)
+        return;
+    _popupCheck.Stop();
+    _popupCheck = DelayCheckAndShowPopup();
+}
+
+Routine MainMenu::DelayCheckAndShowPopup() {
+    UIManager* ui = UIManager::Find();
+    if (!ui)
+        co_return;
+    co_await WaitUntil([ui = Ref<UIManager>(ui)] { return !ui || !ui->isLoading(); });
+    co_await Delay(PopupDelaySeconds);
+    ui = UIManager::Find();
+    if (!ui || _windowAutoShow.empty() || ui->GetTopWindowID() != WindowID::Home)
+        co_return;
+    if (const Window* unlock = ui->GetWindow(WindowID::UnlockedFeature); unlock && unlock->IsOpen())
+        co_return;
+    const WindowID window = _windowAutoShow.front();
+    _windowAutoShow.pop_front();
+    AutoShowPopupController::ShowWindow(window);
+    if (!ui->windowOpened.contains(window))
+        ui->RequestOpenWindow(window, {}, Callback<>(this, &MainMenu::CheckAndShowPopup));
+    _timeCheckShowPopup = Time::time() + PopupSpacingSeconds;
 }
 
 void MainMenu::OnShow(const std::any& showParam) {
@@ -92,9 +144,32 @@ void MainMenu::OnChangeIndexSelect(int chapter) {
         return;
     if (CampaignController* campaign = CampaignController::Find())
         campaign->SetChapterSelect(chapter);
+    const ChangeChapterFrom from = chapter > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::Previous;
     _chapterOld = chapter;
     Refresh();
+    RefreshPuppetChapter(from);
     Shared<UIServices>().PlaySound(&UISoundConfig::switchChapter);
+}
+
+void MainMenu::RefreshPuppetChapter(ChangeChapterFrom changeFrom) {
+    Image* front = backgroundChapterFront.get();
+    if (!front || _chapterOld < 0 || _chapterOld >= static_cast<int>(spritesBGChapter.size()))
+        return;
+    if (Image* back = backgroundChapterBack.get())
+        back->SetSprite(front->sprite());
+    front->SetSprite(spritesBGChapter[_chapterOld]);
+    Tween::KillOf(*front);
+    if (changeFrom == ChangeChapterFrom::None) {
+        front->SetColor(Color::White);
+        return;
+    }
+    front->SetColor({1, 1, 1, 0});
+    UiTween::Tint(*front, Color::White, BackdropRevealSeconds);
+}
+
+void MainMenu::OnClickButtonSetting() {
+    setting->SetActive(true);
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }
 
 void MainMenu::OnClickButtonBattle() {

@@ -1,14 +1,18 @@
 // The campaign page of the home screen: the chapter, the level to play next and the button that leads to it.
 #pragma once
 
+#include "data/ids/WindowID.h"
 #include "engine/core/Task.h"
+#include "engine/draw/Sprite.h"
 #include "ui/widgets/BaseTab.h"
 
+#include <deque>
 #include <vector>
 
 namespace ostrabay {
 
 class Button;
+class Image;
 class ButtonMainMenu;
 class Label;
 
@@ -21,12 +25,17 @@ public:
     // Another chapter was picked; nothing for the one shown.
     void OnChangeIndexSelect(int chapter);
     void OnClickButtonBattle();
+    void OnClickButtonSetting();
     // Announces the next queued unlock, and comes back here when its popup closes, until the queue is empty.
     void CheckAndShowUnlockFeature();
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { _unlockCheck.Stop(); }
+    void OnDisable() override;
+
+    enum class ChangeChapterFrom { None, Next, Previous };
+    // The chapter's backdrop comes in over the one before.
+    void RefreshPuppetChapter(ChangeChapterFrom changeFrom);
 
 private:
     Ref<Label> textName;
@@ -37,13 +46,25 @@ private:
     Ref<Button> buttonPrevChapter;
     Ref<Button> buttonNextChapter;
     std::vector<Ref<ButtonMainMenu>> buttonsEvent;
+    Ref<Button> buttonSetting;
+    Ref<Node> setting;
+    OptionalRef<Image> backgroundChapterBack;
+    OptionalRef<Image> backgroundChapterFront;
+    std::vector<Sprite> spritesBGChapter; // By chapter.
     Routine DelayCheckAndShowUnlockFeature();
+    // Opens the next window of the day's automatic popups; the window's closing comes back here.
+    void CheckAndShowPopup();
+    Routine DelayCheckAndShowPopup();
 
     int _chapterOld = 0;
     Routine _unlockCheck;
+    Routine _popupCheck;
+    std::deque<WindowID> _windowAutoShow;
+    double _timeCheckShowPopup = 0;
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
-           buttonNextChapter, buttonsEvent)
+           buttonNextChapter, buttonsEvent, buttonSetting, setting, backgroundChapterBack, backgroundChapterFront,
+           spritesBGChapter)
 };
 
 } // namespace ostrabay

@@ -130,6 +130,8 @@ void GameController::NewDay() {
     ProgressData& data = *Progress::data();
     data.dailyLogin.NewDay();
     data.idleReward.countQuickClaim = 0;
+    for (auto& [window, counter] : data.autoShowPopupNew)
+        counter.Reset();
     BuyEnergy.NewDay();
     ResetGates(_ads, TimeRemainType::Day);
     data.GetProgress(ProcessType::DailyQuest).Reset();

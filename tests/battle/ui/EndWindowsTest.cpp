@@ -23,6 +23,7 @@
 #include "home/campaign/CampaignLevelController.h"
 #include "state/flow/GameManager.h"
 #include "state/helpers/HelperServices.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
@@ -397,6 +398,26 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
     EXPECT_EQ(energy - Owned(BaseItem(RewardID::Energy, 1)), CampaignController::Find()->SpentEnergy.Amount);
     for (const std::string& error : log.TakeErrors())
         ADD_FAILURE() << error;
+}
+
+// The team screen lies at home: the button goes on after the scene change has destroyed the window.
+TEST_F(EndWindowsTest, TheTeamButtonOfADefeatLeadsHomeToTheCommanders) {
+    Formation& formation = Progress::data()->formation();
+    for (const CommanderID commander : {CommanderID::SpearA, CommanderID::MageC, CommanderID::ShieldD})
+        if (static_cast<int>(formation.teams().size()) <= LoseWindow::TeamButtonTeams)
+            formation.CreateNewTeam(commander);
+    ASSERT_GT(static_cast<int>(formation.teams().size()), LoseWindow::TeamButtonTeams);
+    EnterBattle();
+    game->RequestEndBattle(false);
+    Step();
+    const Ref<Window> lose(&WindowOf<LoseWindow>(WindowID::Lose));
+    Press(*lose, "buttonTeam");
+    RunFor(4);
+    EXPECT_FALSE(lose);
+    EXPECT_TRUE(game->IsInHome());
+    // The team picker is asked for once home is reached (it is still to be built).
+    EXPECT_THAT(log.lines, Contains(HasSubstr("RequestOpenWindow PickCommander")));
+    log.TakeErrors();
 }
 
 // The tower's own end bodies come with the tower; until then its windows lead home, and its restart is free.

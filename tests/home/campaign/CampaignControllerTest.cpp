@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -18,8 +19,14 @@ constexpr int levelCount = 5;
 class CampaignControllerTest : public EngineTest {
 protected:
     CampaignControllerTest() {
+        // Chapters of our own, without the shipped campaign's levels and islands.
+        config.Campaign() = {};
+        config.Get<LevelsConfig>() = {};
         for (int chapter = 0; chapter < 4; ++chapter) {
             CampaignChapterConfig& rows = config.Campaign().GetChapter(chapter);
+            // The fixture's own rows, whatever the packaged content holds.
+            for (const D difficulty : {D::Easy, D::Normal, D::Hard})
+                rows.GetDifficulty(difficulty)->clear();
             for (const D difficulty : {D::Easy, D::Normal, D::Hard})
                 for (int level = 0; level < levelCount; ++level)
                     rows.GetDifficulty(difficulty)
@@ -30,7 +37,11 @@ protected:
         model.emplace(config, *Progress::data());
         model->Init();
     }
-    ~CampaignControllerTest() override { Progress::Clear(); }
+    ~CampaignControllerTest() override {
+        // The fixture's campaign rows have no level tables behind them, which the level look-ups log.
+        log.TakeErrors();
+        Progress::Clear();
+    }
 
     // Records a win the way the battle's win screen does.
     void Win(int chapter, D difficulty, int level) {

@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "home/campaign/CampaignController.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
@@ -21,7 +22,11 @@ constexpr int levelCount = 10;
 class MapChestControllerTest : public EngineTest {
 protected:
     MapChestControllerTest() {
+        // The fixture's own chapter, whatever the packaged content holds.
+        config.Campaign() = {};
+        config.Get<LevelsConfig>() = {};
         CampaignChapterConfig& rows = config.Campaign().GetChapter(0);
+        rows.easyLevel.clear();
         for (int level = 0; level < levelCount; ++level)
             rows.easyLevel.push_back({.chapter = 0, .difficulty = D::Easy, .level = level});
         config.Campaign().GetMapChest(0).GetDifficulty(D::Easy).rewards = {
@@ -34,6 +39,8 @@ protected:
         chests = &campaign->GetChapter(0)->MapChest();
     }
     ~MapChestControllerTest() override {
+        // The fixture's rows have no level tables behind them, which the level look-ups log.
+        log.TakeErrors();
         Progress::Clear();
         Progress::SetConfig(nullptr);
     }

@@ -1,6 +1,7 @@
 #include "state/hub/GameController.h"
 
 #include "data/config/GameConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "data/services/AdsConfigAsset.h"
 #include "foundation/events/EventDispatcher.h"
 #include "services/ads/AdsController.h"
@@ -29,6 +30,8 @@ protected:
                                 {AdsType::ShopWeeklySpecialPack, TimeRemainType::Week, 1, 0},
                                 {AdsType::ShopMonthlySpecialPack, TimeRemainType::Month, 1, 0},
                                 {AdsType::Rolling, TimeRemainType::Time, 1, 600}};
+        // The game parses the campaign's tables at start, before the hub builds the campaign from them.
+        config.Get<LevelsConfig>().RuntimeInit();
         Progress::Setup({});
         log.TakeErrors();
         Progress::SetClock([this] { return time.NowInSeconds(); }, [this] { return time.IsSyncedTimeWithServer(); });

@@ -23,9 +23,8 @@
 namespace ostrabay {
 
 // The test soldier as the battle's world sees a troop, so that thrown things can find and hurt it.
-class UnitSoldier : public TestSoldier, public BattleUnit {
+class UnitSoldier : public TestSoldier {
 public:
-    using Troop::GetProjectileStickInfo;
     using Troop::TakeDamageFrom;
 
     bool IsDamageable() const override { return TestSoldier::IsDamageable(); }

@@ -6,6 +6,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace ostrabay {
 
@@ -24,8 +25,11 @@ void CheckIslands(ContentReport& report) {
         } catch (const ContentError& error) {
             report.Add(error.file, error.line, error.problem);
         }
-        if (built.root)
+        // Gone before the next one is built, or the colliders of every island would meet in the physics.
+        if (built.root) {
             built.root->Destroy();
+            Scene::FinishPendingDestruction();
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "troops/skills/SkillCaster.h"
 #include "troops/troop/Troop.h"
 #include "ui/items/UIBaseItem.h"
 
@@ -22,11 +23,6 @@
 namespace ostrabay {
 
 namespace {
-
-UIBattleCommander::SkillCaster& Caster() {
-    static UIBattleCommander::SkillCaster caster;
-    return caster;
-}
 
 bool IsAutoSkillOn() {
     ProgressData* data = Progress::data();
@@ -40,10 +36,6 @@ Sprite SkillIcon(CommanderID commanderID) {
 }
 
 } // namespace
-
-void UIBattleCommander::SetSkillCaster(SkillCaster caster) {
-    Caster() = std::move(caster);
-}
 
 void UIBattleCommander::OnCreate() {
     buttonSkill->node().SetActive(false);
@@ -66,11 +58,9 @@ void UIBattleCommander::SetData(Troop& troop, ProgressTeam& team, OnClick onClic
     Select(isSelect);
     iconSkill->SetSprite(SkillIcon(team.commanderID()));
     imageHealth->SetFillAmount(troop.health().HealthScale());
-    if (Caster().rage) {
-        const Rage rage = Caster().rage(troop);
-        _ragePoint = rage.points;
-        _maxRage = rage.max;
-    }
+    const SkillCaster* caster = troop.skillCaster();
+    _ragePoint = caster ? static_cast<float>(caster->RagePoint()) : 0;
+    _maxRage = caster ? static_cast<float>(caster->MaxRage()) : 0;
     RefreshSkillProcess();
     const bool isDead = troop.health().RemainHealth() <= 0;
     uiCommander->SetBlack(isDead);
@@ -128,8 +118,8 @@ void UIBattleCommander::OnClickButton() {
 }
 
 void UIBattleCommander::OnClickButtonSkill() {
-    if (Troop* troop = _troop.get(); troop && _maxRage > 0 && _ragePoint >= _maxRage && Caster().requestManualCast)
-        Caster().requestManualCast(*troop);
+    if (Troop* troop = _troop.get(); troop && _maxRage > 0 && _ragePoint >= _maxRage)
+        troop->RequestManuallyCastSkill();
     RefreshSkillProcess();
 }
 

@@ -27,18 +27,6 @@ public:
     static constexpr float GlowPulseSeconds = 1;
     static constexpr float SkillFlashSeconds = 2;
 
-    // What the skill caster of a troop offers the card: its rage now, and a cast on the player's order. Until the
-    // casters exist the card shows no rage and its skill button casts nothing.
-    struct Rage {
-        float points = 0;
-        float max = 0;
-    };
-    struct SkillCaster {
-        std::function<Rage(const Troop&)> rage;
-        std::function<void(Troop&)> requestManualCast;
-    };
-    static void SetSkillCaster(SkillCaster caster);
-
     using OnClick = std::function<void(ProgressTeam&)>;
 
     // Follows the troop's health and rage until another troop is given or the card goes.

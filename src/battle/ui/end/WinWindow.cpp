@@ -149,6 +149,8 @@ void WinWindow::StoryShow() {
     IEShow();
 
     level.OnBattleEnd(true);
+    if (_firstWin)
+        CampaignController::OnFirstWin(level);
     campaign->UpdateLevelMax();
     campaign->WinBattle(battle.thChapter(), battle.thLevel(), battle.Difficulty());
     Progress::OnDataChanged();

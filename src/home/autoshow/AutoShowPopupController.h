@@ -1,0 +1,30 @@
+// Which windows open by themselves on the home screen, in which order, each at most once a day. It reads the live
+// save and config at every call.
+#pragma once
+
+#include "data/ids/WindowID.h"
+
+#include <functional>
+#include <vector>
+
+namespace ostrabay {
+
+struct ValueUserData;
+
+namespace AutoShowPopupController {
+
+// Seconds left of the event behind an event window; 0 when it is not running. The events fill it in.
+using EventTimeRemain = std::function<float(WindowID)>;
+void SetEventTimeRemain(EventTimeRemain timeRemain);
+
+std::vector<WindowID> GetWindowCanShow();
+bool CanShowWindow(WindowID windowID);
+std::vector<WindowID> GetEventWindowCanShow(int countWindow);
+// Null before there is a save.
+ValueUserData* GetUserData(WindowID window);
+// Counts one popping up of the window today, and saves.
+void ShowWindow(WindowID windowID);
+void NewDay();
+
+} // namespace AutoShowPopupController
+} // namespace ostrabay

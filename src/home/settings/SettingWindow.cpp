@@ -1,0 +1,142 @@
+#include "home/settings/SettingWindow.h"
+
+#include "data/services/QuickBuild.h"
+#include "data/setup/GameSetup.h"
+#include "data/terms/TermKey.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Format.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "foundation/events/EventDispatcher.h"
+#include "services/analytics/FirebaseService.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
+#include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
+
+#include <array>
+
+namespace ostrabay {
+namespace {
+
+constexpr std::array GraphicNames = {"low", "medium", "high"};
+
+SettingProgress* Settings() {
+    ProgressData* data = Progress::data();
+    return data ? &data->setting() : nullptr;
+}
+
+// A language's own name for itself.
+std::string NameOf(const std::string& language) {
+    return Shared<Localization>().Translate(TermKey::Default::LanguageName, language);
+}
+
+} // namespace
+
+void SettingWindow::OnCreate() {
+    Window::OnCreate();
+    sliderMusic->onValueChanged.Add(this, [this](float value) {
+        if (SettingProgress* setting = Settings()) {
+            setting->music = value;
+            setting->ApplyMusic();
+            Progress::OnDataChanged();
+        }
+        Refresh();
+    });
+    sliderSound->onValueChanged.Add(this, [this](float value) {
+        if (SettingProgress* setting = Settings()) {
+            setting->sound = value;
+            setting->ApplySound();
+            Progress::OnDataChanged();
+        }
+        Refresh();
+    });
+    for (int level = 0; level < static_cast<int>(buttonsGraphic.size()); ++level)
+        buttonsGraphic[level]->OnClick.Add(this, [this, level] {
+            if (SettingProgress* setting = Settings())
+                setting->SetGraphic(static_cast<GraphicLevel>(level));
+            Refresh();
+            if (FirebaseService* firebase = Shortcut::Firebase();
+                firebase && level < static_cast<int>(GraphicNames.size()))
+                firebase->button_click("graphic", GraphicNames[level], 0);
+        });
+    buttonLanguage->OnClick.Add(this, [] {
+        if (UIManager* ui = UIManager::Find())
+            ui->RequestOpenWindow(WindowID::Language);
+        Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+    });
+}
+
+void SettingWindow::OnShow(const std::any& showParam) {
+    Window::OnShow(showParam);
+    if (const SettingProgress* setting = Settings()) {
+        sliderMusic->SetValueWithoutNotify(setting->music);
+        sliderSound->SetValueWithoutNotify(setting->sound);
+    }
+    Refresh();
+}
+
+void SettingWindow::Refresh() {
+    const SettingProgress* setting = Settings();
+    if (!setting)
+        return;
+    for (int level = 0; level < static_cast<int>(_graphicTicks.size()); ++level)
+        _graphicTicks[level]->SetActive(level == static_cast<int>(setting->graphicLevel()));
+    _languageTxt->SetText(NameOf(EnumName(setting->Language())));
+    const QuickBuild& build = Shortcut::BuildInfo();
+    _versionTxt->SetText(Shared<GameSetup>().IsDebug()
+                             ? Format("v{0} - b{1} ({2})", build._version, build.BundleVersionCode(), build.BuildTime())
+                             : Format("v{0} - b{1}", build._version, build.BundleVersionCode()));
+}
+
+void LanguageWindow::OnCreate() {
+    Window::OnCreate();
+    for (size_t index = 0; index < buttonLanguages.size(); ++index)
+        buttonLanguages[index]->OnClick.Add(this, [this, index] {
+            if (index < _languagesName.size())
+                SelectLanguage(_languagesName[index]);
+        });
+}
+
+void LanguageWindow::OnShow(const std::any& showParam) {
+    Window::OnShow(showParam);
+    _languagesName = Shared<Localization>().CompleteLanguages();
+    for (size_t index = 0; index < buttonLanguages.size(); ++index) {
+        UIBaseButton& button = *buttonLanguages[index];
+        button.node().SetActive(index < _languagesName.size());
+        if (index < _languagesName.size() && button.text())
+            button.text()->SetText(NameOf(_languagesName[index]));
+    }
+    Refresh();
+}
+
+void LanguageWindow::Refresh() {
+    const std::string& current = Shared<Localization>().currentLanguage();
+    for (size_t index = 0; index < buttonLanguages.size() && index < _languagesName.size(); ++index)
+        buttonLanguages[index]->SetActiveButton(_languagesName[index] == current);
+}
+
+void LanguageWindow::SelectLanguage(const std::string& name) {
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+    const std::optional<LanguageID> language = ParseEnum<LanguageID>(name);
+    SettingProgress* setting = Settings();
+    if (!language || !setting || name == Shared<Localization>().currentLanguage() ||
+        !Shared<Localization>().HasLanguage(name))
+        return;
+    setting->SetLanguage(*language);
+    Refresh();
+    if (FirebaseService* firebase = Shortcut::Firebase())
+        firebase->button_click("language", "language_click", static_cast<int>(*language));
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+}
+
+REGISTER_COMPONENT(SettingWindow);
+REGISTER_COMPONENT(LanguageWindow);
+
+} // namespace ostrabay

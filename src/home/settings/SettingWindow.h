@@ -1,0 +1,54 @@
+// The settings: music and sound volumes, the graphics level, the language, and the version of the build. Each
+// change applies and is saved at once.
+#pragma once
+
+#include "ui/window/Window.h"
+
+#include <vector>
+
+namespace ostrabay {
+
+class Button;
+class Label;
+class Slider;
+class UIBaseButton;
+
+class SettingWindow : public Window {
+public:
+    void Refresh();
+
+protected:
+    void OnCreate() override;
+    void OnShow(const std::any& showParam) override;
+
+private:
+    std::vector<Ref<Node>> _graphicTicks; // By graphics level.
+    Ref<Label> _languageTxt;
+    Ref<Label> _versionTxt;
+    Ref<Slider> sliderSound;
+    Ref<Slider> sliderMusic;
+    Ref<UIBaseButton> buttonLanguage;
+    std::vector<Ref<UIBaseButton>> buttonsGraphic;
+
+    FIELDS(SettingWindow, _graphicTicks, _languageTxt, _versionTxt, sliderSound, sliderMusic, buttonLanguage,
+           buttonsGraphic)
+};
+
+// One button for each language whose texts are complete, each named in its own language.
+class LanguageWindow : public Window {
+public:
+    void Refresh();
+    void SelectLanguage(const std::string& name);
+
+protected:
+    void OnCreate() override;
+    void OnShow(const std::any& showParam) override;
+
+private:
+    std::vector<Ref<UIBaseButton>> buttonLanguages;
+    std::vector<std::string> _languagesName;
+
+    FIELDS(LanguageWindow, buttonLanguages)
+};
+
+} // namespace ostrabay

@@ -1,0 +1,81 @@
+#include "app/Game.h"
+#include "data/campaign/FeatureConfig.h"
+#include "data/config/GameConfig.h"
+#include "data/home/AutoShowPopupConfigAsset.h"
+#include "home/autoshow/AutoShowPopupController.h"
+#include "state/flow/GameManager.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "support/EngineTest.h"
+#include "ui/manager/UIManager.h"
+
+namespace ostrabay {
+namespace {
+
+namespace AutoShow = AutoShowPopupController;
+using testing::ElementsAre;
+
+class AutoShowPopupTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Game::Start();
+        RunFor(4);
+        log.TakeErrors();
+    }
+    void TearDown() override { AutoShow::SetEventTimeRemain({}); }
+
+    AutoShowPopupConfigAsset& config() { return Progress::config()->Get<AutoShowPopupConfigAsset>(); }
+    void SetLoginOpen() {
+        FeaturedUnlockConfig& rule = Progress::config()->Get<FeatureConfig>().features[FeatureType::DailyLogin];
+        rule.isActive = true;
+        rule.level = 0;
+    }
+};
+
+TEST_F(AutoShowPopupTest, ConfiguredWindowsFillTheListInOrderThenTheSoonestEvents) {
+    config() = {.countWindowShow = 2,
+                .sortWindowIDs = {WindowID::Tower, WindowID::Rates, WindowID::Shop},
+                .eventWindowIDs = {WindowID::EventHero, WindowID::EventNewbie}};
+    AutoShow::SetEventTimeRemain([](WindowID window) { return window == WindowID::EventHero ? 3 * 3600.f : 3600.f; });
+    EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::Tower, WindowID::Rates));
+
+    config().countWindowShow = 3;
+    config().sortWindowIDs = {WindowID::Tower};
+    EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::Tower, WindowID::EventNewbie, WindowID::EventHero));
+
+    Progress::data()->account.isShowRateStore = true;
+    EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::Tower, WindowID::EventNewbie, WindowID::EventHero))
+        << "no rating request without its window";
+}
+
+TEST_F(AutoShowPopupTest, AWindowPopsUpOnceADayAndTheLoginOnlyWhileUnclaimed) {
+    SetLoginOpen();
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::DailyLogin, WindowID::Tower}};
+    EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::DailyLogin, WindowID::Tower));
+    AutoShow::ShowWindow(WindowID::Tower);
+    Progress::data()->dailyLogin.isClaimed = true;
+    EXPECT_TRUE(AutoShow::GetWindowCanShow().empty());
+    AutoShow::NewDay();
+    EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::Tower));
+}
+
+TEST_F(AutoShowPopupTest, TheHomeScreenOpensTheDaysWindowsOneAfterAnother) {
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
+    UIManager* ui = GameManager::Find()->UI();
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::CampaignWindow);
+    RunFor(1);
+    Window* login = ui->GetWindow(WindowID::SettingsWindow);
+    ASSERT_TRUE(login && login->IsOpen());
+    login->OnClickButtonClose();
+    RunFor(1);
+    Window* mail = ui->GetWindow(WindowID::Mail);
+    ASSERT_TRUE(mail && mail->IsOpen());
+    mail->OnClickButtonClose();
+    RunFor(1);
+    EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home);
+}
+
+} // namespace
+} // namespace ostrabay
