@@ -44,9 +44,6 @@ void UIGear::Refresh() {
         if (row)
             classIcon->SetSprite(Sprite::Find(UICommanderListStat::ClassIcon(row->defenderClassID)));
     }
-    if (Image* image = icon(); image && row)
-        if (Sprite drawn = Sprite::Find("gear/" + row->GearID))
-            image->SetSprite(std::move(drawn));
     SetRarity(rarity);
     SetStat(star);
     RefreshNotiMerge();
