@@ -43,11 +43,9 @@ std::vector<BaseItem> NotOwned(Formation& formation, ClassCommander filter) {
     return items;
 }
 
-std::vector<HeroInventoryData> Section(const std::string& title, const std::vector<BaseItem>& items, bool isBlack,
-                                       bool keepEmptyRow) {
-    std::vector<HeroInventoryData> rows{{.Title = title}};
-    const size_t count = items.empty() && keepEmptyRow ? CellsPerRow : items.size();
-    for (size_t start = 0; start < count; start += CellsPerRow) {
+std::vector<HeroInventoryData> Rows(const std::vector<BaseItem>& items, bool isBlack) {
+    std::vector<HeroInventoryData> rows;
+    for (size_t start = 0; start < items.size(); start += CellsPerRow) {
         HeroInventoryData row;
         for (size_t index = start; index < start + CellsPerRow; ++index) {
             row.Items.push_back(index < items.size() ? std::optional(items[index]) : std::nullopt);
@@ -55,6 +53,17 @@ std::vector<HeroInventoryData> Section(const std::string& title, const std::vect
         }
         rows.push_back(std::move(row));
     }
+    return rows;
+}
+
+std::vector<HeroInventoryData> Section(const std::string& title, const std::vector<BaseItem>& items, bool isBlack,
+                                       bool keepEmptyRow) {
+    std::vector<HeroInventoryData> rows{{.Title = title}};
+    std::vector<HeroInventoryData> cells = Rows(items, isBlack);
+    if (cells.empty() && keepEmptyRow)
+        cells.push_back({.Items = std::vector<std::optional<BaseItem>>(CellsPerRow),
+                         .BlackItems = std::vector<bool>(CellsPerRow, isBlack)});
+    rows.insert(rows.end(), cells.begin(), cells.end());
     return rows;
 }
 

@@ -30,6 +30,8 @@ std::vector<CommanderID> Commanders(Formation& formation);
 std::vector<BaseItem> Undeployed(Formation& formation, ClassCommander filter);
 // Commanders that no team holds, rarest first and otherwise in list order.
 std::vector<BaseItem> NotOwned(Formation& formation, ClassCommander filter);
+// The items five to a row, the last row padded with empty cells.
+std::vector<HeroInventoryData> Rows(const std::vector<BaseItem>& items, bool isBlack);
 // A header titled `title`, then the items five to a row, the last row padded. With no items the section is one row of
 // empty cells when `keepEmptyRow`, else the header alone.
 std::vector<HeroInventoryData> Section(const std::string& title, const std::vector<BaseItem>& items, bool isBlack,

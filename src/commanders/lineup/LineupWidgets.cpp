@@ -39,7 +39,9 @@ void UIHeroInventory::OnCreate() {
     list->onBind.Add({this, &UIHeroInventory::Bind});
 }
 
-void UIHeroInventory::SetData(std::vector<HeroInventoryData> rows, UIBaseItem::OnClick onClick, bool canShowUpgrade) {
+void UIHeroInventory::SetData(std::vector<HeroInventoryData> rows, UIBaseItem::OnClick onClick, bool canShowUpgrade,
+                              bool canShowTooltip) {
+    _canShowTooltip = canShowTooltip;
     _rows = std::move(rows);
     _onClick = std::move(onClick);
     _canShowUpgrade = canShowUpgrade;
@@ -62,7 +64,7 @@ void UIHeroInventory::Bind(Node& row, int index) {
         UIBaseItem& slot = *cells[cell];
         const bool has = cell < data.Items.size() && data.Items[cell];
         slot.node().SetActive(true);
-        slot.SetData(has ? data.Items[cell] : std::nullopt, _onClick, false, false);
+        slot.SetData(has ? data.Items[cell] : std::nullopt, _onClick, false, _canShowTooltip);
         slot.SetBlack(has && cell < data.BlackItems.size() && data.BlackItems[cell]);
         slot.SetCanNotiUpgrade(_canShowUpgrade);
         if (_isWaiting)

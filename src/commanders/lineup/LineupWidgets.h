@@ -36,7 +36,9 @@ private:
 // A scrolling grid of commander rows, with section headers. Rows are made only while in view.
 class UIHeroInventory : public Component {
 public:
-    void SetData(std::vector<HeroInventoryData> rows, UIBaseItem::OnClick onClick, bool canShowUpgrade);
+    // With `canShowTooltip`, a tapped cell also shows its item's details.
+    void SetData(std::vector<HeroInventoryData> rows, UIBaseItem::OnClick onClick, bool canShowUpgrade,
+                 bool canShowTooltip = false);
     void ScrollToTop();
     void PlayFxWaiting();
     void StopFxWaiting();
@@ -54,6 +56,7 @@ private:
     std::vector<HeroInventoryData> _rows;
     UIBaseItem::OnClick _onClick;
     bool _canShowUpgrade = false;
+    bool _canShowTooltip = false;
     bool _isWaiting = false;
 
     FIELDS(UIHeroInventory, list)

@@ -47,15 +47,7 @@ void PickCommanderWindow::Refresh() {
     if (UISlotCommanderLong* slot = _slotSelect.get())
         slot->SetSelect(true);
     const std::vector<BaseItem> items = Lineup::Undeployed(formation, _classCommander);
-    std::vector<HeroInventoryData> rows;
-    for (size_t start = 0; start < items.size(); start += Lineup::CellsPerRow) {
-        HeroInventoryData row;
-        for (size_t index = start; index < start + Lineup::CellsPerRow; ++index) {
-            row.Items.push_back(index < items.size() ? std::optional(items[index]) : std::nullopt);
-            row.BlackItems.push_back(false);
-        }
-        rows.push_back(std::move(row));
-    }
+    std::vector<HeroInventoryData> rows = Lineup::Rows(items, false);
     inventory->SetData(std::move(rows), [this](UIBaseItem& view) { OnClickInventory(view); }, false);
     for (int preset = 0; preset < static_cast<int>(buttonTeamPlays.size()); ++preset)
         buttonTeamPlays[preset]->SetActiveButton(preset == formation.PlayTeamsSelect());

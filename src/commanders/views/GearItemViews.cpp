@@ -15,6 +15,8 @@ namespace ostrabay {
 
 void UIGear::SetData(const BaseItem& data, const std::any& controller) {
     IBaseItem::SetData(data, controller);
+    // A gear is always one piece.
+    SetActiveAmount(false);
     const auto* given = std::any_cast<GearItemController*>(&controller);
     _controller = given && *given ? *given : GearController::Current().GetGear(data.Id);
     // A reward that only looks like an owned gear is not that gear.
