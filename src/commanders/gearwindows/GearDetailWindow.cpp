@@ -43,10 +43,15 @@ void GearDetailWindow::OnCreate() {
 
 void GearDetailWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
+    _gear = nullptr;
     if (const auto* model = std::any_cast<GearItemController*>(&showParam); model && *model)
         _gear = *model;
     else if (const auto* item = std::any_cast<BaseItem>(&showParam))
         _gear = GearController::Current().GetGear(*item);
+    // A gear that is no longer owned offers nothing to do.
+    for (UIBaseButton* button : {buttonEnhance.get(), buttonEquip.get(), buttonUnequip.get()})
+        button->node().SetActive(false);
+    SpentItems->node().SetActive(false);
     Refresh();
 }
 
