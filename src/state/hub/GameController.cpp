@@ -4,15 +4,19 @@
 #include "data/config/GameConfig.h"
 #include "data/services/AdsConfigAsset.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/quests/AllQuestController.h"
 #include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/clock/TimeManager.h"
+#include "state/helpers/OnlineChecks.h"
 #include "state/hub/ItemSelectController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "state/wallet/Wallet.h"
 
 #include <string>
 
@@ -41,8 +45,6 @@ void GameController::Init() {
     ProgressData* data = Progress::data();
     if (!data)
         return;
-    Quest().TriggerHeroReachLevel();
-    BuyEnergy.Init();
     for (const AdsConfig& row : _config->Ads().configs) {
         if (_ads.contains(row.adsType))
             continue;
@@ -50,7 +52,22 @@ void GameController::Init() {
         gate->Init(&row, data->GetAds(row.adsType));
         _ads.try_emplace(row.adsType, std::move(gate));
     }
+    Quest();
+    BuyEnergy.Init();
     Campaign();
+    Quest().TriggerHeroReachLevel();
+    GrantFirstRunGift(data->inventory());
+}
+
+// Once per save: a new player starts with a few revives and blueprints.
+void GameController::GrantFirstRunGift(Inventory& inventory) {
+    if (inventory.FirstRewardRevive())
+        return;
+    inventory.SetFirstRewardRevive(true);
+    GameUtils::EarnData(BaseItem(RewardID::Revive, 3), std::string(AnalyticConstant::FirstRewardRevive), false);
+    GameUtils::EarnData(BaseItem(RewardID::Blueprints, 2, 0), std::string(AnalyticConstant::FirstRewardBlueprints),
+                        false);
+    Progress::OnDataChanged(EventID::None);
 }
 
 ItemSelectController& GameController::GetItemSelect(int id) {
@@ -95,8 +112,13 @@ int64_t GameController::GetTimeSeason() const {
 
 void GameController::Refresh() {
     ProgressData* data = Progress::data();
-    if (!data || !_time->IsSyncedTimeWithServer())
+    if (!data)
         return;
+    // Without a synced clock nothing rolls; a sync is started when the device is online, and refreshes once done.
+    if (!_time->IsSyncedTimeWithServer()) {
+        GameUtils::IsSyncTime(false);
+        return;
+    }
     const int64_t now = _time->NowInSeconds();
     bool rolled = false;
     if (data->timeRefreshNewDay < now) {
@@ -129,13 +151,12 @@ void GameController::Refresh() {
 void GameController::NewDay() {
     ProgressData& data = *Progress::data();
     data.dailyLogin.NewDay();
-    data.idleReward.countQuickClaim = 0;
-    for (auto& [window, counter] : data.autoShowPopupNew)
-        counter.Reset();
-    BuyEnergy.NewDay();
-    ResetGates(_ads, TimeRemainType::Day);
     data.GetProgress(ProcessType::DailyQuest).Reset();
     Quest().NewDay();
+    BuyEnergy.NewDay();
+    data.idleReward.countQuickClaim = 0;
+    AutoShowPopupController::NewDay();
+    ResetGates(_ads, TimeRemainType::Day);
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())
         firebase->SetUserProperty("day_playing", std::to_string(data.analytic.dayPlaying));

@@ -21,6 +21,7 @@ class AllQuestController;
 class CampaignController;
 class ItemSelectController;
 class GameConfig;
+class Inventory;
 class TimeManager;
 
 class GameController : public Object {
@@ -56,6 +57,8 @@ public:
     int64_t GetTimeSeason() const;
 
 private:
+    static void GrantFirstRunGift(Inventory& inventory);
+
     const GameConfig* _config;
     TimeManager* _time;
     CancelSource _ctsDelayRefresh;

@@ -65,6 +65,19 @@ protected:
     Rolls rolls;
 };
 
+TEST_F(GameControllerTest, ANewSaveGetsItsFirstRunGiftOnce) {
+    hub.Init();
+    Inventory& inventory = Progress::data()->inventory();
+    EXPECT_TRUE(inventory.FirstRewardRevive());
+    EXPECT_EQ(inventory.GetQuantity(RewardID::Revive, 0), 3);
+    EXPECT_EQ(inventory.GetGearSlotBlueprint(GearClassID::Weapon), 2);
+
+    GameController reloaded{config, time};
+    reloaded.Init();
+    EXPECT_EQ(inventory.GetQuantity(RewardID::Revive, 0), 3) << "a second hub on the same save grants nothing";
+    EXPECT_EQ(inventory.GetGearSlotBlueprint(GearClassID::Weapon), 2);
+}
+
 TEST_F(GameControllerTest, NothingRollsOnAnUnsyncedClock) {
     hub.Init();
     hub.Refresh();
