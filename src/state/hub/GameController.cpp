@@ -1,8 +1,13 @@
 #include "state/hub/GameController.h"
 
+#include "commanders/commander/CommanderController.h"
+#include "commanders/gear/GearController.h"
+#include "commanders/skilltree/SkillTreeController.h"
 #include "data/Constant.h"
+#include "data/commanders/CommanderExts.h"
 #include "data/config/GameConfig.h"
 #include "data/services/AdsConfigAsset.h"
+#include "engine/core/Format.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
@@ -18,6 +23,7 @@
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ostrabay {
@@ -104,6 +110,73 @@ AllQuestController& GameController::Quest() {
         _quest->Init();
     }
     return *_quest;
+}
+
+CommanderController& GameController::GetCommander(CommanderID commanderID) {
+    return GearController::Current().GetCommander(commanderID);
+}
+
+CommanderController* GameController::GetCommander(int teamId) {
+    const ProgressTeam* team = Progress::data() ? Progress::data()->formation().GetTeam(teamId) : nullptr;
+    return team ? &GetCommander(team->commanderID()) : nullptr;
+}
+
+std::vector<CommanderController*> GameController::GetCommandersDeploy() {
+    std::vector<CommanderController*> deployed;
+    if (ProgressData* data = Progress::data())
+        for (const int teamId : data->formation().RecentPlayTeams())
+            if (CommanderController* commander = GetCommander(teamId))
+                deployed.push_back(commander);
+    return deployed;
+}
+
+CommanderController* GameController::GetFirstCommander(DefenderClassID classID) {
+    for (const CommanderID commander : EnumValues<CommanderID>())
+        if (CommanderExts::ToClassID(commander) == classID)
+            return &GetCommander(commander);
+    return nullptr;
+}
+
+SkillTreeController& GameController::GetSkillTree(DefenderClassID classID) {
+    if (std::unique_ptr<SkillTreeController>* tree = _skillTreeClass.Find(classID))
+        return **tree;
+    return *_skillTreeClass.try_emplace(classID, std::make_unique<SkillTreeController>(classID)).first->second;
+}
+
+float GameController::GetTeamPower() {
+    float power = 0;
+    for (const CommanderController* commander : GetCommandersDeploy())
+        power += commander->GetPower();
+    if (power != _totalTeamPowerOld) {
+        if (FirebaseService* firebase = Shortcut::Firebase())
+            firebase->power(Format("{0}", power));
+        _totalTeamPowerOld = power;
+    }
+    return power;
+}
+
+bool GameController::AnyCommanderCanLevelUp() {
+    ProgressData* data = Progress::data();
+    return data && std::ranges::any_of(data->formation().teams(), [this](const ProgressTeam& team) {
+               return GetCommander(team.commanderID()).CanShowNotiUpgrade();
+           });
+}
+
+bool GameController::AnyCommanderCanEquipGear() {
+    ProgressData* data = Progress::data();
+    return data && std::ranges::any_of(data->formation().teams(), [this](const ProgressTeam& team) {
+               return GetCommander(team.commanderID()).CanEquipGear();
+           });
+}
+
+bool GameController::AnyNewCommander() {
+    return std::ranges::any_of(GetCommandersDeploy(),
+                               [](const CommanderController* commander) { return commander->IsNewCommander(); });
+}
+
+bool GameController::CanShowNoticeSkillTree() {
+    return std::ranges::any_of(EnumValues<DefenderClassID>(),
+                               [this](DefenderClassID classID) { return GetSkillTree(classID).CanShowNotiUpgrade(); });
 }
 
 int64_t GameController::GetTimeSeason() const {
