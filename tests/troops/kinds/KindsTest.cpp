@@ -87,12 +87,12 @@ protected:
                  AttackerClassID attackerClass = AttackerClassID::Militia) {
         return SpawnFrom<T>(*Loaded(key), team, at, attackValue, health, attackerID, attackerClass);
     }
-    // The same with a skill that the test drives: the kind's template with a probe skill on its root.
+    // The same with a skill that the test drives: the kind's template with probe skills in place of its own.
     template <class T = Troop>
     T& SpawnSkilled(const std::string& kind, bool raider, TestTeam& team, Vec3 at, AttackerID attackerID = {}) {
         const std::string component = (raider ? "Attacker" : "Defender") + kind;
-        Node& pattern = Build(Format(R"(<use src="troops/{0}/{1}" {2}.activeSkill="." {2}.passiveSkill=".">
-            <ProbeActiveSkill/><ProbePassiveSkill skillLevels="1, 1"/></use>)",
+        Node& pattern = Build(Format(R"(<use src="troops/{0}/{1}" {2}.activeSkill="probe" {2}.passiveSkill="probe">
+            <node id="probe"><ProbeActiveSkill/><ProbePassiveSkill skillLevels="1, 1"/></node></use>)",
                                      raider ? "raiders" : "commanders", kind, component));
         nextCommanderID = raider ? CommanderID::SwordA : *ParseEnum<CommanderID>(kind);
         T& troop = SpawnFrom<T>(pattern, team, at, 100, Full, attackerID, AttackerClassID::Militia);
