@@ -121,6 +121,17 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
                     testing::AllOf(testing::StartsWith("animations/Run.xml"), testing::HasSubstr("RunMid 1 times"))));
 }
 
+TEST_F(ContentCheckTest, AKeyThatAKindReadsOfItsSkillMustHaveItsRow) {
+    std::string table = Content::Read("tables/troops/commander_skill.csv");
+    const std::string row = "SwordC,,Active,1,push_back_force,false,5,6,6.5,7,8\n";
+    ASSERT_NE(table.find(row), std::string::npos);
+    table.erase(table.find(row), row.size());
+    Content::Put("tables/troops/commander_skill.csv", table);
+    EXPECT_THAT(Problems(),
+                testing::Contains(testing::AllOf(testing::HasSubstr("commanders' skills"),
+                                                 testing::HasSubstr("SwordC Active 0 key push_back_force"))));
+}
+
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
     Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,\n3,1,Gems,x\n");
     std::string troops = Content::Read("config/Troops.json");
