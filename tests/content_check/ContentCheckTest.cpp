@@ -123,7 +123,7 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
 
 TEST_F(ContentCheckTest, AKeyThatAKindReadsOfItsSkillMustHaveItsRow) {
     std::string table = Content::Read("tables/troops/commander_skill.csv");
-    const std::string row = "SwordC,,Active,1,push_back_force,false,5,6,6.5,7,8\n";
+    const std::string row = "SwordC,,Active,1,push_back_force,false,210,245,280,280,315\n";
     ASSERT_NE(table.find(row), std::string::npos);
     table.erase(table.find(row), row.size());
     Content::Put("tables/troops/commander_skill.csv", table);

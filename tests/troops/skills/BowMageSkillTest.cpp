@@ -92,9 +92,7 @@ protected:
             return units;
         };
         for (const char* key :
-             {"projectiles/Arrow", "projectiles/Bolt", "projectiles/Bomb", "projectiles/Bullet", "projectiles/Spear",
-              "effects/Hit", "effects/Blast", "effects/IceBurst", "effects/Poison", "effects/HealGlow",
-              "effects/NatureBurst", "effects/StormTravel", "effects/SnakeTravel", "effects/FrostBlade"})
+             {"projectiles/Arrow", "projectiles/Bolt", "projectiles/Bomb", "projectiles/Bullet", "projectiles/Spear"})
             Loaded(key);
     }
     ~BowMageSkillTest() override {
