@@ -43,9 +43,12 @@ TEST_F(ContentCheckTest, TheShippedContentHasNoProblem) {
 TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
     Content::Put("config/ShopConfig.json", "{\n    \"vipCoinPerIAPs\": 5\n}");
     Content::Put("config/TowerConfigAsset.json", R"({"winTowerCoinReward": {"Type": "Gem", "Amount": "lots"}})");
-    Content::Put("config/QuestsConfig.json", R"({"dailys": {"1": {"questId": 1, "title": "quest/unwritten",
-        "rewards": [{"Type": "Random", "Id": 99, "Amount": 1}, {"Type": "CommanderCard", "Id": 1234, "Amount": 5},
-                    {"Type": 77, "Amount": 1}]}}})");
+    // Sound quests but for the three planted rewards.
+    Content::Put("config/QuestsConfig.json", R"({"dailys": {"1": {"questId": 1, "title": "quest/unwritten", "count": 1,
+        "rewards": ["ProcessPoint:0 20", {"Type": "Random", "Id": 99, "Amount": 1},
+                    {"Type": "CommanderCard", "Id": 1234, "Amount": 5}, {"Type": 77, "Amount": 1}]}},
+        "weeklys": {"1": {"questId": 1, "count": 1, "rewards": ["ProcessPoint:1 20"]}},
+        "achievements": {"1": {"questId": 1, "count": 1, "rewards": ["Gem 10"]}}})");
     Content::Put("terms/en/broken.txt", "ui/fine = Fine\nno equals sign\n");
     Content::Put("terms/xx/stray.txt", "ui/free = Free\n");
 
@@ -77,12 +80,13 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
     Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [{"level": 0,
         "firstRewardWin": ["Gem 30000"], "rewardLost": ["Coin 5"]}]}]})");
     using testing::HasSubstr;
-    EXPECT_THAT(Problems(), testing::UnorderedElementsAre(
-                                HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
-                                HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
-                                testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
-                                HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
-                                HasSubstr("promises rewards for a loss")));
+    EXPECT_THAT(Problems({"campaign"}),
+                testing::UnorderedElementsAre(
+                    HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
+                    HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
+                    testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
+                    HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
+                    HasSubstr("promises rewards for a loss")));
 }
 
 TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
@@ -108,7 +112,7 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
     Content::Put("animations/skills/SwordBShadow.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
         <event time="0.9" name="AttackEnd"/></clip>)");
     Content::Put("animations/Run.xml", R"(<clip length="0.6" loop="true"><event time="0.1" name="RunMid"/></clip>)");
-    EXPECT_THAT(Problems(),
+    EXPECT_THAT(Problems({"troop templates", "troop clips"}),
                 testing::UnorderedElementsAre(
                     "troops/raiders/S1_MilitiaA.xml: does not carry the component AttackerS1_MilitiaA",
                     testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
@@ -123,13 +127,13 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
 
 TEST_F(ContentCheckTest, AKeyThatAKindReadsOfItsSkillMustHaveItsRow) {
     std::string table = Content::Read("tables/troops/commander_skill.csv");
-    const std::string row = "SwordC,,Active,1,push_back_force,false,210,245,280,280,315\n";
-    ASSERT_NE(table.find(row), std::string::npos);
-    table.erase(table.find(row), row.size());
+    const size_t row = table.find("\nSwordC,,Active,1,push_back_force,");
+    ASSERT_NE(row, std::string::npos);
+    table.erase(row, table.find('\n', row + 1) - row);
     Content::Put("tables/troops/commander_skill.csv", table);
-    EXPECT_THAT(Problems(),
-                testing::Contains(testing::AllOf(testing::HasSubstr("commanders' skills"),
-                                                 testing::HasSubstr("SwordC Active 0 key push_back_force"))));
+    EXPECT_THAT(Problems({"troop templates"}),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("commanders' skills"),
+                                                    testing::HasSubstr("SwordC Active 0 key push_back_force"))));
 }
 
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {

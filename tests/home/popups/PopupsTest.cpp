@@ -10,11 +10,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "home/noti/NotiWindow.h"
+#include "home/popups/BuyItemWindow.h"
 #include "home/popups/RewardWindow.h"
 #include "home/popups/RulePopups.h"
+#include "home/popups/UnlockHeroWindow.h"
 #include "home/popups/UnlockedFeatureWindow.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
+#include "state/wallet/Wallet.h"
 #include "support/EngineTest.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIBaseItem.h"
@@ -225,6 +228,54 @@ TEST_F(PopupsTest, AChoiceBoxKeepsItsChoiceAndItsBoxWhenUncovered) {
     CoverAndUncover();
     ASSERT_TRUE(window.IsOpen());
     EXPECT_EQ(TextOf(window, "itemSelectName"), chosen);
+}
+
+TEST_F(PopupsTest, APurchaseConfirmationRunsTheAnswerThatWasGivenOnly) {
+    auto& window = *dynamic_cast<BuyItemWindow*>(ui->buyItem());
+    std::vector<std::string> seen;
+    Object owner;
+    const auto offer = [&] {
+        return BuyItemData{.itemReward = BaseItem(RewardID::Energy, 10),
+                           .itemSpent = BaseItem(RewardID::Gem, 50),
+                           .onBuyItem = Callback<>(&owner, [&] { seen.push_back("buy"); }),
+                           .onClose = Callback<>(&owner, [&] { seen.push_back("close"); })};
+    };
+    window.SetData(offer());
+    Step();
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(TextOf(window, "buyPrice"), "50");
+    EXPECT_EQ(TextOf(window, "buyTitle"), "Confirm purchase");
+    Press(window, "buyOk");
+    Step();
+    EXPECT_FALSE(window.IsOpen());
+    window.SetData(offer());
+    Step();
+    window.OnClickButtonClose();
+    Step();
+    EXPECT_THAT(seen, ElementsAre("buy", "close"));
+}
+
+TEST_F(PopupsTest, ANewCommanderIsPresentedOnceBeforeTheRewardsOfItsGrant) {
+    GameUtils::EarnData(
+        {BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordB)), BaseItem(RewardID::Gem, 30)}, "test",
+        true);
+    Step();
+    auto& hero = *ui->GetWindow<UnlockHeroWindow>(WindowID::UnlockCommander);
+    ASSERT_TRUE(hero.IsOpen());
+    EXPECT_EQ(hero.shown(), CommanderID::SwordB);
+    auto& rewards = *dynamic_cast<RewardWindow*>(ui->rewardWindow());
+    EXPECT_FALSE(rewards.IsOpen());
+    hero.OnClickButtonClose();
+    Step();
+    ASSERT_TRUE(rewards.IsOpen());
+    rewards.OnClickButtonClose();
+    Step();
+    // Its close callback has done its work: a later showing of the window leads to no second reward popup.
+    ui->RequestOpenWindow(WindowID::UnlockCommander);
+    Step();
+    hero.OnClickButtonClose();
+    Step();
+    EXPECT_FALSE(rewards.IsOpen());
 }
 
 } // namespace
