@@ -229,13 +229,14 @@ TEST_F(BowMageSkillTest, EachCommanderCastsTwiceWithItsSkillsOwnEffect) {
          }},
         {"BowD", "a firework that sets the target and those beside it alight",
          [](const Field& f) { return f.target.Intrinsic().IsBurning() && f.aside.Intrinsic().IsBurning(); }},
-        {"MageA", "a storm that strikes the line and heals the ally",
-         [](const Field& f) { return Lost(f.behind) > 0 && Lost(f.ally) < 300; }},
+        {"MageA", "a storm that strikes the line and heals the ally once",
+         [](const Field& f) { return Lost(f.behind) > 0 && Lost(f.ally) == 200; }},
         {"MageB", "a snake that poisons the line",
          [](const Field& f) { return f.target.Intrinsic().IsPoisioning() && f.behind.Intrinsic().IsPoisioning(); }},
         {"MageC", "frost that stuns those near",
          [](const Field& f) { return Stunned(f.target) && Stunned(f.aside) && Lost(f.behind) == 0; }},
-        {"MageD", "a wave that strikes ahead and heals the ally", [](const Field& f) { return Lost(f.ally) < 300; }},
+        {"MageD", "a wave that strikes ahead and heals the ally by a tenth",
+         [](const Field& f) { return Lost(f.ally) == 200; }},
         {"MageSA", "a frost blade that slows the line",
          [](const Field& f) {
              return f.target.StatV2()[StatID::MoveSpeed] < 4 && f.behind.StatV2()[StatID::MoveSpeed] < 4;
