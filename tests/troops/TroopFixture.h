@@ -58,8 +58,10 @@ public:
     float SeaLevel() const override { return seaLevel; }
     void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
     const ClassPassiveBonuses* SkillTree() const override { return skillTree; }
+    Signal<>* CurrentWaveEndNotice() override { return &waveEnd; }
 
     std::vector<Troop*> troops;
+    Signal<> waveEnd;
     std::vector<std::string> sounds;
     const ClassPassiveBonuses* skillTree = nullptr;
     TroopSide* opponent = nullptr;

@@ -1,0 +1,36 @@
+#include "troops/skills/melee/MeleeSkillHelpers.h"
+
+#include "engine/core/Random.h"
+#include "troops/damage/AttackHelper.h"
+#include "troops/troop/Troop.h"
+#include "troops/troop/TroopTeam.h"
+
+namespace ostrabay::MeleeSkill {
+
+float Hit(Troop& owner, Troop& victim, float attackScale, std::optional<AttackEffectUnit> effect) {
+    return victim.TakeDamageFrom(
+        AttackHelper::CreateSkillAttack(owner, owner.StatV2().Used(StatID::Attack) * attackScale, effect, false));
+}
+
+AttackEffectUnit Stun(float duration) {
+    return AttackEffectUnit(AttackEffectType::PushBackStun, 0, duration, 0);
+}
+
+std::vector<Troop*> LivingAllies(const Troop& owner) {
+    std::vector<Troop*> allies = owner.Side().Troops();
+    std::erase_if(allies, [](const Troop* ally) { return !ally || !ally->IsAlive(); });
+    return allies;
+}
+
+Signal<>* WaveEndNotice(const Troop& owner) {
+    if (Signal<>* own = owner.Side().CurrentWaveEndNotice())
+        return own;
+    TroopSide* opponent = owner.Side().Opponent();
+    return opponent ? opponent->CurrentWaveEndNotice() : nullptr;
+}
+
+bool Roll(float chance) {
+    return Random::Value() < chance;
+}
+
+} // namespace ostrabay::MeleeSkill
