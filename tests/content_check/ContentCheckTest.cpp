@@ -43,9 +43,12 @@ TEST_F(ContentCheckTest, TheShippedContentHasNoProblem) {
 TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
     Content::Put("config/ShopConfig.json", "{\n    \"vipCoinPerIAPs\": 5\n}");
     Content::Put("config/TowerConfigAsset.json", R"({"winTowerCoinReward": {"Type": "Gem", "Amount": "lots"}})");
-    Content::Put("config/QuestsConfig.json", R"({"dailys": {"1": {"questId": 1, "title": "quest/unwritten",
-        "rewards": [{"Type": "Random", "Id": 99, "Amount": 1}, {"Type": "CommanderCard", "Id": 1234, "Amount": 5},
-                    {"Type": 77, "Amount": 1}]}}})");
+    // Sound quests but for the three planted rewards.
+    Content::Put("config/QuestsConfig.json", R"({"dailys": {"1": {"questId": 1, "title": "quest/unwritten", "count": 1,
+        "rewards": ["ProcessPoint:0 20", {"Type": "Random", "Id": 99, "Amount": 1},
+                    {"Type": "CommanderCard", "Id": 1234, "Amount": 5}, {"Type": 77, "Amount": 1}]}},
+        "weeklys": {"1": {"questId": 1, "count": 1, "rewards": ["ProcessPoint:1 20"]}},
+        "achievements": {"1": {"questId": 1, "count": 1, "rewards": ["Gem 10"]}}})");
     Content::Put("terms/en/broken.txt", "ui/fine = Fine\nno equals sign\n");
     Content::Put("terms/xx/stray.txt", "ui/free = Free\n");
 
@@ -108,7 +111,7 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
     Content::Put("animations/skills/SwordBShadow.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
         <event time="0.9" name="AttackEnd"/></clip>)");
     Content::Put("animations/Run.xml", R"(<clip length="0.6" loop="true"><event time="0.1" name="RunMid"/></clip>)");
-    EXPECT_THAT(Problems(),
+    EXPECT_THAT(Problems({"troop templates", "troop clips"}),
                 testing::UnorderedElementsAre(
                     "troops/raiders/S1_MilitiaA.xml: does not carry the component AttackerS1_MilitiaA",
                     testing::AllOf(testing::StartsWith("troops/raiders/S1_MilitiaA.xml"),
@@ -119,6 +122,17 @@ TEST_F(ContentCheckTest, ATroopTemplateMustKeepWhatTheBattleRulesRelyOn) {
                     testing::AllOf(testing::StartsWith("animations/skills/SwordBShadow.xml"),
                                    testing::HasSubstr("AttackMid 1 times")),
                     testing::AllOf(testing::StartsWith("animations/Run.xml"), testing::HasSubstr("RunMid 1 times"))));
+}
+
+TEST_F(ContentCheckTest, AKeyThatAKindReadsOfItsSkillMustHaveItsRow) {
+    std::string table = Content::Read("tables/troops/commander_skill.csv");
+    const size_t row = table.find("\nSwordC,,Active,1,push_back_force,");
+    ASSERT_NE(row, std::string::npos);
+    table.erase(row, table.find('\n', row + 1) - row);
+    Content::Put("tables/troops/commander_skill.csv", table);
+    EXPECT_THAT(Problems({"troop templates"}),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("commanders' skills"),
+                                                    testing::HasSubstr("SwordC Active 0 key push_back_force"))));
 }
 
 TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {

@@ -17,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "state/flow/GameManager.h"
 #include "troops/troop/Defender.h"
+#include "ui/manager/UIManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -92,9 +93,11 @@ void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
         game.LoadBattleFromHome();
     else
         game.LoadBattleFromBattle();
+    // Begun, and the clouds gone, so that the next tap reaches the island.
     if (!driver.StepUntil(StartSeconds, [] {
             const GameManager* live = GameManager::Find();
-            return live && live->IsBattling() && live->CanChangeScene();
+            const UIManager* ui = live ? live->UI() : nullptr;
+            return live && live->IsBattling() && live->CanChangeScene() && ui && !ui->isLoading();
         }))
         throw DriveError("the battle did not begin");
 }

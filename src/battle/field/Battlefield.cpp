@@ -318,6 +318,7 @@ void Battlefield::StartBattle() {
     _battleStarted = true;
 }
 
+// The battle's reasons to slow or speed the game end with it.
 void Battlefield::OnEndGame() {
     if (_selectTeam) {
         ChangeSelectTeam(nullptr);
@@ -325,6 +326,7 @@ void Battlefield::OnEndGame() {
         _tap = TapMove::Nothing;
         ChangeAreaVisible(false);
     }
+    TimescaleService::Current().Reset();
     if (_defenseSide)
         _defenseSide->OnEndGame();
     if (_attackSide)
@@ -350,12 +352,16 @@ void Battlefield::SkipCurrentWave() {
 Task<> Battlefield::Revive(bool restartOrSkipCurrentWave) {
     if (!_defenseSide || !_attackSide)
         co_return;
+    // The roguelike run revives its teams itself, when the restarted wave begins.
     const bool roguelike = _battleInfo.IsRoguelike();
-    Task<> defense = roguelike ? Task<>() : _defenseSide->ReviveBattle();
+    std::optional<Task<>> defense;
+    if (!roguelike)
+        defense = _defenseSide->ReviveBattle();
     _attackSide->ReviveBattle(restartOrSkipCurrentWave);
     if (restartOrSkipCurrentWave && _island)
         _island->ReviveBattle(!roguelike);
-    co_await defense;
+    if (defense)
+        co_await *defense;
     if (_attackSide)
         _attackSide->RestartWaves();
 }
@@ -379,6 +385,9 @@ Task<> Battlefield::ClearBattle() {
     _selectTeam = nullptr;
     _tapableAreas.clear();
     _tapableHouses.clear();
+    // Troops and boats hold on to their teams, which go now: none of them may act again before its scene goes.
+    if (_unitsHolder)
+        _unitsHolder->node().SetActive(false);
     onCommandUI.Clear();
     BattleHudLink& hud = BattleHudLink::Current();
     hud.defenseSide = nullptr;
@@ -392,10 +401,10 @@ Task<> Battlefield::ClearBattle() {
 
 void Battlefield::OnWeatherChange() {
     WeatherEffect* weather = _weather.get();
-    const ProgressData* data = Progress::data();
+    ProgressData* data = Progress::data();
     if (!weather || !data)
         return;
-    const bool on = const_cast<ProgressData*>(data)->setting().WeatherOn();
+    const bool on = data->setting().WeatherOn();
     if (weather->node().activeSelf() != on)
         weather->node().SetActive(on);
 }
@@ -524,6 +533,7 @@ void Battlefield::OnUserTap(Ray ray) {
 void Battlefield::OnTapNothing() {
     if (!PhysicCast(LayerHelper::defenderMask, PickRadius))
         return;
+
     BattleUnit* unit = _hit->collider ? ColliderHelper::GetTroop(*_hit->collider) : nullptr;
     auto* defender = dynamic_cast<Defender*>(unit);
     auto* team = defender ? dynamic_cast<DefenseTeam*>(&defender->Team()) : nullptr;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
+#include "troops/skills/SkillCaster.h"
 #include "troops/troop/Defender.h"
 
 namespace ostrabay {
@@ -42,6 +43,7 @@ void BattleCommanderUI::Setup(BattleWindow& battleWindow, DefenseTeam& team) {
     _defenseTeam = &team;
     _nTimeShowedRevive = 0;
     _isSelected = false;
+    _selectFrame->SetActive(false);
     _body->SetAnchoredPosition(Vec2(0));
     ReSetupCommander();
     _classIconImg->SetSprite(HudLooks::ClassIcon(team.classID()));
@@ -69,7 +71,8 @@ void BattleCommanderUI::ReSetupCommander() {
         events.onDie.Add(this, &BattleCommanderUI::OnCommanderDead);
     }
     _healthBar->SetFillAmount(1);
-    ShowRage(0, 0);
+    const SkillCaster* caster = _commander ? _commander->skillCaster() : nullptr;
+    ShowRage(caster ? caster->Scale() : 0, 0);
     ShowDead(_commander == nullptr);
     // A revived commander's card shows its bars again.
     _bottomZone->SetActive(_commander != nullptr);
@@ -88,6 +91,7 @@ void BattleCommanderUI::Unsubscribe() {
 
 void BattleCommanderUI::OnSelectedTeamChanged(bool, const DefenseTeam* selectedTeam) {
     _isSelected = selectedTeam && selectedTeam == _defenseTeam.get();
+    _selectFrame->SetActive(_isSelected);
     _raise.Kill();
     _raise = UiTween::Move(*_body, Vec2(0, _isSelected ? RaiseHeight : 0), RaiseSeconds)
                  .SetEase(Ease::OutBack)
@@ -118,6 +122,8 @@ void BattleCommanderUI::ShowRage(float scale, float seconds) {
     else
         UiTween::Fill(*_rageBar, scale, seconds).SetUnscaled();
     const bool full = scale >= 1;
+    // The skill button lights up with a full meter.
+    _skillButton->node().RequireComponent<Image>().SetGrey(!full);
     Node& glow = *_skillGlow;
     if (full == glow.activeSelf())
         return;
@@ -144,6 +150,8 @@ void BattleCommanderUI::ShowDead(bool isDead) {
     for (const Ref<Node>& shadow : _deadShadows)
         shadow->SetActive(isDead);
     _classIconImg->SetGrey(isDead);
+    // A fallen commander casts nothing.
+    _skillButton->node().SetActive(!isDead);
 }
 
 void BattleCommanderUI::OnCommanderDead() {
@@ -168,10 +176,10 @@ void BattleCommanderUI::OnOwnBtnPressed() {
 
 void BattleCommanderUI::OnSkillBtnPressed() {
     Defender* commander = _commander.get();
-    const BattleHudLink& link = BattleHudLink::Current();
-    if (IsAutoSkillOn() || !commander || !commander->IsAlive() || _rageScale < 1 || !link.castSkill)
+    if (IsAutoSkillOn() || !commander || !commander->IsAlive())
         return;
-    link.castSkill(*commander);
+    if (const SkillCaster* caster = commander->skillCaster(); caster && caster->RagePoint() >= caster->MaxRage())
+        commander->RequestManuallyCastSkill();
 }
 
 void BattleCommanderUI::OnReviveBtnPressed() {

@@ -72,6 +72,7 @@ private:
     Ref<Image> _classIconImg;
     Ref<Image> _classBackgroundImg;
     Ref<Image> _colorRing;
+    Ref<Node> _selectFrame;
     Ref<Node> _bottomZone;
     Ref<Image> _healthBar;
     Ref<Image> _rageBar;
@@ -92,8 +93,9 @@ private:
     bool _isSelected = false;
     Tween _raise;
 
-    FIELDS(BattleCommanderUI, _body, _classIconImg, _classBackgroundImg, _colorRing, _bottomZone, _healthBar, _rageBar,
-           _skillGlow, _deadShadows, _ownButton, _skillButton, _recoverZone, _recoverButton, _reviveZone, _reviveButton)
+    FIELDS(BattleCommanderUI, _body, _classIconImg, _classBackgroundImg, _colorRing, _selectFrame, _bottomZone,
+           _healthBar, _rageBar, _skillGlow, _deadShadows, _ownButton, _skillButton, _recoverZone, _recoverButton,
+           _reviveZone, _reviveButton)
 };
 
 } // namespace ostrabay

@@ -16,7 +16,6 @@ class DefenseSide;
 class DefenseTeam;
 class Island;
 class StarRating;
-class Troop;
 
 struct BattleHudLink {
     // The sides, the island and the camera read as null once they are gone.
@@ -35,8 +34,6 @@ struct BattleHudLink {
     std::function<void()> tapRecover;
     // The whole team comes back at the main house.
     std::function<void(DefenseTeam&)> reviveTeam;
-    // A commander card's skill button, with the rage full and auto-skill off: the commander casts its skill.
-    std::function<void(Troop& commander)> castSkill;
 
     // The run's link (`Shared<BattleHudLink>()`).
     static BattleHudLink& Current();

@@ -5,6 +5,7 @@
 #include "battle/hud/HudSound.h"
 #include "battle/rating/TimescaleService.h"
 #include "battle/sides/DefenseTeam.h"
+#include "data/services/AdsConfigAsset.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
@@ -19,13 +20,23 @@
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
 #include "state/progress/Inventory.h"
+#include "state/progress/UserData.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "troops/troop/Defender.h"
 
+#include <algorithm>
+
 namespace ostrabay {
 
 namespace {
+
+// "2/3": the views left today of all allowed.
+std::string AdsLeft(const AdsController& ads) {
+    const int limit = ads.Config() ? ads.Config()->limit : 0;
+    const int used = ads.UserData() ? ads.UserData()->value : 0;
+    return Format("{0}/{1}", std::max(limit - used, 0), limit);
+}
 
 int ReviveItems() {
     Inventory* inventory = Shortcut::Inventory();
@@ -80,7 +91,7 @@ void BattleReviveUI::ShowRevive(DefenseTeam& team) {
 
 void BattleReviveUI::Refresh() {
     const AdsController* ads = Ads();
-    textLimitAds->SetText(ads ? ads->GetLimit() : std::string());
+    textLimitAds->SetText(ads ? AdsLeft(*ads) : std::string());
     buttonAds->node().SetActive(ads != nullptr);
     buttonAds->SetInteractable(ads && ads->CanShowAds());
     const int items = ReviveItems();

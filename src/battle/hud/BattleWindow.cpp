@@ -18,6 +18,7 @@
 #include "battle/rating/StarRating.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseTeam.h"
+#include "battle/ui/waves/BattleWavesUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
@@ -80,6 +81,8 @@ void BattleWindow::OnShow(const std::any& showParam) {
         _clock = ClockLoop();
 
     _wavesUIV2->OnShow(link.attackSide);
+    if (BattleWavesUI* strip = _waveStrip.get())
+        strip->OnShow(link.attackSide ? link.attackSide->StoryWaves() : WavesConfigV2{});
     _bossNotiUI->OnShow();
     _commandersUI->OnShow(*this);
     _reviveUI->OnShow(*this);
@@ -113,9 +116,11 @@ void BattleWindow::ShowHouseBars() {
 }
 
 void BattleWindow::NextWave(const std::any& waveIndex) {
-    if (const int* index = std::any_cast<int>(&waveIndex))
+    if (const int* index = std::any_cast<int>(&waveIndex)) {
         _wavesUIV2->OnStartNewWave(*index);
-    else
+        if (BattleWavesUI* strip = _waveStrip.get())
+            strip->OnNextWave(*index);
+    } else
         Log::Error("BattleWindow | NextWave without a wave index");
 }
 

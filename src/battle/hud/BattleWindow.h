@@ -17,6 +17,7 @@ class BattleBossNotiUI;
 class BattleCommanderUI;
 class BattleCommandersUI;
 class BattleReviveUI;
+class BattleWavesUI;
 class BattleWavesUIV2;
 class BattleX2Button;
 class Button;
@@ -81,6 +82,7 @@ private:
     Ref<BattleReviveUI> _reviveUI;
     Ref<Label> textTime;
     OptionalRef<UIListBoatFollower> _boatFollowers;
+    OptionalRef<BattleWavesUI> _waveStrip;
     // What the first battle's tutorial may hide.
     Ref<Node> _hudContent;
 
@@ -88,7 +90,7 @@ private:
     Routine _clock;
 
     FIELDS(BattleWindow, _autoSkillButton, _x2Button, _pauseBtn, _healthBarManager, textLevel, _wavesUIV2,
-           _commandersUI, _bossNotiUI, _reviveUI, textTime, _boatFollowers, _hudContent)
+           _commandersUI, _bossNotiUI, _reviveUI, textTime, _boatFollowers, _waveStrip, _hudContent)
 };
 
 } // namespace ostrabay

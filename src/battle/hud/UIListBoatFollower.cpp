@@ -20,8 +20,8 @@ void BoatFollower::SetData(const BoatFollowerData* data, Vec2 center) {
     if (shown) {
         RectTransform& rect = node().RequireComponent<RectTransform>();
         const Vec2 size = 2.f * center;
-        const Vec2 at(Math::Clamp(data->Position.x, margin, std::max(margin, size.x - margin)),
-                      Math::Clamp(data->Position.y, margin, std::max(margin, size.y - margin)));
+        const Vec2 at(Math::Clamp(data->Position.x, insetSides, std::max(insetSides, size.x - insetSides)),
+                      Math::Clamp(data->Position.y, insetBottom, std::max(insetBottom, size.y - insetTop)));
         rect.SetAnchoredPosition(at);
         const Vec2 towards = data->Position - center;
         const float degrees = glm::degrees(std::atan2(towards.y, towards.x));

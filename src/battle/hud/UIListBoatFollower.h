@@ -29,10 +29,12 @@ public:
 private:
     Ref<Node> go;
     Ref<Node> arrow;
-    // Panel units between the marker's centre and the panel's edge.
-    float margin = 90;
+    // Panel units between the marker's centre and the panel's edges, clear of the HUD's bars and cards.
+    float insetSides = 90;
+    float insetTop = 90;
+    float insetBottom = 90;
 
-    FIELDS(BoatFollower, go, arrow, margin)
+    FIELDS(BoatFollower, go, arrow, insetSides, insetTop, insetBottom)
 };
 
 class UIListBoatFollower : public Component {

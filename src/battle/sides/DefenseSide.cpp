@@ -1,6 +1,7 @@
 #include "battle/sides/DefenseSide.h"
 
 #include "battle/areas/GatherArea.h"
+#include "battle/hud/BattleWindow.h"
 #include "battle/island/Island.h"
 #include "data/config/GameConfig.h"
 #include "data/troops/TroopsConfig.h"
@@ -54,6 +55,8 @@ Task<> DefenseSide::DeployNewTeamDuringBattle(DefenseTeam::Spec spec) {
     // The side holds the team from the start, so that a troop lost while the team comes on has a team to tell.
     auto& team = static_cast<DefenseTeam&>(AddTeam(std::make_unique<DefenseTeam>()));
     co_await team.Setup(*this, std::move(spec), Ref<GatherArea>(area));
+    if (BattleWindow* hud = BattleWindow::Find())
+        hud->OnDeployNewTeamDuringBattle(team);
 }
 
 Task<> DefenseSide::ReviveBattle() {

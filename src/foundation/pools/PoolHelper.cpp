@@ -20,4 +20,10 @@ AssetLoader* assetLoader() {
     return Shared<Settings>().loader.get();
 }
 
+void Preload(const TemplateKey& key) {
+    AssetLoader* loader = assetLoader();
+    if (key && loader && !loader->GetInstantAsset(key))
+        loader->GetAsset(key);
+}
+
 } // namespace ostrabay::PoolHelper

@@ -15,6 +15,9 @@ T* GetPoolableObject(Node& poolTemplate) {
     return Poolable::TryGetPoolable(poolTemplate).GetComponent<T>();
 }
 
+// Starts loading a template that is not loaded yet, so that it is there when it is taken by key.
+void Preload(const TemplateKey& key);
+
 // The template must have been loaded before; null when it is not.
 template <class T>
 T* GetPoolableObject(const TemplateKey& key) {

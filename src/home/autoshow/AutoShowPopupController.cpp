@@ -7,6 +7,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/UserData.h"
+#include "ui/manager/UIManager.h"
 
 #include <algorithm>
 
@@ -92,7 +93,9 @@ std::vector<WindowID> GetWindowCanShow() {
     if (static_cast<int>(windows.size()) < max)
         std::ranges::copy(GetEventWindowCanShow(max - static_cast<int>(windows.size())), std::back_inserter(windows));
     // The flash sale joins here once the shop can offer one.
-    if (data->account.isShowRateStore && !data->account.showedRateStore)
+    // The rating request comes once its window is built, with the store it leads to.
+    const UIManager* ui = UIManager::Find();
+    if (data->account.isShowRateStore && !data->account.showedRateStore && ui && ui->GetWindow(WindowID::RateStore))
         windows.push_back(WindowID::RateStore);
     return windows;
 }

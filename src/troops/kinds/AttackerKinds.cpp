@@ -9,6 +9,7 @@
 #include "data/battle/TemplateHolder.h"
 #include "data/config/GameConfig.h"
 #include "data/ids/SkillKey.h"
+#include "data/troops/SkillKeysRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -51,6 +52,10 @@ constexpr float ScanYRange = 0.5f;      // Metres of height a kind's own scans r
 constexpr float CastSkipChance = 0.25f; // A one-time caster lets this share of its looks pass.
 constexpr float RayRise = 1;            // The caster's line of sight starts this far above its feet.
 constexpr float ShortestRay = 0.00001f;
+
+// What the boss brute reads of its skill's rows.
+[[maybe_unused]] const bool registeredKeys =
+    SkillKeysRead::Register({{{}, AttackerID::B3_BruteA, SkillType::Active, 0, SkillKey::push_back_force}});
 
 Troop* PickOne(const std::vector<Troop*>& troops) {
     return troops.empty() ? nullptr : troops[Random::Range(0, static_cast<int>(troops.size()))];

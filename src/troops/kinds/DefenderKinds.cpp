@@ -3,6 +3,7 @@
 #include "battle/effects/EffectHelper.h"
 #include "data/battle/EffectsConfig.h"
 #include "data/ids/SkillKey.h"
+#include "data/troops/SkillKeysRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -22,7 +23,18 @@ using namespace KindAttacks;
 namespace {
 
 constexpr float SweepYRange = 0.5f;
+constexpr int StunTier = 2;                              // The mage's passive tier that lends its bolts a stun.
 constexpr int LeastExtraBlasts = 3, MostExtraBlasts = 5; // Looks of the bomb's burst: 3 or 4 more around it.
+
+// What these kinds read of their skills' rows.
+[[maybe_unused]] const bool registeredKeys = SkillKeysRead::Register({
+    {CommanderID::BowA, {}, SkillType::Active, 0, SkillKey::number_cell},
+    {CommanderID::BowA, {}, SkillType::Active, 0, SkillKey::push_back_force},
+    {CommanderID::SwordC, {}, SkillType::Active, 0, SkillKey::number_cell},
+    {CommanderID::SwordC, {}, SkillType::Active, 0, SkillKey::push_back_force},
+    {CommanderID::MageC, {}, SkillType::Passive, StunTier, SkillKey::stun_rate},
+    {CommanderID::MageC, {}, SkillType::Passive, StunTier, SkillKey::stun_duration},
+});
 
 } // namespace
 
@@ -102,7 +114,6 @@ void DefenderMageC::OnSetupDone() {
 void DefenderMageC::OnPerformAttack(Troop* target) {
     if (!target)
         return;
-    constexpr int StunTier = 2;
     if (const TroopPassiveSkill* passive = PassiveSkill();
         IsActiveSkillBuffing() && passive && passive->CanCastSkill(StunTier) &&
         passive->GetStat(StunTier, SkillKey::stun_rate) > Random::Value()) {

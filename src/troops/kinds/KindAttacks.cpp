@@ -45,9 +45,7 @@ bool AccuracyRoll(const Troop& shooter) {
 }
 
 void Preload(const TemplateKey& key) {
-    AssetLoader* loader = PoolHelper::assetLoader();
-    if (key && loader && !loader->GetInstantAsset(key))
-        loader->GetAsset(key);
+    PoolHelper::Preload(key);
 }
 
 void ShootArrow(Troop& shooter, const TemplateKey& arrow, Troop& target, const AttackInfo& record, bool forceHit) {

@@ -1,6 +1,5 @@
 #include "troops/skills/TroopActiveSkill.h"
 
-#include "battle/BattleUnit.h"
 #include "battle/effects/EffectHelper.h"
 #include "battle/effects/EffectUnit.h"
 #include "data/Constant.h"
@@ -10,6 +9,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
+#include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/scan/ScanHelper.h"
 #include "troops/stats/StatQueries.h"
@@ -129,14 +129,20 @@ const SkillEffectsConfig& TroopActiveSkill::SkillVFXs() const {
     return troop().Config().Effects().Skills();
 }
 
+void TroopActiveSkill::Preload(const EffectUnitConfig& config) {
+    PoolHelper::Preload(config._template);
+}
+
+void TroopActiveSkill::Preload(const TemplateKey& key) {
+    PoolHelper::Preload(key);
+}
+
 EffectUnit* TroopActiveSkill::PlayVFX(const EffectUnitConfig& config, Vec3 position) {
     return EffectHelper::PlayVFX(config, position);
 }
 
 EffectUnit* TroopActiveSkill::PlayVFXAtTroop(const EffectUnitConfig& config, const Troop& troop) {
-    if (const auto* unit = dynamic_cast<const BattleUnit*>(&troop))
-        return EffectHelper::PlayVFXAtTroop(config, unit);
-    return EffectHelper::PlayVFX(config, troop.Position());
+    return EffectHelper::PlayVFXAtTroop(config, &troop);
 }
 
 void TroopActiveSkill::RestartTimedBuff(Routine& handle, float duration, std::function<void()> closing) {

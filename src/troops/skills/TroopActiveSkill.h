@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/TemplateKey.h"
 #include "engine/tween/Tween.h"
 #include "troops/skills/TroopSkill.h"
 
@@ -62,6 +63,9 @@ protected:
     // because a mage's tree bonus lengthens the hit's own copy. Returns the damage taken.
     float SkillHit(Troop& victim, float attackScale, std::optional<AttackEffectUnit> effect = std::nullopt);
     const SkillEffectsConfig& SkillVFXs() const;
+    // Effects and projectiles are taken from loaded templates: a skill starts loading its own when it is set up.
+    static void Preload(const EffectUnitConfig& config);
+    static void Preload(const TemplateKey& key);
     // Unset configs play nothing.
     static EffectUnit* PlayVFX(const EffectUnitConfig& config, Vec3 position);
     static EffectUnit* PlayVFXAtTroop(const EffectUnitConfig& config, const Troop& troop);

@@ -1,9 +1,12 @@
 #include "battle/hud/BattleWindow.h"
 
 #include "battle/hud/BattleBossNotiUI.h"
+#include "battle/hud/BattleCommanderUI.h"
+#include "battle/hud/BattleCommandersUI.h"
 #include "battle/hud/BattleX2Button.h"
 #include "battle/hud/HudFixture.h"
 #include "battle/rating/TimescaleService.h"
+#include "battle/ui/waves/BattleWavesUI.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/core/Shared.h"
@@ -45,6 +48,7 @@ protected:
             .GetOrCreateDificultyProgress(LevelDifficulty::Easy)
             .isWin = true;
     }
+    BattleCommanderUI& Card(int index) const { return *hud->CommandersUI().cards()[index]; }
     float WaveFill() const {
         return hud->node().FindDescendant("enemyFillBar")->RequireComponent<Image>().fillAmount();
     }
@@ -110,6 +114,8 @@ TEST_F(BattleWindowTest, TheWaveBarFillsByTheKillsOfItsWaveAndAnEmptyWaveShowsAn
     EventDispatcher::PostEvent(EventID::NextWave, 0);
     EXPECT_EQ(TextOf("waveTxt"), "Wave 1/2");
     EXPECT_FLOAT_EQ(WaveFill(), 0);
+    EXPECT_EQ(hud->node().FindDescendant("waveStrip")->RequireComponent<BattleWavesUI>().CurrentWaveIndex(), 0)
+        << "the strip of waves follows";
     for (int kill = 1; kill <= 3; ++kill) {
         attack.onTroopDie();
         RunFor(0.3);
@@ -145,11 +151,19 @@ TEST_F(BattleWindowTest, EverythingReadsAndCanBeTappedWithEveryCardAndNoticeUp) 
     Kill(*defense.DefenseTeams()[1]->Commander());
     hud->BossNotiUI().ShowBossNoti(AttackerID::S1_MilitiaA);
     RunFor(0.5);
-    for (const ScreenSize screen : SupportedScreens) {
-        Shared<Screen>().FitWindow(screen.width, screen.height);
-        Step(2);
-        ExpectReadable(*hud->node().parent(), fmt::format("Battle_{}x{}", screen.width, screen.height));
+    for (const bool revive : {false, true}) {
+        if (revive)
+            Card(1).ReviveButton().onClick();
+        for (const ScreenSize screen : SupportedScreens) {
+            Shared<Screen>().FitWindow(screen.width, screen.height);
+            RunFor(0.5);
+            const std::string name =
+                fmt::format("{}_{}x{}", revive ? "BattleRevive" : "Battle", screen.width, screen.height);
+            ExpectReadable(*hud->node().parent(), name);
+            CaptureScreen(name);
+        }
     }
+    TimescaleService::Current().Reset();
 }
 
 } // namespace

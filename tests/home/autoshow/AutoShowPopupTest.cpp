@@ -44,9 +44,8 @@ TEST_F(AutoShowPopupTest, ConfiguredWindowsFillTheListInOrderThenTheSoonestEvent
     EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::Tower, WindowID::EventNewbie, WindowID::EventHero));
 
     Progress::data()->account.isShowRateStore = true;
-    EXPECT_THAT(AutoShow::GetWindowCanShow(),
-                ElementsAre(WindowID::Tower, WindowID::EventNewbie, WindowID::EventHero, WindowID::RateStore))
-        << "the rating request comes even beyond the count";
+    EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::Tower, WindowID::EventNewbie, WindowID::EventHero))
+        << "no rating request without its window";
 }
 
 TEST_F(AutoShowPopupTest, AWindowPopsUpOnceADayAndTheLoginOnlyWhileUnclaimed) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "home/noti/NotiWindow.h"
+#include "home/popups/BuyItemWindow.h"
 #include "home/popups/RewardWindow.h"
 #include "home/popups/RulePopups.h"
 #include "home/popups/UnlockedFeatureWindow.h"
@@ -225,6 +226,31 @@ TEST_F(PopupsTest, AChoiceBoxKeepsItsChoiceAndItsBoxWhenUncovered) {
     CoverAndUncover();
     ASSERT_TRUE(window.IsOpen());
     EXPECT_EQ(TextOf(window, "itemSelectName"), chosen);
+}
+
+TEST_F(PopupsTest, APurchaseConfirmationRunsTheAnswerThatWasGivenOnly) {
+    auto& window = *dynamic_cast<BuyItemWindow*>(ui->buyItem());
+    std::vector<std::string> seen;
+    Object owner;
+    const auto offer = [&] {
+        return BuyItemData{.itemReward = BaseItem(RewardID::Energy, 10),
+                           .itemSpent = BaseItem(RewardID::Gem, 50),
+                           .onBuyItem = Callback<>(&owner, [&] { seen.push_back("buy"); }),
+                           .onClose = Callback<>(&owner, [&] { seen.push_back("close"); })};
+    };
+    window.SetData(offer());
+    Step();
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(TextOf(window, "buyPrice"), "50");
+    EXPECT_EQ(TextOf(window, "buyTitle"), "Confirm purchase");
+    Press(window, "buyOk");
+    Step();
+    EXPECT_FALSE(window.IsOpen());
+    window.SetData(offer());
+    Step();
+    window.OnClickButtonClose();
+    Step();
+    EXPECT_THAT(seen, ElementsAre("buy", "close"));
 }
 
 } // namespace

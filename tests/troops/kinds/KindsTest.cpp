@@ -1,8 +1,11 @@
 #include "battle/BattleWorldHooks.h"
 #include "battle/areas/GatherArea.h"
+#include "battle/island/House.h"
+#include "battle/island/Island.h"
 #include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
 #include "battle/projectiles/Mine.h"
+#include "battle/projectiles/Torch.h"
 #include "data/ids/AttackerID.h"
 #include "data/troops/TroopStatCSV.h"
 #include "data/troops/TroopsAssetConfig.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/pools/PoolHelper.h"
 #include "troops/TroopFixture.h"
+#include "troops/brains/raider/AttackerBrain.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/kinds/AttackerKinds.h"
 #include "troops/kinds/DefenderKinds.h"
@@ -87,13 +91,14 @@ protected:
                  AttackerClassID attackerClass = AttackerClassID::Militia) {
         return SpawnFrom<T>(*Loaded(key), team, at, attackValue, health, attackerID, attackerClass);
     }
-    // The same with a skill that the test drives: the kind's template with a probe skill on its root.
+    // The same with skills that the test drives: the kind on the rig with probe skills in place of its own.
     template <class T = Troop>
-    T& SpawnSkilled(const std::string& kind, bool raider, TestTeam& team, Vec3 at, AttackerID attackerID = {}) {
+    T& SpawnSkilled(const std::string& kind, bool raider, TestTeam& team, Vec3 at, AttackerID attackerID = {},
+                    const std::string& throws = "") {
         const std::string component = (raider ? "Attacker" : "Defender") + kind;
-        Node& pattern = Build(Format(R"(<use src="troops/{0}/{1}" {2}.activeSkill="." {2}.passiveSkill=".">
-            <ProbeActiveSkill/><ProbePassiveSkill skillLevels="1, 1"/></use>)",
-                                     raider ? "raiders" : "commanders", kind, component));
+        Node& pattern = Build(Format(R"(<use src="troops/Rig" kind="{2}" model="models/troops/{0}/{1}" {3}
+            {2}.activeSkill="." {2}.passiveSkill="."><ProbeActiveSkill/><ProbePassiveSkill skillLevels="1, 1"/></use>)",
+                                     raider ? "raiders" : "commanders", kind, component, throws));
         nextCommanderID = raider ? CommanderID::SwordA : *ParseEnum<CommanderID>(kind);
         T& troop = SpawnFrom<T>(pattern, team, at, 100, Full, attackerID, AttackerClassID::Militia);
         nextCommanderID = CommanderID::SwordA;
@@ -109,6 +114,7 @@ protected:
         row.MoveSpeed = 4;
         row.AttackSpeed = 1;
         row.Accuracy = 1; // Every shot is forced to hit.
+        row.AttackHouse = 10;
         TroopStatConfig unit;
         unit._classify._sideID = team.Side().sideID();
         unit._classify._commanderID = nextCommanderID;
@@ -166,25 +172,60 @@ TEST_F(KindsTest, EveryKindsTemplateCarriesItsOwnComponent) {
 
 TEST_F(KindsTest, AMeleeSwingHitsTheTargetAloneAndABruteSwingHitsEveryoneAroundIt) {
     struct Case {
-        AttackerID kind;
+        std::string key;
         bool neighbourHit;
     };
-    for (const Case c : {Case{AttackerID::S1_MilitiaA, false}, Case{AttackerID::S1_BruteA, true},
-                         Case{AttackerID::BD_BruteC, true}, Case{AttackerID::S4_CyclopMeleeA, true}}) {
-        Troop& raider = SpawnKind(Assets().GetAttackerAR(c.kind), raiders, {-15, 0, -6});
-        Troop& target = SpawnKind(Assets().GetDefenderAR(CommanderID::SwordA), defenders, {-15, 0, -5});
-        Troop& beside = SpawnKind(Assets().GetDefenderAR(CommanderID::SwordA), defenders, {-14, 0, -5});
-        Troop& far = SpawnKind(Assets().GetDefenderAR(CommanderID::SwordA), defenders, {-11, 0, -5});
-        Attack(raider, target);
-        EXPECT_GT(Lost(target), 0) << EnumName(c.kind);
-        EXPECT_EQ(Lost(beside) > 0, c.neighbourHit) << EnumName(c.kind);
-        EXPECT_EQ(Lost(far), 0) << EnumName(c.kind);
-        for (Troop* troop : {&raider, &target, &beside, &far})
+    // The sword commander's soldiers lack its passive skill, and only strike.
+    const Case cases[] = {{"troops/raiders/S1_MilitiaA", false}, {"troops/raiders/S1_BruteA", true},
+                          {"troops/raiders/BD_BruteC", true},    {"troops/raiders/S4_CyclopMeleeA", true},
+                          {"troops/soldiers/SwordSA", false},    {"troops/commanders/ShieldB", false}};
+    for (const Case& c : cases) {
+        const bool raider = c.key.starts_with("troops/raiders");
+        const TemplateKey victimKind = raider ? "troops/soldiers/SwordA" : "troops/raiders/S1_MilitiaA";
+        TestTeam& victims = raider ? defenders : raiders;
+        Troop& striker = SpawnKind(c.key, raider ? raiders : defenders, {-15, 0, -6});
+        Troop& target = SpawnKind(victimKind, victims, {-15, 0, -5});
+        Troop& beside = SpawnKind(victimKind, victims, {-14, 0, -5});
+        Troop& far = SpawnKind(victimKind, victims, {-11, 0, -5});
+        Attack(striker, target);
+        EXPECT_GT(Lost(target), 0) << c.key;
+        EXPECT_EQ(Lost(beside) > 0, c.neighbourHit) << c.key;
+        EXPECT_EQ(Lost(far), 0) << c.key;
+        for (Troop* troop : {&striker, &target, &beside, &far})
             troop->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
         RunFor(2);
         attack.troops.clear();
         defense.troops.clear();
     }
+}
+
+size_t TorchesOut() {
+    size_t out = 0;
+    for (Node* scene : Scene::all())
+        for (const Torch* torch : scene->GetComponentsInChildren<Torch>())
+            out += !torch->isInPool();
+    return out;
+}
+
+// A cyclops strikes a house with its club at once, or hurls its own great torch; other raiders use the battle's.
+TEST_F(KindsTest, ACyclopsHitsAHouseItself) {
+    Preload({"projectiles/GreatTorch"});
+    Island& island = Node::Create("Island").AddComponent<Island>();
+    House& house = Node::Create("House").AddComponent<House>();
+    house.SetTotalHealth(100);
+    house.PrepareBattle(island, true);
+    int battleThrows = 0;
+    AttackerBrain::SetWorld({.attackHouse = [&](Attacker&, House&) { ++battleThrows; }});
+    auto& melee = SpawnKind<Attacker>("troops/raiders/S4_CyclopMeleeA", raiders, {-15, 0, -6});
+    auto& ranged = SpawnKind<Attacker>("troops/raiders/S4_CyclopRangeA", raiders, {-13, 0, -6});
+    auto& militia = SpawnKind<Attacker>("troops/raiders/S1_MilitiaA", raiders, {-11, 0, -6});
+    melee.RequestAttack(melee.SelfKey(), house);
+    EXPECT_FLOAT_EQ(house.RemainHealth(), 90);
+    ranged.RequestAttack(ranged.SelfKey(), house);
+    EXPECT_EQ(TorchesOut(), 1u);
+    militia.RequestAttack(militia.SelfKey(), house);
+    EXPECT_EQ(battleThrows, 1);
+    AttackerBrain::SetWorld({});
 }
 
 // Every kind that throws something: what it throws flies to the target and hurts it.
@@ -373,15 +414,28 @@ TEST_F(KindsTest, WhileItsSkillBuffsAKindsAttackHitsHarderOrWider) {
         float wait;             // Seconds for what it threw to land.
         bool besideHit;         // A troop 2 m from the target is hit too.
         AttackEffectType knock; // What the buffed blow does to the target.
+        std::string throws = "";
     };
     const Case cases[] = {
         {"SwordC", false, {}, 0, true, AttackEffectType::PushBack},
-        {"BowA", false, {}, 3, true, AttackEffectType::PushBack},
-        {"MageC", false, {}, 3, false, AttackEffectType::PushBackStun},
+        {"BowA",
+         false,
+         {},
+         3,
+         true,
+         AttackEffectType::PushBack,
+         R"(DefenderBowA.arrowTemplate="projectiles/Arrow" DefenderBowA.bombTemplate="projectiles/Bomb")"},
+        {"MageC",
+         false,
+         {},
+         3,
+         false,
+         AttackEffectType::PushBackStun,
+         R"(DefenderMageC.arrowTemplate="projectiles/Bolt")"},
         {"B3_BruteA", true, AttackerID::B3_BruteA, 0, true, AttackEffectType::PushBack},
     };
     for (const Case& c : cases) {
-        Troop& attacker = SpawnSkilled(c.kind, c.raider, c.raider ? raiders : defenders, {-15, 0, -7}, c.id);
+        Troop& attacker = SpawnSkilled(c.kind, c.raider, c.raider ? raiders : defenders, {-15, 0, -7}, c.id, c.throws);
         TestTeam& victims = c.raider ? defenders : raiders;
         const TemplateKey victimKind = c.raider ? "troops/soldiers/SwordA" : "troops/raiders/S1_MilitiaA";
         Troop& target = SpawnKind(victimKind, victims, {-15, 0, -5.5f});

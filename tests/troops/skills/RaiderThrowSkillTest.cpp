@@ -22,15 +22,29 @@
 
 namespace ostrabay {
 
-// The test soldier with its hands where a thrown thing leaves them, and whatever hits it stuck to its middle.
+// The test soldier as the battle's world sees a troop, so that thrown things can find and hurt it.
 class UnitSoldier : public TestSoldier {
 public:
+    using Troop::TakeDamageFrom;
+
+    bool IsDamageable() const override { return TestSoldier::IsDamageable(); }
+    Node& unitNode() const override { return node(); }
+    SideID unitSide() const override { return classify()._sideID; }
     Vec3 LeftHandPosition() const override { return Position() + Math::Up * HandHeight; }
     Vec3 RightHandPosition() const override { return LeftHandPosition(); }
     float AttackHouseDamage() const override { return 0; }
+    void TakeDamageFrom(const std::shared_ptr<const AttackInfo>& attack, float damageScale,
+                        std::optional<Vec3> hitSource) override {
+        AttackInfo hit = *attack * damageScale;
+        if (hitSource)
+            hit.SetCustomHitSource(*hitSource);
+        Troop::TakeDamageFrom(hit);
+    }
+    void TakeObjectHit(Vec3, float, const AttackEffectUnit&) override {}
     ProjectileStick GetProjectileStickInfo(Vec3 projectilePosition) override {
         return {&node(), projectilePosition - Position(), false};
     }
+    void OnForceProjectileHitMap() override { Troop::OnForceProjectileHitMap(); }
 
 private:
     static constexpr float HandHeight = 1.2f;

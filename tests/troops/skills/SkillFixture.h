@@ -73,8 +73,9 @@ protected:
     // A raider of that kind, which is a boss for the boss kinds.
     TestSoldier& Raider(AttackerID kind, Vec3 at, float rage = 0, Node* fromTemplate = nullptr, float attack = 10,
                         float health = 1000);
-    static ProbeActiveSkill& Active(Troop& troop) { return static_cast<ProbeActiveSkill&>(*troop.ActiveSkill()); }
-    static ProbePassiveSkill& Passive(Troop& troop) { return static_cast<ProbePassiveSkill&>(*troop.PassiveSkill()); }
+    // The probes; a troop with other skills fails the test.
+    static ProbeActiveSkill& Active(Troop& troop) { return dynamic_cast<ProbeActiveSkill&>(*troop.ActiveSkill()); }
+    static ProbePassiveSkill& Passive(Troop& troop) { return dynamic_cast<ProbePassiveSkill&>(*troop.PassiveSkill()); }
     // Runs until the troop's cast has ended, at most 10 s.
     void FinishCast(Troop& troop);
 

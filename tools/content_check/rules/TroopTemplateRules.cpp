@@ -4,7 +4,6 @@
 // rain's shadow strikes twice; and the skill tables hold a row for every key a skill reads.
 
 #include "content_check/ContentRule.h"
-#include "data/config/GameConfig.h"
 #include "data/ids/AttackerID.h"
 #include "data/ids/CommanderID.h"
 #include "data/troops/SkillKeysRead.h"
@@ -34,6 +33,7 @@ namespace ostrabay {
 namespace {
 
 constexpr char AssetsFile[] = "config/TroopsAssetConfig.json";
+constexpr char TroopsFile[] = "config/Troops.json";
 constexpr char ShadowClip[] = "animations/skills/SwordBShadow.xml";
 constexpr float HitBoxAbove = 2.1f; // Metres: melee sight rays run 2 m up.
 constexpr float AgentRadiusMost = 0.45f;
@@ -132,9 +132,16 @@ void CheckSkillKeys(ContentReport& report) {
     const std::vector<SkillKeyRead>& keys = SkillKeysRead::All();
     if (keys.empty())
         return;
-    GameConfig config;
-    config.RuntimeInit();
-    TroopsConfig& troops = config.Troops();
+    // Only the two skill tables, read as the game does; a config or table that does not read is the configs' and
+    // tables' rules to report.
+    TroopsConfig troops;
+    try {
+        LoadJson(TroopsFile, TypedOf(troops));
+        troops.CommanderSkillCSV().ApplyCSV(troops._commanderSkillTA);
+        troops.BossSkillCSV().ApplyCSV(troops._bossSkillTA);
+    } catch (const ContentError&) {
+        return;
+    }
     for (const SkillKeyRead& read : keys) {
         const bool raider = read.raider.has_value();
         const auto& rows = (raider ? troops.BossSkillCSV() : troops.CommanderSkillCSV()).rows();

@@ -2,7 +2,8 @@
 """Proposes island maps (docs/islands.md) for the campaign's later chapters. It is run by hand, once, and its output
 is kept as ordinary island files that are then looked at and edited like the ones drawn by hand: run
 `islands.py CONTENT 2-1 2-2 ...` to (re)write those files, `islands.py CONTENT --check` to test every island file
-against the rules that the builder and the content check apply, without writing anything."""
+against the grid's rules without writing anything. The test is stricter than the content check: it takes a house's
+whole tile out of the walk, where the mesh leaves a narrow path around the house."""
 
 import random
 import sys

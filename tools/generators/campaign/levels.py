@@ -77,13 +77,14 @@ def level_rows(chapter, level, difficulty, docks):
     speed = 4 + 0.25 * chapter
     boats = []  # (wave, kind, quantity)
     for wave in range(1, waves + 1):
-        size = min(docks, 1 + (wave + level // 4 + difficulty) // 2)
+        size = min(docks, 1 + (wave + difficulty + (3 * level) // count) // 3)
         if chapter == 1 and level <= 2:
             size = min(size, wave)
         for boat in range(size):
             # The newest kind leads the level's waves; the others take turns.
             kind = newest if (boat + wave) % 3 == 0 or len(kinds) == 1 else kinds[(boat * 5 + wave * 3 + level) % len(kinds)]
-            quantity = 2 + min(10, (p * 2) // 7 + wave + difficulty * 2 + (boat % 2))
+            # Raiders grow in number slowly; their level carries most of the climb.
+            quantity = 2 + min(10, p // 10 + wave // 2 + difficulty + boat % 2)
             if chapter == 1 and level <= 3 and difficulty == 0:
                 quantity = min(quantity, 2 + wave)
             boats.append([wave, kind, min(12, quantity)])

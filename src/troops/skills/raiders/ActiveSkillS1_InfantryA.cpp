@@ -1,6 +1,5 @@
 #include "troops/skills/raiders/ActiveSkillS1_InfantryA.h"
 
-#include "battle/BattleUnit.h"
 #include "battle/projectiles/Axe.h"
 #include "engine/scene/Template.h"
 #include "foundation/pools/PoolHelper.h"
@@ -16,9 +15,7 @@ REGISTER_COMPONENT(ActiveSkillS1_InfantryA);
 void ActiveSkillS1_InfantryA::OnAnimMid() {
     Troop& self = troop();
     Troop* target = CurrentTarget();
-    auto* shooter = dynamic_cast<BattleUnit*>(&self);
-    auto* aim = dynamic_cast<BattleUnit*>(target);
-    if (!shooter || !aim)
+    if (!target)
         return;
     auto* axe = PoolHelper::GetPoolableObject<Axe>(_axeTemplate);
     if (!axe)
@@ -26,7 +23,7 @@ void ActiveSkillS1_InfantryA::OnAnimMid() {
     AttackInfo hit = AttackHelper::CreateNormalAttack(self, *target);
     hit.SetCustomArrowSpeed(_axeFlySpeed);
     const auto attack = std::make_shared<const AttackInfo>(hit);
-    axe->SetupAndFire(attack, *shooter, *aim, attack->ArrowSpeed(), AXE_MAX_TROOP_CAN_HIT);
+    axe->SetupAndFire(attack, self, *target, attack->ArrowSpeed(), AXE_MAX_TROOP_CAN_HIT);
 }
 
 } // namespace ostrabay

@@ -12,6 +12,7 @@ public:
     static constexpr int AXE_MAX_TROOP_CAN_HIT = 3;
 
 protected:
+    void OnSetup() override { Preload(_axeTemplate); }
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 

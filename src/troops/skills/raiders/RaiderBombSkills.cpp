@@ -17,12 +17,16 @@ namespace ostrabay {
 REGISTER_COMPONENT(ActiveSkillB2_BruteArcherA);
 REGISTER_COMPONENT(ActiveSkillE2_BruteArcherA);
 
+void BombThrowSkill::OnSetup() {
+    Preload(BombTemplate());
+    Preload(HitVFX());
+    Preload(ExplosiveVFX());
+}
+
 void BombThrowSkill::OnAnimMid() {
     Troop& self = troop();
     Troop* target = GetCurrentOrNearestTarget();
-    auto* shooter = dynamic_cast<BattleUnit*>(&self);
-    auto* aim = dynamic_cast<BattleUnit*>(target);
-    if (!shooter || !aim)
+    if (!target)
         return;
     auto* bomb = PoolHelper::GetPoolableObject<StraightBomb>(BombTemplate());
     if (!bomb)
@@ -30,7 +34,7 @@ void BombThrowSkill::OnAnimMid() {
     const auto attack = std::make_shared<const AttackInfo>(AttackHelper::CreateSkillAttack(
         self, self.StatV2().Used(StatID::Attack) * GetStat(SkillKey::attack_scale), Knock(), false));
     // The bomb may burst after the raider is gone: it keeps the effect by value.
-    bomb->SetupAndFire(attack, *shooter, *aim, attack->ArrowSpeed(), GetXZRange(), ExplosiveVFX(),
+    bomb->SetupAndFire(attack, self, *target, attack->ArrowSpeed(), GetXZRange(), ExplosiveVFX(),
                        [hit = HitVFX()](const std::vector<BattleUnit*>& victims) {
                            for (BattleUnit* victim : victims)
                                if (victim)

@@ -15,6 +15,7 @@ protected:
     virtual const EffectUnitConfig& HitVFX() const = 0;
     virtual const EffectUnitConfig& ExplosiveVFX() const = 0;
 
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 };

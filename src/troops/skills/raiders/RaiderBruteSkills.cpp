@@ -34,14 +34,29 @@ void ForwardStrikeSkill::Strike(std::optional<AttackEffectUnit> knock, const Eff
     PlayVFXAtTroop(explosiveVFX, troop());
 }
 
+void ActiveSkillE1_BruteA::OnSetup() {
+    Preload(SkillVFXs().E1_BruteAHit());
+    Preload(SkillVFXs().E1_BruteAExplosive());
+}
+
 void ActiveSkillE1_BruteA::OnAnimMid() {
     Strike(AttackEffectUnit(AttackEffectType::PushBack, GetStat(SkillKey::push_back_force), 0, 0),
            SkillVFXs().E1_BruteAHit(), SkillVFXs().E1_BruteAExplosive());
 }
 
+void WeaponGlowSkill::OnSetup() {
+    TurnWeaponVFX(false);
+    Preload(_explosiveVFX);
+}
+
 void WeaponGlowSkill::TurnWeaponVFX(bool isOn) {
     if (Node* glow = _weaponVFX.get())
         glow->SetActive(isOn);
+}
+
+void ActiveSkillBD_BruteA::OnSetup() {
+    WeaponGlowSkill::OnSetup();
+    Preload(_hitVFX);
 }
 
 void ActiveSkillBD_BruteA::OnAnimMid() {
@@ -63,6 +78,11 @@ void ActiveSkillBD_BruteB::OnAnimMid() {
     self.StatV2().ApplyRuntimeBuffFlat(StatID::Range, GetXZRange(), duration);
     self.StatV2().ApplyRuntimeBuffPercent(StatID::AttackSpeed, GetStat(SkillKey::attack_speed_bonus), duration);
     RestartTimedBuff(_ieDoubleScratch, duration, [this] { TurnWeaponVFX(false); });
+}
+
+void ActiveSkillBD_BruteC::OnSetup() {
+    WeaponGlowSkill::OnSetup();
+    Preload(_hitVFX);
 }
 
 void ActiveSkillBD_BruteC::OnAnimMid() {

@@ -18,6 +18,7 @@ protected:
 
 class ActiveSkillE1_BruteA : public ForwardStrikeSkill {
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 };
@@ -25,7 +26,7 @@ protected:
 // A great brute's weapon glows while its skill acts; the glow is hidden at set-up.
 class WeaponGlowSkill : public ForwardStrikeSkill {
 protected:
-    void OnSetup() override { TurnWeaponVFX(false); }
+    void OnSetup() override;
     void TurnWeaponVFX(bool isOn);
 
     OptionalRef<Node> _weaponVFX;
@@ -36,6 +37,7 @@ protected:
 
 class ActiveSkillBD_BruteA : public WeaponGlowSkill {
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override;
 
@@ -55,6 +57,7 @@ protected:
 // A band ahead: each victim that survives the blow may catch fire.
 class ActiveSkillBD_BruteC : public WeaponGlowSkill {
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override;
 

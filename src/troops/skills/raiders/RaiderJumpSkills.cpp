@@ -23,14 +23,20 @@ constexpr float StrikeHeightTolerance = 0.5f;
 
 } // namespace
 
+void JumpStrikeSkill::OnSetup() {
+    Preload(HitVFX());
+    Preload(ExplosiveVFX());
+}
+
 void JumpStrikeSkill::OnStartCast() {
     const Strike strike = ReadStrike();
     Troop& self = troop();
     Troop* target = ScanHelper::ScanHighestAttackEnemyInRange(self, strike.scanRange);
     if (!target)
         target = GetCurrentOrNearestTarget();
-    if (!target) {
-        StopCastSkill(); // Nobody to leap at: the cast ends where it began.
+    // Nobody to leap at, or a raider that cannot leap from where it stands: the cast ends where it began.
+    if (!target || self.moveMethod() != MoveMethod::Manual) {
+        StopCastSkill();
         return;
     }
     const Vec3 landing = NavMeshUtil::GetNearestWalkable(target->Position(), LandingSearchDistance);

@@ -20,6 +20,7 @@ protected:
     virtual const EffectUnitConfig& HitVFX() const = 0;
     virtual const EffectUnitConfig& ExplosiveVFX() const = 0;
 
+    void OnSetup() override;
     void OnStartCast() override;
 
 private:

@@ -15,6 +15,7 @@ public:
 protected:
     virtual const EffectUnitConfig& ExplosiveVFX() const = 0;
 
+    void OnSetup() override { Preload(ExplosiveVFX()); }
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 

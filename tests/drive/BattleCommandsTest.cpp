@@ -1,0 +1,174 @@
+#include "battle/areas/GatherArea.h"
+#include "battle/field/Battlefield.h"
+#include "battle/hud/BattleHudLink.h"
+#include "battle/island/House.h"
+#include "battle/island/Island.h"
+#include "battle/rating/StarRating.h"
+#include "battle/sides/AttackSide.h"
+#include "battle/sides/DefenseSide.h"
+#include "drive/Driver.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "state/flow/GameManager.h"
+#include "troops/damage/AttackHelper.h"
+#include "troops/troop/Defender.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ostrabay {
+namespace {
+
+using testing::HasSubstr;
+
+// The first campaign level, begun through the driver, and taps on it at the pixels that `field` gives.
+class BattleCommandsTest : public testing::Test {
+protected:
+    BattleCommandsTest() {
+        EXPECT_EQ(Run("battle 1 1 Easy").Dump(), R"({"ok":true})");
+        field = Battlefield::Find();
+    }
+
+    Json Run(std::string_view line) {
+        const std::optional<Json> answer = driver.Run(line);
+        return answer ? *answer : Json();
+    }
+
+    static int Number(const Json& object, std::string_view key) {
+        const Json* value = object.Find(key);
+        return value ? static_cast<int>(value->number()) : -1;
+    }
+
+    void TapAt(const Json& object) { Run(Format("tap {0} {1}", Number(object, "x"), Number(object, "y"))); }
+
+    // The first team, tapped on the map where its troops stand.
+    DefenseTeam& SelectFirstTeam() {
+        const Json answer = Run("field");
+        TapAt(answer.Find("teams")->items.at(0));
+        DefenseTeam& team = *field->defenseSide()->DefenseTeams().at(0);
+        EXPECT_EQ(field->SelectTeam(), &team);
+        return team;
+    }
+
+    Driver driver{{}};
+    Battlefield* field = nullptr;
+};
+
+TEST_F(BattleCommandsTest, ASelectedTeamSlowsTheGameAndWalksToTheTappedArea) {
+    ASSERT_NE(field, nullptr);
+    DefenseTeam& team = SelectFirstTeam();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
+    EXPECT_EQ(field->tapMove(), Battlefield::TapMove::Troop);
+
+    const std::vector<GatherArea*> areas = field->island()->GatherAreas();
+    const Json shown = Run("field");
+    const std::vector<Json>& onShot = shown.Find("areas")->items;
+    size_t target = 0;
+    while (target < areas.size() && (!areas[target]->isEmpty() || areas[target]->neighbours().empty()))
+        ++target;
+    ASSERT_LT(target, areas.size());
+    TapAt(onShot[target]);
+    EXPECT_EQ(team.gatherArea(), areas[target]);
+    EXPECT_EQ(field->SelectTeam(), nullptr);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(field->tapMove(), Battlefield::TapMove::Nothing);
+}
+
+TEST_F(BattleCommandsTest, TheEndOfTheBattleEndsTheSelectionAndItsSlowDown) {
+    SelectFirstTeam();
+    GameManager::Find()->RequestEndBattle(true);
+    EXPECT_EQ(field->SelectTeam(), nullptr);
+    EXPECT_FALSE(TimescaleService::Current().IsAffectOn(TimescaleService::AffectID::TroopSelect));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    Run("tap 270 400");
+    EXPECT_EQ(field->SelectTeam(), nullptr) << "an ended battle takes no taps";
+}
+
+TEST_F(BattleCommandsTest, ATapOnNoAreaEndsTheSelectionAndTheTeamStays) {
+    DefenseTeam& team = SelectFirstTeam();
+    GatherArea* held = team.gatherArea();
+    Run("tap 20 20");
+    EXPECT_EQ(field->SelectTeam(), nullptr);
+    EXPECT_EQ(team.gatherArea(), held);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(BattleCommandsTest, ATeamSentIntoAFreeHouseRecoversAndComesOut) {
+    DefenseTeam& team = SelectFirstTeam();
+    field->OnUserTapRecover();
+    Run("wait 0.1");
+    const std::vector<House*> houses = field->island()->Houses();
+    const Json shown = Run("field");
+    TapAt(shown.Find("houses")->items.at(1));
+    EXPECT_EQ(field->SelectTeam(), nullptr);
+    ASSERT_EQ(team.retreatHouse(), houses[1]);
+    EXPECT_EQ(team.state(), DefenseTeam::State::Retreat);
+    EXPECT_FALSE(houses[1]->availableForRecover());
+
+    Run("wait 15");
+    EXPECT_EQ(team.retreatHouse(), nullptr);
+    EXPECT_TRUE(houses[1]->availableForRecover());
+    EXPECT_NE(team.gatherArea(), nullptr);
+    EXPECT_EQ(team.TroopCount(), team.CurrentTroopCount());
+}
+
+TEST_F(BattleCommandsTest, ASelectedTeamThatDiesIsUnselectedAndTheFieldReportsIt) {
+    DefenseTeam& team = SelectFirstTeam();
+    team.Commander()->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+    Run("wait 0.5");
+    EXPECT_EQ(field->SelectTeam(), nullptr);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_THAT(Run("field").Dump(), HasSubstr(R"("deadTeams":1)"));
+}
+
+TEST_F(BattleCommandsTest, ADeadTeamIsRevivedFromTheCardAndAReviveRestartsTheWave) {
+    DefenseTeam& team = *field->defenseSide()->DefenseTeams().at(1);
+    team.Commander()->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+    Run("wait 1");
+    ASSERT_FALSE(team.IsAlive());
+    BattleHudLink::Current().reviveTeam(team);
+    Run("wait 5");
+    EXPECT_TRUE(team.IsAlive());
+    EXPECT_EQ(team.TroopCount(), team.CurrentTroopCount());
+    EXPECT_NE(team.gatherArea(), nullptr);
+
+    Run("wait 10");
+    ASSERT_FALSE(field->attackSide()->Troops().empty()) << "the first boat has landed";
+    const int wave = field->attackSide()->iWave();
+    field->ReviveBattle();
+    Run("wait 0.5");
+    EXPECT_TRUE(GameManager::Find()->IsBattling());
+    EXPECT_EQ(field->attackSide()->iWave(), wave);
+    EXPECT_EQ(field->defenseSide()->DefenseTeams().size(), 3u);
+}
+
+TEST_F(BattleCommandsTest, ALostBattleReplaysFromItsFirstWaveWithFullTeams) {
+    for (DefenseTeam* team : field->defenseSide()->DefenseTeams())
+        team->Commander()->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+    Run("wait 1");
+    ASSERT_TRUE(GameManager::Find()->IsEnding());
+    EXPECT_FALSE(field->starRating()->IsWin());
+    EXPECT_EQ(Run("until Lose 10").Dump(), R"({"ok":true})");
+    Run("wait 5");
+    Run("grant Energy 0 30");
+    EXPECT_EQ(Run("tap Lose/buttonReplay").Dump(), R"({"ok":true})");
+    EXPECT_EQ(Run("until Battle 30").Dump(), R"({"ok":true})");
+    Run("wait 2");
+    ASSERT_TRUE(GameManager::Find()->IsBattling());
+    const std::vector<DefenseTeam*> teams = field->defenseSide()->DefenseTeams();
+    ASSERT_EQ(teams.size(), 3u);
+    for (DefenseTeam* team : teams)
+        EXPECT_EQ(team->TroopCount(), team->CurrentTroopCount());
+    EXPECT_EQ(field->attackSide()->iWave(), 0);
+    EXPECT_THAT(Run("field").Dump(), HasSubstr(R"("deadTeams":0)"));
+}
+
+TEST_F(BattleCommandsTest, AutoplayWinsTheFirstLevelAndBadArgumentsAreRefused) {
+    EXPECT_THAT(Run("autoplay 600").Dump(), HasSubstr(R"("result":"win")"));
+    EXPECT_TRUE(GameManager::Find()->IsEnding());
+    for (const char* wrong : {"battle 1 1 Medium", "battle 9 1 Easy", "battle 1", "field now", "autoplay"})
+        EXPECT_THAT(Run(wrong).Dump(), HasSubstr(R"("ok":false)")) << wrong;
+}
+
+} // namespace
+} // namespace ostrabay
