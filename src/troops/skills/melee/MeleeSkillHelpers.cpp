@@ -1,6 +1,8 @@
 #include "troops/skills/melee/MeleeSkillHelpers.h"
 
+#include "data/battle/EffectUnitConfig.h"
 #include "engine/core/Random.h"
+#include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/troop/Troop.h"
 #include "troops/troop/TroopTeam.h"
@@ -27,6 +29,12 @@ Signal<>* WaveEndNotice(const Troop& owner) {
         return own;
     TroopSide* opponent = owner.Side().Opponent();
     return opponent ? opponent->CurrentWaveEndNotice() : nullptr;
+}
+
+void Preload(std::initializer_list<const EffectUnitConfig*> configs) {
+    for (const EffectUnitConfig* config : configs)
+        if (*config)
+            PoolHelper::Preload(config->_template);
 }
 
 bool Roll(float chance) {

@@ -5,12 +5,15 @@
 #include "data/troops/AttackEffectUnit.h"
 #include "engine/core/Signal.h"
 
+#include <initializer_list>
+
 #include <optional>
 #include <vector>
 
 namespace ostrabay {
 
 class Troop;
+struct EffectUnitConfig;
 
 namespace MeleeSkill {
 
@@ -22,6 +25,8 @@ AttackEffectUnit Stun(float duration);
 std::vector<Troop*> LivingAllies(const Troop& owner);
 // The notice of the raiders' side that its current wave has ended; null when there is none.
 Signal<>* WaveEndNotice(const Troop& owner);
+// Effects play from loaded templates: a skill starts loading its own when it is set up.
+void Preload(std::initializer_list<const EffectUnitConfig*> configs);
 // A roll that succeeds with this chance.
 bool Roll(float chance);
 

@@ -42,6 +42,10 @@ constexpr float GodLightRageSpeed = 2;
 
 } // namespace
 
+void ActiveSkillShieldA::OnSetup() {
+    MeleeSkill::Preload({&SkillVFXs().ShieldAHit(), &SkillVFXs().ShieldAExplosive()});
+}
+
 void ActiveSkillShieldA::OnAnimMid() {
     const float dealt = DoPunish();
     if (HasBonus(SkillKey::has_bonus_1))
@@ -64,6 +68,10 @@ float ActiveSkillShieldA::DoPunish() {
     return dealt;
 }
 
+void ActiveSkillShieldB::OnSetup() {
+    MeleeSkill::Preload({&_explosiveVFX, &_hitVFX});
+}
+
 void ActiveSkillShieldB::OnAnimMid() {
     Troop& self = troop();
     const float range = GetXZRange();
@@ -83,6 +91,7 @@ void ActiveSkillShieldB::OnAnimMid() {
 }
 
 void ActiveSkillShieldC::OnSetup() {
+    MeleeSkill::Preload({&SkillVFXs().ShieldCGiant(), &SkillVFXs().ShieldCShrink()});
     _attackBuff.reset();
     _healthBuff.reset();
     if (Signal<>* waveEnd = MeleeSkill::WaveEndNotice(troop())) {
@@ -131,6 +140,10 @@ void ActiveSkillShieldC::DropBuffs() {
     _healthBuff.reset();
 }
 
+void ActiveSkillShieldD::OnSetup() {
+    MeleeSkill::Preload({&_shadowTravelVFX, &_hitVFX});
+}
+
 void ActiveSkillShieldD::OnAnimMid() {
     const float attackScale = GetStat(SkillKey::attack_scale);
     const float force = GetStat(SkillKey::push_back_force);
@@ -141,6 +154,11 @@ void ActiveSkillShieldD::OnAnimMid() {
         SkillHit(enemy, attackScale, AttackEffectUnit(AttackEffectType::PushBackStun, force, 0, flyAngle));
         PlayVFXAtTroop(_hitVFX, enemy);
     });
+}
+
+void ActiveSkillShieldSA::OnSetup() {
+    StopField();
+    MeleeSkill::Preload({&_explosiveVFX});
 }
 
 void ActiveSkillShieldSA::OnAnimMid() {
@@ -234,6 +252,7 @@ void PassiveSkillShieldD::OnSetup() {
 
 void PassiveSkillShieldSA::OnSetup() {
     _castGodLightOnce = false;
+    MeleeSkill::Preload({&_godLightVFX});
     _ieDoGodLight.Stop();
     if (CanCastSkill(1))
         if (SkillCaster* caster = troop().skillCaster())

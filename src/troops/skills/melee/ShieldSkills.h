@@ -20,6 +20,7 @@ class Shield;
 // Punish: a stunning blow at everyone ahead; with its bonus it heals the commander by half the damage dealt.
 class ActiveSkillShieldA : public TroopActiveSkill {
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 
@@ -30,6 +31,7 @@ private:
 // Barrier: heals every ally around, and with its bonus shields them for a few hits.
 class ActiveSkillShieldB : public TroopActiveSkill {
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 
@@ -62,6 +64,7 @@ public:
     static constexpr float ATTACK_TRAVEL_SPEED = 10;
 
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 
@@ -78,6 +81,7 @@ private:
 // given back in the commander's next blows.
 class ActiveSkillShieldSA : public TroopActiveSkill {
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 

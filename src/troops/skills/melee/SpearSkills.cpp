@@ -32,6 +32,10 @@ constexpr int MostExtraStrikes = 20;
 
 } // namespace
 
+void ActiveSkillSpearA::OnSetup() {
+    MeleeSkill::Preload({&SkillVFXs().SpearAHit(), &SkillVFXs().SpearAExplosive()});
+}
+
 void ActiveSkillSpearA::OnAnimMid() {
     Troop& self = troop();
     const float attackScale = GetStat(SkillKey::attack_scale);
@@ -46,6 +50,7 @@ void ActiveSkillSpearA::OnAnimMid() {
 }
 
 void ActiveSkillSpearB::OnSetup() {
+    MeleeSkill::Preload({&_travelVFX, &_hitVFX});
     _passiveSkillSpearB = dynamic_cast<PassiveSkillSpearB*>(troop().PassiveSkill());
 }
 
@@ -66,6 +71,7 @@ void ActiveSkillSpearB::OnAnimMid() {
 }
 
 void ActiveSkillSpearC::OnSetup() {
+    MeleeSkill::Preload({&SkillVFXs().SpearCExplosive()});
     troop().Visual().SetSkillMaterial(false, _skillVisualMaterial);
 }
 
@@ -80,6 +86,7 @@ void ActiveSkillSpearC::OnStartCast() {
 }
 
 void ActiveSkillSpearD::OnSetup() {
+    MeleeSkill::Preload({&_explosiveVFX, &_hitVFX});
     _passiveSkillSpearD = dynamic_cast<PassiveSkillSpearD*>(troop().PassiveSkill());
 }
 

@@ -19,6 +19,7 @@ class PassiveSkillSpearD;
 // Dragon Tongue: a thrust that pushes back everyone ahead.
 class ActiveSkillSpearA : public TroopActiveSkill {
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 };

@@ -5,7 +5,9 @@
 #include "data/Constant.h"
 #include "data/battle/EffectsConfig.h"
 #include "data/ids/SkillKey.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -40,8 +42,14 @@ constexpr float WindTravelSeconds = 10.f / 7.f;
 constexpr float WindTravelStretch = 10; // The wind blade flies this many times the way to its target.
 constexpr float WindBandThickness = 3;  // Metres.
 constexpr float LowHealthCritSeconds = 10;
+constexpr char ShadowStrikeClip[] = "SwordBShadow";
+constexpr float ShadowStrikeTimeout = 5; // Seconds: the clip strikes twice within 1.3 s.
 
 } // namespace
+
+void ActiveSkillSwordA::OnSetup() {
+    MeleeSkill::Preload({&SkillVFXs().SwordATravel(), &SkillVFXs().SwordAHit()});
+}
 
 void ActiveSkillSwordA::OnAnimMid() {
     const float attackScale = GetStat(SkillKey::attack_scale);
@@ -54,6 +62,7 @@ void ActiveSkillSwordA::OnAnimMid() {
 }
 
 void ActiveSkillSwordB::OnSetup() {
+    MeleeSkill::Preload({&_explosiveVFX, &_shadowVFX, &_hitVFX});
     StopShadow();
     _attackCount = 0;
     _attackScale = 0;
@@ -94,7 +103,11 @@ Routine ActiveSkillSwordB::IEDoSwordFalls(float dodgeRate, float dodgeDuration, 
         animator->events.attackMid.Remove(this, &ActiveSkillSwordB::OnSkillVFXAttackMidEvent);
         animator->events.attackMid.Add(this, &ActiveSkillSwordB::OnSkillVFXAttackMidEvent);
         _attackCount = 0;
-        while (_attackCount <= 1 && _shadow.get())
+        if (auto* clip = falling->node().GetComponent<Animator>())
+            clip->Play(ShadowStrikeClip);
+        // A shadow whose clip never strikes gives up rather than hang over the field.
+        const float giveUp = Time::time() + ShadowStrikeTimeout;
+        while (_attackCount <= 1 && _shadow.get() && Time::time() < giveUp)
             co_await NextFrame();
         co_await Delay(ShadowSettle);
     }
@@ -145,6 +158,10 @@ void ActiveSkillSwordC::SetSkillWeapon(bool isSkillWeaponOn, float scale) {
     _weaponTween = Tween::Scale(weapon, scale, WeaponTweenSeconds);
 }
 
+void ActiveSkillSwordD::OnSetup() {
+    MeleeSkill::Preload({&_explosiveVFX, &_hitVFX});
+}
+
 void ActiveSkillSwordD::OnAnimMid() {
     Troop& self = troop();
     const float duration = GetStat(SkillKey::duration);
@@ -158,6 +175,10 @@ void ActiveSkillSwordD::OnAnimMid() {
     }
     self.StatV2().ApplyRuntimeBuffPercent(StatID::AttackSpeed, GetStat(SkillKey::attack_speed_bonus), duration);
     RestartTimedBuff(_ieHolySword, duration);
+}
+
+void ActiveSkillSwordSA::OnSetup() {
+    MeleeSkill::Preload({&_travelVFX, &_hitVFX});
 }
 
 void ActiveSkillSwordSA::OnAnimMid() {
@@ -264,6 +285,10 @@ void PassiveSkillSwordD::OnSetup() {
 void PassiveSkillSwordD::OnKillEnemyEvent(Troop* /*victim*/) {
     if (CanCastSkill(2))
         _speedStacks.Add();
+}
+
+void PassiveSkillSwordSA::OnSetup() {
+    MeleeSkill::Preload({&_windSwordExplosiveVFX, &_windSwordHitVFX});
 }
 
 void PassiveSkillSwordSA::OnPerformAttack(Troop& target) {

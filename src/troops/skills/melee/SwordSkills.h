@@ -23,6 +23,7 @@ public:
     static constexpr float ATTACK_TRAVEL_SPEED = 10;
 
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
     void OnDisable() override { StopSweep(_ieSickleAttack); }
@@ -86,6 +87,7 @@ private:
 // Holy Sword: a strike at everyone ahead, then faster blows for a while.
 class ActiveSkillSwordD : public TroopActiveSkill {
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 
@@ -101,6 +103,7 @@ private:
 // A wind blade flies at the nearest enemy and strikes it when it is within reach.
 class ActiveSkillSwordSA : public TroopActiveSkill {
 protected:
+    void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
 
@@ -164,6 +167,7 @@ public:
     void OnPerformAttack(Troop& target) override;
 
 protected:
+    void OnSetup() override;
     EffectUnitConfig _windSwordExplosiveVFX;
     EffectUnitConfig _windSwordHitVFX;
 
