@@ -116,6 +116,7 @@ protected:
     TroopAnimConfig animations;                                   // The shared clips, at their own speeds.
     AttackerClassID nextAttackerClass = AttackerClassID::Militia; // Of the raiders spawned from now.
     AttackerID nextAttackerID = AttackerID::S1_MilitiaA;
+    CommanderID nextCommanderID = CommanderID::SwordA; // Of the defenders spawned from now.
     bool nextIsCommander = false;
     float nextRagePoint = 0;
     TroopExtraAI nextExtraAI; // Of every troop spawned from now.

@@ -25,9 +25,10 @@ std::vector<Troop*> LivingAllies(const Troop& owner) {
 }
 
 Signal<>* WaveEndNotice(const Troop& owner) {
-    if (Signal<>* own = owner.Side().CurrentWaveEndNotice())
-        return own;
-    TroopSide* opponent = owner.Side().Opponent();
+    TroopSide& own = owner.Side();
+    if (own.sideID() == SideID::Attack)
+        return own.CurrentWaveEndNotice();
+    TroopSide* opponent = own.Opponent();
     return opponent ? opponent->CurrentWaveEndNotice() : nullptr;
 }
 
