@@ -332,5 +332,205 @@ TEST_F(MeleeSkillTest, EachCommanderCastsTwiceWithItsOwnEffectOnTheField) {
     }
 }
 
+TEST_F(MeleeSkillTest, EachPassiveTierDoesWhatItSays) {
+    struct Case {
+        CommanderID id;
+        std::string components;
+        int level; // 1 opens tier 1, 10 tiers 1 and 2, 20 all three.
+        std::function<void(Field&)> run;
+    };
+    const auto buffs = [](Troop& troop, StatID id) { return std::ssize(troop.StatV2().GetStat(id).RuntimeBuffs()); };
+    const Case cases[] = {
+        {CommanderID::ShieldA, "<PassiveSkillShieldA/>", 10,
+         [](Field& f) {
+             TroopPassiveSkill& passive = *f.hero->PassiveSkill();
+             f.hero->TakeDirectlyDamage(400);
+             EXPECT_FLOAT_EQ(passive.GetReduceTakenDamagePercent(), 0.2f); // 40 % lost, halved
+             f.hero->TakeDirectlyDamage(400);
+             EXPECT_FLOAT_EQ(passive.GetReduceTakenDamagePercent(), 0.3f); // held at its ceiling
+             Strike(*f.near, *f.hero, 10);
+             EXPECT_FLOAT_EQ(Lost(*f.near), 20); // The counter: Attack 10 x 2.
+         }},
+        {CommanderID::ShieldB, "<PassiveSkillShieldB/>", 10,
+         [](Field& f) {
+             EXPECT_FLOAT_EQ(f.hero->health().TotalHealth(), 1200);
+             EXPECT_FLOAT_EQ(Strike(*f.near, *f.hero, 100), 0); // Dodged.
+         }},
+        {CommanderID::ShieldC, "<PassiveSkillShieldC/>", 10,
+         [](Field& f) {
+             EXPECT_FLOAT_EQ(Strike(*f.near, *f.hero, 100), 75);
+             EXPECT_FLOAT_EQ(Lost(*f.near), 1); // The stunning counter deals the least damage.
+         }},
+        {CommanderID::ShieldD, "<PassiveSkillShieldD/>", 1,
+         [](Field& f) {
+             Strike(*f.near, *f.hero, 100);
+             EXPECT_GT(Lost(*f.near), 0); // Deflected.
+         }},
+        {CommanderID::ShieldSA, "<PassiveSkillShieldSA/>", 20,
+         [this](Field& f) {
+             EXPECT_EQ(f.hero->skillCaster()->RagePoint(), 30); // 30.9, truncated
+             // The God Light doubles the rage gains of the commanders around, once.
+             TestSoldier& friendHero = Commander({-15, 0, -2}, 1, 100, soldierTemplate);
+             f.hero->TakeDirectlyDamage(750);
+             RunFor(0.3);
+             friendHero.skillCaster()->AddRagePoint(5);
+             EXPECT_EQ(friendHero.skillCaster()->RagePoint(), 10);
+             // Dying, the commander heals the allies within 2 cells of 2.5 m.
+             TestSoldier& beside = Ally({-15, 0, -1});
+             beside.TakeDirectlyDamage(500);
+             f.ally->TakeDirectlyDamage(500); // 2.5 m away, inside.
+             TestSoldier& away = Ally({-9, 0, 0});
+             away.TakeDirectlyDamage(500);
+             Kill(*f.near, *f.hero);
+             EXPECT_FLOAT_EQ(Lost(beside), 400);
+             EXPECT_FLOAT_EQ(Lost(*f.ally), 400);
+             EXPECT_FLOAT_EQ(Lost(away), 500);
+         }},
+        {CommanderID::SpearA, "<PassiveSkillSpearA/>", 10,
+         [this](Field& f) {
+             Kill(*f.hero, *f.near);
+             Kill(*f.hero, *f.far);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::Attack], 12);
+             RunFor(3);
+             Kill(*f.hero, *f.behind); // At the cap: no stack, but the stacks last longer.
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::Attack], 12);
+             RunFor(3);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::Attack], 12);
+             RunFor(2.1);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::Attack], 10);
+             // Perseverance follows the health both ways.
+             f.hero->TakeDirectlyDamage(600);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::MoveSpeed], 6);
+             EXPECT_TRUE(f.hero->PassiveSkill()->GetIgnoreAttackAffect());
+             f.hero->BonusHealth(300);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::MoveSpeed], 4);
+             EXPECT_FALSE(f.hero->PassiveSkill()->GetIgnoreAttackAffect());
+         }},
+        {CommanderID::SpearB, "<PassiveSkillSpearB/>", 10,
+         [](Field& f) {
+             // A sure chance strikes again and again, but the chain ends.
+             Strike(*f.hero, *f.near, 10);
+             EXPECT_FLOAT_EQ(Lost(*f.near), 10 + 20 * 10);
+             dynamic_cast<PassiveSkillSpearB&>(*f.hero->PassiveSkill()).OnActiveSkillCasted();
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::Attack], 15);
+         }},
+        {CommanderID::SpearC, "<ActiveSkillSpearC/><PassiveSkillSpearC/>", 10,
+         [this, buffs](Field& f) {
+             f.hero->TakeDirectlyDamage(500);
+             Strike(*f.hero, *f.near, 100);
+             EXPECT_FLOAT_EQ(Lost(*f.hero), 500); // Not raging: no heal.
+             Cast(*f.hero);
+             Strike(*f.hero, *f.near, 100);
+             EXPECT_FLOAT_EQ(Lost(*f.hero), 450);
+             for (TestSoldier* victim : {f.near, f.far, f.behind, &Foe({-15, 0, 4})})
+                 Kill(*f.hero, *victim);
+             EXPECT_EQ(buffs(*f.hero, StatID::CritDamage), 3);
+         }},
+        {CommanderID::SpearD, "<ActiveSkillSpearD/><PassiveSkillSpearD/>", 10,
+         [this, buffs](Field& f) {
+             EXPECT_EQ(buffs(*f.hero, StatID::CritRate), 1);
+             EXPECT_EQ(buffs(*f.hero, StatID::CritDamage), 1);
+             Cast(*f.hero);
+             EXPECT_FLOAT_EQ(Lost(*f.far), 20 + 10); // The thunder, then the passive's stunning blow.
+         }},
+        {CommanderID::SwordA, "<PassiveSkillSwordA/>", 10,
+         [this, buffs](Field& f) {
+             f.hero->TakeDirectlyDamage(600);
+             f.hero->BonusHealth(300);
+             f.hero->TakeDirectlyDamage(300);
+             EXPECT_EQ(buffs(*f.hero, StatID::CritRate), 1); // Once a wave.
+             attack.waveEnd();
+             f.hero->TakeDirectlyDamage(10);
+             EXPECT_EQ(buffs(*f.hero, StatID::CritRate), 2);
+             for (TestSoldier* victim : {f.near, f.far, f.behind, &Foe({-15, 0, 4}), &Foe({-15, 0, 5})})
+                 Kill(*f.hero, *victim);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::AttackSpeed], 1.4f); // 0.35 / 0.1 gives 4 stacks.
+             RunFor(5.1);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::AttackSpeed], 1);
+         }},
+        {CommanderID::SwordB, "<PassiveSkillSwordB/>", 10,
+         [buffs](Field& f) {
+             EXPECT_EQ(buffs(*f.hero, StatID::CritDamage), 1);
+             SkillCaster& rage = *f.hero->skillCaster();
+             Strike(*f.near, *f.hero, 10);
+             const int perHit = rage.RagePoint(); // What any hit taken gives.
+             f.hero->Intrinsic().Dodge().AddDodge(1, 10);
+             Strike(*f.near, *f.hero, 10);
+             EXPECT_EQ(rage.RagePoint(), 2 * perHit + 7); // 7.9, truncated
+         }},
+        {CommanderID::SwordC, "<PassiveSkillSwordC/>", 10,
+         [](Field& f) {
+             Strike(*f.near, *f.hero, 10);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::Attack], 10); // Only critical hits count.
+             for (int i = 0; i < 3; ++i)
+                 Strike(*f.near, *f.hero, 10, true);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::Attack], 12); // 2.9 stacks, truncated
+             f.hero->TakeDirectlyDamage(500);
+             const float lost = Lost(*f.hero);
+             Kill(*f.hero, *f.far);
+             EXPECT_FLOAT_EQ(Lost(*f.hero), lost - 100);
+         }},
+        {CommanderID::SwordD, "<PassiveSkillSwordD/>", 10,
+         [](Field& f) {
+             TroopPassiveSkill& passive = *f.hero->PassiveSkill();
+             f.near->TakeDirectlyDamage(500);
+             EXPECT_FLOAT_EQ(passive.GetBonusActiveDamagePercent(*f.near), 0.5f); // At the threshold.
+             EXPECT_FLOAT_EQ(passive.GetBonusCritRate(*f.near), 0.2f);
+             f.near->TakeDirectlyDamage(1);
+             EXPECT_FLOAT_EQ(passive.GetBonusActiveDamagePercent(*f.near), 0);
+             EXPECT_FLOAT_EQ(passive.GetBonusCritRate(*f.near), 0);
+             for (TestSoldier* victim : {f.near, f.far, f.behind})
+                 Kill(*f.hero, *victim);
+             EXPECT_FLOAT_EQ(f.hero->StatV2()[StatID::AttackSpeed], 1.2f);
+         }},
+        {CommanderID::SwordSA, "<PassiveSkillSwordSA/>", 20,
+         [](Field& f) {
+             dynamic_cast<AttackFollowUp&>(*f.hero->PassiveSkill()).OnPerformAttack(*f.near);
+             EXPECT_FLOAT_EQ(Lost(*f.near), 10 + 10); // The extra blow, then the wind sword.
+             EXPECT_FLOAT_EQ(f.near->StatV2()[StatID::Attack], 5);
+             EXPECT_FLOAT_EQ(Lost(*f.far), 10); // 8 m ahead, within the 10 m band.
+             EXPECT_FLOAT_EQ(Lost(*f.behind), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.id));
+        Field f{};
+        f.hero = &Hero(c.id, c.components, c.level, 100);
+        f.near = &Foe({-15, 0, 2});
+        f.far = &Foe({-15, 0, 8});
+        f.behind = &Foe({-15, 0, -4});
+        f.ally = &Ally({-12.5f, 0, 0});
+        c.run(f);
+        ClearField();
+    }
+}
+
+TEST_F(MeleeSkillTest, ARevivedCommanderStartsItsSkillsAfreshAndNothingDoubles) {
+    const auto buffs = [](Troop& troop, StatID id) { return std::ssize(troop.StatV2().GetStat(id).RuntimeBuffs()); };
+    TestSoldier& spear = Hero(CommanderID::SpearD, "<PassiveSkillSpearD/>", 10);
+    TestSoldier& sword = Hero(CommanderID::SwordA, "<PassiveSkillSwordA/>", 10);
+    TestSoldier& giant = Hero(CommanderID::ShieldC, "<ActiveSkillShieldC/>");
+    TestSoldier& foe = Foe({-15, 0, 2});
+    Cast(giant);
+    ASSERT_TRUE(giant.IsActiveSkillBuffing());
+    Kill(sword, foe);
+    for (TestSoldier* hero : {&spear, &sword, &giant})
+        Revive(*hero, defenders);
+    EXPECT_EQ(buffs(spear, StatID::CritRate), 1);
+    EXPECT_EQ(buffs(spear, StatID::CritDamage), 1);
+    EXPECT_FLOAT_EQ(sword.StatV2()[StatID::AttackSpeed], 1); // The kill's stack belonged to the last life.
+    EXPECT_FALSE(giant.IsActiveSkillBuffing());
+    EXPECT_FLOAT_EQ(giant.StatV2()[StatID::Attack], 10);
+    // One wave-end listener a life: the low-health buff comes again once, and the giant shrinks once.
+    Cast(giant);
+    sword.TakeDirectlyDamage(600);
+    attack.waveEnd();
+    sword.TakeDirectlyDamage(10);
+    EXPECT_EQ(buffs(sword, StatID::CritRate), 2);
+    EXPECT_FALSE(giant.IsActiveSkillBuffing());
+    EXPECT_FLOAT_EQ(giant.StatV2()[StatID::Attack], 10);
+    log.TakeErrors(); // This fight has no table of knocks.
+}
+
 } // namespace
 } // namespace ostrabay
