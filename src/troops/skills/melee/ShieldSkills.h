@@ -84,6 +84,7 @@ protected:
     void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
+    void OnDisable() override { StopField(); }
 
     EffectUnitConfig _explosiveVFX; // The field.
 

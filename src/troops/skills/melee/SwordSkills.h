@@ -41,6 +41,7 @@ protected:
     void OnSetup() override;
     void OnAnimMid() override;
     void OnAnimEnd() override { StopCastSkill(); }
+    void OnDisable() override { StopShadow(); }
 
     EffectUnitConfig _explosiveVFX;
     EffectUnitConfig _shadowVFX;
