@@ -32,6 +32,8 @@ constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer a
 constexpr double MoveCooldown = 4;      // Game seconds before a team is moved again.
 constexpr float HurtShare = 0.5f;       // A team below this share of its troops, or its commander below it, recovers.
 constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is.
+constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
+constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
 
 GameManager& Game() {
     GameManager* game = GameManager::Find();
@@ -184,8 +186,15 @@ private:
         return team.TroopCount() < team.CurrentTroopCount() * HurtShare || health < HurtShare;
     }
 
-    // Where the raiders are: the crews on land, else the boats on their way in.
+    // Where to meet the raiders: a step inland of the crews on land, else of the boats. A boat still coming in rams
+    // whoever waits at its dock, so the teams wait further back; a knock there ends on the grass, not in the shallows.
     std::optional<Vec3> Fight(const Island& island) const {
+        const House* home = island.MainHouse();
+        const auto inland = [home](Vec3 point, float metres) {
+            const Vec3 way = home ? home->position() - point : Vec3(0);
+            const float length = glm::length(way);
+            return length > metres ? point + way * (metres / length) : home ? home->position() : point;
+        };
         Vec3 sum(0);
         int count = 0;
         for (Troop* raider : _field.attackSide()->Troops())
@@ -193,15 +202,17 @@ private:
                 sum += raider->Position();
                 ++count;
             }
-        if (count == 0)
-            for (Team* team : _field.attackSide()->Teams())
-                if (auto* crew = dynamic_cast<AttackTeam*>(team); crew && crew->boat()) {
-                    sum += crew->boat()->DockPosition();
-                    ++count;
-                }
-        if (count == 0)
-            return island.MainHouse() ? std::optional(island.MainHouse()->position()) : std::nullopt;
-        return sum / static_cast<float>(count);
+        if (count > 0)
+            return inland(sum / static_cast<float>(count), StepBack);
+        for (Team* team : _field.attackSide()->Teams())
+            if (auto* crew = dynamic_cast<AttackTeam*>(team); crew && crew->boat()) {
+                const Boat& boat = *crew->boat();
+                sum += boat.isDocked() ? boat.DockPosition() : inland(boat.DockPosition(), RamReach);
+                ++count;
+            }
+        if (count > 0)
+            return sum / static_cast<float>(count);
+        return home ? std::optional(home->position()) : std::nullopt;
     }
 
     bool Recover(DefenseTeam& team, Island& island) {
