@@ -45,6 +45,20 @@ void Register() {
         if (auto* window = manager ? dynamic_cast<RewardWindow*>(manager->rewardWindow()) : nullptr)
             window->ShowRewards(items, std::move(onClose));
     };
+    WalletServices::Get().showUnlockCommander = [](CommanderID commander, std::function<void()> onClose) {
+        UIManager* manager = UIManager::Find();
+        if (!manager || !manager->GetWindow(WindowID::UnlockCommander)) {
+            if (onClose)
+                onClose();
+            return;
+        }
+        // A close callback stays with its window and runs at every later hide: this one goes on once only.
+        auto pending = std::make_shared<std::function<void()>>(std::move(onClose));
+        manager->RequestOpenWindow(WindowID::UnlockCommander, commander, Callback<>::Unowned([pending] {
+                                       if (const std::function<void()> next = std::exchange(*pending, {}))
+                                           next();
+                                   }));
+    };
     WalletServices::Get().showBuyEnergy = [] {
         if (UIManager* manager = UIManager::Find())
             manager->RequestOpenWindow(WindowID::BuyEnergyWindow);

@@ -80,12 +80,13 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
     Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [{"level": 0,
         "firstRewardWin": ["Gem 30000"], "rewardLost": ["Coin 5"]}]}]})");
     using testing::HasSubstr;
-    EXPECT_THAT(Problems(), testing::UnorderedElementsAre(
-                                HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
-                                HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
-                                testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
-                                HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
-                                HasSubstr("promises rewards for a loss")));
+    EXPECT_THAT(Problems({"campaign"}),
+                testing::UnorderedElementsAre(
+                    HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
+                    HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
+                    testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
+                    HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
+                    HasSubstr("promises rewards for a loss")));
 }
 
 TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {

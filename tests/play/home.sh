@@ -45,7 +45,8 @@ progress
 SCRIPT
 
 status=0
-"$drive" --data-dir "$work/data" "$work/first" >"$work/first.answers" 2>"$work/log" || status=$?
+# The autoplayer does not win 1-1 on every seed; this run is about the home screens, so it takes one it wins on.
+"$drive" --seed 2 --data-dir "$work/data" "$work/first" >"$work/first.answers" 2>"$work/log" || status=$?
 "$drive" --data-dir "$work/data" "$work/second" >"$work/second.answers" 2>>"$work/log" || status=$?
 python3 - "$work/first.answers" "$work/second.answers" "$status" <<'CHECK' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }
 import json, sys

@@ -155,7 +155,8 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
     answer.Set("areas", Json::MakeArray(std::move(areas)));
 }
 
-// A simple player: hurt teams recover in free houses, the others stand on free areas near the fight.
+// A simple player: hurt teams recover in free houses, the others meet the crews, one crew after another, from the
+// free areas nearest them.
 class Autoplayer {
 public:
     explicit Autoplayer(Battlefield& field) : _field(field) {}
@@ -164,16 +165,17 @@ public:
         Island* island = _field.island();
         if (!island)
             return;
-        const std::optional<Vec3> fight = Fight(*island);
+        const std::vector<Vec3> fronts = Fronts(*island);
         std::vector<GatherArea*> taken;
+        size_t next = 0;
         for (DefenseTeam* team : _field.defenseSide()->DefenseTeams()) {
+            const Vec3 front = fronts.empty() ? team->GetCentroid() : fronts[next++ % fronts.size()];
             if (!team->IsAlive() || team->retreatHouse() || Time::time() < _nextMove[team->teamID()])
                 continue;
             // One retreat a look: its house is tapped once the field has gathered the free houses.
             if (IsHurt(*team) && Recover(*team, *island))
                 return;
-            if (fight)
-                Move(*team, *island, *fight, taken);
+            Move(*team, *island, front, taken);
         }
     }
 
@@ -186,33 +188,34 @@ private:
         return team.TroopCount() < team.CurrentTroopCount() * HurtShare || health < HurtShare;
     }
 
-    // Where to meet the raiders: a step inland of the crews on land, else of the boats. A boat still coming in rams
-    // whoever waits at its dock, so the teams wait further back; a knock there ends on the grass, not in the shallows.
-    std::optional<Vec3> Fight(const Island& island) const {
+    // Where each crew is to be met: a step inland of where it stands once ashore, else of where its boat docks,
+    // further back while the boat is still coming in, since its ramming run knocks whoever waits at the dock. A knock
+    // there ends on the grass, not in the shallows. The crews after the main house first; with no crew, the main house.
+    std::vector<Vec3> Fronts(const Island& island) const {
         const House* home = island.MainHouse();
         const auto inland = [home](Vec3 point, float metres) {
-            const Vec3 way = home ? home->position() - point : Vec3(0);
+            if (!home)
+                return point;
+            const Vec3 way = home->position() - point;
             const float length = glm::length(way);
-            return length > metres ? point + way * (metres / length) : home ? home->position() : point;
+            return length > metres ? point + way * (metres / length) : home->position();
         };
-        Vec3 sum(0);
-        int count = 0;
-        for (Troop* raider : _field.attackSide()->Troops())
-            if (!raider->IsOnBoat()) {
-                sum += raider->Position();
-                ++count;
-            }
-        if (count > 0)
-            return inland(sum / static_cast<float>(count), StepBack);
-        for (Team* team : _field.attackSide()->Teams())
-            if (auto* crew = dynamic_cast<AttackTeam*>(team); crew && crew->boat()) {
-                const Boat& boat = *crew->boat();
-                sum += boat.isDocked() ? boat.DockPosition() : inland(boat.DockPosition(), RamReach);
-                ++count;
-            }
-        if (count > 0)
-            return sum / static_cast<float>(count);
-        return home ? std::optional(home->position()) : std::nullopt;
+        std::vector<Vec3> first, later;
+        for (Team* team : _field.attackSide()->Teams()) {
+            auto* crew = dynamic_cast<AttackTeam*>(team);
+            if (!crew || crew->TroopCount() == 0)
+                continue;
+            const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
+            const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
+            const Vec3 front = ashore                     ? inland(crew->GetCentroid(), StepBack)
+                               : crew->boat()->isDocked() ? crew->boat()->DockPosition()
+                                                          : inland(crew->boat()->DockPosition(), RamReach);
+            (mainHouse ? first : later).push_back(front);
+        }
+        first.insert(first.end(), later.begin(), later.end());
+        if (first.empty() && home)
+            first.push_back(home->position());
+        return first;
     }
 
     bool Recover(DefenseTeam& team, Island& island) {

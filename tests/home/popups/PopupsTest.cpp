@@ -13,9 +13,11 @@
 #include "home/popups/BuyItemWindow.h"
 #include "home/popups/RewardWindow.h"
 #include "home/popups/RulePopups.h"
+#include "home/popups/UnlockHeroWindow.h"
 #include "home/popups/UnlockedFeatureWindow.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
+#include "state/wallet/Wallet.h"
 #include "support/EngineTest.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIBaseItem.h"
@@ -251,6 +253,29 @@ TEST_F(PopupsTest, APurchaseConfirmationRunsTheAnswerThatWasGivenOnly) {
     window.OnClickButtonClose();
     Step();
     EXPECT_THAT(seen, ElementsAre("buy", "close"));
+}
+
+TEST_F(PopupsTest, ANewCommanderIsPresentedOnceBeforeTheRewardsOfItsGrant) {
+    GameUtils::EarnData(
+        {BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordB)), BaseItem(RewardID::Gem, 30)}, "test",
+        true);
+    Step();
+    auto& hero = *ui->GetWindow<UnlockHeroWindow>(WindowID::UnlockCommander);
+    ASSERT_TRUE(hero.IsOpen());
+    EXPECT_EQ(hero.shown(), CommanderID::SwordB);
+    auto& rewards = *dynamic_cast<RewardWindow*>(ui->rewardWindow());
+    EXPECT_FALSE(rewards.IsOpen());
+    hero.OnClickButtonClose();
+    Step();
+    ASSERT_TRUE(rewards.IsOpen());
+    rewards.OnClickButtonClose();
+    Step();
+    // Its close callback has done its work: a later showing of the window leads to no second reward popup.
+    ui->RequestOpenWindow(WindowID::UnlockCommander);
+    Step();
+    hero.OnClickButtonClose();
+    Step();
+    EXPECT_FALSE(rewards.IsOpen());
 }
 
 } // namespace

@@ -86,7 +86,8 @@ def level_rows(chapter, level, difficulty, docks):
             # Raiders grow in number slowly; their level carries most of the climb.
             quantity = 2 + min(10, p // 10 + wave // 2 + difficulty + boat % 2)
             if chapter == 1 and level <= 3 and difficulty == 0:
-                quantity = min(quantity, 2 + wave)
+                # The first lessons: two raiders a boat, three in the last wave.
+                quantity = 2 + (1 if wave >= 3 else 0)
             boats.append([wave, kind, min(12, quantity)])
         if elite_level and wave == (waves + 1) // 2 + (1 if waves > 2 else 0):
             elites = ELITES[chapter][1]
