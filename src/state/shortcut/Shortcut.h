@@ -2,11 +2,15 @@
 // or the game manager itself, does not exist.
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
 namespace ostrabay {
 
 class AppsflyerService;
 class FirebaseService;
 class GameConfig;
+class HomeStage;
 class Inventory;
 class MAXAdService;
 class SingularService;
@@ -27,6 +31,10 @@ public:
     static AppsflyerService* Appsflyer();
     static const QuickBuild& BuildInfo();
     static class Inventory* Inventory();
+    // The home stage, or null while it is not made.
+    static class HomeStage* HomeStage();
+    // The home stage, made when it is missing; null outside the home state.
+    static Task<Ref<class HomeStage>> GetHomeStage();
 };
 
 } // namespace ostrabay
