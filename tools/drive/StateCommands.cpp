@@ -33,8 +33,12 @@ void ShowProgress(Driver&, const DriveArguments& arguments, Json& answer) {
 }
 
 void Grant(Driver&, const DriveArguments& arguments, Json& answer) {
-    arguments.ExpectCount(3, 3);
+    arguments.ExpectCount(3, 4);
     LiveProgress();
+    // "popup" shows what a real reward shows: the new-commander celebration, then the reward popup.
+    const bool showPopup = arguments.size() == 4 && arguments.Word(3) == "popup";
+    if (arguments.size() == 4 && !showPopup)
+        throw DriveError("grant takes only \"popup\" after the amount");
     const std::string text = arguments.Word(0) + ":" + arguments.Word(1) + " " + arguments.Word(2);
     std::optional<BaseItem> item = BaseItem::FromText(text);
     if (!item || item->Amount <= 0)
@@ -45,7 +49,7 @@ void Grant(Driver&, const DriveArguments& arguments, Json& answer) {
         item->Amount = 1;
         items.assign(static_cast<size_t>(items[0].Amount), *item);
     }
-    const std::vector<BaseItem> granted = GameUtils::EarnData(items, DriveSource, false);
+    const std::vector<BaseItem> granted = GameUtils::EarnData(items, DriveSource, showPopup);
     answer.Set("granted", WriteJson(TypedOf(granted), JsonStyle::Stored));
 }
 
@@ -98,6 +102,6 @@ void SetLineup(Driver&, const DriveArguments& arguments, Json& answer) {
 
 REGISTER_DRIVE_COMMAND(lineup, "lineup", "NAME:LEVEL...", SetLineup);
 REGISTER_DRIVE_COMMAND(progress, "progress", "", ShowProgress);
-REGISTER_DRIVE_COMMAND(grant, "grant", "KIND ID AMOUNT", Grant);
+REGISTER_DRIVE_COMMAND(grant, "grant", "KIND ID AMOUNT [popup]", Grant);
 
 } // namespace ostrabay
