@@ -153,7 +153,8 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
     answer.Set("areas", Json::MakeArray(std::move(areas)));
 }
 
-// A simple player: hurt teams recover in free houses, the others stand on free areas near the fight.
+// A simple player: hurt teams recover in free houses, the others meet the crews, one crew after another, from the
+// free areas nearest them.
 class Autoplayer {
 public:
     explicit Autoplayer(Battlefield& field) : _field(field) {}
@@ -162,16 +163,17 @@ public:
         Island* island = _field.island();
         if (!island)
             return;
-        const std::optional<Vec3> fight = Fight(*island);
+        const std::vector<Vec3> fronts = Fronts(*island);
         std::vector<GatherArea*> taken;
+        size_t next = 0;
         for (DefenseTeam* team : _field.defenseSide()->DefenseTeams()) {
+            const Vec3 front = fronts.empty() ? team->GetCentroid() : fronts[next++ % fronts.size()];
             if (!team->IsAlive() || team->retreatHouse() || Time::time() < _nextMove[team->teamID()])
                 continue;
             // One retreat a look: its house is tapped once the field has gathered the free houses.
             if (IsHurt(*team) && Recover(*team, *island))
                 return;
-            if (fight)
-                Move(*team, *island, *fight, taken);
+            Move(*team, *island, front, taken);
         }
     }
 
@@ -184,24 +186,22 @@ private:
         return team.TroopCount() < team.CurrentTroopCount() * HurtShare || health < HurtShare;
     }
 
-    // Where the raiders are: the crews on land, else the boats on their way in.
-    std::optional<Vec3> Fight(const Island& island) const {
-        Vec3 sum(0);
-        int count = 0;
-        for (Troop* raider : _field.attackSide()->Troops())
-            if (!raider->IsOnBoat()) {
-                sum += raider->Position();
-                ++count;
-            }
-        if (count == 0)
-            for (Team* team : _field.attackSide()->Teams())
-                if (auto* crew = dynamic_cast<AttackTeam*>(team); crew && crew->boat()) {
-                    sum += crew->boat()->DockPosition();
-                    ++count;
-                }
-        if (count == 0)
-            return island.MainHouse() ? std::optional(island.MainHouse()->position()) : std::nullopt;
-        return sum / static_cast<float>(count);
+    // Where each crew is to be met: where it stands once ashore, else where its boat docks; the crews after the
+    // main house first. With no crew, the main house.
+    std::vector<Vec3> Fronts(const Island& island) const {
+        std::vector<Vec3> first, later;
+        for (Team* team : _field.attackSide()->Teams()) {
+            auto* crew = dynamic_cast<AttackTeam*>(team);
+            if (!crew || crew->TroopCount() == 0)
+                continue;
+            const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
+            const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
+            (mainHouse ? first : later).push_back(ashore ? crew->GetCentroid() : crew->boat()->DockPosition());
+        }
+        first.insert(first.end(), later.begin(), later.end());
+        if (first.empty() && island.MainHouse())
+            first.push_back(island.MainHouse()->position());
+        return first;
     }
 
     bool Recover(DefenseTeam& team, Island& island) {

@@ -95,7 +95,7 @@ CLASS_HUE = {"Sword": 0.0, "Shield": 0.58, "Spear": 0.08, "Bow": 0.33, "Mage": 0
 # ---------------------------------------------------------------------------------------------------------------------
 # Raiders: class, attack, health, defense, crit rate, move speed, attack speed, accuracy, rage (bosses), torch damage,
 # attack range, and for the brutes the radius of their area blow. A house holds 150 and the torch damage does not grow
-# with level: five militia burn one down in about 20 s, a cyclops in 20 s alone. A boss gains rage from every blow a whole team lands
+# with level: five militia burn one down in about 20 s, a cyclops alone in well under half a minute. A boss gains rage from every blow a whole team lands
 # on it, so its meter is long.
 R = dict  # shorthand for the rows below
 RAIDERS = {
@@ -108,7 +108,7 @@ RAIDERS = {
     "S1_InfantryB": R(cls="Infantry", atk=27, hp=190, df=4, crit=0.06, move=3.3, spd=0.8, house=5),
     "S1_BruteA": R(cls="Brute", atk=30, hp=300, df=5, crit=0.05, move=2.9, spd=0.55, house=8, aoe=1.4),
     "S1_DualWielderA": R(cls="DualWielder", atk=22, hp=160, df=3, crit=0.10, move=4.3, spd=1.3, house=5),
-    "E1_BruteA": R(cls="Brute", atk=55, hp=1800, df=10, crit=0.08, move=3.0, spd=0.6, house=15, aoe=2.0, rage=700),
+    "E1_BruteA": R(cls="Brute", atk=48, hp=1800, df=10, crit=0.08, move=3.0, spd=0.6, house=15, aoe=1.6, rage=700),
     "B1_DualWielderA": R(cls="DualWielder", atk=50, hp=3600, df=12, crit=0.12, move=4.0, spd=1.2, house=15,
                          rage=900),
     # Chapter 2: heavier infantry, spear throwers, brute archers.
@@ -134,9 +134,9 @@ RAIDERS = {
     "S3_ArcherC": R(cls="Archer", atk=32, hp=135, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=5, range=12),
     "S3_BruteArcherA": R(cls="BruteArcher", atk=44, hp=500, df=6, crit=0.07, move=3.1, spd=0.45, acc=0.85,
                          house=10, range=10),
-    "S3_BruteA": R(cls="Brute", atk=46, hp=450, df=6, crit=0.06, move=3.0, spd=0.55, house=11, aoe=1.8),
-    "E3_BruteA": R(cls="Brute", atk=76, hp=2600, df=12, crit=0.1, move=3.1, spd=0.6, house=18, aoe=2.2, rage=700),
-    "B3_BruteA": R(cls="Brute", atk=84, hp=5000, df=14, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.4, rage=900),
+    "S3_BruteA": R(cls="Brute", atk=46, hp=450, df=6, crit=0.06, move=3.0, spd=0.55, house=11, aoe=1.6),
+    "E3_BruteA": R(cls="Brute", atk=76, hp=2600, df=12, crit=0.1, move=3.1, spd=0.6, house=18, aoe=1.8, rage=700),
+    "B3_BruteA": R(cls="Brute", atk=84, hp=5000, df=14, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.0, rage=900),
     # Chapter 4: ambushers with mines and bombs, the exploding brute, the cyclopes and their guardian.
     "S4_AmbusherA": R(cls="Ambusher", atk=38, hp=190, df=3, crit=0.08, move=4.4, spd=0.45, acc=0.8, house=6,
                       range=8),
@@ -148,11 +148,11 @@ RAIDERS = {
                       range=9),
     "S4_AmbusherE": R(cls="Ambusher", atk=40, hp=205, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=6,
                       range=9),
-    "S4_BruteA": R(cls="Brute", atk=54, hp=520, df=6, crit=0.06, move=3.0, spd=0.55, house=12, aoe=1.8),
+    "S4_BruteA": R(cls="Brute", atk=54, hp=520, df=6, crit=0.06, move=3.0, spd=0.55, house=12, aoe=1.6),
     "S4_CyclopRangeA": R(cls="CyclopRange", atk=56, hp=1300, df=9, crit=0.05, move=2.8, spd=0.4, acc=0.9, house=22,
                          range=10),
     "S4_CyclopMeleeA": R(cls="CyclopMelee", atk=72, hp=1500, df=10, crit=0.05, move=2.8, spd=0.45, house=25,
-                         aoe=2.2),
+                         aoe=1.8),
     "S4_CyclopGuardianA": R(cls="CyclopGuardian", atk=58, hp=700, df=9, crit=0.08, move=3.8, spd=0.8, house=8),
     # The dungeons.
     "SD_InfantryA": R(cls="Infantry", atk=35, hp=240, df=4, crit=0.07, move=3.5, spd=0.85, house=7),
@@ -160,14 +160,19 @@ RAIDERS = {
     "SD_InfantryB": R(cls="Infantry", atk=40, hp=280, df=5, crit=0.07, move=3.5, spd=0.85, house=8),
     "SD_ArcherB": R(cls="Archer", atk=31, hp=130, df=2, crit=0.1, move=3.6, spd=0.6, acc=0.82, house=5, range=11),
     "SD_ArcherC": R(cls="Archer", atk=32, hp=135, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=5, range=12),
-    "SD_BruteA": R(cls="Brute", atk=46, hp=450, df=6, crit=0.06, move=3.0, spd=0.55, house=11, aoe=1.8),
+    "SD_BruteA": R(cls="Brute", atk=46, hp=450, df=6, crit=0.06, move=3.0, spd=0.55, house=11, aoe=1.6),
     "SD_ArcherD": R(cls="Archer", atk=33, hp=140, df=2, crit=0.12, move=3.6, spd=0.6, acc=0.85, house=5, range=12),
     "SD_BruteArcherA": R(cls="BruteArcher", atk=44, hp=500, df=6, crit=0.07, move=3.1, spd=0.45, acc=0.85,
                          house=10, range=10),
-    "BD_BruteA": R(cls="Brute", atk=82, hp=4200, df=13, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.2, rage=900),
-    "BD_BruteB": R(cls="Brute", atk=80, hp=4400, df=13, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.2, rage=900),
-    "BD_BruteC": R(cls="Brute", atk=88, hp=4600, df=14, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.4, rage=900),
+    "BD_BruteA": R(cls="Brute", atk=82, hp=4200, df=13, crit=0.1, move=3.1, spd=0.6, house=20, aoe=1.8, rage=900),
+    "BD_BruteB": R(cls="Brute", atk=80, hp=4400, df=13, crit=0.1, move=3.1, spd=0.6, house=20, aoe=1.8, rage=900),
+    "BD_BruteC": R(cls="Brute", atk=88, hp=4600, df=14, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.0, rage=900),
 }
+
+# The whole roster's attack and health against the size of the campaign's waves: a lineup at the raiders' level
+# should hold a chapter-1 level.
+RAIDER_ATTACK = 0.75
+RAIDER_HEALTH = 0.85
 
 BOSSES = {"E1_BruteA", "B1_DualWielderA", "E2_BruteArcherA", "B2_BruteArcherA", "E3_BruteA", "B3_BruteA",
           "BD_BruteA", "BD_BruteB", "BD_BruteC"}
@@ -198,7 +203,7 @@ BODY_MASS = 70  # kg, of every troop but the brutes and bosses
 KNOCK_DEFENDER_TO_RAIDER = {
     # the hitting class: (normal, crit) knock on an ordinary raider
     "Sword": ((0, 0, 0), (3.5, 0, 20)),
-    "Shield": ((1.5, 0, 0), (4, 0.4, 0)),
+    "Shield": ((0, 0, 0), (4, 0.4, 0)),
     "Spear": ((2.5, 0, 0), (5, 0, 25)),
     "Bow": ((0, 0, 0), (3, 0, 15)),
     "Mage": ((2, 0, 15), (5.5, 0, 35)),
@@ -210,18 +215,19 @@ RAIDER_WEIGHT = {"Militia": 1.0, "Infantry": 0.9, "Huscarl": 0.7, "DualWielder":
 COMMANDER_KNOCK_SCALE = 1.5  # a commander's own blows
 
 KNOCK_RAIDER_TO_DEFENDER = {
-    # the hitting raider class: (normal, crit) knock on a soldier of a middle class
+    # the hitting raider class: (normal, crit) knock on a soldier of a middle class. Normal blows knock no one but a
+    # cyclops's: a push on every blow would keep a team from ever striking back, and push it into the sea.
     "Militia": ((0, 0, 0), (2.5, 0, 0)),
     "Infantry": ((0, 0, 0), (3, 0, 15)),
-    "Huscarl": ((1.5, 0, 0), (4, 0.3, 15)),
+    "Huscarl": ((0, 0, 0), (4, 0.3, 15)),
     "DualWielder": ((0, 0, 0), (3, 0, 0)),
     "Archer": ((0, 0, 0), (1.5, 0, 0)),
     "Ambusher": ((0, 0, 0), (2, 0, 0)),
-    "BruteArcher": ((2, 0, 0), (4, 0, 20)),
-    "Brute": ((2, 0, 0), (5, 0, 30)),
+    "BruteArcher": ((0, 0, 0), (4, 0, 20)),
+    "Brute": ((0, 0, 0), (4, 0, 25)),
     "CyclopRange": ((0, 0, 0), (2, 0, 0)),
-    "CyclopMelee": ((3, 0, 15), (6.5, 0, 35)),
-    "CyclopGuardian": ((2, 0, 0), (5, 0.3, 20)),
+    "CyclopMelee": ((1.5, 0, 0), (6, 0, 35)),
+    "CyclopGuardian": ((0, 0, 0), (5, 0.3, 20)),
 }
 # How much of a raider's knock each defender class takes; shields shrug off arrows entirely.
 DEFENDER_WEIGHT = {"Sword": 1.0, "Shield": 0.5, "Spear": 0.8, "Bow": 1.2, "Mage": 1.2}
@@ -342,7 +348,8 @@ def stat_tables():
         reach = r.get("range", RAIDER_CLASS[r["cls"]].get("reach", 1.8))
         critdmg = 1.5 if aid in BOSSES else 1.3
         res = (0.2, 0.3) if aid in BOSSES else (0.0, 0.0)
-        raiders.append([aid, 1.0, r["atk"], r["house"], r["hp"], r["df"], r["crit"], critdmg, res[0], res[1],
+        raiders.append([aid, 1.0, round(r["atk"] * RAIDER_ATTACK, 1), r["house"], round(r["hp"] * RAIDER_HEALTH),
+                        r["df"], r["crit"], critdmg, res[0], res[1],
                         r["move"], r["spd"], reach, r.get("acc", 1.0), r.get("rage", 0)])
     write_csv(TABLES / "troops/commander_stat.csv", STAT_HEADER, commanders)
     write_csv(TABLES / "troops/soldier_stat.csv", STAT_HEADER, soldiers)

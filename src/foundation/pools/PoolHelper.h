@@ -26,9 +26,11 @@ T* GetPoolableObject(const TemplateKey& key) {
     return poolTemplate ? GetPoolableObject<T>(*poolTemplate) : nullptr;
 }
 
-// An effect instance, with its effect component added when the template has none.
+// An effect instance, with its effect component added when the template has none. Effect templates are plain
+// particle content: they are made poolable when first played, so that their instances are reused.
 template <class TEffect>
 TEffect& GetFXFromPool(Node& fxTemplate) {
+    fxTemplate.GetOrAddComponent<Poolable>();
     return Poolable::TryGetPoolable(fxTemplate).GetOrAddComponent<TEffect>();
 }
 

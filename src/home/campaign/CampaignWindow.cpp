@@ -15,6 +15,7 @@
 #include "home/campaign/UICampaignRequipment.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIListBaseItem.h"
@@ -186,7 +187,9 @@ void CampaignWindow::OnClickButtonStart() {
         return;
     GameUtils::SpentData(campaign->SpentEnergy, Format("play_mode_{0}", "Story"));
     Starter()(campaign->ChapterSelect() + 1, _levelSelect + 1, difficulty);
-    Progress::OnDataChanged();
+    // One more start of this chapter and difficulty, which names the battle in analytics; it saves.
+    if (ProgressData* data = Progress::data())
+        data->analytic.GetBattleMode(ModeID::Story, difficulty, campaign->ChapterSelect()).StartMode();
     Shared<UIServices>().PlaySound(&UISoundConfig::start);
 }
 

@@ -10,12 +10,15 @@
 
 namespace ostrabay {
 
+class BattleInfo;
 class ProgressTeam;
 
 class BattleStage {
 public:
     virtual ~BattleStage() = default;
 
+    // The battle about to be played or played last.
+    virtual const BattleInfo& Info() const = 0;
     // The template of the island scene of the battle about to be loaded.
     virtual std::string IslandScene() const = 0;
     // Builds the island's battle with these defending teams, then frames it for the camera.

@@ -1,5 +1,6 @@
 #include "state/flow/GameManager.h"
 
+#include "battle/field/BattleInfo.h"
 #include "battle/hud/BattleWindow.h"
 #include "data/audio/AudioConfig.h"
 #include "data/battle/AssetHolder.h"
@@ -17,7 +18,9 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/pools/PoolManager.h"
 #include "home/HomeServices.h"
+#include "home/campaign/CampaignController.h"
 #include "services/analytics/AnalyticsGatherer.h"
+#include "services/analytics/TrackingService.h"
 #include "state/clock/CountdownFormats.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/BattleStage.h"
@@ -32,6 +35,7 @@
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/window/Group.h"
@@ -237,8 +241,16 @@ void GameManager::StartBattle() {
         ui->OnStartBattle();
     ChangeState(State::Battle);
     _reviveState = ReviveState::NotReviveYet;
-    if (_battleStage)
-        _battleStage->StartBattle();
+    if (!_battleStage)
+        return;
+    _battleStage->StartBattle();
+    const BattleInfo& info = _battleStage->Info();
+    if ((info.IsStory() || info.IsOnboard()) && _controller)
+        _controller->Campaign().StartBattle(info.thChapter(), info.thLevel(), info.Difficulty());
+    if (TrackingService* tracking = Shortcut::Tracking()) {
+        tracking->stage_start(info);
+        tracking->battle_info(info);
+    }
 }
 
 void GameManager::RequestEndBattle(bool isWin) {

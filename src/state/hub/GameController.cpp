@@ -1,19 +1,29 @@
 #include "state/hub/GameController.h"
 
+#include "commanders/commander/CommanderController.h"
+#include "commanders/gear/GearController.h"
+#include "commanders/skilltree/SkillTreeController.h"
 #include "data/Constant.h"
+#include "data/commanders/CommanderExts.h"
 #include "data/config/GameConfig.h"
 #include "data/services/AdsConfigAsset.h"
+#include "engine/core/Format.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/quests/AllQuestController.h"
 #include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/clock/TimeManager.h"
+#include "state/helpers/OnlineChecks.h"
 #include "state/hub/ItemSelectController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "state/wallet/Wallet.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ostrabay {
@@ -41,8 +51,6 @@ void GameController::Init() {
     ProgressData* data = Progress::data();
     if (!data)
         return;
-    Quest().TriggerHeroReachLevel();
-    BuyEnergy.Init();
     for (const AdsConfig& row : _config->Ads().configs) {
         if (_ads.contains(row.adsType))
             continue;
@@ -50,7 +58,22 @@ void GameController::Init() {
         gate->Init(&row, data->GetAds(row.adsType));
         _ads.try_emplace(row.adsType, std::move(gate));
     }
+    Quest();
+    BuyEnergy.Init();
     Campaign();
+    Quest().TriggerHeroReachLevel();
+    GrantFirstRunGift(data->inventory());
+}
+
+// Once per save: a new player starts with a few revives and blueprints.
+void GameController::GrantFirstRunGift(Inventory& inventory) {
+    if (inventory.FirstRewardRevive())
+        return;
+    inventory.SetFirstRewardRevive(true);
+    GameUtils::EarnData(BaseItem(RewardID::Revive, 3), std::string(AnalyticConstant::FirstRewardRevive), false);
+    GameUtils::EarnData(BaseItem(RewardID::Blueprints, 2, 0), std::string(AnalyticConstant::FirstRewardBlueprints),
+                        false);
+    Progress::OnDataChanged(EventID::None);
 }
 
 ItemSelectController& GameController::GetItemSelect(int id) {
@@ -89,14 +112,86 @@ AllQuestController& GameController::Quest() {
     return *_quest;
 }
 
+CommanderController& GameController::GetCommander(CommanderID commanderID) {
+    return GearController::Current().GetCommander(commanderID);
+}
+
+CommanderController* GameController::GetCommander(int teamId) {
+    const ProgressTeam* team = Progress::data() ? Progress::data()->formation().GetTeam(teamId) : nullptr;
+    return team ? &GetCommander(team->commanderID()) : nullptr;
+}
+
+std::vector<CommanderController*> GameController::GetCommandersDeploy() {
+    std::vector<CommanderController*> deployed;
+    if (ProgressData* data = Progress::data())
+        for (const int teamId : data->formation().RecentPlayTeams())
+            if (CommanderController* commander = GetCommander(teamId))
+                deployed.push_back(commander);
+    return deployed;
+}
+
+CommanderController* GameController::GetFirstCommander(DefenderClassID classID) {
+    for (const CommanderID commander : EnumValues<CommanderID>())
+        if (CommanderExts::ToClassID(commander) == classID)
+            return &GetCommander(commander);
+    return nullptr;
+}
+
+SkillTreeController& GameController::GetSkillTree(DefenderClassID classID) {
+    if (std::unique_ptr<SkillTreeController>* tree = _skillTreeClass.Find(classID))
+        return **tree;
+    return *_skillTreeClass.try_emplace(classID, std::make_unique<SkillTreeController>(classID)).first->second;
+}
+
+float GameController::GetTeamPower() {
+    float power = 0;
+    for (const CommanderController* commander : GetCommandersDeploy())
+        power += commander->GetPower();
+    if (power != _totalTeamPowerOld) {
+        if (FirebaseService* firebase = Shortcut::Firebase())
+            firebase->power(Format("{0}", power));
+        _totalTeamPowerOld = power;
+    }
+    return power;
+}
+
+bool GameController::AnyCommanderCanLevelUp() {
+    ProgressData* data = Progress::data();
+    return data && std::ranges::any_of(data->formation().teams(), [this](const ProgressTeam& team) {
+               return GetCommander(team.commanderID()).CanShowNotiUpgrade();
+           });
+}
+
+bool GameController::AnyCommanderCanEquipGear() {
+    ProgressData* data = Progress::data();
+    return data && std::ranges::any_of(data->formation().teams(), [this](const ProgressTeam& team) {
+               return GetCommander(team.commanderID()).CanEquipGear();
+           });
+}
+
+bool GameController::AnyNewCommander() {
+    return std::ranges::any_of(GetCommandersDeploy(),
+                               [](const CommanderController* commander) { return commander->IsNewCommander(); });
+}
+
+bool GameController::CanShowNoticeSkillTree() {
+    return std::ranges::any_of(EnumValues<DefenderClassID>(),
+                               [this](DefenderClassID classID) { return GetSkillTree(classID).CanShowNotiUpgrade(); });
+}
+
 int64_t GameController::GetTimeSeason() const {
     return (_time->Now().ticks - TimeStartSeason.ticks) / DateTime::TicksPerSecond;
 }
 
 void GameController::Refresh() {
     ProgressData* data = Progress::data();
-    if (!data || !_time->IsSyncedTimeWithServer())
+    if (!data)
         return;
+    // Without a synced clock nothing rolls; a sync is started when the device is online, and refreshes once done.
+    if (!_time->IsSyncedTimeWithServer()) {
+        GameUtils::IsSyncTime(false);
+        return;
+    }
     const int64_t now = _time->NowInSeconds();
     bool rolled = false;
     if (data->timeRefreshNewDay < now) {
@@ -129,13 +224,12 @@ void GameController::Refresh() {
 void GameController::NewDay() {
     ProgressData& data = *Progress::data();
     data.dailyLogin.NewDay();
-    data.idleReward.countQuickClaim = 0;
-    for (auto& [window, counter] : data.autoShowPopupNew)
-        counter.Reset();
-    BuyEnergy.NewDay();
-    ResetGates(_ads, TimeRemainType::Day);
     data.GetProgress(ProcessType::DailyQuest).Reset();
     Quest().NewDay();
+    BuyEnergy.NewDay();
+    data.idleReward.countQuickClaim = 0;
+    AutoShowPopupController::NewDay();
+    ResetGates(_ads, TimeRemainType::Day);
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())
         firebase->SetUserProperty("day_playing", std::to_string(data.analytic.dayPlaying));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/ids/AdsType.h"
+#include "data/ids/CommanderID.h"
 #include "engine/core/Cancel.h"
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
@@ -13,14 +14,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ostrabay {
 
 class AdsController;
 class AllQuestController;
+class CommanderController;
+class SkillTreeController;
 class CampaignController;
 class ItemSelectController;
 class GameConfig;
+class Inventory;
 class TimeManager;
 
 class GameController : public Object {
@@ -50,12 +55,32 @@ public:
     // The choice box of that id, made on first request.
     ItemSelectController& GetItemSelect(int id);
 
+    // The view-model of that commander, bound on first request and kept.
+    CommanderController& GetCommander(CommanderID commanderID);
+    // The view-model of that formation team's commander; null for a team that is not owned.
+    CommanderController* GetCommander(int teamId);
+    // The battle lineup's commanders, in lineup order.
+    std::vector<CommanderController*> GetCommandersDeploy();
+    // The first commander of that class in enumeration order; null when there is none.
+    CommanderController* GetFirstCommander(DefenderClassID classID);
+    // The skill tree of that class, made on first request.
+    SkillTreeController& GetSkillTree(DefenderClassID classID);
+    // The lineup's power; each change is reported to analytics.
+    float GetTeamPower();
+    // The red-dot questions; each stops at the first hit.
+    bool AnyCommanderCanLevelUp();
+    bool AnyCommanderCanEquipGear();
+    bool AnyNewCommander();
+    bool CanShowNoticeSkillTree();
+
     BuyEnergyController BuyEnergy;
     DateTime TimeStartSeason;
     // Whole seconds since `TimeStartSeason`.
     int64_t GetTimeSeason() const;
 
 private:
+    static void GrantFirstRunGift(Inventory& inventory);
+
     const GameConfig* _config;
     TimeManager* _time;
     CancelSource _ctsDelayRefresh;
@@ -63,6 +88,8 @@ private:
     std::unique_ptr<CampaignController> _campaign;
     std::unique_ptr<AllQuestController> _quest;
     OrderedMap<int, std::unique_ptr<ItemSelectController>> _itemSelect;
+    OrderedMap<DefenderClassID, std::unique_ptr<SkillTreeController>> _skillTreeClass;
+    float _totalTeamPowerOld = 0;
 };
 
 } // namespace ostrabay

@@ -3,6 +3,7 @@
 #include "services/analytics/TrackingService.h"
 #include "state/flow/GameManager.h"
 #include "state/flow/Vozizod.h"
+#include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 
@@ -11,6 +12,21 @@ namespace ostrabay {
 GameConfig* Shortcut::Config() {
     const GameManager* game = GameManager::Find();
     return game ? game->Config() : nullptr;
+}
+
+GameController* Shortcut::Controller() {
+    const GameManager* game = GameManager::Find();
+    return game ? game->Controller() : nullptr;
+}
+
+AllQuestController* Shortcut::Quest() {
+    GameController* controller = Controller();
+    return controller && Progress::data() ? &controller->Quest() : nullptr;
+}
+
+AudioService* Shortcut::Audio() {
+    const GameManager* game = GameManager::Find();
+    return game ? game->Audio() : nullptr;
 }
 
 TimeManager* Shortcut::Time() {

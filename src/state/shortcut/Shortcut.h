@@ -4,9 +4,12 @@
 
 namespace ostrabay {
 
+class AllQuestController;
 class AppsflyerService;
+class AudioService;
 class FirebaseService;
 class GameConfig;
+class GameController;
 class Inventory;
 class MAXAdService;
 class SingularService;
@@ -18,6 +21,11 @@ struct QuickBuild;
 class Shortcut {
 public:
     static GameConfig* Config();
+    // The current hub: read it again at each use, since adopting a cloud copy replaces it.
+    static GameController* Controller();
+    // The current hub's quests.
+    static AllQuestController* Quest();
+    static AudioService* Audio();
     static TimeManager* Time();
     static UIManager* UI();
     static MAXAdService* MAXService();

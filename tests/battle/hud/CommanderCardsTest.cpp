@@ -89,6 +89,7 @@ TEST_F(CommanderCardsTest, AFallenCommanderOffersOneReviveAndARevivedOneShowsIts
 
 TEST_F(CommanderCardsTest, TheReviveStripPausesTheBattleAndRevivesForAnItem) {
     TimescaleService::Current().TurnAffect(TimescaleService::AffectID::DebugX2, true);
+    Shortcut::Inventory()->ResetItem(RewardID::Revive, 0); // a new player's first-run revives
     DefenseTeam& team = *defense.DefenseTeams()[0];
     Kill(*team.Commander());
     Card(0).ReviveButton().onClick();

@@ -1,15 +1,21 @@
 #include "state/hub/GameController.h"
 
+#include "commanders/commander/CommanderController.h"
+#include "commanders/commander/ProgressStatQueries.h"
+#include "commanders/gear/GearController.h"
 #include "data/config/GameConfig.h"
 #include "data/levels/LevelsConfig.h"
 #include "data/services/AdsConfigAsset.h"
 #include "foundation/events/EventDispatcher.h"
 #include "services/ads/AdsController.h"
 #include "state/clock/TimeManager.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/UserData.h"
 #include "support/EngineTest.h"
+#include "troops/stats/StatQueries.h"
+#include "troops/stats/TeamsStatV2.h"
 
 #include <vector>
 
@@ -64,6 +70,48 @@ protected:
     GameController hub{config, time};
     Rolls rolls;
 };
+
+TEST_F(GameControllerTest, ANewSaveGetsItsFirstRunGiftOnce) {
+    hub.Init();
+    Inventory& inventory = Progress::data()->inventory();
+    EXPECT_TRUE(inventory.FirstRewardRevive());
+    EXPECT_EQ(inventory.GetQuantity(RewardID::Revive, 0), 3);
+    EXPECT_EQ(inventory.GetGearSlotBlueprint(GearClassID::Weapon), 2);
+
+    GameController reloaded{config, time};
+    reloaded.Init();
+    EXPECT_EQ(inventory.GetQuantity(RewardID::Revive, 0), 3) << "a second hub on the same save grants nothing";
+    EXPECT_EQ(inventory.GetGearSlotBlueprint(GearClassID::Weapon), 2);
+}
+
+TEST_F(GameControllerTest, TheLineupsCommandersAreFoundByTeamAndClass) {
+    Progress::SetConfig(&config);
+    Formation& formation = Progress::data()->formation();
+    const int shield = formation.CreateNewTeam(CommanderID::ShieldB).ID();
+    const int sword = formation.CreateNewTeam(CommanderID::SwordA).ID();
+    formation.CreateNewTeam(CommanderID::BowA);
+    formation.OnTeamDeployed({sword, shield});
+    StatQueries::Install(std::make_unique<ProgressStatQueries>());
+    TeamsStatV2::Setup(config);
+    hub.Init();
+
+    std::vector<CommanderID> deployed;
+    for (const CommanderController* commander : hub.GetCommandersDeploy())
+        deployed.push_back(commander->commanderID());
+    std::vector<CommanderID> lineup;
+    for (const int team : formation.RecentPlayTeams())
+        lineup.push_back(formation.GetTeam(team)->commanderID());
+    EXPECT_EQ(deployed, lineup);
+    EXPECT_EQ(hub.GetCommander(shield), &hub.GetCommander(CommanderID::ShieldB));
+    EXPECT_EQ(hub.GetCommander(99), nullptr) << "a team that is not owned";
+    EXPECT_EQ(hub.GetFirstCommander(DefenderClassID::Shield)->commanderID(), CommanderID::ShieldA);
+    EXPECT_TRUE(hub.AnyNewCommander()) << "granted commanders are new until seen";
+    log.TakeErrors(); // this config has no stat rows
+    GearController::Reset();
+    TeamsStatV2::Clear();
+    StatQueries::Install(nullptr);
+    Progress::SetConfig(nullptr);
+}
 
 TEST_F(GameControllerTest, NothingRollsOnAnUnsyncedClock) {
     hub.Init();

@@ -1,0 +1,159 @@
+#include "troops/skills/mage/MageA.h"
+
+#include "battle/effects/EffectHelper.h"
+#include "battle/effects/EffectUnit.h"
+#include "data/Constant.h"
+#include "data/battle/EffectsConfig.h"
+#include "data/ids/SkillKey.h"
+#include "data/troops/SkillKeysRead.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
+#include "troops/damage/AttackHelper.h"
+#include "troops/troop/Troop.h"
+#include "troops/troop/TroopTeam.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrabay {
+
+REGISTER_COMPONENT(ActiveSkillMageA);
+REGISTER_COMPONENT(PassiveSkillMageA);
+
+namespace {
+
+constexpr float StormLift = 1;            // Metres above the mage's feet where a storm starts.
+constexpr float StormNodeInterval = 0.1f; // Seconds between two nodes: 2 m at 20 m/s.
+
+[[maybe_unused]] const bool registeredKeys = SkillKeysRead::Register({
+    {CommanderID::MageA, {}, SkillType::Active, 0, SkillKey::number_cell},
+    {CommanderID::MageA, {}, SkillType::Active, 0, SkillKey::attack_scale},
+    {CommanderID::MageA, {}, SkillType::Active, 0, SkillKey::health_bonus},
+    {CommanderID::MageA, {}, SkillType::Passive, 1, SkillKey::crit_rate_bonus},
+    {CommanderID::MageA, {}, SkillType::Passive, 2, SkillKey::spawn_rate},
+});
+
+bool Listed(const std::vector<Ref<Troop>>& troops, Troop& troop) {
+    return std::ranges::find(troops, Ref<Troop>(&troop)) != troops.end();
+}
+
+} // namespace
+
+void ActiveSkillMageA::OnSetup() {
+    _passiveSkillMageA = dynamic_cast<PassiveSkillMageA*>(troop().PassiveSkill());
+    StopStormEffect(_bigStormEffect);
+    for (Ref<EffectUnit>& effect : _miniStormEffects)
+        StopStormEffect(effect);
+    _miniStormEffects.clear();
+    _attackedTroops.clear();
+    _bigStormLastAttackFrame.clear();
+    _buffedHealthTroops.clear();
+    Preload(SkillVFXs().MageATravel());
+    Preload(SkillVFXs().MageAEnemyHit());
+    Preload(SkillVFXs().MageAAllyHit());
+}
+
+void ActiveSkillMageA::OnAnimMid() {
+    DoBigStorm(static_cast<int>(GetStat(SkillKey::number_cell)), GetStat(SkillKey::attack_scale),
+               GetStat(SkillKey::health_bonus));
+}
+
+void ActiveSkillMageA::DoBigStorm(int numberCell, float attackScale, float healthBonus) {
+    _ieStorm.Stop();
+    _bigStormTween.Kill();
+    StopStormEffect(_bigStormEffect);
+    _ieStorm = IEStorm(true, numberCell, attackScale, healthBonus);
+}
+
+void ActiveSkillMageA::DoMiniStorm() {
+    IEStorm(false, MiniStormCells, MiniStormAttackScale, MiniStormHealthBonus);
+}
+
+bool ActiveSkillMageA::MayThisEnemyKilledWithBigStorm(const Troop& troop) const {
+    const auto found = _bigStormLastAttackFrame.find(&troop);
+    return found != _bigStormLastAttackFrame.end() && found->second == Time::frameCount();
+}
+
+void ActiveSkillMageA::StopStormEffect(Ref<EffectUnit>& effect) {
+    if (EffectUnit* unit = effect.get())
+        unit->StopLoopEffect();
+    effect = nullptr;
+}
+
+Routine ActiveSkillMageA::IEStorm(bool bigOrMiniStorm, int numberCell, float attackScale, float healthBonusRate) {
+    Troop& self = troop();
+    _attackedTroops.clear();
+    _buffedHealthTroops.clear();
+    if (bigOrMiniStorm)
+        _bigStormLastAttackFrame.clear();
+    const Vec3 origin = self.Position() + Math::Up * StormLift;
+    const Vec3 direction = self.Forward();
+    const float radius = static_cast<float>(numberCell) * Constant::cellHalfSizeXZ;
+    const int nodes = static_cast<int>(std::nearbyint(TravelLength / NodeSpacing));
+
+    Ref<EffectUnit> effect = EffectHelper::PlayVFX(SkillVFXs().MageATravel(), origin, direction);
+    Tween travel;
+    if (EffectUnit* unit = effect.get())
+        travel = Tween::Move(unit->node(), origin + direction * TravelLength, TravelLength / ATTACK_TRAVEL_SPEED)
+                     .SetEase(Ease::Linear);
+    if (bigOrMiniStorm) {
+        _bigStormEffect = effect;
+        _bigStormTween = travel;
+    } else {
+        std::erase_if(_miniStormEffects, [](const Ref<EffectUnit>& unit) { return !unit.get(); });
+        _miniStormEffects.push_back(effect);
+    }
+
+    for (int i = 0; i < nodes; ++i) {
+        if (i > 0)
+            co_await Delay(StormNodeInterval);
+        const Vec3 centre = origin + direction * (static_cast<float>(i) * NodeSpacing);
+        // Hits re-enter (kills may start a mini storm that clears the lists): walk copies.
+        if (const TroopSide* opponent = self.Side().Opponent()) {
+            const std::vector<Troop*> enemies = opponent->Troops();
+            for (Troop* enemy : enemies) {
+                if (!enemy || !enemy->IsAlive() || !enemy->IsDamageable() ||
+                    glm::distance(enemy->Position(), centre) >= radius || Listed(_attackedTroops, *enemy))
+                    continue;
+                const float critRate = _passiveSkillMageA ? _passiveSkillMageA->GetAttackCriticalRate() : 0;
+                const bool critical = Random::Value() < critRate;
+                _attackedTroops.emplace_back(enemy);
+                // Recorded before the hit, so that the kill it may cause is known to come from the big storm.
+                if (bigOrMiniStorm)
+                    _bigStormLastAttackFrame[enemy] = Time::frameCount();
+                enemy->TakeDamageFrom(AttackHelper::CreateSkillAttack(
+                    self, self.StatV2().Used(StatID::Attack) * attackScale, std::nullopt, critical));
+                PlayVFXAtTroop(SkillVFXs().MageAEnemyHit(), *enemy);
+            }
+        }
+        const std::vector<Troop*> allies = self.Side().Troops();
+        for (Troop* ally : allies) {
+            if (!ally || !ally->IsAlive() || glm::distance(ally->Position(), centre) >= radius ||
+                Listed(_buffedHealthTroops, *ally))
+                continue;
+            _buffedHealthTroops.emplace_back(ally);
+            ally->BonusHealth(ally->health().TotalHealth() * healthBonusRate);
+            PlayVFXAtTroop(SkillVFXs().MageAAllyHit(), *ally);
+        }
+    }
+    StopStormEffect(effect);
+}
+
+float PassiveSkillMageA::GetAttackCriticalRate() const {
+    return CanCastSkill(1) ? GetStat(1, SkillKey::crit_rate_bonus) : 0;
+}
+
+void PassiveSkillMageA::OnSetup() {
+    _activeSkillMageA = dynamic_cast<ActiveSkillMageA*>(troop().ActiveSkill());
+}
+
+void PassiveSkillMageA::OnKillEnemyEvent(Troop* victim) {
+    if (victim && _activeSkillMageA && CanCastSkill(2) && _activeSkillMageA->MayThisEnemyKilledWithBigStorm(*victim) &&
+        Random::Value() < GetStat(2, SkillKey::spawn_rate))
+        _activeSkillMageA->DoMiniStorm();
+}
+
+} // namespace ostrabay

@@ -1,0 +1,65 @@
+// Big Storm: a storm that travels ahead of the mage, striking each enemy it passes and healing each ally. Its
+// passive lends the storm's hits a critical chance and may start a smaller storm from a troop the big one kills.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "troops/skills/TroopActiveSkill.h"
+#include "troops/skills/TroopPassiveSkill.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace ostrabay {
+
+class PassiveSkillMageA;
+
+class ActiveSkillMageA : public TroopActiveSkill {
+public:
+    static constexpr float ATTACK_TRAVEL_SPEED = 20;
+    static constexpr float TravelLength = 20;
+    static constexpr float NodeSpacing = 2;
+    // The mini storm's fixed shape.
+    static constexpr int MiniStormCells = 5;
+    static constexpr float MiniStormAttackScale = 1.3f;
+    static constexpr float MiniStormHealthBonus = 0.02f;
+
+    // Whether the troop was struck by the big storm in this very frame: its killing hit came from it.
+    bool MayThisEnemyKilledWithBigStorm(const Troop& troop) const;
+    // A further, smaller storm from where the mage stands now; it runs beside the big one.
+    void DoMiniStorm();
+
+protected:
+    void OnSetup() override;
+    void OnAnimMid() override;
+    void OnAnimEnd() override { StopCastSkill(); }
+
+private:
+    void DoBigStorm(int numberCell, float attackScale, float healthBonus);
+    Routine IEStorm(bool bigOrMiniStorm, int numberCell, float attackScale, float healthBonusRate);
+    void StopStormEffect(Ref<EffectUnit>& effect);
+
+    PassiveSkillMageA* _passiveSkillMageA = nullptr;
+    Routine _ieStorm;
+    Ref<EffectUnit> _bigStormEffect;
+    Tween _bigStormTween;
+    std::vector<Ref<EffectUnit>> _miniStormEffects;
+    std::vector<Ref<Troop>> _attackedTroops;
+    std::unordered_map<const Troop*, int> _bigStormLastAttackFrame;
+    std::vector<Ref<Troop>> _buffedHealthTroops;
+};
+
+class PassiveSkillMageA : public TroopPassiveSkill {
+public:
+    // The storms' critical chance: 0 while the first tier is locked.
+    float GetAttackCriticalRate() const;
+
+protected:
+    void OnSetup() override;
+    void OnKillEnemyEvent(Troop* victim) override;
+
+private:
+    ActiveSkillMageA* _activeSkillMageA = nullptr;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,41 @@
+// Snake Attack: a snake that slithers ahead of the mage, biting and perhaps poisoning each enemy it passes. Its
+// passive poisons by chance with every hit the mage deals, and makes each bite strike twice.
+#pragma once
+
+#include "data/battle/EffectUnitConfig.h"
+#include "troops/skills/TroopActiveSkill.h"
+#include "troops/skills/TroopPassiveSkill.h"
+
+namespace ostrabay {
+
+class PassiveSkillMageB;
+
+class ActiveSkillMageB : public TroopActiveSkill {
+public:
+    static constexpr float ATTACK_TRAVEL_SPEED = 10;
+    static constexpr float TravelLength = 20;
+
+protected:
+    void OnSetup() override;
+    void OnAnimMid() override;
+    void OnAnimEnd() override { StopCastSkill(); }
+
+    EffectUnitConfig _travelVFX, _hitVFX;
+
+    FIELDS(ActiveSkillMageB, _travelVFX, _hitVFX)
+
+private:
+    PassiveSkillMageB* _passiveSkillMageB = nullptr;
+    Routine _ieSnakeAttack;
+};
+
+class PassiveSkillMageB : public TroopPassiveSkill {
+public:
+    // Called by the snake for each enemy it bites.
+    void OnSnakeAttackCastedOn(Troop& victim, bool castPoision);
+
+protected:
+    void OnAttackEnemyEvent(Troop* target, float takenDamage) override;
+};
+
+} // namespace ostrabay

@@ -1,0 +1,35 @@
+// Natural Power: a wave ahead of the mage that strikes the enemies in it and heals the allies. Its passive shields
+// those allies against one hit, and heals and strengthens the mage.
+#pragma once
+
+#include "data/battle/EffectUnitConfig.h"
+#include "troops/skills/TroopActiveSkill.h"
+#include "troops/skills/TroopPassiveSkill.h"
+
+#include <vector>
+
+namespace ostrabay {
+
+class PassiveSkillMageD;
+
+class ActiveSkillMageD : public TroopActiveSkill {
+protected:
+    void OnSetup() override;
+    void OnAnimMid() override;
+    void OnAnimEnd() override { StopCastSkill(); }
+
+    EffectUnitConfig _explosiveVFX, _hitVFX;
+
+    FIELDS(ActiveSkillMageD, _explosiveVFX, _hitVFX)
+
+private:
+    PassiveSkillMageD* _passiveSkillMageD = nullptr;
+};
+
+class PassiveSkillMageD : public TroopPassiveSkill {
+public:
+    // After the wave, with every troop it reached, of both sides.
+    void OnNaturalPowerCasted(const std::vector<Troop*>& castedTroops);
+};
+
+} // namespace ostrabay
