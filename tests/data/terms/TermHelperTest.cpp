@@ -21,7 +21,8 @@ protected:
                                           "item/heroshard = A {0} shard\n"
                                           "ui/rarity_epic = Epic\n"
                                           "ui/broken = {2} and {\n");
-        Content::Put("terms/en/troops.txt", ""); // The commanders' names too.
+        Content::Put("terms/en/troops.txt", "");     // The commanders' names too,
+        Content::Put("terms/en/commanders.txt", ""); // and the rarities.
     }
 
     ~TermHelperTest() override { ConfigQueries::Install(nullptr); }
