@@ -363,6 +363,19 @@ TEST_F(EndWindowsTest, TheCountdownHoldsWhileTheVideoPlaysAndAVideoThatEndsLateR
         ADD_FAILURE() << error;
 }
 
+TEST_F(EndWindowsTest, AGemClickAfterTheBattleEndedKeepsTheGems) {
+    EnterBattle();
+    game->RequestAskForReviveWhenLost();
+    Step();
+    const BaseItem gems(RewardID::Gem, Constant::GemRevive);
+    GameUtils::EarnData(gems, "test", false);
+    const int owned = Owned(gems);
+    game->ForceEndBattle(); // the battle ends while the offer still shows
+    Press(WindowOf<ReviveWindow>(WindowID::Revive), "buttonReviveGem");
+    EXPECT_EQ(Owned(gems), owned);
+    EXPECT_THAT(stage.calls, Not(Contains("revive")));
+}
+
 TEST_F(EndWindowsTest, AWatchedVideoRevivesTheBattle) {
     EnterBattle();
     game->RequestAskForReviveWhenLost();
