@@ -32,6 +32,8 @@ constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer a
 constexpr double MoveCooldown = 4;      // Game seconds before a team is moved again.
 constexpr float HurtShare = 0.5f;       // A team below this share of its troops, or its commander below it, recovers.
 constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is.
+constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
+constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
 
 GameManager& Game() {
     GameManager* game = GameManager::Find();
@@ -186,9 +188,18 @@ private:
         return team.TroopCount() < team.CurrentTroopCount() * HurtShare || health < HurtShare;
     }
 
-    // Where each crew is to be met: where it stands once ashore, else where its boat docks; the crews after the
-    // main house first. With no crew, the main house.
+    // Where each crew is to be met: a step inland of where it stands once ashore, else of where its boat docks,
+    // further back while the boat is still coming in, since its ramming run knocks whoever waits at the dock. A knock
+    // there ends on the grass, not in the shallows. The crews after the main house first; with no crew, the main house.
     std::vector<Vec3> Fronts(const Island& island) const {
+        const House* home = island.MainHouse();
+        const auto inland = [home](Vec3 point, float metres) {
+            if (!home)
+                return point;
+            const Vec3 way = home->position() - point;
+            const float length = glm::length(way);
+            return length > metres ? point + way * (metres / length) : home->position();
+        };
         std::vector<Vec3> first, later;
         for (Team* team : _field.attackSide()->Teams()) {
             auto* crew = dynamic_cast<AttackTeam*>(team);
@@ -196,11 +207,14 @@ private:
                 continue;
             const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
             const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
-            (mainHouse ? first : later).push_back(ashore ? crew->GetCentroid() : crew->boat()->DockPosition());
+            const Vec3 front = ashore                     ? inland(crew->GetCentroid(), StepBack)
+                               : crew->boat()->isDocked() ? crew->boat()->DockPosition()
+                                                          : inland(crew->boat()->DockPosition(), RamReach);
+            (mainHouse ? first : later).push_back(front);
         }
         first.insert(first.end(), later.begin(), later.end());
-        if (first.empty() && island.MainHouse())
-            first.push_back(island.MainHouse()->position());
+        if (first.empty() && home)
+            first.push_back(home->position());
         return first;
     }
 

@@ -233,6 +233,10 @@ KNOCK_RAIDER_TO_DEFENDER = {
 DEFENDER_WEIGHT = {"Sword": 1.0, "Shield": 0.5, "Spear": 0.8, "Bow": 1.2, "Mage": 1.2}
 RANGED_RAIDERS = {"Archer", "Ambusher", "BruteArcher", "CyclopRange"}
 BOSS_KNOCK_SCALE = 1.4  # a boss's blows
+# The raiders of the first three islands knock gently: a new player's commanders fight at the beach edge, and a blow
+# that sends a commander into the shallows ends its team.
+GENTLE_RAIDERS = {"S1_MilitiaA", "S1_ArcherA", "S1_InfantryA"}
+GENTLE_KNOCK_SCALE = 0.3
 
 
 def knock(entry, scale):
@@ -406,6 +410,8 @@ def knock_tables():
             normal, crit = KNOCK_RAIDER_TO_DEFENDER[r["cls"]]
             for cid, cls in classes.items():
                 weight = DEFENDER_WEIGHT[cls] * (BOSS_KNOCK_SCALE if aid in BOSSES else 1.0)
+                if aid in GENTLE_RAIDERS:
+                    weight *= GENTLE_KNOCK_SCALE
                 if cls == "Shield" and r["cls"] in RANGED_RAIDERS:
                     weight = 0
                 rows.append(["", "", aid, cid, *knock(normal, weight), *knock(crit, weight)])

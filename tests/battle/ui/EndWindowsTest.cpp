@@ -415,9 +415,9 @@ TEST_F(EndWindowsTest, TheTeamButtonOfADefeatLeadsHomeToTheCommanders) {
     RunFor(4);
     EXPECT_FALSE(lose);
     EXPECT_TRUE(game->IsInHome());
-    // The team picker is asked for once home is reached (it is still to be built).
-    EXPECT_THAT(log.lines, Contains(HasSubstr("RequestOpenWindow PickCommander")));
-    log.TakeErrors();
+    // The team picker opens once home is reached.
+    const Window* pick = game->UI()->GetWindow(WindowID::PickCommander);
+    EXPECT_TRUE(pick && pick->IsOpen());
 }
 
 // The tower's own end bodies come with the tower; until then its windows lead home, and its restart is free.

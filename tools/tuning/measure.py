@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Plays every campaign level at every difficulty with the driver's autoplayer and writes what it takes to win.
+
+For each level it finds the lowest level of the start lineup that wins with `autoplay`, the length of that battle, and
+what happens at that level when nobody touches the screen. The search walks each chapter and difficulty in order,
+starting from the level that won the one before, so it needs few battles; at most four drivers run at once.
+
+    measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--jobs 4]
+"""
+
+import argparse
+import json
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+CONTENT = ROOT / "content"
+LEVELS = {1: 12, 2: 15, 3: 20, 4: 20}
+DIFFICULTIES = ["Easy", "Normal", "Hard"]
+AUTOPLAY_SECONDS = 480  # game seconds, twice the longest time limit, before a battle counts as hung
+UNTOUCHED_SECONDS = 300  # game seconds that an untouched lineup is left alone
+WALL_SECONDS = 240  # a driver still running after this is a hang
+
+
+class Hung(Exception):
+    def __init__(self, lineup):
+        super().__init__(f"a battle at lineup level {lineup} never ended")
+        self.lineup = lineup
+
+
+@dataclass
+class Outcome:
+    result: str  # win, lose, timeout or hang
+    seconds: float = 0
+    stars: int = 0
+
+
+@dataclass
+class Row:
+    chapter: int
+    level: int
+    difficulty: str
+    lineup: int | None  # the lowest lineup level that won, None when even the highest lost
+    seconds: float = 0
+    stars: int = 0
+    untouched: str = ""
+    battles: int = 0
+    hung_at: int | None = None  # the lineup level at which a battle never ended
+
+
+def start_commanders():
+    common = json.loads((CONTENT / "config/Common.json").read_text())
+    return [name for name in common["_startCommanders"]]
+
+
+def max_lineup_level():
+    lines = (CONTENT / "tables/upgrades/commander_level.csv").read_text().splitlines()[1:]
+    return max(int(line.split(",")[0]) for line in lines if line.strip())
+
+
+def run_drive(drive, commands, seed):
+    script = "\n".join(["until Home 60", *commands]) + "\n"
+    try:
+        done = subprocess.run([drive, "--seed", str(seed)], input=script, capture_output=True, text=True,
+                              timeout=WALL_SECONDS)
+    except subprocess.TimeoutExpired:
+        return None
+    answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    if done.returncode != 0 or len(answers) < len(commands) + 1:
+        failed = answers[-1] if answers else done.stderr[-300:]
+        raise RuntimeError(f"the driver failed on {commands}: {failed}")
+    return answers
+
+
+class Measure:
+    def __init__(self, drive, commanders, top, seed):
+        self.drive, self.commanders, self.top, self.seed = drive, commanders, top, seed
+
+    def lineup(self, level):
+        return "lineup " + " ".join(f"{name}:{level}" for name in self.commanders)
+
+    def autoplay(self, chapter, level, difficulty, lineup):
+        answers = run_drive(self.drive, [self.lineup(lineup), f"battle {chapter} {level} {difficulty}",
+                                         f"autoplay {AUTOPLAY_SECONDS}"], self.seed)
+        if answers is None:
+            return Outcome("hang")
+        last = answers[-1]
+        return Outcome(last["result"], last["seconds"], last["stars"])
+
+    def untouched(self, chapter, level, difficulty, lineup):
+        answers = run_drive(self.drive, [self.lineup(lineup), f"battle {chapter} {level} {difficulty}",
+                                         f"wait {UNTOUCHED_SECONDS}", "screen"], self.seed)
+        if answers is None:
+            return "hang"
+        windows = answers[-1]["windows"]
+        return "win" if "Win" in windows else "lose" if "Lose" in windows else "timeout"
+
+    def chain(self, chapter, difficulty, only):
+        """The levels of one chapter at one difficulty, each search starting from the last level's answer."""
+        rows, floor = [], 1
+        for level in range(1, LEVELS[chapter] + 1):
+            row = self.search(chapter, level, difficulty, floor)
+            if row.lineup is not None:
+                floor = row.lineup
+            if only is None or (chapter, level) in only:
+                rows.append(row)
+            print(f"{chapter}-{level} {difficulty}: lineup {row.lineup} in {row.seconds:.0f} s, "
+                  f"untouched {row.untouched}, {row.battles} battles, hung at {row.hung_at}", file=sys.stderr,
+                  flush=True)
+        return rows
+
+    def search(self, chapter, level, difficulty, start):
+        tried = {}
+
+        def wins(lineup):
+            if lineup not in tried:
+                tried[lineup] = self.autoplay(chapter, level, difficulty, lineup)
+                if tried[lineup].result in ("timeout", "hang"):
+                    raise Hung(lineup)
+            return tried[lineup].result == "win"
+
+        try:
+            return self.search_from(start, wins, tried, chapter, level, difficulty)
+        except Hung as hung:
+            return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-", hung_at=hung.lineup)
+
+    def search_from(self, start, wins, tried, chapter, level, difficulty):
+        low, high = start, None  # the highest known loss below `high`, the lowest known win
+        if wins(start):
+            high = start
+            step = max(1, start // 8)
+            while low > 1 and wins(max(1, low - step)):
+                high = low = max(1, low - step)
+            low = max(1, low - step) if high != 1 else 0
+        else:
+            # Up in growing steps to the first win or the cap.
+            step = max(1, start // 8)
+            while low < self.top:
+                probe = min(self.top, low + step)
+                if wins(probe):
+                    high = probe
+                    break
+                low, step = probe, step * 2
+        if high is None:
+            return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-")
+        while high - low > 1:
+            middle = (low + high) // 2
+            if wins(middle):
+                high = middle
+            else:
+                low = middle
+        best = tried[high]
+        untouched = self.untouched(chapter, level, difficulty, high)
+        return Row(chapter, level, difficulty, high, best.seconds, best.stars, untouched, len(tried) + 1)
+
+
+def write_table(rows, path, commanders, top):
+    by = {(r.chapter, r.level, r.difficulty): r for r in rows}
+    lines = [
+        "# Campaign tuning",
+        "",
+        "Written by `tools/tuning/measure.py`: every level played by the driver's autoplayer with the start lineup (" +
+        ", ".join(commanders) + f") at one level for all three, searched for the lowest lineup level (1 to {top})",
+        "that wins. Seconds are the winning battle's length; *untouched* is that lineup at that level left alone for",
+        f"{UNTOUCHED_SECONDS} s. One seed per battle, so a level near the edge may read a level or two either way.",
+        "",
+        "| Level | Easy | s | untouched | Normal | s | untouched | Hard | s | untouched |",
+        "|---|---|---|---|---|---|---|---|---|---|",
+    ]
+    for chapter, count in LEVELS.items():
+        for level in range(1, count + 1):
+            cells = [f"{chapter}-{level}"]
+            if not any((chapter, level, d) in by for d in DIFFICULTIES):
+                continue
+            for difficulty in DIFFICULTIES:
+                row = by.get((chapter, level, difficulty))
+                if row is None:
+                    cells += ["", "", ""]
+                elif row.hung_at is not None:
+                    cells += [f"hangs at {row.hung_at}", "", ""]
+                elif row.lineup is None:
+                    cells += ["not won", "", ""]
+                else:
+                    cells += [str(row.lineup), f"{row.seconds:.0f}", row.untouched]
+            lines.append("| " + " | ".join(cells) + " |")
+    lines += ["", summary(rows), ""]
+    path.write_text("\n".join(lines))
+
+
+def summary(rows):
+    won = [r for r in rows if r.lineup is not None]
+    later = [r for r in won if (r.chapter, r.level) >= (1, 4)]
+    short = [r for r in won if not 60 <= r.seconds <= 240]
+    untouched_lost = sum(r.untouched != "win" for r in later)
+    return "\n".join([
+        "## Summary",
+        "",
+        f"- Won: {len(won)} of {len(rows)}; never ended: {sum(r.hung_at is not None for r in rows)}.",
+        f"- From 1-4 on, the untouched lineup failed to win {untouched_lost} of {len(later)}.",
+        f"- Battles outside 60 to 240 s: {len(short)}" +
+        (" (" + ", ".join(f"{r.chapter}-{r.level} {r.difficulty} {r.seconds:.0f} s" for r in short) + ")"
+         if short else "") + ".",
+    ])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--drive", default=str(ROOT / "build/release/bin/drive"))
+    parser.add_argument("--out", default=str(ROOT / "docs/tuning.md"))
+    parser.add_argument("--only", nargs="*", help="levels to write, as CHAPTER-LEVEL; the chains still run from 1")
+    parser.add_argument("--chapters", nargs="*", type=int, default=list(LEVELS))
+    parser.add_argument("--jobs", type=int, default=4, choices=range(1, 5))
+    parser.add_argument("--seed", type=int, default=1)
+    arguments = parser.parse_args()
+    only = {tuple(int(n) for n in item.split("-")) for item in arguments.only} if arguments.only else None
+    commanders, top = start_commanders(), max_lineup_level()
+    measure = Measure(arguments.drive, commanders, top, arguments.seed)
+    chains = [(c, d) for c in arguments.chapters for d in DIFFICULTIES]
+    # The longest chains first, so that the four drivers finish together.
+    chains.sort(key=lambda chain: -LEVELS[chain[0]])
+    with ThreadPoolExecutor(arguments.jobs) as pool:
+        results = list(pool.map(lambda chain: measure.chain(*chain, only), chains))
+    rows = [row for chain in results for row in chain]
+    write_table(rows, Path(arguments.out), commanders, top)
+    print(summary(rows))
+
+
+if __name__ == "__main__":
+    main()
