@@ -62,6 +62,7 @@ struct Floor::Impl {
     float Uniform() { return std::uniform_real_distribution<float>(0, 1)(random); }
 
     void RandomPoint(float* point, dtPolyRef* polygon) {
+        // The mesh query takes a plain function for its numbers, so it reaches this floor's source through here.
         static Impl* current = nullptr;
         current = this;
         if (dtStatusFailed(query->findRandomPoint(&filter, [] { return current->Uniform(); }, polygon, point)))

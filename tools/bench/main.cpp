@@ -127,21 +127,48 @@ bool IsBattling() {
     return game && game->IsBattling();
 }
 
-// Plays the battle with the driver's autoplayer while the melee is kept at `target`; times the frames after the warm
-// ones.
-Timings Fight(Driver& driver, Melee& melee, int target, const Lengths& lengths) {
+// Begins the measured battle; how long that took, in milliseconds.
+double BeginBattle(Driver& driver) {
+    const Clock::time_point start = Clock::now();
+    if (const std::optional<Json> answer = driver.Run(BattleCommand); !answer || answer->Find("ok")->text != "true")
+        throw std::runtime_error("the battle did not start: " + (answer ? answer->Dump() : std::string()));
+    const double milliseconds = MillisecondsSince(start);
+    const Battlefield* field = Battlefield::Find();
+    if (!field || !field->attackSide() || !field->defenseSide() || !field->unitsHolder())
+        throw std::runtime_error("the battle has no field");
+    return milliseconds;
+}
+
+// Plays the battle with the driver's autoplayer while the melee is kept at `target`, and times the frames after the
+// warm ones. A battle that ends before enough frames are timed (the raiders may burn the village) is begun again, and
+// warmed again.
+Timings Fight(Driver& driver, int target, const Lengths& lengths, int& restarts) {
+    constexpr int MostRestarts = 3;
     Timings timings;
+    std::unique_ptr<Melee> melee;
     int frame = 0;
     double troops = 0;
     driver.WatchFrames([&](double milliseconds) {
+        if (!melee) // the battle is being begun
+            return;
         if (frame++ >= lengths.warmFrames) {
             timings.milliseconds.push_back(milliseconds);
-            troops += melee.Living();
+            troops += melee->Living();
         }
-        melee.TopUp(target);
+        melee->TopUp(target);
     });
-    melee.TopUp(target);
-    while (frame < lengths.warmFrames + lengths.measureFrames && IsBattling()) {
+    while (static_cast<int>(timings.milliseconds.size()) < lengths.measureFrames) {
+        if (!IsBattling() || !melee) {
+            if (melee && ++restarts > MostRestarts)
+                throw std::runtime_error("the battle keeps ending before the melee of " + std::to_string(target) +
+                                         " is measured");
+            melee.reset();
+            if (!IsBattling())
+                BeginBattle(driver);
+            melee = std::make_unique<Melee>(*Battlefield::Find());
+            melee->TopUp(target);
+            frame = 0;
+        }
         GameManager& game = *GameManager::Find();
         if (game.IsAskingForRevive())
             game.RequestRevive();
@@ -150,9 +177,6 @@ Timings Fight(Driver& driver, Melee& melee, int target, const Lengths& lengths) 
             throw std::runtime_error("the autoplayer failed: " + (answer ? answer->Dump() : std::string()));
     }
     driver.WatchFrames(nullptr);
-    if (static_cast<int>(timings.milliseconds.size()) < lengths.measureFrames)
-        throw std::runtime_error("the battle ended after " + std::to_string(frame) + " frames of the melee of " +
-                                 std::to_string(target));
     timings.troops = troops / static_cast<double>(timings.milliseconds.size());
     return timings;
 }
@@ -171,7 +195,7 @@ Timings FloorTimings(int agents, const Lengths& lengths) {
 }
 
 Json Measure(const Lengths& lengths) {
-    Clock::time_point start = Clock::now();
+    const Clock::time_point start = Clock::now();
     Driver driver(Driver::Options{});
     if (!driver.StepUntil(HomeSeconds, [] {
             const GameManager* game = GameManager::Find();
@@ -180,23 +204,16 @@ Json Measure(const Lengths& lengths) {
         throw std::runtime_error("the game did not reach its home");
     const double startup = MillisecondsSince(start);
 
-    start = Clock::now();
-    if (const std::optional<Json> answer = driver.Run(BattleCommand); !answer || answer->Find("ok")->text != "true")
-        throw std::runtime_error("the battle did not start: " + (answer ? answer->Dump() : std::string()));
-    const double battleLoad = MillisecondsSince(start);
-
-    Battlefield* field = Battlefield::Find();
-    if (!field || !field->attackSide() || !field->defenseSide() || !field->unitsHolder())
-        throw std::runtime_error("the battle has no field");
-    Melee melee(*field);
-    const Timings small = Fight(driver, melee, SmallMelee, lengths);
+    const double battleLoad = BeginBattle(driver);
+    int restarts = 0;
+    const Timings small = Fight(driver, SmallMelee, lengths, restarts);
     const Timings floor = FloorTimings(SmallMelee, lengths);
     const double peakResident = PeakResidentMegabytes();
 
     OffscreenDisplay::Capture();
     const RenderStats drawn = Shared<RenderStats>();
 
-    const Timings large = Fight(driver, melee, LargeMelee, lengths);
+    const Timings large = Fight(driver, LargeMelee, lengths, restarts);
 
     return Json::MakeObject({
         {"step_ms", Rounded(small.Mean())},
@@ -211,6 +228,7 @@ Json Measure(const Lengths& lengths) {
         {"troops", Rounded(small.troops)},
         {"troops_400", Rounded(large.troops)},
         {"frames", static_cast<int>(small.milliseconds.size())},
+        {"restarts", restarts},
     });
 }
 
