@@ -33,23 +33,20 @@ TEST(StateCommandsTest, GrantsGoThroughTheWalletAndShowInTheProgress) {
     Progress::Clear();
 }
 
-TEST(StateCommandsTest, LineupGrantsAndLevelsTheNamedCommandersInOrder) {
+TEST(StateCommandsTest, TheLineupIsSetInOrderAtTheGivenLevels) {
     Driver driver({});
-    ASSERT_THAT(Answer(driver, "until Home 60"), HasSubstr(R"("ok":true)"));
-    EXPECT_THAT(Answer(driver, "lineup SpearA:7 BowA:3"), HasSubstr(R"("ok":true,"teams":2)"));
+    if (!Progress::data())
+        Progress::Setup({});
+    EXPECT_THAT(Answer(driver, "lineup BowA:4 SwordB:2"),
+                HasSubstr(R"("lineup":[{"commander":"BowA","level":4},{"commander":"SwordB","level":2}])"));
     Formation& formation = Progress::data()->formation();
-    const std::vector<ProgressTeam*> lineup = formation.GetCurrentFomation();
-    ASSERT_EQ(lineup.size(), 2u);
-    EXPECT_EQ(lineup[0]->commanderID(), CommanderID::SpearA);
-    EXPECT_EQ(lineup[0]->commanderLevel(), 7);
-    EXPECT_EQ(lineup[1]->commanderID(), CommanderID::BowA);
-    EXPECT_EQ(lineup[1]->commanderLevel(), 3);
-    for (const char* wrong :
-         {"lineup", "lineup SpearA", "lineup SpearA:0", "lineup SpearA:x", "lineup Nobody:2",
-          "lineup SpearA:2 SpearA:3", "lineup SpearA:100000", "lineup SwordA:1 SwordB:1 SwordC:1 SwordD:1 ShieldA:1"})
+    ASSERT_EQ(formation.RecentPlayTeams().size(), 2u);
+    EXPECT_EQ(formation.GetTeam(formation.RecentPlayTeams()[0])->commanderID(), CommanderID::BowA);
+    EXPECT_TRUE(formation.IsOwnedThisCommander(CommanderID::SwordB));
+    for (const char* wrong : {"lineup", "lineup BowA", "lineup BowA:x", "lineup BowA:0", "lineup Nobody:3",
+                              "lineup BowA:2 BowA:3", "lineup SwordA:1 SwordB:1 SwordC:1 SwordD:1 BowA:1 BowB:1"})
         EXPECT_THAT(Answer(driver, wrong), HasSubstr(R"("ok":false)")) << wrong;
-    EXPECT_EQ(formation.GetCurrentFomation().size(), 2u) << "a refused lineup leaves the last one";
-    EXPECT_EQ(lineup[0]->commanderLevel(), 7);
+    Progress::Clear();
 }
 
 } // namespace

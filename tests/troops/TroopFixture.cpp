@@ -125,7 +125,7 @@ TestSoldier& TroopFixture::Spawn(TestTeam& team, Vec3 position, float attackValu
     row.RagePoint = nextRagePoint;
     TroopStatConfig unit;
     unit._classify._sideID = team.Side().sideID();
-    unit._classify._commanderID = CommanderID::SwordA;
+    unit._classify._commanderID = nextCommanderID;
     unit._classify._attackerID = nextAttackerID;
     unit._classify._isCommander = nextIsCommander;
     unit._classify._attackerClassID = nextAttackerClass;

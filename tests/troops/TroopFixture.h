@@ -58,8 +58,10 @@ public:
     float SeaLevel() const override { return seaLevel; }
     void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
     const ClassPassiveBonuses* SkillTree() const override { return skillTree; }
+    Signal<>* CurrentWaveEndNotice() override { return &waveEnd; }
 
     std::vector<Troop*> troops;
+    Signal<> waveEnd;
     std::vector<std::string> sounds;
     const ClassPassiveBonuses* skillTree = nullptr;
     TroopSide* opponent = nullptr;
@@ -114,6 +116,7 @@ protected:
     TroopAnimConfig animations;                                   // The shared clips, at their own speeds.
     AttackerClassID nextAttackerClass = AttackerClassID::Militia; // Of the raiders spawned from now.
     AttackerID nextAttackerID = AttackerID::S1_MilitiaA;
+    CommanderID nextCommanderID = CommanderID::SwordA; // Of the defenders spawned from now.
     bool nextIsCommander = false;
     float nextRagePoint = 0;
     TroopExtraAI nextExtraAI; // Of every troop spawned from now.

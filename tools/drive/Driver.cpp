@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/Screen.h"
 
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -84,8 +85,13 @@ void Driver::StepFrames(int frames) {
     for (int frame = 0; frame < frames && !Application::isQuitRequested(); ++frame) {
         if (s_isQuitRequested)
             Application::Quit();
-        else
+        else if (!_frameWatcher)
             _engine->Step();
+        else {
+            const auto start = std::chrono::steady_clock::now();
+            _engine->Step();
+            _frameWatcher(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -41,6 +42,8 @@ public:
 
     // Lets the game run for whole frames of 1/60 s.
     void StepFrames(int frames);
+    // Called after each frame with its real duration in milliseconds; the benchmark times frames with it.
+    void WatchFrames(std::function<void(double)> watcher) { _frameWatcher = std::move(watcher); }
     void StepSeconds(double seconds);
     // Runs frames until `done` holds, for at most `seconds`; whether it came to hold.
     bool StepUntil(double seconds, const std::function<bool()>& done);
@@ -55,6 +58,7 @@ private:
     Options _options;
     std::unique_ptr<TemporaryDirectory> _temporary;
     std::optional<Engine> _engine;
+    std::function<void(double)> _frameWatcher;
 };
 
 } // namespace ostrabay

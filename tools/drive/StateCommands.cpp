@@ -1,22 +1,24 @@
 // The driver's commands about the save: what it holds, and grants through the wallet.
-#include "data/Constant.h"
+#include "commanders/gear/GearController.h"
 #include "data/config/GameConfig.h"
 #include "data/items/BaseItem.h"
 #include "data/troops/UpgradesConfigV2.h"
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Serialize.h"
+#include "foundation/events/EventDispatcher.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/progress/ProgressTeam.h"
 #include "state/wallet/Wallet.h"
-
-#include <algorithm>
-#include <charconv>
 
 namespace ostrabay {
 namespace {
 
 constexpr char DriveSource[] = "drive";
+constexpr size_t MaxLineup = 5;
 
 ProgressData& LiveProgress() {
     ProgressData* data = Progress::data();
@@ -31,8 +33,12 @@ void ShowProgress(Driver&, const DriveArguments& arguments, Json& answer) {
 }
 
 void Grant(Driver&, const DriveArguments& arguments, Json& answer) {
-    arguments.ExpectCount(3, 3);
+    arguments.ExpectCount(3, 4);
     LiveProgress();
+    // "popup" shows what a real reward shows: the new-commander celebration, then the reward popup.
+    const bool showPopup = arguments.size() == 4 && arguments.Word(3) == "popup";
+    if (arguments.size() == 4 && !showPopup)
+        throw DriveError("grant takes only \"popup\" after the amount");
     const std::string text = arguments.Word(0) + ":" + arguments.Word(1) + " " + arguments.Word(2);
     std::optional<BaseItem> item = BaseItem::FromText(text);
     if (!item || item->Amount <= 0)
@@ -43,67 +49,59 @@ void Grant(Driver&, const DriveArguments& arguments, Json& answer) {
         item->Amount = 1;
         items.assign(static_cast<size_t>(items[0].Amount), *item);
     }
-    const std::vector<BaseItem> granted = GameUtils::EarnData(items, DriveSource, false);
+    const std::vector<BaseItem> granted = GameUtils::EarnData(items, DriveSource, showPopup);
     answer.Set("granted", WriteJson(TypedOf(granted), JsonStyle::Stored));
 }
 
-struct LineupEntry {
-    CommanderID commander;
-    int level = 0;
-};
-
-// One NAME:LEVEL word of a lineup.
-LineupEntry ParseLineupEntry(const std::string& word, int maxLevel) {
-    const size_t colon = word.find(':');
-    const std::optional<CommanderID> commander =
-        colon == std::string::npos ? std::nullopt : ParseEnum<CommanderID>(word.substr(0, colon));
-    int level = 0;
-    if (commander) {
-        const std::string digits = word.substr(colon + 1);
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
-        if (error != std::errc() || end != digits.data() + digits.size())
-            level = 0;
-    }
-    if (!commander || level < 1 || level > maxLevel)
-        throw DriveError("not a commander at a level from 1 to " + std::to_string(maxLevel) + ": " + word);
-    return {*commander, level};
-}
-
-// The whole lineup is read before anything changes; commanders not owned yet are granted through the wallet.
-void Lineup(Driver&, const DriveArguments& arguments, Json& answer) {
-    arguments.ExpectCount(1, Constant::maxSlotInCommander);
+// "SwordA:12 BowB:3": those commanders, owned or granted, at those levels, become the selected lineup in that order.
+void SetLineup(Driver&, const DriveArguments& arguments, Json& answer) {
+    arguments.ExpectCount(1, MaxLineup);
     Formation& formation = LiveProgress().formation();
-    const GameConfig* config = Progress::config();
-    if (!config)
-        throw DriveError("the game has no config");
-    const int maxLevel = config->UpgradesV2().GetCommanderMaxLevelCanReach();
-    std::vector<LineupEntry> entries;
-    for (const std::string& word : arguments.words) {
-        const LineupEntry entry = ParseLineupEntry(word, maxLevel);
-        if (std::ranges::find(entries, entry.commander, &LineupEntry::commander) != entries.end())
-            throw DriveError("the lineup names a commander twice: " + word);
-        entries.push_back(entry);
+    std::vector<std::pair<CommanderID, int>> wanted;
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& word = arguments.Word(index);
+        const size_t colon = word.find(':');
+        const std::optional<CommanderID> id = ParseEnum<CommanderID>(word.substr(0, colon));
+        if (!id || colon == std::string::npos)
+            throw DriveError("not NAME:LEVEL: " + word);
+        int level = 0;
+        try {
+            level = std::stoi(word.substr(colon + 1));
+        } catch (const std::exception&) {
+            throw DriveError("not NAME:LEVEL: " + word);
+        }
+        const GameConfig* config = Progress::config();
+        if (level < 1 || (config && level > config->UpgradesV2().GetCommanderMaxLevelCanReach()))
+            throw DriveError("no such level: " + word);
+        for (const auto& [other, ignored] : wanted)
+            if (other == *id)
+                throw DriveError("twice in the lineup: " + word);
+        wanted.emplace_back(*id, level);
     }
-    std::vector<int> teams;
-    for (const LineupEntry& entry : entries) {
-        if (!formation.IsOwnedThisCommander(entry.commander))
-            if (const std::optional<BaseItem> card =
-                    BaseItem::FromText("Commander:" + std::string(EnumName(entry.commander)) + " 1"))
-                GameUtils::EarnData({*card}, DriveSource, false);
-        ProgressTeam* team = formation.GetTeam(entry.commander);
+    std::vector<int> lineup;
+    for (const auto& [id, level] : wanted) {
+        ProgressTeam* team = formation.GetTeam(id);
         if (!team)
-            throw DriveError("the commander could not be granted: " + std::string(EnumName(entry.commander)));
-        team->SetCommanderLevel(entry.level);
-        teams.push_back(team->ID());
+            team = &formation.CreateNewTeam(id);
+        team->SetCommanderLevel(level);
+        lineup.push_back(team->ID());
+        GearController::Current().RefreshCommander(id);
     }
-    formation.OnForceTeamDeployed(teams);
-    answer.Set("teams", static_cast<int>(teams.size()));
+    formation.RecentPlayTeams() = lineup;
+    Progress::OnDataChanged();
+    EventDispatcher::PostEvent(EventID::ChangeTeamCommander);
+    std::vector<Json> teams;
+    for (const int teamID : formation.RecentPlayTeams())
+        if (const ProgressTeam* team = formation.GetTeam(teamID))
+            teams.push_back(
+                Json::MakeObject({{"commander", EnumName(team->commanderID())}, {"level", team->commanderLevel()}}));
+    answer.Set("lineup", Json::MakeArray(std::move(teams)));
 }
 
 } // namespace
 
+REGISTER_DRIVE_COMMAND(lineup, "lineup", "NAME:LEVEL...", SetLineup);
 REGISTER_DRIVE_COMMAND(progress, "progress", "", ShowProgress);
-REGISTER_DRIVE_COMMAND(grant, "grant", "KIND ID AMOUNT", Grant);
-REGISTER_DRIVE_COMMAND(lineup, "lineup", "NAME:LEVEL...", Lineup);
+REGISTER_DRIVE_COMMAND(grant, "grant", "KIND ID AMOUNT [popup]", Grant);
 
 } // namespace ostrabay

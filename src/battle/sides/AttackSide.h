@@ -43,6 +43,7 @@ public:
 
     // When a wave is over, and when a revive ends the current one.
     Signal<> onCurrentWaveEnd;
+    Signal<>* CurrentWaveEndNotice() override { return &onCurrentWaveEnd; }
     // A boss's boat is launched: the battle window shows its notice.
     Signal<AttackerID> onBossBoat;
 

@@ -8,6 +8,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/wallet/WalletServices.h"
+#include "ui/items/ItemViews.h"
 
 namespace ostrabay {
 
@@ -37,6 +38,10 @@ GearController& GearController::Install() {
     WalletServices& services = WalletServices::Get();
     services.refreshCommander = [](CommanderID commanderID) { Current().RefreshCommander(commanderID); };
     services.resetCanMerge = [] { Current().ResetCanMerge(); };
+    ItemViews::Register(RewardID::Commander, TemplateKey{"ui/commanders/items/Commander"});
+    ItemViews::Register(RewardID::CommanderCard, TemplateKey{"ui/commanders/items/CommanderCard"});
+    ItemViews::Register(RewardID::Gear, TemplateKey{"ui/commanders/items/Gear"});
+    ItemViews::Register(RewardID::GearMaterial, TemplateKey{"ui/commanders/items/GearMaterial"});
     services.trackGearEarn = [](const BaseItem& gear, const std::string& source) {
         if (const GearItemController* model = Current().GetGear(gear))
             model->TrackingEarn(source);

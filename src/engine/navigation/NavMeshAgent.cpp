@@ -70,6 +70,7 @@ bool NavMeshAgent::Place() {
         return false;
     }
     _hasPath = false;
+    _path.reset();
     _isBraking = false;
     ApplyParameters();
     node().SetPosition(*spot);
@@ -83,6 +84,7 @@ void NavMeshAgent::Leave() {
             world->crowd()->removeAgent(_index);
     _index = -1;
     _hasPath = false;
+    _path.reset();
     _isBraking = false;
 }
 
@@ -171,6 +173,7 @@ bool NavMeshAgent::SetDestination(Vec3 destination) {
 
     _destination = destination;
     _hasPath = true;
+    _path.reset();
     if (std::exchange(_isBraking, false))
         ApplyParameters();
     return true;
@@ -180,18 +183,23 @@ void NavMeshAgent::ResetPath() {
     if (_index >= 0)
         Crowd().resetMoveTarget(_index);
     _hasPath = false;
+    _path.reset();
     if (std::exchange(_isBraking, false))
         ApplyParameters();
 }
 
 float NavMeshAgent::remainingDistance() const {
-    return _hasPath ? path().length() : 0.f;
+    return _index >= 0 && _hasPath ? CurrentPath().length() : 0.f;
 }
 
 NavPath NavMeshAgent::path() const {
-    NavPath path;
-    if (_index < 0 || !_hasPath)
-        return path;
+    return _index >= 0 && _hasPath ? CurrentPath() : NavPath{};
+}
+
+const NavPath& NavMeshAgent::CurrentPath() const {
+    if (_path)
+        return *_path;
+    NavPath& path = _path.emplace();
     const dtCrowdAgent& agent = *Crowd().getAgent(_index);
     const NavMesh& mesh = Mesh();
     std::vector<Vec3> corners(MaxPolygons);
@@ -250,6 +258,7 @@ void NavMeshAgent::BeforeStep() {
 void NavMeshAgent::AfterStep(float seconds) {
     if (_index < 0)
         return;
+    _path.reset();
     const dtCrowdAgent& agent = *Crowd().getAgent(_index);
     node().SetPosition(Mesh().OnSurface(Vec3(agent.npos[0], agent.npos[1], agent.npos[2])));
     const Vec3 heading = Math::Flat(Vec3(agent.vel[0], agent.vel[1], agent.vel[2]));

@@ -3,7 +3,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/navigation/NavPath.h"
+
 #include "engine/scene/Component.h"
+#include <optional>
 
 namespace ostrabay {
 
@@ -68,6 +70,8 @@ private:
     bool Place();
     void Leave();
     void ApplyParameters();
+    // The path as the crowd left it; found at the first ask after each change, as several parts ask at every frame.
+    const NavPath& CurrentPath() const;
     // Before and after the crowd moves.
     void BeforeStep();
     void AfterStep(float seconds);
@@ -88,6 +92,7 @@ private:
     bool _isBraking = false;
     bool _warnedOffMesh = false;
     uint32_t _writtenVersion = 0;
+    mutable std::optional<NavPath> _path;
 
     FIELDS(NavMeshAgent, _speed, _acceleration, _angularSpeed, _updateRotation, _stoppingDistance, _radius, _height,
            _avoidance)

@@ -74,6 +74,19 @@ struct Touching : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
+// Two objects of which neither moves under the world's forces never push each other, so the world makes no pair of
+// them: without it, every troop's collider that follows its walk would be tested against all it passes, at each step,
+// for contacts that nothing reads. A body that changes kind is added anew, and its pairs are judged again.
+struct MovingPairsOnly : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        return !static_cast<const btCollisionObject*>(a->m_clientObject)->isStaticOrKinematicObject() ||
+               !static_cast<const btCollisionObject*>(b->m_clientObject)->isStaticOrKinematicObject();
+    }
+};
+
 bool Contains(const std::vector<ObjectId>& ids, ObjectId id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -83,6 +96,7 @@ bool Contains(const std::vector<ObjectId>& ids, ObjectId id) {
 struct PhysicsWorld::Impl {
     Impl() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity(btVector3(0, -9.81f, 0));
+        world.getPairCache()->setOverlapFilterCallback(&pairFilter);
         gDeactivationTime = SleepDelay;
     }
 
@@ -110,6 +124,7 @@ struct PhysicsWorld::Impl {
             world.removeCollisionObject(&object);
     }
 
+    MovingPairsOnly pairFilter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;

@@ -65,7 +65,7 @@ void PuppetGraphic::OnUpdate() {
         return;
     const float duration = _playing->duration;
     const float from = std::exchange(_isStarting, false) ? -1 : _time;
-    const float to = _time + Time::unscaledDeltaTime();
+    const float to = _time + Time::unscaledDeltaTime() * _timeScale;
     if (to < duration) {
         _time = to;
         Announce(from, to);

@@ -31,6 +31,9 @@ public:
     bool isPlaying() const { return _isPlaying; }
     // Seconds into the clip.
     float time() const { return _time; }
+    // How fast the clip runs: 1 as authored, 0 frozen in its pose.
+    void SetTimeScale(float timeScale) { _timeScale = timeScale; }
+    float timeScale() const { return _timeScale; }
 
     void Draw(DrawList& list, const DrawState& state) const override;
 
@@ -49,6 +52,7 @@ private:
     float _time = 0;
     bool _isPlaying = false;
     bool _isStarting = false;
+    float _timeScale = 1;
 
     FIELDS(PuppetGraphic, _puppet, _clip, _loop)
 };

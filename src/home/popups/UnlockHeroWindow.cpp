@@ -1,16 +1,19 @@
 #include "home/popups/UnlockHeroWindow.h"
 
+#include "battle/effects/EffectUnit.h"
+#include "commanders/commander/CommanderController.h"
+#include "commanders/gear/GearController.h"
 #include "data/commanders/CommanderExts.h"
-#include "data/config/GameConfig.h"
 #include "data/terms/TermHelper.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "state/progress/Progress.h"
+#include "foundation/pools/PoolHelper.h"
+#include "home/stage/HomeStage.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
 
 namespace ostrabay {
 
@@ -18,15 +21,34 @@ void UnlockHeroWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     if (const auto* commander = std::any_cast<CommanderID>(&showParam))
         _commander = *commander;
+    else if (const auto* controller = std::any_cast<CommanderController*>(&showParam); controller && *controller)
+        _commander = (*controller)->commanderID();
     if (!_commander)
         return;
-    if (const GameConfig* config = Progress::config())
-        imageCard->SetSprite(
-            config->GetAtlas(AtlasType::AtlasCommander).GetSprite("Commander" + EnumName(*_commander) + "_manh"));
     textName->SetText(TermHelper::CommanderName(*_commander));
     if (Label* label = textClass.get())
         label->SetText(TermHelper::DefenderClass(CommanderExts::ToClassID(*_commander)));
+    Present(*_commander);
+}
+
+Task<> UnlockHeroWindow::Present(CommanderID commanderID) {
+    UIManager* ui = UIManager::Find();
+    if (ui)
+        co_await ui->SetActiveCommander3D(GearController::Current().GetCommander(commanderID), *commanderPosMarker,
+                                          TeamChangeFrom::None, false);
     Shared<UIServices>().PlaySound(&UISoundConfig::gachaNewHero);
+    const Ref<HomeStage> stage = co_await Shortcut::GetHomeStage();
+    if (stage && IsOpen())
+        _fx = stage->OnCommanderUnlock();
+}
+
+void UnlockHeroWindow::OnHide() {
+    Window::OnHide();
+    if (UIManager* ui = UIManager::Find())
+        ui->SetInactiveCommander3D();
+    if (EffectUnit* fx = _fx.get(); fx && fx->node().activeSelf())
+        PoolHelper::TryPool(fx->node());
+    _fx = nullptr;
 }
 
 REGISTER_COMPONENT(UnlockHeroWindow);

@@ -1,5 +1,5 @@
-// The celebration of a commander that a reward has just unlocked: its card, its name and its class. Shown again by
-// uncovering, it keeps its commander.
+// The celebration of a commander that a reward has just unlocked: the commander in 3D on the home stage, landing in a
+// burst of light, with its name and its class. Shown again by uncovering, it keeps its commander.
 #pragma once
 
 #include "data/ids/CommanderID.h"
@@ -9,23 +9,30 @@
 
 namespace ostrabay {
 
-class Image;
+class CommanderController;
+class EffectUnit;
 class Label;
+class Node;
 
 class UnlockHeroWindow : public Window {
 public:
     std::optional<CommanderID> shown() const { return _commander; }
 
 protected:
+    // Takes the `CommanderID` or the `CommanderController*` to present.
     void OnShow(const std::any& showParam) override;
+    void OnHide() override;
 
 private:
-    Ref<Image> imageCard;
+    Task<> Present(CommanderID commanderID);
+
+    Ref<Node> commanderPosMarker;
     Ref<Label> textName;
     OptionalRef<Label> textClass;
     std::optional<CommanderID> _commander;
+    Ref<EffectUnit> _fx;
 
-    FIELDS(UnlockHeroWindow, imageCard, textName, textClass)
+    FIELDS(UnlockHeroWindow, commanderPosMarker, textName, textClass)
 };
 
 } // namespace ostrabay

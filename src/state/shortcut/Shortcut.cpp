@@ -1,5 +1,6 @@
 #include "state/shortcut/Shortcut.h"
 
+#include "home/stage/HomeStage.h"
 #include "services/analytics/TrackingService.h"
 #include "state/flow/GameManager.h"
 #include "state/flow/Vozizod.h"
@@ -73,6 +74,14 @@ const QuickBuild& Shortcut::BuildInfo() {
 class Inventory* Shortcut::Inventory() {
     ProgressData* data = Progress::data();
     return data ? &data->inventory() : nullptr;
+}
+
+class HomeStage* Shortcut::HomeStage() {
+    return ostrabay::HomeStage::Find();
+}
+
+Task<Ref<class HomeStage>> Shortcut::GetHomeStage() {
+    co_return Ref<class HomeStage>(ostrabay::HomeStage::Ensure());
 }
 
 } // namespace ostrabay

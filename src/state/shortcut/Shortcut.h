@@ -2,6 +2,9 @@
 // or the game manager itself, does not exist.
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
 namespace ostrabay {
 
 class AllQuestController;
@@ -10,6 +13,7 @@ class AudioService;
 class FirebaseService;
 class GameConfig;
 class GameController;
+class HomeStage;
 class Inventory;
 class MAXAdService;
 class SingularService;
@@ -35,6 +39,10 @@ public:
     static AppsflyerService* Appsflyer();
     static const QuickBuild& BuildInfo();
     static class Inventory* Inventory();
+    // The home stage, or null while it is not made.
+    static class HomeStage* HomeStage();
+    // The home stage, made when it is missing; null outside the home state.
+    static Task<Ref<class HomeStage>> GetHomeStage();
 };
 
 } // namespace ostrabay

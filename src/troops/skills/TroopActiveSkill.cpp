@@ -193,6 +193,12 @@ Routine TroopActiveSkill::RunSweep(Sweep sweep, Vec3 origin, Vec3 direction, std
     StopSweepEffect();
 }
 
+void TroopActiveSkill::StopSweep(Routine& handle) {
+    handle.Stop();
+    StopSweepEffect();
+    _sweepHits.clear();
+}
+
 void TroopActiveSkill::StopSweepEffect() {
     _sweepTween.Kill();
     if (EffectUnit* effect = _sweepEffect.get())

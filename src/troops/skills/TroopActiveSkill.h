@@ -86,6 +86,8 @@ protected:
         float nodeRadius = 1;
     };
     void RestartSweep(Routine& handle, Sweep sweep, const EffectUnitConfig& travel, std::function<void(Troop&)> hit);
+    // Ends the sweep in `handle` now, with its travelling effect.
+    void StopSweep(Routine& handle);
 
     OptionalRef<ParticleSystem> _vfxTurnByCast; // Shown while casting.
     OptionalRef<ParticleSystem> _vfxTurnByBuff; // Shown while buffing.

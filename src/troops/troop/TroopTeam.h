@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/SideID.h"
+#include "engine/core/Signal.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     virtual const ClassPassiveBonuses* SkillTree() const { return nullptr; }
     // The island's sea level, in metres.
     virtual float SeaLevel() const { return 0; }
+    // The raiders' side tells here when its current wave has ended; the defenders' side has no waves.
+    virtual Signal<>* CurrentWaveEndNotice() { return nullptr; }
 };
 
 class TroopTeam {

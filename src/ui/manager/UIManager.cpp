@@ -1,5 +1,6 @@
 #include "ui/manager/UIManager.h"
 
+#include "commanders/commander/CommanderController.h"
 #include "data/terms/TermHelper.h"
 #include "data/terms/TermKey.h"
 #include "engine/core/Application.h"
@@ -9,6 +10,7 @@
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "home/stage/HomeStage.h"
 #include "ui/UIServices.h"
 #include "ui/manager/NoticeYesWindowData.h"
 #include "ui/widgets/WindowTab.h"
@@ -254,6 +256,20 @@ void UIManager::ShowMessage(const std::string& message, Callback<> onClose) {
 
 void UIManager::ShowNoticeLimit() {
     ShowMessage(TermHelper::PurchaseLimit());
+}
+
+Task<> UIManager::SetActiveCommander3D(CommanderController& controller, Node& commanderPosMarker,
+                                       TeamChangeFrom teamChangeFrom, bool smallOrBigModel) {
+    HomeStage* stage = HomeStage::Ensure();
+    if (!stage)
+        return {};
+    stage->SetVisible(true);
+    return stage->ChangeTeam(controller.UserData(), teamChangeFrom, commanderPosMarker, smallOrBigModel);
+}
+
+void UIManager::SetInactiveCommander3D() {
+    if (HomeStage* stage = HomeStage::Find())
+        stage->SetVisible(false);
 }
 
 void UIManager::RequestBlockScreen(bool isBlock) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/ids/GotoWindowType.h"
+#include "data/ids/TeamChangeFrom.h"
 #include "data/ids/WindowID.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
@@ -17,6 +18,8 @@
 
 namespace ostrabay {
 
+class CommanderController;
+class Node;
 class WindowTab;
 
 class UIManager : public Component {
@@ -64,6 +67,12 @@ public:
     void ShowMessage(const std::string& message, Callback<> onClose = {});
     void ShowNoticeLimit();
     void RequestBlockScreen(bool isBlock);
+
+    // Shows the home stage with the commander's model standing at the marker, sliding in as `teamChangeFrom` says;
+    // `smallOrBigModel` true gives the smaller model. Callers need not wait for it.
+    Task<> SetActiveCommander3D(CommanderController& controller, Node& commanderPosMarker,
+                                TeamChangeFrom teamChangeFrom, bool smallOrBigModel);
+    void SetInactiveCommander3D();
 
     static bool IsScreenWindow(WindowID windowID);
     static bool IsStacked(WindowID windowID);

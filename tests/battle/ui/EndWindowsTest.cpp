@@ -363,6 +363,19 @@ TEST_F(EndWindowsTest, TheCountdownHoldsWhileTheVideoPlaysAndAVideoThatEndsLateR
         ADD_FAILURE() << error;
 }
 
+TEST_F(EndWindowsTest, AGemClickAfterTheBattleEndedKeepsTheGems) {
+    EnterBattle();
+    game->RequestAskForReviveWhenLost();
+    Step();
+    const BaseItem gems(RewardID::Gem, Constant::GemRevive);
+    GameUtils::EarnData(gems, "test", false);
+    const int owned = Owned(gems);
+    game->ForceEndBattle(); // the battle ends while the offer still shows
+    Press(WindowOf<ReviveWindow>(WindowID::Revive), "buttonReviveGem");
+    EXPECT_EQ(Owned(gems), owned);
+    EXPECT_THAT(stage.calls, Not(Contains("revive")));
+}
+
 TEST_F(EndWindowsTest, AWatchedVideoRevivesTheBattle) {
     EnterBattle();
     game->RequestAskForReviveWhenLost();
@@ -415,9 +428,9 @@ TEST_F(EndWindowsTest, TheTeamButtonOfADefeatLeadsHomeToTheCommanders) {
     RunFor(4);
     EXPECT_FALSE(lose);
     EXPECT_TRUE(game->IsInHome());
-    // The team picker is asked for once home is reached (it is still to be built).
-    EXPECT_THAT(log.lines, Contains(HasSubstr("RequestOpenWindow PickCommander")));
-    log.TakeErrors();
+    // The team picker opens once home is reached.
+    const Window* pick = game->UI()->GetWindow(WindowID::PickCommander);
+    EXPECT_TRUE(pick && pick->IsOpen());
 }
 
 // The tower's own end bodies come with the tower; until then its windows lead home, and its restart is free.

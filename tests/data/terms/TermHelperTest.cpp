@@ -21,7 +21,8 @@ protected:
                                           "item/heroshard = A {0} shard\n"
                                           "ui/rarity_epic = Epic\n"
                                           "ui/broken = {2} and {\n");
-        Content::Put("terms/en/troops.txt", ""); // The commanders' names too.
+        Content::Put("terms/en/troops.txt", "");     // The commanders' names too,
+        Content::Put("terms/en/commanders.txt", ""); // and the rarities.
     }
 
     ~TermHelperTest() override { ConfigQueries::Install(nullptr); }
@@ -56,7 +57,7 @@ TEST_F(TermHelperTest, ItemNamesFollowTheKindOfTheItem) {
     EXPECT_EQ(TermHelper::GetName(BaseItem(RewardID::Commander, 1, 0)), "item/randomcommandercard");
     EXPECT_EQ(TermHelper::GetName(BaseItem(RewardID::Commander, 1, 1000)), "commander/commander_sworda_name");
     EXPECT_EQ(TermHelper::GetDescription(BaseItem(RewardID::Commander, 1, 1000)), "");
-    EXPECT_EQ(TermHelper::GetName(BaseItem(RewardID::Gear, 1, 0, 3, "74103")), "item/name_gear_74103");
+    EXPECT_EQ(TermHelper::GetName(BaseItem(RewardID::Gear, 1, 0, 3, "74103")), "Ember Jerkin");
     EXPECT_EQ(TermHelper::GetDescription(BaseItem(RewardID::Gear, 1, 0, 3, "74103")), "item/gear_desc");
     EXPECT_EQ(TermHelper::GetName(BaseItem(RewardID::Blueprints, 1, 2)), "item/blueprints_helm");
     EXPECT_EQ(TermHelper::GetName(BaseItem(RewardID::DungeonKey, 1, 2)), "item/dungeonkey_2");

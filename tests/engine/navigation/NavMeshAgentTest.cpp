@@ -42,9 +42,11 @@ TEST_F(NavMeshAgentTest, TheRemainingDistanceIsNeverStale) {
     EXPECT_GT(agent.remainingDistance(), 33);
     EXPECT_EQ(agent.path().status, NavPathStatus::Complete);
 
+    const float ahead = agent.remainingDistance();
     RunFor(1);
     const float walked = glm::distance(agent.node().position(), Vec3(-15, 0, 10));
     EXPECT_GT(walked, 2);
+    EXPECT_NEAR(agent.remainingDistance(), ahead - walked, 0.1f);
     EXPECT_LE(walked, agent.speed() + 0.01f);
     RunFor(15);
     EXPECT_LT(agent.remainingDistance(), 0.1f);

@@ -4,9 +4,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
+
+#include <btBulletDynamicsCommon.h>
 
 namespace ostrabay {
 namespace {
@@ -203,6 +206,36 @@ TEST_F(PhysicsTest, KinematicBodiesRideTheirParentAndDynamicOnesLeaveIt) {
     boat.SetPosition(boat.position() + Vec3(1, 0, 0));
     Step();
     EXPECT_NEAR(glm::distance(raider.position(), standing + Vec3(1, 0, 0)), 0, 1e-4f);
+}
+
+// Walkers that the world does not push meet nothing in it, each other included, until one of them is let go.
+TEST_F(PhysicsTest, OnlyBodiesThatTheWorldMovesArePaired) {
+    Ground();
+    std::vector<Rigidbody*> walkers;
+    for (const float x : {0.f, 0.6f, 5.f}) {
+        Node& node = Node::Create("Walker");
+        node.SetPosition({x, 1, 0});
+        node.AddComponent<CapsuleCollider>();
+        Rigidbody& body = node.AddComponent<Rigidbody>();
+        body.SetKinematic(true);
+        body.SetFreezeRotation(true);
+        walkers.push_back(&body);
+    }
+    Box("Post", {0.3f, 1, 0}, {0.2f, 2, 0.2f}); // a collider without a body, among the first two
+    const auto pairs = [] { return PhysicsWorld::Get().bullet().getPairCache()->getNumOverlappingPairs(); };
+    for (int frame = 0; frame < 10; ++frame) {
+        walkers[0]->node().SetPosition(walkers[0]->node().position() + Vec3(0, 0, 0.01f));
+        Step();
+    }
+    EXPECT_EQ(pairs(), 0);
+
+    // Let go above the ground, it falls and stands on it rather than through it.
+    Node& released = walkers[2]->node();
+    released.SetPosition({5, 3, 0});
+    walkers[2]->SetKinematic(false);
+    RunFor(2);
+    EXPECT_EQ(pairs(), 1);
+    EXPECT_NEAR(released.position().y, 1, 0.05f);
 }
 
 struct Projectile : Component {

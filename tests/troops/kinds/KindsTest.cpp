@@ -49,7 +49,9 @@ protected:
                                                            "BowA,Active,0,number_cell,3\n"
                                                            "BowA,Active,0,push_back_force,5\n"
                                                            "MageC,Passive,2,stun_rate,1\n"
-                                                           "MageC,Passive,2,stun_duration,2\n"));
+                                                           "MageC,Passive,2,stun_duration,2\n"
+                                                           "ShieldB,Passive,1,bonus_health_rate,0\n"
+                                                           "ShieldB,Passive,2,dodge_rate,0\n"));
         troops.BossSkillCSV().ApplyCSV(Table("kinds-bosses",
                                              "Attacker ID,Skill Type,Skill Index (ThSkill),Key,Level 1\n"
                                              "B3_BruteA,Active,0,push_back_force,5\n"
@@ -89,7 +91,14 @@ protected:
     T& SpawnKind(const TemplateKey& key, TestTeam& team, Vec3 at, float attackValue = 100, float health = Full,
                  AttackerID attackerID = AttackerID::S1_MilitiaA,
                  AttackerClassID attackerClass = AttackerClassID::Militia) {
-        return SpawnFrom<T>(*Loaded(key), team, at, attackValue, health, attackerID, attackerClass);
+        // A commander's own skills read the rows of its kind.
+        const std::string name = key.ToText();
+        constexpr std::string_view commanders = "troops/commanders/";
+        if (name.starts_with(commanders))
+            nextCommanderID = *ParseEnum<CommanderID>(name.substr(commanders.size()));
+        T& troop = SpawnFrom<T>(*Loaded(key), team, at, attackValue, health, attackerID, attackerClass);
+        nextCommanderID = CommanderID::SwordA;
+        return troop;
     }
     // The same with skills that the test drives: the kind on the rig with probe skills in place of its own.
     template <class T = Troop>
@@ -149,7 +158,6 @@ protected:
     static void Attack(Troop& attacker, Troop& target) { attacker.RequestPerformAttack(attacker.SelfKey(), &target); }
 
     AssetLoader loader;
-    CommanderID nextCommanderID = CommanderID::SwordA;
 };
 
 TEST_F(KindsTest, EveryKindsTemplateCarriesItsOwnComponent) {

@@ -93,7 +93,8 @@ bool ReviveWindow::OfferIsOpen() {
 }
 
 void ReviveWindow::OnClickButtonReviveGem() {
-    if (!GameUtils::CanSpentCurrency(_itemRevive, true))
+    // A click that lands after the offer closed must not take the gems for nothing.
+    if (!OfferIsOpen() || !GameUtils::CanSpentCurrency(_itemRevive, true))
         return;
     GameUtils::SpentData(_itemRevive, std::string(AnalyticConstant::revive_campaign));
     DoRevive();

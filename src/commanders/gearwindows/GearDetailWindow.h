@@ -1,0 +1,55 @@
+// One gear: its name, grade, slot level, main and sub stats and set bonus. Opened from the commander window it also
+// offers the next level's price with enhance, and equip or unequip for the commander shown there.
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "ui/items/UIBaseItem.h"
+#include "ui/items/UIListSpentItem.h"
+#include "ui/widgets/UIBaseButton.h"
+#include "ui/window/Window.h"
+
+#include <vector>
+
+namespace ostrabay {
+
+class GearItemController;
+
+class GearDetailWindow : public Window {
+public:
+    // The commander the actions are for; null unless the commander window is open.
+    static class CommanderController* ActingCommander();
+
+    void Refresh();
+    void OnEnhance();
+    void OnClickButtonEquip();
+    void OnClickButtonUnequip();
+    GearItemController* gear() const { return _gear; }
+
+protected:
+    void OnCreate() override;
+    // Takes a `GearItemController*`, or a gear item whose save id names an owned gear.
+    void OnShow(const std::any& showParam) override;
+
+private:
+    void RefreshSetBonus();
+
+    Ref<UIBaseItem> UIItem;
+    Ref<Label> textName;
+    Ref<Label> textRarity;
+    Ref<Label> textLevel;
+    Ref<Label> textType;
+    Ref<Label> textAffectMain;
+    std::vector<Ref<Label>> subStats;
+    std::vector<Ref<Label>> setStats;
+    Ref<UIListSpentItem> SpentItems;
+    Ref<UIBaseButton> buttonEnhance;
+    Ref<UIBaseButton> buttonEquip;
+    Ref<UIBaseButton> buttonUnequip;
+
+    GearItemController* _gear = nullptr;
+
+    FIELDS(GearDetailWindow, UIItem, textName, textRarity, textLevel, textType, textAffectMain, subStats, setStats,
+           SpentItems, buttonEnhance, buttonEquip, buttonUnequip)
+};
+
+} // namespace ostrabay

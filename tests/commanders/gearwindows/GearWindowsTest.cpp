@@ -1,0 +1,136 @@
+#include "app/Game.h"
+#include "commanders/commander/CommanderController.h"
+#include "commanders/gear/GearController.h"
+#include "commanders/gear/GearItemController.h"
+#include "commanders/gear/GearProgress.h"
+#include "commanders/gearwindows/GearDetailWindow.h"
+#include "commanders/gearwindows/UICommanderGearTab.h"
+#include "data/config/GameConfig.h"
+#include "data/gear/GearsConfig.h"
+#include "engine/core/Content.h"
+#include "engine/scene/Node.h"
+#include "state/flow/GameManager.h"
+#include "state/progress/Formation.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/progress/ProgressTeam.h"
+#include "state/wallet/Wallet.h"
+#include "support/EngineTest.h"
+#include "ui/manager/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrabay {
+namespace {
+
+class GearWindowsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Game::Start();
+        RunFor(4);
+        game = GameManager::Find();
+        ASSERT_TRUE(game && game->IsInHome());
+        log.TakeErrors();
+    }
+    // The save id of a new gear in the bag.
+    int Give(const std::string& gearID, const std::string& grade = "Common") {
+        const std::vector<BaseItem> granted =
+            GameUtils::EarnData({*BaseItem::FromText("Gear:" + gearID + " 1 " + grade)}, "test", false);
+        return granted.at(0).Id;
+    }
+    // The registry is built afresh once every gear is granted.
+    GearItemController& Model(int saveId) {
+        if (!_isInstalled)
+            GearController::Install();
+        _isInstalled = true;
+        GearItemController* model = GearController::Current().GetGear(saveId);
+        EXPECT_NE(model, nullptr);
+        return *model;
+    }
+    Node& OpenCommander(CommanderID id) {
+        game->UI()->RequestOpenWindow(WindowID::CommanderDetail, &GearController::Current().GetCommander(id));
+        Step();
+        return game->UI()->GetWindow(WindowID::CommanderDetail)->node();
+    }
+    GearDetailWindow& OpenGear(GearItemController& gear) {
+        if (const Window* open = game->UI()->GetWindow(WindowID::GearDetail); open && open->IsOpen()) {
+            game->UI()->RequestHideWindow(WindowID::GearDetail);
+            Step();
+        }
+        game->UI()->RequestOpenWindow(WindowID::GearDetail, &gear);
+        Step();
+        return *game->UI()->GetWindow<GearDetailWindow>(WindowID::GearDetail);
+    }
+    static bool Shown(const Node& root, const std::string& id) {
+        const Node* found = root.FindDescendant(id);
+        return found && found->activeInHierarchy();
+    }
+    ProgressTeam& Sword() { return *Progress::data()->formation().GetTeam(CommanderID::SwordA); }
+
+    GameManager* game = nullptr;
+    bool _isInstalled = false;
+};
+
+TEST_F(GearWindowsTest, AutoEquipWearsTheBestOfEachSlotAndQuickRemoveTakesAllOff) {
+    const int weak = Give("71001", "Common");
+    const int strong = Give("71002", "Rare");
+    Give("71101");
+    Give("74103"); // an archer's piece stays in the bag
+    GearItemController& weakBlade = Model(weak);
+    GearItemController& strongBlade = Model(strong);
+    Node& window = OpenCommander(CommanderID::SwordA);
+    auto& tab = window.FindDescendant("page2")->RequireComponent<UICommanderGearTab>();
+    EXPECT_EQ(tab.BagGears().size(), 3u);
+
+    tab.OnClickButtonAutoEquip();
+    ASSERT_NE(Sword().GetGear(0), nullptr);
+    EXPECT_EQ(Sword().GetGear(0).get(), strongBlade.UserData().get());
+    EXPECT_NE(Sword().GetGear(1), nullptr);
+    EXPECT_FALSE(weakBlade.IsEquiped());
+
+    tab.OnClickButtonQuickRemove();
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(Sword().GetGear(slot), nullptr) << slot;
+}
+
+TEST_F(GearWindowsTest, TheActionsShowOnlyFromTheCommanderWindowAndForItsClass) {
+    const int bladeId = Give("71001");
+    const int bowId = Give("74103");
+    GearItemController& blade = Model(bladeId);
+    GearItemController& bow = Model(bowId);
+    {
+        GearDetailWindow& detail = OpenGear(blade);
+        EXPECT_FALSE(Shown(detail.node(), "buttonEquip")) << "no commander window";
+        detail.OnClickButtonClose();
+        Step();
+    }
+    OpenCommander(CommanderID::SwordA);
+    GearDetailWindow& detail = OpenGear(bow);
+    EXPECT_FALSE(Shown(detail.node(), "buttonEquip")) << "an archer's piece on a swordsman";
+    OpenGear(blade);
+    EXPECT_TRUE(Shown(detail.node(), "buttonEquip"));
+    EXPECT_FALSE(Shown(detail.node(), "buttonEnhance")) << "only worn gear is enhanced";
+    detail.OnClickButtonEquip();
+    Step();
+    EXPECT_TRUE(blade.IsEquiped());
+    OpenGear(blade);
+    EXPECT_TRUE(Shown(detail.node(), "buttonUnequip"));
+    EXPECT_TRUE(Shown(detail.node(), "buttonEnhance"));
+}
+
+TEST_F(GearWindowsTest, ASetBonusLineWithoutARowIsHidden) {
+    GearsConfig& gears = Progress::config()->Gears();
+    Content::Put(
+        "tables/test/gear/set_bonus.csv",
+        "Defender Class ID,Set ID,Number Same Gear,Stat ID,Is Percent,Stat Value\nSword,wolf,2,Attack,false,5\n");
+    gears._gearSameSetBonusTextAsset = TextAsset("test/gear/set_bonus");
+    gears.RuntimeInit();
+    GearItemController& blade = Model(Give("71001"));
+    OpenCommander(CommanderID::SwordA);
+    GearDetailWindow& detail = OpenGear(blade);
+    EXPECT_TRUE(Shown(detail.node(), "gearSet0"));
+    EXPECT_FALSE(Shown(detail.node(), "gearSet1"));
+}
+
+} // namespace
+} // namespace ostrabay
