@@ -12,7 +12,7 @@ import argparse
 import json
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ThreadPoolExecutor, as_completed
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -21,7 +21,7 @@ CONTENT = ROOT / "content"
 LEVELS = {1: 12, 2: 15, 3: 20, 4: 20}
 DIFFICULTIES = ["Easy", "Normal", "Hard"]
 AUTOPLAY_SECONDS = 480  # game seconds, twice the longest time limit, before a battle counts as hung
-UNTOUCHED_SECONDS = 300  # game seconds that an untouched lineup is left alone
+UNTOUCHED_SECONDS = 240  # game seconds, the longest time limit, that an untouched lineup is left alone
 WALL_SECONDS = 240  # a driver still running after this is a hang
 
 
@@ -136,16 +136,17 @@ class Measure:
                 high = low = max(1, low - step)
             low = max(1, low - step) if high != 1 else 0
         else:
-            # Up in growing steps to the first win or the cap.
+            # A level that the highest lineup loses is not searched further; else up in growing steps.
+            if not wins(self.top):
+                return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-")
+            high = self.top
             step = max(1, start // 8)
-            while low < self.top:
-                probe = min(self.top, low + step)
+            while low + step < self.top:
+                probe = low + step
                 if wins(probe):
                     high = probe
                     break
                 low, step = probe, step * 2
-        if high is None:
-            return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-")
         while high - low > 1:
             middle = (low + high) // 2
             if wins(middle):
@@ -186,8 +187,56 @@ def write_table(rows, path, commanders, top):
                 else:
                     cells += [str(row.lineup), f"{row.seconds:.0f}", row.untouched]
             lines.append("| " + " | ".join(cells) + " |")
-    lines += ["", summary(rows), ""]
+    lines += ["", summary(rows), "", economy(rows, commanders)]
     path.write_text("\n".join(lines))
+
+
+def level_up_costs():
+    """What each commander level costs to leave, in coins and commander cards."""
+    ups = json.loads((CONTENT / "config/Commander.json").read_text())["levelUps"]
+    costs = {}
+    for entry in ups.values():
+        items = dict(reward.rsplit(" ", 1) for reward in entry["rewards"])
+        costs[entry["level"]] = (int(items.get("Coin", 0)), int(items.get("CommanderCard", 0)))
+    return costs
+
+
+def first_win(chapter, level):
+    campaign = json.loads((CONTENT / "config/CampaignConfig.json").read_text())
+    entry = campaign["chapters"][chapter - 1]["easyLevel"][level - 1]
+    items = dict(reward.rsplit(" ", 1) for reward in entry["firstRewardWin"])
+    return int(items.get("Coin", 0)), entry["firstWinCommanderCard"]
+
+
+def daily_coins():
+    quests = json.loads((CONTENT / "config/QuestsConfig.json").read_text())["dailys"].values()
+    return sum(int(reward.rsplit(" ", 1)[1]) for quest in quests for reward in quest["rewards"]
+               if reward.startswith("Coin "))
+
+
+def economy(rows, commanders):
+    """Whether the first win of each Easy level and one day's quests pay for the lineup that the next one needs."""
+    easy = sorted((r for r in rows if r.difficulty == "Easy" and r.lineup is not None),
+                  key=lambda r: (r.chapter, r.level))
+    costs, daily = level_up_costs(), daily_coins()
+    lines = ["## Paying for the next Easy level", "",
+             f"Coins and cards to raise all {len(commanders)} commanders from one level's need to the next, against "
+             f"that level's first-win reward and {daily} coins of daily quests. Only the steps that cost anything.", "",
+             "| From | To | Levels | Coins needed | Coins earned | Cards needed | Cards earned |", "|---|---|---|---|---|---|---|"]
+    short = 0
+    for before, after in zip(easy, easy[1:]):
+        if after.lineup <= before.lineup:
+            continue
+        coins = cards = 0
+        for level in range(before.lineup, after.lineup):
+            coin, card = costs.get(level, (0, 0))
+            coins, cards = coins + coin * len(commanders), cards + card * len(commanders)
+        won_coins, won_cards = first_win(before.chapter, before.level)
+        short += coins > won_coins + daily or cards > won_cards
+        lines.append(f"| {before.chapter}-{before.level} | {after.chapter}-{after.level} | {before.lineup} to "
+                     f"{after.lineup} | {coins} | {won_coins + daily} | {cards} | {won_cards} |")
+    lines += ["", f"Steps not paid for: {short}.", ""]
+    return "\n".join(lines)
 
 
 def summary(rows):
@@ -221,10 +270,12 @@ def main():
     chains = [(c, d) for c in arguments.chapters for d in DIFFICULTIES]
     # The longest chains first, so that the four drivers finish together.
     chains.sort(key=lambda chain: -LEVELS[chain[0]])
+    rows = []
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        results = list(pool.map(lambda chain: measure.chain(*chain, only), chains))
-    rows = [row for chain in results for row in chain]
-    write_table(rows, Path(arguments.out), commanders, top)
+        # The table is rewritten as each chain ends, so that a long run shows what it has so far.
+        for done in as_completed([pool.submit(measure.chain, *chain, only) for chain in chains]):
+            rows += done.result()
+            write_table(rows, Path(arguments.out), commanders, top)
     print(summary(rows))
 
 
