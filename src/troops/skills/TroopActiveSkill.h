@@ -110,4 +110,10 @@ private:
     Tween _sweepTween;
 };
 
+// A skill whose cast ends with its clip.
+class ClipSkill : public TroopActiveSkill {
+protected:
+    void OnAnimEnd() override { StopCastSkill(); }
+};
+
 } // namespace ostrabay

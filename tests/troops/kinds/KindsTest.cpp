@@ -61,27 +61,12 @@ protected:
             Table("kinds-ladder", "Skill Type,Skill Index (ThSkill),Skill Level,Commander Level\n"
                                   "Active,0,1,1\nPassive,1,1,1\nPassive,2,1,1\n");
         troops.rarityConfig.RuntimeInit();
-        LayerHelper::Setup();
-        ColliderHelper::OnPrepareBattle(nullptr);
-        PoolHelper::UseAssetLoader(&loader);
-        // The ground as the projectiles see it.
-        Node& ground = Node::Create("Ground");
-        ground.SetLayer(LayerHelper::mapLayer);
-        ground.AddComponent<BoxCollider>().SetSize({45, 1, 45});
-        ground.SetPosition({0, -0.5f, 0});
-        BattleWorldHooks::Current().sideTroops = [this](SideID side) {
-            std::vector<BattleUnit*> units;
-            for (Troop* troop : (side == SideID::Defense ? defense : attack).troops)
-                units.push_back(troop);
-            return units;
-        };
+        PrepareBattleWorld();
     }
     ~KindsTest() override {
         // The knock tables are authored with the rest of the tables; without them a normal hit only pushes less.
         for (const std::string& error : log.TakeErrors())
             EXPECT_THAT(error, testing::StartsWith("Not found TroopAttackEffectCSV")) << error;
-        PoolHelper::UseAssetLoader(nullptr);
-        BattleWorldHooks::Current().sideTroops = nullptr;
     }
 
     const TroopsAssetConfig& Assets() const { return config.TroopAssets(); }
@@ -139,15 +124,6 @@ protected:
         return dynamic_cast<T&>(troop);
     }
 
-    Node* Loaded(const TemplateKey& key) {
-        if (!loader.GetInstantAsset(key)) {
-            loader.GetAsset(key);
-            Step(2);
-        }
-        Node* pattern = loader.GetInstantAsset(key);
-        EXPECT_NE(pattern, nullptr) << key.key;
-        return pattern;
-    }
     // Loads what a kind throws before it first throws it.
     void Preload(std::initializer_list<TemplateKey> keys) {
         for (const TemplateKey& key : keys)
@@ -156,8 +132,6 @@ protected:
 
     static float Lost(const Troop& troop) { return Full - troop.health().RemainHealth(); }
     static void Attack(Troop& attacker, Troop& target) { attacker.RequestPerformAttack(attacker.SelfKey(), &target); }
-
-    AssetLoader loader;
 };
 
 TEST_F(KindsTest, EveryKindsTemplateCarriesItsOwnComponent) {

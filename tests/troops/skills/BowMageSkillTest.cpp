@@ -78,19 +78,7 @@ protected:
     BowMageSkillTest() {
         config.Troops().CommanderSkillCSV().ApplyCSV(Table("bow-mage", Skills));
         OpenTiers({});
-        LayerHelper::Setup();
-        ColliderHelper::OnPrepareBattle(nullptr);
-        PoolHelper::UseAssetLoader(&loader);
-        Node& ground = Node::Create("Ground");
-        ground.SetLayer(LayerHelper::mapLayer);
-        ground.AddComponent<BoxCollider>().SetSize({45, 1, 45});
-        ground.SetPosition({0, -0.5f, 0});
-        BattleWorldHooks::Current().sideTroops = [this](SideID side) {
-            std::vector<BattleUnit*> units;
-            for (Troop* troop : (side == SideID::Defense ? defense : attack).troops)
-                units.push_back(troop);
-            return units;
-        };
+        PrepareBattleWorld();
         for (const char* key :
              {"projectiles/Arrow", "projectiles/Bolt", "projectiles/Bomb", "projectiles/Bullet", "projectiles/Spear"})
             Loaded(key);
@@ -102,8 +90,6 @@ protected:
             EXPECT_THAT(error, testing::AnyOf(testing::StartsWith("Not found TroopAttackEffectCSV"),
                                               testing::StartsWith("TroopsSoundConfig")))
                 << error;
-        PoolHelper::UseAssetLoader(nullptr);
-        BattleWorldHooks::Current().sideTroops = nullptr;
     }
 
     // The passive tiers open at level 1; the others stay locked.
@@ -157,16 +143,6 @@ protected:
         commander.Setup(defenders, commander.Stat(), *statOf.at(&commander), animations, std::make_unique<TestBrain>());
     }
 
-    Node* Loaded(const TemplateKey& key) {
-        if (!loader.GetInstantAsset(key)) {
-            loader.GetAsset(key);
-            Step(2);
-        }
-        Node* pattern = loader.GetInstantAsset(key);
-        EXPECT_NE(pattern, nullptr) << key.key;
-        return pattern;
-    }
-
     // Casts at the target and runs until the cast and what it threw are done.
     void Cast(Troop& commander, Troop& target) {
         ASSERT_TRUE(commander.StartCastSkill(&target));
@@ -195,7 +171,6 @@ protected:
                last->Effect()->stunDuration() > 0;
     }
 
-    AssetLoader loader;
     std::unordered_map<const Troop*, TroopStat*> statOf;
 };
 

@@ -1,8 +1,13 @@
 #include "troops/skills/SkillFixture.h"
 
+#include "battle/BattleWorldHooks.h"
+#include "battle/physics/ColliderHelper.h"
+#include "battle/physics/LayerHelper.h"
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Content.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Template.h"
+#include "foundation/pools/PoolHelper.h"
 
 namespace ostrabay {
 
@@ -39,6 +44,37 @@ SkillFixture::SkillFixture() {
 
 SkillFixture::~SkillFixture() {
     StatQueries::Install(nullptr);
+    if (_battleWorld) {
+        PoolHelper::UseAssetLoader(nullptr);
+        BattleWorldHooks::Current().sideTroops = nullptr;
+    }
+}
+
+void SkillFixture::PrepareBattleWorld() {
+    _battleWorld = true;
+    LayerHelper::Setup();
+    ColliderHelper::OnPrepareBattle(nullptr);
+    PoolHelper::UseAssetLoader(&loader);
+    Node& ground = Node::Create("Ground");
+    ground.SetLayer(LayerHelper::mapLayer);
+    ground.AddComponent<BoxCollider>().SetSize({45, 1, 45});
+    ground.SetPosition({0, -0.5f, 0});
+    BattleWorldHooks::Current().sideTroops = [this](SideID side) {
+        std::vector<BattleUnit*> units;
+        for (Troop* troop : (side == SideID::Defense ? defense : attack).troops)
+            units.push_back(troop);
+        return units;
+    };
+}
+
+Node* SkillFixture::Loaded(const TemplateKey& key) {
+    if (!loader.GetInstantAsset(key)) {
+        loader.GetAsset(key);
+        Step(2);
+    }
+    Node* pattern = loader.GetInstantAsset(key);
+    EXPECT_NE(pattern, nullptr) << key.key;
+    return pattern;
 }
 
 TextAsset SkillFixture::Table(const std::string& name, std::string text) {

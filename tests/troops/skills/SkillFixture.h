@@ -2,6 +2,7 @@
 // player's auto-skill switch.
 #pragma once
 
+#include "foundation/audio/AssetLoader.h"
 #include "foundation/csv/TextAsset.h"
 #include "support/LogCapture.h"
 #include "troops/TroopFixture.h"
@@ -78,10 +79,19 @@ protected:
     static ProbePassiveSkill& Passive(Troop& troop) { return dynamic_cast<ProbePassiveSkill&>(*troop.PassiveSkill()); }
     // Runs until the troop's cast has ended, at most 10 s.
     void FinishCast(Troop& troop);
+    // The battle's world as projectiles see it: layers, collider look-ups, the pools' asset loader, a flat ground and
+    // the sides' troops as the battle lists them. Undone by the fixture.
+    void PrepareBattleWorld();
+    // A template through the asset loader, loaded first when it is not yet.
+    Node* Loaded(const TemplateKey& key);
 
     LogCapture log;
+    AssetLoader loader;
     SkillQueries* queries = nullptr;
     Node* skilled = nullptr; // The soldier with the probe skills.
+
+private:
+    bool _battleWorld = false;
 };
 
 } // namespace ostrabay

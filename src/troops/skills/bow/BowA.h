@@ -8,11 +8,10 @@
 
 namespace ostrabay {
 
-class ActiveSkillBowA : public TroopActiveSkill {
+class ActiveSkillBowA : public ClipSkill {
 protected:
     void OnStartCast() override { DoBoomRain(); }
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
 private:
     void DoBoomRain();

@@ -8,14 +8,13 @@
 
 namespace ostrabay {
 
-class ActiveSkillBowB : public TroopActiveSkill {
+class ActiveSkillBowB : public ClipSkill {
 public:
     static constexpr int MaxTroopsPierced = 50;
 
 protected:
     void OnSetup() override { Preload(_hitVFX); }
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _hitVFX;
 

@@ -10,11 +10,10 @@
 
 namespace ostrabay {
 
-class ActiveSkillBowD : public TroopActiveSkill {
+class ActiveSkillBowD : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     TemplateKey _fireworkTemplate;
     EffectUnitConfig _hitVFX; // Optional.

@@ -14,7 +14,7 @@ namespace ostrabay {
 
 class PassiveSkillMageA;
 
-class ActiveSkillMageA : public TroopActiveSkill {
+class ActiveSkillMageA : public ClipSkill {
 public:
     static constexpr float ATTACK_TRAVEL_SPEED = 20;
     static constexpr float TravelLength = 20;
@@ -32,7 +32,6 @@ public:
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
 private:
     void DoBigStorm(int numberCell, float attackScale, float healthBonus);

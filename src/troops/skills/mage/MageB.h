@@ -10,7 +10,7 @@ namespace ostrabay {
 
 class PassiveSkillMageB;
 
-class ActiveSkillMageB : public TroopActiveSkill {
+class ActiveSkillMageB : public ClipSkill {
 public:
     static constexpr float ATTACK_TRAVEL_SPEED = 10;
     static constexpr float TravelLength = 20;
@@ -18,7 +18,6 @@ public:
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _travelVFX, _hitVFX;
 

@@ -11,11 +11,10 @@ namespace ostrabay {
 
 class PassiveSkillMageC;
 
-class ActiveSkillMageC : public TroopActiveSkill {
+class ActiveSkillMageC : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
 private:
     Routine IEPassiveBuffAffect(float duration);

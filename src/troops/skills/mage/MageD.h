@@ -12,11 +12,10 @@ namespace ostrabay {
 
 class PassiveSkillMageD;
 
-class ActiveSkillMageD : public TroopActiveSkill {
+class ActiveSkillMageD : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _explosiveVFX, _hitVFX;
 

@@ -11,7 +11,7 @@ namespace ostrabay {
 
 class PassiveSkillMageSA;
 
-class ActiveSkillMageSA : public TroopActiveSkill {
+class ActiveSkillMageSA : public ClipSkill {
 public:
     static constexpr float ATTACK_TRAVEL_SPEED = 10;
     static constexpr float ATTACK_TRAVEL_LENGHT = 20;
@@ -23,7 +23,6 @@ public:
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _shadowVFX, _hitVFX;
 

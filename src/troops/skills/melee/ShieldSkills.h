@@ -18,22 +18,20 @@ class EffectUnit;
 class Shield;
 
 // Punish: a stunning blow at everyone ahead; with its bonus it heals the commander by half the damage dealt.
-class ActiveSkillShieldA : public TroopActiveSkill {
+class ActiveSkillShieldA : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
 private:
     float DoPunish();
 };
 
 // Barrier: heals every ally around, and with its bonus shields them for a few hits.
-class ActiveSkillShieldB : public TroopActiveSkill {
+class ActiveSkillShieldB : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _explosiveVFX;
     EffectUnitConfig _hitVFX;
@@ -43,11 +41,10 @@ protected:
 
 // Giant: the commander grows and hits harder and lasts longer until the wave ends; with its bonus the growth
 // stuns the enemies around.
-class ActiveSkillShieldC : public TroopActiveSkill {
+class ActiveSkillShieldC : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
 private:
     void DoGiant(float giantScale, float buffAttack, float buffHealth);
@@ -59,14 +56,13 @@ private:
 };
 
 // Outbreak: a shadow sweeps ahead and knocks back what it passes, throwing some into the air with its bonus.
-class ActiveSkillShieldD : public TroopActiveSkill {
+class ActiveSkillShieldD : public ClipSkill {
 public:
     static constexpr float ATTACK_TRAVEL_SPEED = 10;
 
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _shadowTravelVFX;
     EffectUnitConfig _hitVFX;
@@ -79,11 +75,10 @@ private:
 
 // Giant Shield: a field around the commander shields every ally that stands in it; what the shields absorb is
 // given back in the commander's next blows.
-class ActiveSkillShieldSA : public TroopActiveSkill {
+class ActiveSkillShieldSA : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
     void OnDisable() override { StopField(); }
 
     EffectUnitConfig _explosiveVFX; // The field.

@@ -17,22 +17,20 @@ class PassiveSkillSpearB;
 class PassiveSkillSpearD;
 
 // Dragon Tongue: a thrust that pushes back everyone ahead.
-class ActiveSkillSpearA : public TroopActiveSkill {
+class ActiveSkillSpearA : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 };
 
 // Raid: a charge that sweeps ahead and may stun what it passes; it wakes the passive's second tier.
-class ActiveSkillSpearB : public TroopActiveSkill {
+class ActiveSkillSpearB : public ClipSkill {
 public:
     static constexpr float ATTACK_TRAVEL_SPEED = 10;
 
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _travelVFX;
     EffectUnitConfig _hitVFX;
@@ -45,11 +43,10 @@ private:
 };
 
 // Rage: for a while the commander reaches farther and strikes faster, and glows.
-class ActiveSkillSpearC : public TroopActiveSkill {
+class ActiveSkillSpearC : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnStartCast() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     Material _skillVisualMaterial;
 
@@ -60,11 +57,10 @@ private:
 };
 
 // Deep Sea Thunder: a band ahead is struck, and those who survive hit softer for a while.
-class ActiveSkillSpearD : public TroopActiveSkill {
+class ActiveSkillSpearD : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _explosiveVFX;
     EffectUnitConfig _hitVFX;

@@ -18,14 +18,13 @@ class ModelRenderer;
 class Node;
 
 // Sickle Attack: a sickle sweeps ahead and knocks back what it passes; a recast ends the last one first.
-class ActiveSkillSwordA : public TroopActiveSkill {
+class ActiveSkillSwordA : public ClipSkill {
 public:
     static constexpr float ATTACK_TRAVEL_SPEED = 10;
 
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
     void OnDisable() override { StopSweep(_ieSickleAttack); }
 
 private:
@@ -33,14 +32,13 @@ private:
 };
 
 // Sword Falls: the commander dodges for a while, and a shadow sword flies to the enemy and strikes twice.
-class ActiveSkillSwordB : public TroopActiveSkill {
+class ActiveSkillSwordB : public ClipSkill {
 public:
     static constexpr float ATTACK_TRAVEL_SPEED = 10;
 
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
     void OnDisable() override { StopShadow(); }
 
     EffectUnitConfig _explosiveVFX;
@@ -62,14 +60,13 @@ private:
 };
 
 // Manumit: a great blade for a while, faster blows, and each blow sweeps every enemy around (the sword kind's).
-class ActiveSkillSwordC : public TroopActiveSkill {
+class ActiveSkillSwordC : public ClipSkill {
 public:
     static constexpr float WEAPON_SCALE_DEFAULT = 1;
 
 protected:
     void OnSetup() override;
     void OnStartCast() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     OptionalRef<Node> _normalWeapon;
     OptionalRef<ModelRenderer> _skillWeapon;
@@ -86,11 +83,10 @@ private:
 };
 
 // Holy Sword: a strike at everyone ahead, then faster blows for a while.
-class ActiveSkillSwordD : public TroopActiveSkill {
+class ActiveSkillSwordD : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _explosiveVFX;
     EffectUnitConfig _hitVFX;
@@ -102,11 +98,10 @@ private:
 };
 
 // A wind blade flies at the nearest enemy and strikes it when it is within reach.
-class ActiveSkillSwordSA : public TroopActiveSkill {
+class ActiveSkillSwordSA : public ClipSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     EffectUnitConfig _travelVFX;
     EffectUnitConfig _hitVFX;

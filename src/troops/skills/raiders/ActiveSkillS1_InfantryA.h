@@ -7,14 +7,13 @@
 
 namespace ostrabay {
 
-class ActiveSkillS1_InfantryA : public TroopActiveSkill {
+class ActiveSkillS1_InfantryA : public ClipSkill {
 public:
     static constexpr int AXE_MAX_TROOP_CAN_HIT = 3;
 
 protected:
     void OnSetup() override { Preload(_axeTemplate); }
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     TemplateKey _axeTemplate;
     float _axeFlySpeed = 10; // Metres a second.

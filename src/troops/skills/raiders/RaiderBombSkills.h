@@ -8,7 +8,7 @@
 
 namespace ostrabay {
 
-class BombThrowSkill : public TroopActiveSkill {
+class BombThrowSkill : public ClipSkill {
 protected:
     virtual const TemplateKey& BombTemplate() const = 0;
     virtual AttackEffectUnit Knock() const = 0;
@@ -17,7 +17,6 @@ protected:
 
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 };
 
 // Ice: the blast also stuns.

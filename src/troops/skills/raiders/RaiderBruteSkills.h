@@ -10,7 +10,7 @@ namespace ostrabay {
 class Node;
 
 // Every enemy in the half-disc ahead takes a blow with this knock.
-class ForwardStrikeSkill : public TroopActiveSkill {
+class ForwardStrikeSkill : public ClipSkill {
 protected:
     void Strike(std::optional<AttackEffectUnit> knock, const EffectUnitConfig& hitVFX,
                 const EffectUnitConfig& explosiveVFX);
@@ -20,7 +20,6 @@ class ActiveSkillE1_BruteA : public ForwardStrikeSkill {
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 };
 
 // A great brute's weapon glows while its skill acts; the glow is hidden at set-up.
@@ -49,7 +48,6 @@ protected:
 class ActiveSkillBD_BruteB : public WeaponGlowSkill {
 protected:
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     Routine _ieDoubleScratch;
 };

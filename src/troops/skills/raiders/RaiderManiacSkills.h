@@ -7,7 +7,7 @@
 
 namespace ostrabay {
 
-class ManiacSkill : public TroopActiveSkill {
+class ManiacSkill : public ClipSkill {
 public:
     // Starts the buff again: the stat buffs of an earlier cast keep their own end.
     void DoManiac(float attackSpeedBonus, float critRateBonus, float duration);
@@ -17,7 +17,6 @@ protected:
 
     void OnSetup() override { Preload(ExplosiveVFX()); }
     void OnAnimMid() override;
-    void OnAnimEnd() override { StopCastSkill(); }
 
     Routine _ieManiac;
 };
