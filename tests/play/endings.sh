@@ -34,12 +34,10 @@ SCRIPT
 
 status=0
 "$drive" "$work/script" >"$work/answers" 2>"$work/log" || status=$?
-python3 - "$work/answers" "$status" <<'CHECK' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }
-import json, sys
-answers = [json.loads(line) for line in open(sys.argv[1]) if line.strip()]
-failed = [a for a in answers if not a.get("ok")]
-if failed or sys.argv[2] != "0":
-    sys.exit(f"a command failed: {failed}")
+PYTHONPATH="$(dirname "$0")" python3 - "$work/answers" "$status" <<'CHECK' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }
+import sys
+from answers import load
+answers = load(sys.argv[1], sys.argv[2])
 before, won, win, nextLevel, paused = answers[2]["count"], answers[4], answers[7], answers[12], answers[14]
 if won["result"] != "win":
     sys.exit(f"the autoplayer did not win 1-1 Easy: {won}")

@@ -48,13 +48,10 @@ status=0
 # The autoplayer does not win 1-1 on every seed; this run is about the home screens, so it takes one it wins on.
 "$drive" --seed 2 --data-dir "$work/data" "$work/first" >"$work/first.answers" 2>"$work/log" || status=$?
 "$drive" --data-dir "$work/data" "$work/second" >"$work/second.answers" 2>>"$work/log" || status=$?
-python3 - "$work/first.answers" "$work/second.answers" "$status" <<'CHECK' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }
-import json, sys
-first = [json.loads(line) for line in open(sys.argv[1]) if line.strip()]
-second = [json.loads(line) for line in open(sys.argv[2]) if line.strip()]
-failed = [a for a in first + second if not a.get("ok")]
-if failed or sys.argv[3] != "0":
-    sys.exit(f"a command failed: {failed}")
+PYTHONPATH="$(dirname "$0")" python3 - "$work/first.answers" "$work/second.answers" "$status" <<'CHECK' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }
+import sys
+from answers import load
+first, second = load(sys.argv[1], sys.argv[3]), load(sys.argv[2], sys.argv[3])
 result = next(a for a in first if "result" in a)
 if result["result"] != "win":
     sys.exit(f"the autoplayer did not win 1-1 Easy: {result}")
