@@ -167,8 +167,9 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
                                                       {"main", house->IsMainHouse()},
                                                       {"free", house->availableForRecover()}})));
         for (const GatherArea* area : areaList)
-            areas.push_back(OnShot(driver, area->center(),
-                                   Json::MakeObject({{"free", area->isEmpty()}, {"shown", area->node().activeSelf()}})));
+            areas.push_back(
+                OnShot(driver, area->center(),
+                       Json::MakeObject({{"free", area->isEmpty()}, {"shown", area->node().activeSelf()}})));
     }
     answer.Set("houses", Json::MakeArray(std::move(houses)));
     answer.Set("areas", Json::MakeArray(std::move(areas)));
