@@ -13,12 +13,6 @@
 namespace ostrabay {
 namespace {
 
-// The battle-kind record is kept under chapter - 1 for the campaign and under the battle's own chapter (0) elsewhere.
-AnalyticBattleMode& BattleRecord(ProgressData& data, const BattleInfo& battleInfo) {
-    const int chapter = battleInfo.IsStory() ? battleInfo.thChapter() - 1 : battleInfo.thChapter();
-    return data.analytic.GetBattleMode(battleInfo.Mode(), battleInfo.Difficulty(), std::max(0, chapter));
-}
-
 std::string GameModeName(ModeID mode, DungeonType dungeonType) {
     std::string name = EnumName(mode);
     if (mode == ModeID::Dungeon)
@@ -71,7 +65,7 @@ void TrackingService::battle_info(const BattleInfo& battleInfo) {
     ProgressData* data = Progress::data();
     if (!data || !_firebase)
         return;
-    const std::string battleId = BattleRecord(*data, battleInfo).GetBattleId();
+    const std::string battleId = data->analytic.GetBattleMode(battleInfo).GetBattleId();
     Formation& formation = data->formation();
     for (const int teamID : std::vector<int>(formation.RecentPlayTeams())) {
         const ProgressTeam* team = formation.GetTeam(teamID);
@@ -114,7 +108,7 @@ void TrackingService::TrackingStageFireBase(const BattleInfo& battleInfo, const 
         return;
     const int chapter = std::max(0, battleInfo.thChapter() - 1);
     const int level = std::max(0, battleInfo.thLevel() - 1);
-    const std::string battleId = BattleRecord(*data, battleInfo).GetBattleId();
+    const std::string battleId = data->analytic.GetBattleMode(battleInfo).GetBattleId();
     const bool won = result == "1";
     std::string gameMode = EnumName(battleInfo.Mode());
     int loseNumber = 0;
