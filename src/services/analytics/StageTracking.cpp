@@ -5,7 +5,7 @@
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
-#include "troops/stats/TeamsStatV2.h"
+#include "troops/stats/TeamStatV2.h"
 
 #include <algorithm>
 #include <charconv>
@@ -72,7 +72,7 @@ void TrackingService::battle_info(const BattleInfo& battleInfo) {
         if (!team)
             continue;
         std::string attack = "0", health = "0";
-        if (TeamStatV2* stat = TeamsStatV2::GetRuntimeStat(teamID)) {
+        if (TeamStatV2* stat = team->StatV2()) {
             attack = FloatText(stat->CommanderV2()[StatID::Attack]);
             health = FloatText(stat->CommanderV2()[StatID::Health]);
         }
