@@ -11,10 +11,10 @@
 #include "foundation/events/EventDispatcher.h"
 #include "home/stage/HomeStage.h"
 #include "services/analytics/FirebaseService.h"
-#include "state/shortcut/Shortcut.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -56,7 +56,8 @@ std::vector<GearItemController*> UICommanderGearTab::BagGears() const {
         return {};
     const auto& bag = data->inventory().Gears();
     std::vector<GearItemController*> gears;
-    for (GearItemController* gear : SortGear(std::vector<std::shared_ptr<GearProgress>>(bag.begin(), bag.end())).AllGears())
+    for (GearItemController* gear :
+         SortGear(std::vector<std::shared_ptr<GearProgress>>(bag.begin(), bag.end())).AllGears())
         if (gear && gear->Config() && !gear->UserData()->IsMaterial() && gear->ClassID() == commander->ClassID() &&
             (_classGear == ClassGear::All || gear->SlotIndex() == UIFilterGear::GetGearClassID(_classGear)))
             gears.push_back(gear);

@@ -73,8 +73,8 @@ void UICommanderInfoTab::OnClickButtonLevelUp() {
     EventDispatcher::PostEvent(EventID::RefreshNoti);
     services.PlaySound(&UISoundConfig::upgradeHero);
     if (FirebaseService* analytics = Shortcut::Firebase())
-        analytics->character(EnumName(commander->commanderID()), std::to_string(commander->GetLevel()),
-                             "hero", "level_up", "null", "1");
+        analytics->character(EnumName(commander->commanderID()), std::to_string(commander->GetLevel()), "hero",
+                             "level_up", "null", "1");
 }
 
 REGISTER_COMPONENT(UICommanderInfoTab);

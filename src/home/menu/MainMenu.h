@@ -65,8 +65,8 @@ private:
     double _timeCheckShowPopup = 0;
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
-           buttonNextChapter, buttonsEvent, buttonSetting, buttonInventory, setting, backgroundChapterBack, backgroundChapterFront,
-           spritesBGChapter)
+           buttonNextChapter, buttonsEvent, buttonSetting, buttonInventory, setting, backgroundChapterBack,
+           backgroundChapterFront, spritesBGChapter)
 };
 
 } // namespace ostrabay
