@@ -45,6 +45,8 @@ void UICommanderInfoTab::Refresh() {
     CommanderController* commander = GearController::Current().TeamSelect;
     if (!commander)
         return;
+    if (commanderSkillInfo)
+        commanderSkillInfo->SetData(commander);
     SpentItems->SetData(CommanderLevelRaise::Price(*commander));
     const bool canUpgrade = commander->CanUpgrade();
     buttonLevelUp->SetActiveButton(canUpgrade && commander->IsOwned() && CommanderLevelRaise::CanPay(*commander));
