@@ -28,6 +28,17 @@ wait 5
 tap Win/buttonReturn
 until Home 30
 wait 1
+tap Home/buttonBattle
+until CampaignWindow
+wait 1
+tap CampaignWindow/buttonStart
+until Battle 30
+autoplay 600
+until Win 10
+wait 5
+tap Win/buttonReturn
+until Home 30
+wait 1
 grant HeroShard Legendary 100
 grant HeroClassShard Sword 100
 grant CommanderCard SwordB 100
@@ -93,7 +104,7 @@ errors
 SCRIPT
 
 status=0
-# The first battle opens the gear page; the autoplayer wins it on this seed.
+# Winning 1-1 and 1-2 opens the gear page; the autoplayer wins both on this seed.
 "$drive" --seed 2 --data-dir "$work/data" "$work/first" >"$work/first.answers" 2>"$work/log" || status=$?
 "$drive" --data-dir "$work/data" "$work/second" >"$work/second.answers" 2>>"$work/log" || status=$?
 PYTHONPATH="$(dirname "$0")" python3 - "$work/first.answers" "$work/second.answers" "$status" <<'CHECK' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }
@@ -111,8 +122,9 @@ def health(field, commander):
     return next(t["health"] for t in field["teams"] if t["commander"] == commander)
 
 
-if next(a for a in first if "result" in a)["result"] != "win":
-    sys.exit("the autoplayer did not win 1-1 Easy")
+results = [a["result"] for a in first if "result" in a]
+if results != ["win", "win"]:
+    sys.exit(f"the autoplayer did not win 1-1 and 1-2 Easy: {results}")
 progresses = [a["progress"] for a in first if "progress" in a]
 at_cap = team(progresses[0], SWORD_B)
 if at_cap["_commanderLevel"] != 60 or at_cap["star"] != 0:
