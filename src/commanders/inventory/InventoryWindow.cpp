@@ -1,6 +1,7 @@
 #include "commanders/inventory/InventoryWindow.h"
 
 #include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/progress/Progress.h"
@@ -37,7 +38,11 @@ void InventoryWindow::Refresh() {
     for (int index = 0; index < static_cast<int>(buttons.size()); ++index)
         buttons[index]->SetActiveButton(index == static_cast<int>(_tabSelected));
     ProgressData* data = Progress::data();
-    inventory->SetData(data ? InventoryExtension::GetItemInventory(_tabSelected, *data) : std::vector<BaseItem>{});
+    std::vector<BaseItem> items =
+        data ? InventoryExtension::GetItemInventory(_tabSelected, *data) : std::vector<BaseItem>{};
+    if (goEmpty)
+        goEmpty->SetActive(items.empty());
+    inventory->SetData(std::move(items));
 }
 
 REGISTER_COMPONENT(InventoryWindow);

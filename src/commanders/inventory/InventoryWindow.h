@@ -25,9 +25,11 @@ private:
     Ref<UIInventory> inventory;
     // Button i selects page i.
     std::vector<Ref<UIBaseButton>> buttons;
+    // Says so when the page has nothing to list.
+    OptionalRef<Node> goEmpty;
     InventoryTabType _tabSelected = InventoryTabType::Commander;
 
-    FIELDS(InventoryWindow, inventory, buttons)
+    FIELDS(InventoryWindow, inventory, buttons, goEmpty)
 };
 
 } // namespace ostrabay
