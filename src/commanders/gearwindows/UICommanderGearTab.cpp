@@ -22,6 +22,11 @@ void UICommanderGearTab::OnCreate() {
     BaseTab::OnCreate();
     buttonAutoEquip->AddListener({this, &UICommanderGearTab::OnClickButtonAutoEquip});
     buttonQuickRemove->AddListener({this, &UICommanderGearTab::OnClickButtonQuickRemove});
+    if (UIBaseButton* merge = buttonMerge.get())
+        merge->AddListener({this, [] {
+                                if (UIManager* manager = UIManager::Find())
+                                    manager->RequestOpenWindow(WindowID::MergeGear);
+                            }});
 }
 
 void UICommanderGearTab::OnShow(const std::any& showParam) {

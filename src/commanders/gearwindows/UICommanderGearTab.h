@@ -33,8 +33,10 @@ private:
     Ref<UIHeroInventory> inventory;
     Ref<UIBaseButton> buttonAutoEquip;
     Ref<UIBaseButton> buttonQuickRemove;
+    // The blacksmith.
+    OptionalRef<UIBaseButton> buttonMerge;
 
-    FIELDS(UICommanderGearTab, slotGears, textLevels, inventory, buttonAutoEquip, buttonQuickRemove)
+    FIELDS(UICommanderGearTab, slotGears, textLevels, inventory, buttonAutoEquip, buttonQuickRemove, buttonMerge)
 };
 
 } // namespace ostrabay
