@@ -128,8 +128,11 @@ void ResetSkillTreeWindow::Refresh() {
     for (size_t slot = 0; slot < textRewards.size(); ++slot) {
         const bool shown = slot < refund.size();
         textRewards[slot]->node().SetActive(shown);
-        if (slot < iamgeRewards.size())
-            iamgeRewards[slot]->node().SetActive(shown);
+        if (slot < iamgeRewards.size()) {
+            // The slot's frame goes with its picture.
+            Node& picture = iamgeRewards[slot]->node();
+            (picture.parent() ? *picture.parent() : picture).SetActive(shown);
+        }
         if (!shown)
             continue;
         textRewards[slot]->SetText(std::to_string(refund[slot].Amount));
