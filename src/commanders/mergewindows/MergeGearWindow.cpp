@@ -185,7 +185,7 @@ void MergeGearWindow::Refresh() {
     _items.insert(_items.end(), greyed.begin(), greyed.end());
     _itemBlack.assign(selectable.size(), false);
     _itemBlack.resize(_items.size(), true);
-    FillGrid(true);
+    FillGrid();
     RefreshMaterial();
     filterCommanderGear->SetData(_classCommander, [this](ClassCommander filter) { OnClickClassSelected(filter); });
 }
@@ -217,7 +217,7 @@ void MergeGearWindow::RefreshPreview() {
     }
 }
 
-void MergeGearWindow::FillGrid(bool showMergeBadges) {
+void MergeGearWindow::FillGrid() {
     std::vector<HeroInventoryData> rows;
     for (size_t start = 0; start < _items.size(); start += CellsPerRow) {
         HeroInventoryData row;
@@ -228,7 +228,6 @@ void MergeGearWindow::FillGrid(bool showMergeBadges) {
         rows.push_back(std::move(row));
     }
     inventory->SetData(std::move(rows), [this](UIBaseItem& widget) { OnClickInventory(widget); }, false);
-    (void)showMergeBadges;
 }
 
 void MergeGearWindow::RefreshMaterial() {
@@ -314,7 +313,7 @@ void MergeGearWindow::RemoveMaterial(size_t slot, const UIBaseItem& widget) {
             _itemBlack[index] = false;
     _materials[slot].reset();
     RefreshMaterial();
-    FillGrid(false);
+    FillGrid();
 }
 
 void MergeGearWindow::OnClickMerge() {
@@ -353,12 +352,12 @@ void MergeGearWindow::OnClickMerge() {
     for (const BaseItem& material : spentMaterials)
         GameUtils::SpentData(material, "gear_merge");
     input->TrackingMerge("use_to_fuse");
-    for (GearItemController* model : {input})
-        if (model->IsEquiped())
-            model->Unequip();
-    for (GearItemController* partner : partners)
-        if (partner->IsEquiped())
-            partner->Unequip();
+    // Merging takes gear from the bag only: worn pieces come off their teams first.
+    std::vector<GearItemController*> taken{input};
+    taken.insert(taken.end(), partners.begin(), partners.end());
+    for (GearItemController* gear : taken)
+        if (gear->IsEquiped())
+            gear->Unequip();
     const std::shared_ptr<GearProgress> merged = GearHelper::Merge(datas);
     if (!merged) {
         Log::Error("MergeGearWindow | the merge was refused after its check");

@@ -65,7 +65,7 @@ protected:
 
 private:
     void OnGearChange();
-    void FillGrid(bool showMergeBadges);
+    void FillGrid();
     void RemoveMaterial(size_t slot, const UIBaseItem& widget);
     void ClickGearInInventory(UIBaseItem& widget, const BaseItem& item);
     void ClickGearMaterialInInventory(UIBaseItem& widget, const BaseItem& item);
