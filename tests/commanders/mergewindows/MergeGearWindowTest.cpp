@@ -40,9 +40,18 @@ protected:
     int Materials(RarityID rarity) {
         return Progress::data()->inventory().GetQuantity(RewardID::GearMaterial, static_cast<int>(rarity));
     }
-    GearItemController& Model(int saveId) { return *GearController::Current().GetGear(saveId); }
+    // The registry is built afresh once every gear is granted.
+    void Install() {
+        if (!_isInstalled)
+            GearController::Install();
+        _isInstalled = true;
+    }
+    GearItemController& Model(int saveId) {
+        Install();
+        return *GearController::Current().GetGear(saveId);
+    }
     MergeGearWindow& Open() {
-        GearController::Install();
+        Install();
         game->UI()->RequestOpenWindow(WindowID::MergeGear);
         Step();
         return *game->UI()->GetWindow<MergeGearWindow>(WindowID::MergeGear);
@@ -64,13 +73,13 @@ protected:
     const auto& Bag() { return Progress::data()->inventory().Gears(); }
 
     GameManager* game = nullptr;
+    bool _isInstalled = false;
 };
 
 TEST_F(MergeGearWindowTest, AWornEpicAndOneMaterialMergeIntoTheBagSpendingExactlyOne) {
     const int worn = Give("71001", "Epic");
     Give("71101", "Epic"); // armour: no partner for a blade
     GiveMaterials(RarityID::Epic, 5);
-    GearController::Install();
     GearItemController& blade = Model(worn);
     ProgressTeam& sword = *Progress::data()->formation().GetTeam(CommanderID::SwordA);
     sword.EquipGear(blade.UserData());
@@ -167,7 +176,6 @@ TEST_F(ThreeEpicsTest, OneHeldMaterialFillsOneSlotAndARefusedMergeChangesNothing
 
 TEST_F(MergeGearWindowTest, DowngradeTakesTheStarsForMaterials) {
     const int starred = Give("71001", "Epic");
-    GearController::Install();
     GearItemController& blade = Model(starred);
     *blade.UserData() = GearProgress("71001", Rarity(RarityID::Epic, 2), blade.UserData()->AffectSubs());
     blade.UserData()->SetIDSave(starred);
