@@ -26,23 +26,23 @@ until CommanderDetail
 wait 1
 tap CommanderDetail/tab2
 wait 1
-tap CommanderDetail/buttonMerge
+tap CommanderDetail/buttonBlackSmith
 until MergeGear
 wait 1
-tap MergeGear/gridCell
+tap MergeGear/itemGridCell
 wait 0.5
-tap MergeGear/gridCell
+tap MergeGear/itemGridCell
 wait 0.5
 tap MergeGear/buttonMerge
 until Reward 5
 wait 0.5
 tap Reward/buttonClose
 wait 1
-tap MergeGear/gridCell[2]
+tap MergeGear/itemGridCell[2]
 wait 0.5
-tap MergeGear/gridCell
+tap MergeGear/itemGridCell
 wait 0.5
-tap MergeGear/gridCell[1]
+tap MergeGear/itemGridCell[1]
 wait 0.5
 tap MergeGear/buttonMerge
 until Reward 5

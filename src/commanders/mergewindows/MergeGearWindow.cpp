@@ -31,7 +31,6 @@ namespace ostrabay {
 namespace {
 
 constexpr size_t MaterialSlots = 2;
-constexpr size_t CellsPerRow = 5;
 
 // The same gear, or the same kind of gear material, whatever the amount.
 bool SameThing(const BaseItem& a, const BaseItem& b) {
@@ -74,6 +73,7 @@ void MergeGearWindow::OnSetup() {
 void MergeGearWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     _classCommander = ClassCommander::All;
+    _classGear = ClassGear::All;
     Refresh();
 }
 
@@ -94,8 +94,9 @@ void MergeGearWindow::OnGearChange() {
     Refresh();
 }
 
-void MergeGearWindow::OnClickClassSelected(ClassCommander classCommander) {
+void MergeGearWindow::OnClickClassSelected(ClassCommander classCommander, ClassGear classGear) {
     _classCommander = classCommander;
+    _classGear = classGear;
     Refresh();
 }
 
@@ -175,6 +176,8 @@ void MergeGearWindow::Refresh() {
     for (GearItemController* gear : sorted.AllGears()) {
         if (gear->IsMaxRarity() || !gear->Config())
             continue;
+        if (_classGear != ClassGear::All && gear->SlotIndex() != UIFilterGear::GetGearClassID(_classGear))
+            continue;
         if (_classCommander != ClassCommander::All && gear->ClassID() != classFilter)
             continue;
         const BaseItem& item = gear->Data();
@@ -185,9 +188,11 @@ void MergeGearWindow::Refresh() {
     _items.insert(_items.end(), greyed.begin(), greyed.end());
     _itemBlack.assign(selectable.size(), false);
     _itemBlack.resize(_items.size(), true);
-    FillGrid();
+    FillGrid(true);
     RefreshMaterial();
-    filterCommanderGear->SetData(_classCommander, [this](ClassCommander filter) { OnClickClassSelected(filter); });
+    filterCommanderGear->SetData(_classCommander,
+                                 [this](ClassCommander filter) { OnClickClassSelected(filter, _classGear); });
+    filterGear->SetData(_classGear, [this](ClassGear filter) { OnClickClassSelected(_classCommander, filter); });
 }
 
 void MergeGearWindow::RefreshPreview() {
@@ -217,17 +222,9 @@ void MergeGearWindow::RefreshPreview() {
     }
 }
 
-void MergeGearWindow::FillGrid() {
-    std::vector<HeroInventoryData> rows;
-    for (size_t start = 0; start < _items.size(); start += CellsPerRow) {
-        HeroInventoryData row;
-        for (size_t cell = start; cell < start + CellsPerRow; ++cell) {
-            row.Items.push_back(cell < _items.size() ? std::optional(_items[cell]) : std::nullopt);
-            row.BlackItems.push_back(cell < _items.size() && _itemBlack[cell]);
-        }
-        rows.push_back(std::move(row));
-    }
-    inventory->SetData(std::move(rows), [this](UIBaseItem& widget) { OnClickInventory(widget); }, false);
+void MergeGearWindow::FillGrid(bool showMergeBadges) {
+    inventory->SetData(
+        _items, [this](UIBaseItem& widget) { OnClickInventory(widget); }, _itemBlack, false, {}, showMergeBadges);
 }
 
 void MergeGearWindow::RefreshMaterial() {
@@ -236,6 +233,11 @@ void MergeGearWindow::RefreshMaterial() {
             _materials[slot], [this](UIBaseItem& widget) { OnClickMaterial(widget); }, false, false);
     if (uiMaterials.size() > 1)
         uiMaterials[1]->node().SetActive(Need2Material());
+    for (const std::optional<BaseItem>& material : _materials)
+        if (material && material->Type == RewardID::Gear)
+            inventory->SetClaimed(*material, true);
+    if (_gearInput)
+        inventory->SetClaimed(_gearInput->Data(), true);
     const bool ready = CanMerge();
     buttonMerge->SetActiveButton(ready);
     fxMergeReady->SetActive(ready);
@@ -312,8 +314,8 @@ void MergeGearWindow::RemoveMaterial(size_t slot, const UIBaseItem& widget) {
         if (SameThing(_items[index], *_materials[slot]))
             _itemBlack[index] = false;
     _materials[slot].reset();
+    FillGrid(false);
     RefreshMaterial();
-    FillGrid();
 }
 
 void MergeGearWindow::OnClickMerge() {

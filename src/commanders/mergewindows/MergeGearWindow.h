@@ -2,7 +2,9 @@
 // merged gear's stats, and the merge. The grid offers what can still be chosen first and greys the rest.
 #pragma once
 
+#include "commanders/inventory/UIInventory.h"
 #include "commanders/lineup/LineupWidgets.h"
+#include "commanders/sort/UIFilterGear.h"
 #include "engine/ui/Label.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/widgets/UIBaseButton.h"
@@ -42,7 +44,7 @@ public:
     void OnClickGearInput(UIBaseItem& widget);
     void OnClickMerge();
     void OnClickQuickMerge();
-    void OnClickClassSelected(ClassCommander classCommander);
+    void OnClickClassSelected(ClassCommander classCommander, ClassGear classGear);
 
     bool CanSelectItem(const GearItemController& gear) const;
     bool CanSelectMaterial(const GearItemController& gear) const;
@@ -65,7 +67,7 @@ protected:
 
 private:
     void OnGearChange();
-    void FillGrid();
+    void FillGrid(bool showMergeBadges);
     void RemoveMaterial(size_t slot, const UIBaseItem& widget);
     void ClickGearInInventory(UIBaseItem& widget, const BaseItem& item);
     void ClickGearMaterialInInventory(UIBaseItem& widget, const BaseItem& item);
@@ -79,7 +81,7 @@ private:
     std::vector<Ref<UIBaseItem>> uiMaterials;
     Ref<UIBaseButton> buttonMerge;
     Ref<UIBaseButton> buttonQuickMerge;
-    Ref<UIHeroInventory> inventory;
+    Ref<UIInventory> inventory;
     Ref<Node> goNoneInput;
     Ref<Node> goStat;
     Ref<Label> textName;
@@ -87,7 +89,9 @@ private:
     std::vector<Ref<UIMergeStat>> subStat;
     Ref<Node> fxMergeComplete;
     Ref<Node> fxMergeReady;
+    // The two filters: the commander class and the gear slot.
     Ref<UIFilterClass> filterCommanderGear;
+    Ref<UIFilterGear> filterGear;
 
     GearItemController* _gearInput = nullptr;
     std::vector<std::optional<BaseItem>> _materials;
@@ -95,11 +99,12 @@ private:
     std::vector<BaseItem> _items;
     std::vector<bool> _itemBlack;
     ClassCommander _classCommander = ClassCommander::All;
+    ClassGear _classGear = ClassGear::All;
     std::vector<std::shared_ptr<GearProgress>> _gearEquip;
     std::optional<BaseItem> _pendingReward;
 
     FIELDS(MergeGearWindow, uiInput, uiOutput, uiMaterials, buttonMerge, buttonQuickMerge, inventory, goNoneInput,
-           goStat, textName, mainStat, subStat, fxMergeComplete, fxMergeReady, filterCommanderGear)
+           goStat, textName, mainStat, subStat, fxMergeComplete, fxMergeReady, filterCommanderGear, filterGear)
 };
 
 } // namespace ostrabay

@@ -3,7 +3,7 @@
 #include "commanders/gear/GearController.h"
 #include "commanders/gear/GearItemController.h"
 #include "commanders/gear/GearProgress.h"
-#include "commanders/lineup/LineupWidgets.h"
+#include "commanders/inventory/UIInventory.h"
 #include "commanders/mergewindows/DowngradeGearWindow.h"
 #include "data/config/GameConfig.h"
 #include "data/gear/GearsConfig.h"
@@ -58,7 +58,7 @@ protected:
     }
     // Taps the grid cell that shows this item.
     static void TapGrid(MergeGearWindow& window, const BaseItem& item) {
-        auto& grid = *window.node().GetComponentInChildren<UIHeroInventory>();
+        auto& grid = *window.node().GetComponentInChildren<UIInventory>();
         UIBaseItem* cell = grid.FindCell(item);
         ASSERT_NE(cell, nullptr) << item.ToString();
         window.OnClickInventory(*cell);
