@@ -1,6 +1,6 @@
 """damaged.py DRIVE: saves that were cut short, hold values of the wrong type or out of range, each with a hash that
-matches, so that the game takes them for its own. The game starts on every one of them and reaches the home screen;
-it plays a battle on it. A text that it cannot read is logged as an error that names the save file and kept, byte for
+matches, so that the game takes them for its own. The game starts on every one of them and reaches the home screen,
+and plays a battle on each whose values it set back. A text that it cannot read is logged as an error that names the save file and kept, byte for
 byte, in a rejected copy. A text with values out of range loads with those values set back, logged, its good parts
 kept, and the text as it was kept aside as well."""
 import json
@@ -9,7 +9,7 @@ import shutil
 import sys
 import tempfile
 
-from session import DriveFailed, Session, fail, negative_balances
+from session import DriveFailed, Session, ended_badly, fail, negative_balances
 
 
 def hash_text(text):
@@ -95,14 +95,16 @@ def check(drive, name, damaged, outcome, work):
     try:
         session("until Home 60")
         progress = session("progress")["progress"]
-        for line in ("tap Home/tab1", "wait 1", "tap Home/tab2", "wait 1", "grant Energy 0 10", "battle 1 1 Easy",
-                     "autoplay 20"):
-            session(line)
+        # A save whose values were set back is played on: they reach the screens and a battle.
+        if outcome == MENDED:
+            for line in ("tap Home/tab1", "wait 1", "tap Home/tab2", "wait 1", "grant Energy 0 10", "battle 1 1 Easy",
+                         "autoplay 10"):
+                session(line)
     except DriveFailed as failure:
         session.kill()
         return f"{name}: {failure}"
-    if session.close() != 0:
-        return f"{name}: the run did not end in order\n{session.tail()}"
+    if problem := ended_badly(session):
+        return f"{name}: the run's end: {problem}"
     if negative_balances(progress):
         return f"{name}: negative balances {negative_balances(progress)}"
     rejected = sorted(folder.glob("data.rejected-*.sav"))

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from session import fail, is_long
+from session import fail, fault_lines, is_long
 
 # A save waits 250 ms of real time, which in the driver is game time; a wait longer than that has seen it written.
 GRANT_AND_SAVE = ("grant Coin 0 1", "wait 0.3")
@@ -58,6 +58,9 @@ def main():
                 ask("until Home 60")
                 loaded = coins(ask("progress")["progress"])
             text = (work / "log").read_text(errors="replace")
+            if faults := fault_lines(work / "log"):
+                process.kill()
+                fail(f"run {run}: {''.join(faults[:20])}")
             rejected = list(folder.glob("data.rejected-*.sav"))
             if rejected or not confirmed <= loaded <= answered + 1:
                 process.kill()

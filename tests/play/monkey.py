@@ -5,7 +5,7 @@ fault: a sanitizer report or a crash fails it."""
 import sys
 import time
 
-from session import DriveFailed, Session, fail, is_long, leave_to_home, negative_balances
+from session import DriveFailed, Session, ended_badly, fail, is_long, leave_to_home, negative_balances
 
 # Inputs that must be enough to leave any screen for home: a popup over a window over a tab, or a battle by its pause.
 MOST_INPUTS_HOME = 12
@@ -18,12 +18,6 @@ RICH_GRANTS = (
 
 SHORT = dict(seeds=(3, 4), bursts=2, inputs=40)
 LONG = dict(seeds=tuple(range(1, 26)), bursts=40, inputs=100)
-
-
-def fault_lines(log_path):
-    markers = ("AddressSanitizer", "runtime error:", "LeakSanitizer", "Segmentation", "terminate called")
-    with open(log_path, errors="replace") as log:
-        return [line for line in log if any(marker in line for marker in markers)]
 
 
 def run(drive, seed, rich, form):
@@ -47,10 +41,8 @@ def run(drive, seed, rich, form):
     except DriveFailed as failure:
         session.kill()
         fail(f"seed {seed}, {kind} save: {failure}")
-    status = session.close()
-    faults = fault_lines(session.log_path)
-    if status != 0 or faults:
-        fail(f"seed {seed}, {kind} save: status {status}\n{''.join(faults[:20])}{session.tail()}")
+    if problem := ended_badly(session):
+        fail(f"seed {seed}, {kind} save: {problem}")
     return errors, most_home
 
 

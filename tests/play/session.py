@@ -51,6 +51,11 @@ class Session:
             kept = [line for line in log if not line.startswith("[info]")]
         return "".join(kept[-lines:])
 
+    def faults(self):
+        """The lines of the log that tell of a sanitizer's report or a crash."""
+        self._log.flush()
+        return fault_lines(self.log_path)
+
     def close(self):
         """Ends the run in order; its exit status."""
         try:
@@ -67,9 +72,32 @@ class Session:
         self._log.close()
 
 
+FAULT_MARKERS = ("AddressSanitizer", "runtime error:", "LeakSanitizer", "Segmentation", "terminate called")
+
+
+def fault_lines(log_path):
+    with open(log_path, errors="replace") as log:
+        return [line for line in log if any(marker in line for marker in FAULT_MARKERS)]
+
+
+def ended_badly(session):
+    """Ends the run in order; what went wrong in its ending or its log, or None."""
+    status = session.close()
+    faults = fault_lines(session.log_path)
+    if status != 0 or faults:
+        return f"status {status}\n{''.join(faults[:20])}{session.tail()}"
+    return None
+
+
+# The layer of toasts, tooltips and questions: open above every screen, it counts only while it holds a button.
+NOTICES = "Noti"
+
+
 def at_home(screen):
-    """The home screen, with nothing over it that takes a press (the notice layer stays open, empty, above it)."""
-    return screen["windows"][:1] == ["Home"] and all(b["path"].startswith("Home/") for b in screen["buttons"])
+    """The home screen alone, with nothing over it (a window still sliding in counts, though its buttons do not yet
+    take a press)."""
+    return ([window for window in screen["windows"] if window != NOTICES] == ["Home"] and
+            all(button["path"].startswith("Home/") for button in screen["buttons"]))
 
 
 def top_window(screen):
