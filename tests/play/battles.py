@@ -1,33 +1,22 @@
 """battles.py DRIVE [--long]: battles in a row, each played by the autoplayer for a while and left for home, by its end
 window or by giving it up. Back home, the numbers of objects, listeners, suspended tasks and running tweens come back to
-where they stood after the first ones, and memory settles."""
+where they stood once every level had been played, and memory settles."""
 import sys
 import time
 
 from session import DriveFailed, Session, ended_badly, fail, is_long, leave_to_home
 
-SHORT = dict(battles=6, seconds=25)
+SHORT = dict(battles=9, seconds=15)
 LONG = dict(battles=50, seconds=600)
-# The levels played in turn; each one first played fills caches of its own, so the counts are measured after all of
-# them have been played once.
+# The levels played in turn. The first round fills caches of each level; the home screen keeps a window closed on it
+# (a daily gift that opened by itself, say) until the next scene change. So the measure is the lowest count of the
+# second round, and the lowest of the last round must not stand above it.
 LEVELS = 3
-WARM = LEVELS
-# Waits at home before the counts are taken, and again while they stand above the measure.
-SETTLE_SECONDS = (3, 5, 10)
+# Time at home before the counts are taken, for what the return began (a reward flying into its counter) to end.
+SETTLE_SECONDS = 5
 COUNTED = ("objects", "listeners", "tasks", "tweens")
 # Resident memory may still grow a little (the allocator keeps what it was given), but not by a battle's worth.
 MOST_GROWTH_KB = 20 * 1024
-
-
-def settled_counts(session, measure):
-    """The counts at home once what the return began (a reward flying into its counter, say) is over."""
-    counts = None
-    for wait in SETTLE_SECONDS:
-        session(f"wait {wait}")
-        counts = session("counts")
-        if measure is None or all(counts[key] <= measure[key] for key in COUNTED):
-            break
-    return counts
 
 
 def main():
@@ -45,7 +34,8 @@ def main():
             result = session(f"autoplay {form['seconds']}")["result"]
             session("wait 3")
             leave_to_home(session, 12)
-            counts = settled_counts(session, rows[WARM - 1] if len(rows) >= WARM else None)
+            session(f"wait {SETTLE_SECONDS}")
+            counts = session("counts")
             rows.append(counts)
             print(f"battle {battle + 1} (1-{level}, {result}): " +
                   ", ".join(f"{key} {counts[key]}" for key in COUNTED + ("rss_kb",)), flush=True)
@@ -54,13 +44,13 @@ def main():
         fail(str(failure))
     if problem := ended_badly(session):
         fail(f"the run's end: {problem}")
-    measure = rows[WARM - 1]
-    for number, counts in enumerate(rows[WARM:], WARM + 1):
-        grown = {key: (measure[key], counts[key]) for key in COUNTED if counts[key] > measure[key]}
-        if grown:
-            fail(f"after battle {number} these stayed above their count after battle {WARM}: {grown}")
-    if rows[-1]["rss_kb"] - measure["rss_kb"] > MOST_GROWTH_KB:
-        fail(f"memory grew from {measure['rss_kb']} kB to {rows[-1]['rss_kb']} kB")
+    measure = {key: min(counts[key] for counts in rows[LEVELS:2 * LEVELS]) for key in COUNTED + ("rss_kb",)}
+    last = {key: min(counts[key] for counts in rows[-LEVELS:]) for key in COUNTED + ("rss_kb",)}
+    grown = {key: (measure[key], last[key]) for key in COUNTED if last[key] > measure[key]}
+    if grown:
+        fail(f"these grew from the second round of battles to the last: {grown}")
+    if last["rss_kb"] - measure["rss_kb"] > MOST_GROWTH_KB:
+        fail(f"memory grew from {measure['rss_kb']} kB to {last['rss_kb']} kB")
     print(f"{form['battles']} battles in {time.monotonic() - start:.0f} s")
 
 
