@@ -12,6 +12,9 @@ import tempfile
 HOMEWARD_WORDS = ("home", "return", "quit", "giveup")
 # Button names that lead away from a screen where the back key does nothing, best first.
 LEAVING_WORDS = ("close", "back", "exit", "pause", "ok", "claim", "continue", "no")
+# The layer of toasts, tooltips and questions: open above every screen, it counts only while it holds a button.
+NOTICES = "Noti"
+FAULT_MARKERS = ("AddressSanitizer", "runtime error:", "LeakSanitizer", "Segmentation", "terminate called")
 
 
 class DriveFailed(Exception):
@@ -22,10 +25,10 @@ class Session:
     """One run of the driver. Commands are called as `session("tap 10 10")`; a command that does not answer ok, or a
     driver that stops, raises DriveFailed with the end of the log."""
 
-    def __init__(self, drive, *, seed=1, data_dir=None, log=None, extra=()):
+    def __init__(self, drive, *, seed=1, data_dir=None, log=None):
         self.log_path = log or tempfile.mktemp(prefix="drive-", suffix=".log")
         self._log = open(self.log_path, "a")
-        command = [drive, "--seed", str(seed), *extra]
+        command = [drive, "--seed", str(seed)]
         if data_dir:
             command += ["--data-dir", str(data_dir)]
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
@@ -51,11 +54,6 @@ class Session:
             kept = [line for line in log if not line.startswith("[info]")]
         return "".join(kept[-lines:])
 
-    def faults(self):
-        """The lines of the log that tell of a sanitizer's report or a crash."""
-        self._log.flush()
-        return fault_lines(self.log_path)
-
     def close(self):
         """Ends the run in order; its exit status."""
         try:
@@ -72,10 +70,8 @@ class Session:
         self._log.close()
 
 
-FAULT_MARKERS = ("AddressSanitizer", "runtime error:", "LeakSanitizer", "Segmentation", "terminate called")
-
-
 def fault_lines(log_path):
+    """The lines of the log that tell of a sanitizer's report or a crash."""
     with open(log_path, errors="replace") as log:
         return [line for line in log if any(marker in line for marker in FAULT_MARKERS)]
 
@@ -87,10 +83,6 @@ def ended_badly(session):
     if status != 0 or faults:
         return f"status {status}\n{''.join(faults[:20])}{session.tail()}"
     return None
-
-
-# The layer of toasts, tooltips and questions: open above every screen, it counts only while it holds a button.
-NOTICES = "Noti"
 
 
 def at_home(screen):
@@ -132,7 +124,8 @@ def last_word(name):
 
 def leave_to_home(session, most):
     """Presses a button that leads home, else back, else (where back changed nothing) the likeliest leaving button,
-    until the home screen is all that takes a press; how many inputs that took. Raises DriveFailed, naming the screen, when `most` inputs do not get there."""
+    until the home screen is all that takes a press; how many inputs that took. Raises DriveFailed, naming the screen
+    and the inputs, when `most` inputs do not get there."""
     last = None
     taken = []
     for inputs in range(most + 1):
