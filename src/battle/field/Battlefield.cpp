@@ -1,6 +1,7 @@
 #include "battle/field/Battlefield.h"
 
 #include "battle/BattleWorldHooks.h"
+#include "battle/areas/GatherArea.h"
 #include "battle/camera/CameraManager.h"
 #include "battle/effects/EffectHelper.h"
 #include "battle/effects/EffectUnit.h"
@@ -20,6 +21,7 @@
 #include "battle/rating/TimescaleService.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseSide.h"
+#include "battle/sides/DefenseTeam.h"
 #include "battle/ui/BattleWindows.h"
 #include "battle/ui/BattleWindowsLink.h"
 #include "data/audio/AudioConfig.h"
@@ -673,6 +675,19 @@ void Battlefield::InstallWorldHooks() {
                 return battlefield && battlefield->_island && battlefield->_island->AllHouseDestroyed();
             },
         .attackHouse = [](Attacker& raider, House& house) { ThrowTorch(raider, house); },
+        .gatherAreas =
+            [] {
+                const Battlefield* battlefield = Find();
+                return battlefield && battlefield->_island ? battlefield->_island->GatherAreas()
+                                                           : std::vector<GatherArea*>();
+            },
+        .nearestInlineTeam = [](Vec3 from, DefenderClassID classID) -> std::optional<Vec3> {
+            const Battlefield* battlefield = Find();
+            const DefenseTeam* team = battlefield && battlefield->_defenseSide
+                                          ? battlefield->_defenseSide->GetNearestInlineTeam(from, classID)
+                                          : nullptr;
+            return team ? std::optional(team->GetCentroid()) : std::nullopt;
+        },
     });
 }
 
