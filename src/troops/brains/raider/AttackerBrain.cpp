@@ -5,6 +5,7 @@
 #include "battle/physics/LayerHelper.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
@@ -259,7 +260,10 @@ bool AttackerBrain::ArePikesBlockingTheWay() const {
     const std::optional<Vec3> line = nearestTeam ? nearestTeam(troop().Position(), DefenderClassID::Bow) : std::nullopt;
     if (!line)
         return false;
-    const NavPath path = troop().agentHandler().path();
+    // A raider holding back has no path of its own: the one it would walk to its stand point counts.
+    NavPath path = troop().agentHandler().path();
+    if (path.corners.size() < 2 && _targetHouse)
+        path = Navigation::CalculatePath(troop().Position(), _houseStand);
     const Vec2 stretch = troop().Stat().ExtraAI().attacker().stopWhenEnemyBlockDistance();
     if (!path.complete() || stretch.y <= 0 || path.corners.size() < 2)
         return false;
