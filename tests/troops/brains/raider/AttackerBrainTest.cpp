@@ -345,11 +345,11 @@ TEST_F(AttackerBrainTest, ARaiderHoldsBackWhileALineOfBowsStandsAcrossItsWay) {
             EXPECT_EQ(classID, DefenderClassID::Bow);
             return line;
         }});
-        TestRaider& raider =
-            SpawnRaider(ScanType::Melee, 100, {AttackerID::S1_MilitiaA, AttackerClassID::Militia},
-                        Format(R"(, "_attacker": {{"_stopWhenEnemyBlockRate": {0}, "_stopWhenEnemyBlockDistance": [2, 6],
+        TestRaider& raider = SpawnRaider(
+            ScanType::Melee, 100, {AttackerID::S1_MilitiaA, AttackerClassID::Militia},
+            Format(R"(, "_attacker": {{"_stopWhenEnemyBlockRate": {0}, "_stopWhenEnemyBlockDistance": [2, 6],
                                   "_stopWhenEnemyBlockRedecide": 0.5}})",
-                               c.rate));
+                   c.rate));
         Land(raider);
         AttackerBrain& brain = BrainOf(raider);
         House& house = Node::Create("House").AddComponent<House>();
