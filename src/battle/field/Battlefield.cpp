@@ -16,6 +16,7 @@
 #include "battle/island/IslandBuilder.h"
 #include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
+#include "battle/projectiles/Projectile.h"
 #include "battle/projectiles/Torch.h"
 #include "battle/rating/StarRating.h"
 #include "battle/rating/TimescaleService.h"
@@ -668,6 +669,11 @@ void Battlefield::InstallWorldHooks() {
         if (isMainHouse && battlefield->_defenseSide)
             battlefield->_defenseSide->RequestLoseBattle();
     };
+    // Ranged troops shoot only along an arc that the map leaves open.
+    Brain::SetArcQuery([](Vec3 start, Troop& target) {
+        const Projectile::ArcInfo arc = Projectile::CalculateParabolVertexEnd(start, target);
+        return Brain::Arc{arc.reachable, arc.vertex, arc.end};
+    });
     AttackerBrain::SetWorld({
         .allHousesDestroyed =
             [] {
@@ -710,6 +716,7 @@ void Battlefield::RemoveWorldHooks() {
     hooks.sideTroops = nullptr;
     hooks.selectedTeam = nullptr;
     hooks.houseDestroyed = nullptr;
+    Brain::SetArcQuery(nullptr);
     AttackerBrain::SetWorld({});
 }
 
