@@ -13,8 +13,7 @@
 #include "engine/scene/Node.h"
 #include "state/flow/GameManager.h"
 #include "support/LogCapture.h"
-#include "troops/damage/AttackHelper.h"
-#include "troops/fsm/Brain.h"
+#include "troops/brains/raider/AttackerBrain.h"
 #include "troops/troop/Attacker.h"
 #include "troops/visual/TroopAnimator.h"
 
@@ -29,7 +28,7 @@ namespace {
 // What one raider kind was seen to do in the battle.
 struct Seen {
     bool landed = false;
-    bool fought = false;   // went for a defender or a house, or cast its skill
+    bool fought = false;   // ran at or struck a defender, struck a house, or cast its skill
     bool hitEnemy = false; // its blow landed on a defender
     bool died = false;
 };
@@ -38,11 +37,9 @@ struct Seen {
 // docks in turn), played by the driver's autoplayer to its end.
 class RaiderKindsBattleTest : public testing::Test {
 protected:
-    static constexpr int Docks = 4;              // Of the first island.
-    static constexpr int PerWave = 2;            // Kinds, the second boat a little later.
-    static constexpr float VeteranAttack = 0.5f; // A rise of 50 %, which leaves a raider time for its blows.
-    static constexpr float VeteranHealth = 2;
-    static constexpr float LongestFight = 30; // Seconds of game time from when a raider first fought.
+    static constexpr int Docks = 4;           // Of the first island.
+    static constexpr int PerWave = 2;         // Kinds, the second boat a little later.
+    static constexpr float LongestFight = 10; // Seconds of game time from when a raider first fought.
     static constexpr int WatchedFrames = 30;  // Between two looks of the autoplayer.
     static constexpr int MostLooks = 4000;    // About an hour of game time.
 
@@ -69,21 +66,14 @@ protected:
         return answer ? *answer : Json();
     }
 
-    // Makes every defender life a veteran's (the first level's teams alone would not see the bosses of the last
-    // chapters off), listens to every raider life not heard yet, and ends a fight that has gone on too long: ranged
-    // raiders below a cliff and melee defenders on it can watch each other for ever.
+    // Listens to every raider life not heard yet, and orders a raider that has fought for a while to die, as the
+    // raiders' side does at a revive: a boss would outlast the battle, and ranged raiders below a cliff and melee
+    // defenders on it can watch each other for ever.
     void Watch() {
         const Battlefield* field = Battlefield::Find();
         const AttackSide* raiders = field ? field->attackSide() : nullptr;
-        if (!raiders || !field->defenseSide())
+        if (!raiders)
             return;
-        for (Troop* defender : field->defenseSide()->Troops())
-            if (Key& buffed = veterans[defender]; defender->IsAlive() && buffed != defender->SelfKey()) {
-                buffed = defender->SelfKey();
-                for (const auto& [stat, rise] :
-                     {std::pair(StatID::Health, VeteranHealth), {StatID::Attack, VeteranAttack}})
-                    defender->StatV2().ApplyRuntimeBuffPercent(stat, rise, Stat::Indefinitely);
-            }
         for (Troop* troop : raiders->Troops()) {
             auto* raider = dynamic_cast<Attacker*>(troop);
             if (!raider || !raider->IsAlive())
@@ -91,23 +81,21 @@ protected:
             Seen& seen = kinds[raider->attackerID()];
             seen.landed |= !raider->IsOnBoat();
             Life& life = lives[raider];
-            if (life.key == raider->SelfKey() && raider->brain().InState({EState::Attack, EState::Skill})) {
-                seen.fought = true;
-                if (life.foughtAt < 0)
-                    life.foughtAt = Time::time();
-            }
+            if (life.key == raider->SelfKey() && (raider->brain().InState({EState::Attack, EState::Skill}) ||
+                                                  raider->brain().InState(EState::Run, AttackerBrain::RunEnemy)))
+                life.Fought(seen);
             if (life.key == raider->SelfKey()) {
-                if (life.foughtAt >= 0 && Time::time() - life.foughtAt > LongestFight)
-                    raider->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+                if (life.foughtAt >= 0 && Time::time() - life.foughtAt > LongestFight && !life.ordered) {
+                    life.ordered = true;
+                    static_cast<AttackerBrain&>(raider->brain()).CommandSuicide();
+                }
                 continue;
             }
             life = {raider->SelfKey(), -1};
             const auto fought = [&seen, &life, raider, key = life.key] {
                 if (raider->SelfKey() != key)
                     return false;
-                seen.fought = true;
-                if (life.foughtAt < 0)
-                    life.foughtAt = Time::time();
+                life.Fought(seen);
                 return true;
             };
             raider->Event().onDie.Add(&owner,
@@ -124,7 +112,14 @@ protected:
 
     struct Life {
         Key key;
-        float foughtAt = -1; // Game time when it first fought.
+        float foughtAt = -1;  // Game time when it first fought.
+        bool ordered = false; // to die, as the raiders' side orders them at a revive
+
+        void Fought(Seen& seen) {
+            seen.fought = true;
+            if (foughtAt < 0)
+                foughtAt = Time::time();
+        }
     };
 
     Driver driver{{}};
@@ -132,10 +127,13 @@ protected:
     Object owner;
     std::map<AttackerID, Seen> kinds;
     std::map<Troop*, Life> lives;
-    std::map<Troop*, Key> veterans; // The life last made a veteran.
 };
 
 TEST_F(RaiderKindsBattleTest, EveryRaiderKindLandsFightsAndDiesInABattle) {
+    // Seasoned teams that fight hand to hand, which stand up to the bosses of the last chapters and leave every raider
+    // time to fight: bows would shoot many down on their way, and cyclopes before they reach a house.
+    ASSERT_EQ(Run("until Home 60").Dump(), R"({"ok":true})");
+    ASSERT_NE(Run("lineup SwordA:10 ShieldD:10").Find("lineup"), nullptr);
     ASSERT_EQ(Run("battle 1 1 Easy").Dump(), R"({"ok":true})");
     for (int look = 0; look < MostLooks; ++look) {
         const GameManager* game = GameManager::Find();
