@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
+#include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/menu/ButtonMainMenu.h"
@@ -25,6 +26,7 @@
 #include "ui/manager/UIManager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ostrabay {
 namespace {
@@ -33,6 +35,7 @@ namespace {
 constexpr double PopupDelaySeconds = 0.2;
 constexpr double PopupSpacingSeconds = 0.1;
 constexpr float BackdropRevealSeconds = 1;
+constexpr std::array RefreshEvents{EventID::LevelAccountChange, EventID::RefreshMainMenu, EventID::IAPPurchaseDone};
 
 } // namespace
 
@@ -55,6 +58,8 @@ void MainMenu::OnEnable() {
         _chapterOld = shown;
         campaign->SetChapterSelect(_chapterOld);
     }
+    for (const EventID event : RefreshEvents)
+        EventDispatcher::RegisterListener(event, this, &MainMenu::OnRefresh);
     Refresh();
     RefreshPuppetChapter(from);
     CheckAndShowUnlockFeature();
@@ -86,6 +91,8 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
 }
 
 void MainMenu::OnDisable() {
+    for (const EventID event : RefreshEvents)
+        EventDispatcher::RemoveListener(event, this, &MainMenu::OnRefresh);
     _unlockCheck.Stop();
     _popupCheck.Stop();
 }
