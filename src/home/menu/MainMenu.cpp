@@ -54,7 +54,7 @@ void MainMenu::OnEnable() {
     ChangeChapterFrom from = ChangeChapterFrom::None;
     if (CampaignController* campaign = CampaignController::Find()) {
         const int shown = campaign->GetChapterMax();
-        from = shown > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::None;
+        from = shown > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::Previous;
         _chapterOld = shown;
         campaign->SetChapterSelect(_chapterOld);
     }
@@ -126,6 +126,7 @@ Routine MainMenu::DelayCheckAndShowPopup() {
 void MainMenu::OnShow(const std::any& showParam) {
     BaseTab::OnShow(showParam);
     Refresh();
+    RefreshPuppetChapter(ChangeChapterFrom::None);
 }
 
 void MainMenu::Refresh() {
