@@ -223,7 +223,7 @@ if pressable("IdleReward/idleClaim"):
 check(holdings() == before, "the idle chest paid twice for the same hours")
 close("IdleReward")
 
-# The play-time gift: the first step after its five minutes, once.
+# The play-time gifts: the first step after its five minutes, once, then the next one after ten more.
 tap("Home/buttonActiveReward", 1)
 ask("until ActiveReward")
 ask("clock +6m")
@@ -236,6 +236,12 @@ if pressable("ActiveReward/activeClaim"):
     tap("ActiveReward/activeClaim", 1)
     close_above("ActiveReward")
 check(holdings() == before, "the play-time gift paid twice")
+# The chain has no daily reset: the next step comes ten minutes after the claim.
+ask("clock +11m")
+energy = progress()["_inventory"]["energy"]
+tap("ActiveReward/activeClaim", 1)
+close_above("ActiveReward")
+check(progress()["_inventory"]["energy"] == energy + 5, "the second play-time gift did not pay its 5 energy")
 close("ActiveReward")
 
 # A mail pays once; deleting all empties the box.
