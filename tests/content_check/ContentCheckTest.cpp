@@ -86,7 +86,37 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
                     HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
                     testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
                     HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
-                    HasSubstr("promises rewards for a loss")));
+                    HasSubstr("promises rewards for a loss"), HasSubstr("has 1 chapters, not 4"),
+                    HasSubstr("chapter 1 has 1 islands, not 12"), HasSubstr("pay 0 Coin"),
+                    HasSubstr("pay 0 CommanderCard")));
+}
+
+TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
+    Content::Put("config/Levels.json", R"({"chapterIslandARs": [{"islandARs": ["islands/zz-a", "islands/zz-b"]}],
+        "chaptersTextAssets": ["levels/zz"]})");
+    // Every flat tile of the first is a start area or beside the house; the second never climbs to 5 m.
+    Content::Put("islands/zz-a.txt", "map:\n~~ ~D ~~ ~~\n~~ 0S 0H ~~\n~~ 0S 0S ~~\n~~ ~~ ~~ ~~\n");
+    Content::Put("islands/zz-b.txt", "map:\n~~ ~D ~~ ~~ ~~\n~~ 0S 0H 0. 0.\n~~ 0. 0> 1. 1.\n~~ 0. 0. 1. 1.\n");
+    const std::string header = "Level,Difficulty,Allow Play Time,Wave,Delay Time,Wait Other Team Time,Boat Path,"
+                               "Boat Speed,Attacker ID,Attacker Level,Quantity\n";
+    std::string rows = "1,Easy,120,1,1,0,0,4,B1_DualWielderA,1,1\n";
+    for (const char* difficulty : {"Normal", "Hard"})
+        rows += std::string("1,") + difficulty + ",120,1,1,0,0,4,S1_MilitiaA,1,4\n";
+    for (const char* difficulty : {"Easy", "Normal", "Hard"})
+        rows += std::string("2,") + difficulty + ",120,1,1,0,0,4,E2_BruteArcherA,1,1\n";
+    Content::Put("tables/levels/zz.csv", header + rows);
+    Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [
+        {"level": 0, "firstRewardWin": ["Coin 100"], "firstWinCommanderCard": 1}, {"level": 1}]}]})");
+    using testing::HasSubstr;
+    EXPECT_THAT(Problems({"campaign"}),
+                testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
+                    testing::AllOf(testing::StartsWith("islands/zz-a.txt"), HasSubstr("no free flat tile")),
+                    testing::AllOf(testing::StartsWith("islands/zz-b.txt"), HasSubstr("no flat tile at 5 m")),
+                    HasSubstr("level 1 Easy brings B1_DualWielderA"),
+                    HasSubstr("brings E2_BruteArcherA as the campaign's first elite; it must be E1_BruteA"),
+                    HasSubstr("pay 100 Coin, but a commander's level 2 costs 150"),
+                }));
+    EXPECT_THAT(Problems({"campaign"}), testing::Not(testing::Contains(HasSubstr("first boss"))));
 }
 
 TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {

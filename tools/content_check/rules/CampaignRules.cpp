@@ -1,11 +1,13 @@
 // The campaign: every chapter's levels have an island with a name and a picture, waves at each difficulty that dock
 // only where the island has docks and use all of them, boats of a sensible size, and rewards within the wallet's caps.
+// The tutorial leans on the first levels: their shape, their raiders and what they pay are checked here too.
 
 #include "battle/island/IslandMap.h"
 #include "content_check/ContentRule.h"
 #include "content_check/CsvTableCheck.h"
 #include "data/battle/IslandsOutsideConfig.h"
 #include "data/campaign/CampaignConfig.h"
+#include "data/commanders/CommanderConfig.h"
 #include "data/levels/LevelsConfig.h"
 #include "data/troops/Classify.h"
 #include "engine/core/Content.h"
@@ -13,6 +15,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Serialize.h"
 
+#include <array>
+#include <map>
 #include <set>
 
 namespace ostrabay {
@@ -23,6 +27,11 @@ constexpr int MostRaidersOnBoat = 12;
 constexpr int MostElitesOnBoat = 3;
 constexpr int MostGems = 20000;
 constexpr int MostCoins = 500000;
+constexpr std::array ChapterLevels{12, 15, 20, 20}; // Later chapters unlock by these counts.
+constexpr int CalmEasyLevels = 3;                   // Chapter 1's first Easy levels hold neither elite nor boss.
+constexpr int TopTier = 2;                          // 5 m: the tutorial's second level climbs to it.
+constexpr AttackerID FirstElite = AttackerID::E1_BruteA;
+constexpr AttackerID FirstBoss = AttackerID::B1_DualWielderA;
 
 int DocksOf(const IslandMap& map) {
     int docks = 0;
@@ -30,6 +39,74 @@ int DocksOf(const IslandMap& map) {
         for (int column = 0; column < map.columns(); ++column)
             docks += map.at(column, row).dock ? 1 : 0;
     return docks;
+}
+
+bool HasTier(const IslandMap& map, int tier) {
+    for (int row = 0; row < map.rows(); ++row)
+        for (int column = 0; column < map.columns(); ++column)
+            if (map.at(column, row).kind == IslandMap::Kind::Ground && map.at(column, row).tier == tier)
+                return true;
+    return false;
+}
+
+// A flat tile that no start area, house or higher ground touches, so that it shows from every side.
+bool HasFreeTile(const IslandMap& map) {
+    for (int row = 0; row < map.rows(); ++row)
+        for (int column = 0; column < map.columns(); ++column) {
+            const IslandMap::Tile& tile = map.at(column, row);
+            if (tile.kind != IslandMap::Kind::Ground || tile.start)
+                continue;
+            bool open = true;
+            for (int dz = -1; dz <= 1 && open; ++dz)
+                for (int dx = -1; dx <= 1 && open; ++dx) {
+                    if (!map.Inside(column + dx, row + dz))
+                        continue;
+                    const IslandMap::Tile& near = map.at(column + dx, row + dz);
+                    open = near.kind == IslandMap::Kind::Sea ||
+                           (near.kind != IslandMap::Kind::House && near.kind != IslandMap::Kind::MainHouse &&
+                            near.tier <= tile.tier);
+                }
+            if (open)
+                return true;
+        }
+    return false;
+}
+
+void CheckTutorialIsland(int thLevel, const std::string& island, const IslandMap& map, ContentReport& report) {
+    if (thLevel == 1 && !HasFreeTile(map))
+        report.Add(island + ".txt", 0,
+                   "has no free flat tile away from start areas, houses and higher ground for the tutorial");
+    if (thLevel == 2 && !HasTier(map, TopTier))
+        report.Add(island + ".txt", 0, "has no flat tile at 5 m for the tutorial");
+}
+
+// Bosses in the wide sense include the elites; a chapter's boss is one that is not an elite.
+bool IsChapterBoss(AttackerID kind) {
+    return Classify::NVIsBoss(kind) && !Classify::NVIsElite(kind);
+}
+
+// The first level (in campaign order, any difficulty) that holds an elite or a boss must bring only `expected`.
+struct FirstStrong {
+    bool (*is)(AttackerID);
+    AttackerID expected;
+    const char* what;
+    bool seen = false;
+};
+
+void CheckFirstStrong(FirstStrong& first, const std::set<AttackerID>& kinds, const std::string& where,
+                      ContentReport& report) {
+    if (first.seen)
+        return;
+    bool any = false;
+    for (const AttackerID kind : kinds)
+        if (first.is(kind)) {
+            any = true;
+            if (kind != first.expected)
+                report.Add(where, 0,
+                           Format("brings {0} as the campaign's first {1}; it must be {2}", EnumName(kind), first.what,
+                                  EnumName(first.expected)));
+        }
+    first.seen = any;
 }
 
 // The boats of one level at one difficulty.
@@ -54,12 +131,18 @@ void CheckLevelRows(const std::string& table, const std::vector<const ChapterRow
     }
 }
 
-void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names, int thChapter, ContentReport& report) {
+void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names, int thChapter,
+                  std::array<FirstStrong, 2>& firsts, ContentReport& report) {
     const TextAsset& asset = levels._chaptersTextAssets[thChapter - 1];
     CheckCsvTable<ChapterRowCSV>(asset.path(), report);
     ChapterCSV chapter;
     chapter.ApplyCSV(asset);
     const auto& islands = levels._chapterIslandARs[thChapter - 1].IslandARs();
+    if (thChapter <= static_cast<int>(ChapterLevels.size()) &&
+        static_cast<int>(islands.size()) != ChapterLevels[thChapter - 1])
+        report.Add(
+            "config/Levels.json", 0,
+            Format("chapter {0} has {1} islands, not {2}", thChapter, islands.size(), ChapterLevels[thChapter - 1]));
     for (int thLevel = 1; thLevel <= static_cast<int>(islands.size()); ++thLevel) {
         const std::string& island = islands[thLevel - 1];
         if (names.GetIslandName(island).empty())
@@ -68,19 +151,33 @@ void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names,
             report.Add("art/AtlasCampaign", 0, "there is no picture of " + names.GetIslandName(island));
         int docks = 0;
         try {
-            docks = DocksOf(IslandMap::Load(island));
+            const IslandMap map = IslandMap::Load(island);
+            docks = DocksOf(map);
+            if (thChapter == 1)
+                CheckTutorialIsland(thLevel, island, map, report);
         } catch (const ContentError& error) {
             report.Add(error.file, error.line, error.problem);
             continue;
         }
         std::set<int> paths;
+        std::set<AttackerID> kinds;
         for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>()) {
             const auto rows = chapter.GetLevelRows(thLevel, difficulty);
             if (rows.empty())
                 report.Add(asset.path(), 0, Format("level {0} has no boats at {1}", thLevel, EnumName(difficulty)));
             else
                 CheckLevelRows(asset.path(), rows, docks, paths, report);
+            for (const ChapterRowCSV* row : rows) {
+                kinds.insert(row->attackerID);
+                if (thChapter == 1 && thLevel <= CalmEasyLevels && difficulty == LevelDifficulty::Easy &&
+                    Classify::NVIsBoss(row->attackerID))
+                    report.Add(asset.path(), 0,
+                               Format("level {0} Easy brings {1}; the tutorial's first levels hold no elite or boss",
+                                      thLevel, EnumName(row->attackerID)));
+            }
         }
+        for (FirstStrong& first : firsts)
+            CheckFirstStrong(first, kinds, Format("{0} level {1}", asset.path(), thLevel), report);
         if (static_cast<int>(paths.size()) != docks)
             report.Add(island + ".txt", 0,
                        Format("has {0} docks, but chapter {1}, level {2} names {3} of them", docks, thChapter, thLevel,
@@ -125,6 +222,24 @@ void CheckCampaignRewards(const CampaignConfig& campaign, const LevelsConfig& le
     }
 }
 
+// The first wins of 1-1 and 1-2 on Easy pay everything that raising a commander from level 1 to 2 costs.
+void CheckFirstLevelUpPaid(const CampaignConfig& campaign, const CommanderConfig& commander, ContentReport& report) {
+    CampaignConfig copy = campaign;
+    const auto& easy = *copy.GetChapter(0).GetDifficulty(LevelDifficulty::Easy);
+    std::map<RewardID, int> paid;
+    for (int index = 0; index < 2 && index < static_cast<int>(easy.size()); ++index) {
+        for (const BaseItem& item : easy[index].firstRewardWin)
+            paid[item.Type] += item.Amount;
+        paid[RewardID::CommanderCard] += easy[index].firstWinCommanderCard;
+    }
+    CommanderConfig prices = commander;
+    for (const BaseItem& item : prices.GetLevelUpConfig(1).rewards)
+        if (paid[item.Type] < item.Amount)
+            report.Add("config/CampaignConfig.json", 0,
+                       Format("the first wins of 1-1 and 1-2 pay {0} {1}, but a commander's level 2 costs {2}",
+                              paid[item.Type], EnumName(item.Type), item.Amount));
+}
+
 void CheckCampaign(ContentReport& report) {
     try {
         const auto levels = LoadJson<LevelsConfig>("config/Levels.json");
@@ -132,11 +247,17 @@ void CheckCampaign(ContentReport& report) {
         const auto campaign = LoadJson<CampaignConfig>("config/CampaignConfig.json");
         if (levels._chaptersTextAssets.size() != levels._chapterIslandARs.size())
             report.Add("config/Levels.json", 0, "the chapters' tables and islands differ in number");
+        if (levels._chapterIslandARs.size() != ChapterLevels.size())
+            report.Add("config/Levels.json", 0,
+                       Format("has {0} chapters, not {1}", levels._chapterIslandARs.size(), ChapterLevels.size()));
+        std::array<FirstStrong, 2> firsts{FirstStrong{Classify::NVIsElite, FirstElite, "elite"},
+                                          FirstStrong{IsChapterBoss, FirstBoss, "boss"}};
         for (int thChapter = 1; thChapter <= static_cast<int>(std::min(levels._chaptersTextAssets.size(),
                                                                        levels._chapterIslandARs.size()));
              ++thChapter)
-            CheckChapter(levels, names, thChapter, report);
+            CheckChapter(levels, names, thChapter, firsts, report);
         CheckCampaignRewards(campaign, levels, report);
+        CheckFirstLevelUpPaid(campaign, LoadJson<CommanderConfig>("config/Commander.json"), report);
     } catch (const ContentError& error) {
         report.Add(error.file, error.line, error.problem);
     }
