@@ -41,7 +41,7 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
     const bool meleeUnit = me.Stat().ExtraAI().scanType() != ScanType::Range;
     if (!meleeUnit || !target->IsOnBoat()) {
         const float distance = glm::distance(target->Position(), me.Position());
-        if (distance <= me.RealtimeStat().rangeAttack() && attackAllowed) {
+        if (distance <= self.AttackReach(*target) && attackAllowed) {
             self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(target));
             return;
         }
@@ -49,6 +49,11 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
             self.TransitionTo(EState::Run, DefenderRun::Enemy, false, Ref<Attacker>(target));
             return;
         }
+    }
+    // The raider seen first may not be the one striking this defender.
+    if (Attacker* striker = attackAllowed ? self.NearestStriker() : nullptr) {
+        self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(striker));
+        return;
     }
     me.RequestRotationTo(target->Position() - me.Position(), troopKey());
     if (subState() == Idle)

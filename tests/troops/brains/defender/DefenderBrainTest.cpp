@@ -122,8 +122,9 @@ protected:
         return *stat;
     }
 
-    TestDefender& SpawnDefender(Vec3 at, const std::string& extraAI = "{}") {
-        const TroopStatConfig unit = Unit(SideID::Defense, extraAI);
+    TestDefender& SpawnDefender(Vec3 at, const std::string& extraAI = "{}", float rangeAttack = 3) {
+        TroopStatConfig unit = Unit(SideID::Defense, extraAI);
+        unit._range._attack = rangeAttack;
         auto& troop = *PoolHelper::GetPoolableObject<TestDefender>(*defenderTemplate);
         troop.node().SetPosition(at);
         troop.SetupForTest(team, unit, Stat(unit), animations);
@@ -131,8 +132,9 @@ protected:
         return troop;
     }
 
-    EnemyRaider& SpawnRaider(Vec3 at, bool onBoat = false) {
-        const TroopStatConfig unit = Unit(SideID::Attack, "{}");
+    EnemyRaider& SpawnRaider(Vec3 at, bool onBoat = false, float rangeAttack = 3) {
+        TroopStatConfig unit = Unit(SideID::Attack, "{}");
+        unit._range._attack = rangeAttack;
         auto& troop = *PoolHelper::GetPoolableObject<EnemyRaider>(*raiderTemplate);
         troop.node().SetPosition(at);
         troop.SetupForTest(raiders, unit, Stat(unit), animations);
@@ -254,6 +256,45 @@ TEST_F(DefenderBrainTest, AChaseEndsOnceTheRaiderLeavesTheChaseRangeOfTheArea) {
     EXPECT_FALSE(defender.Brain().InState(EState::Run, DefenderRun::Enemy));
     EXPECT_FALSE(defender.Brain().InState(EState::Attack));
     EXPECT_EQ(raider.HunterCount(), 0);
+}
+
+// A shield holding its line with a 1.7 m reach, struck by a raider from 1.77 m: the two stood there for ever.
+TEST_F(DefenderBrainTest, ADefenderInLineStrikesBackAtAMeleeRaiderStrikingItFromBeyondItsReach) {
+    for (const bool struck : {false, true}) {
+        SCOPED_TRACE(struck ? "struck" : "only near");
+        TestDefender& defender = SpawnDefender({-12.5f, 0, 0}, R"({"_defender": {"_idleAttackDelay": [0, 0]}})", 1.7f);
+        Gather(defender);
+        EnemyRaider& raider = SpawnRaider({-10.73f, 0, 0}, false, 1.8f);
+        if (struck)
+            defender.SetAsTargetNotify(raider);
+        RunFor(3);
+        EXPECT_EQ(defender.Brain().InState(EState::Attack), struck);
+        EXPECT_EQ(raider.health().HealthLostPercent() > 0, struck);
+        raider.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        defender.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(1);
+    }
+    TakeKnockTableErrors();
+}
+
+TEST_F(DefenderBrainTest, ADefenderStruckOnItsWayToItsAreaFightsWhateverItsRollSaid) {
+    for (const bool struck : {false, true}) {
+        SCOPED_TRACE(struck ? "struck" : "only near");
+        TestDefender& defender = SpawnDefender({-20, 0, 0}, R"({"_defender": {"_stopWhenGatheringRate": 0}})", 1.7f);
+        EnemyRaider& raider = SpawnRaider({-20, 0, 1.2f}, false, 1.8f);
+        if (struck)
+            defender.SetAsTargetNotify(raider);
+        defender.Brain().CommandGatherTo(*area, {2.5f, 0, 2.5f});
+        Step(20);
+        EXPECT_EQ(defender.Brain().InState(EState::Attack), struck);
+        EXPECT_TRUE(defender.Brain().gatherOrdered());
+        raider.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(5);
+        EXPECT_TRUE(defender.Brain().InState(EState::Idle)) << "back on its way once the raider is gone";
+        defender.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(1);
+    }
+    TakeKnockTableErrors();
 }
 
 TEST_F(DefenderBrainTest, ARetreatOrderedDuringAStunIsCarriedOutWhenTheStunEnds) {
