@@ -33,13 +33,8 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
     const bool chases = self.extraAIDefender().runToTargetWhenInLine();
     const bool attackAllowed = chases || Time::time() >= self.completeGatherTime() + _delayToAttack;
     Attacker* target = self.ScanTarget(me.RealtimeStat().rangeSight(), self.AreaCentre(), true);
-    if (!target) {
-        if (subState() == ReadyFight)
-            self.TransitionTo(EState::Idle, Idle);
-        return;
-    }
     const bool meleeUnit = me.Stat().ExtraAI().scanType() != ScanType::Range;
-    if (!meleeUnit || !target->IsOnBoat()) {
+    if (target && (!meleeUnit || !target->IsOnBoat())) {
         const float distance = glm::distance(target->Position(), me.Position());
         if (distance <= self.AttackReach(*target) && attackAllowed) {
             self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(target));
@@ -50,9 +45,14 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
             return;
         }
     }
-    // The raider seen first may not be the one striking this defender.
+    // The scan looks out from the area, and may miss or pass over the raider that strikes this defender.
     if (Attacker* striker = attackAllowed ? self.NearestStriker() : nullptr) {
         self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(striker));
+        return;
+    }
+    if (!target) {
+        if (subState() == ReadyFight)
+            self.TransitionTo(EState::Idle, Idle);
         return;
     }
     me.RequestRotationTo(target->Position() - me.Position(), troopKey());
