@@ -12,6 +12,7 @@
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "troops/stats/TeamsStatV2.h"
 
 namespace ostrabay {
 
@@ -130,6 +131,10 @@ int ProgressTeam::GetIndexSlot(const GearProgress* gear) const {
         if (gear && _slots[i].Gear().get() == gear)
             return static_cast<int>(i);
     return -1;
+}
+
+TeamStatV2* ProgressTeam::StatV2() const {
+    return TeamsStatV2::GetRuntimeStat(_id);
 }
 
 ProgressTeam ProgressTeam::CloneTemporaryTemp(const ProgressTeam& baseTeam, int newTemporaryTeamID) {

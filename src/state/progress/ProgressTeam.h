@@ -10,6 +10,8 @@
 
 namespace ostrabay {
 
+class TeamStatV2;
+
 class ProgressTeamSlot {
 public:
     // Null when empty.
@@ -61,6 +63,10 @@ public:
     std::shared_ptr<GearProgress> UnEquipGear(int slotIndex);
     // The slot that holds this very gear, or -1.
     int GetIndexSlot(const GearProgress* gear) const;
+
+    // The team's live stat block, looked up each time so that it follows a rebuild of the stats; null before the
+    // stats are set up.
+    TeamStatV2* StatV2() const;
 
     // A deep copy under another id, for the temporary teams of a run.
     static ProgressTeam CloneTemporaryTemp(const ProgressTeam& baseTeam, int newTemporaryTeamID);
