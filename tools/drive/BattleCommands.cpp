@@ -37,8 +37,7 @@ constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer a
 constexpr double PressSeconds = 0.1;    // How long the autoplayer's finger rests on a button.
 constexpr double MoveCooldown = 4;      // Game seconds before a team is moved again.
 constexpr float HurtShare = 0.5f;       // A team below this share of its troops, or its commander below it, recovers.
-constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is...
-constexpr float AreaHalf = 2.5f;        // ...or, for a team that does not chase, within its reach of the area's edge.
+constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is.
 constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
 constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
 
@@ -221,7 +220,6 @@ private:
     // Where each crew is to be met: a step inland of where it stands once ashore, else of where its boat docks,
     // further back while the boat is still coming in, since its ramming run knocks whoever waits at the dock. A knock
     // there ends on the grass, not in the shallows. The crews after the main house first; with no crew, the main house.
-    // Raiders burning a house have left the beach behind, and are met where they stand.
     std::vector<Vec3> Fronts(const Island& island) const {
         const House* home = island.MainHouse();
         const auto inland = [home](Vec3 point, float metres) {
@@ -238,11 +236,7 @@ private:
                 continue;
             const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
             const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
-            const bool atHouse =
-                ashore && crew->targetHouse() &&
-                Math::SqrLength(crew->GetCentroid() - crew->targetHouse()->position()) < CloseEnough * CloseEnough;
-            const Vec3 front = atHouse                    ? crew->GetCentroid()
-                               : ashore                   ? inland(crew->GetCentroid(), StepBack)
+            const Vec3 front = ashore                     ? inland(crew->GetCentroid(), StepBack)
                                : crew->boat()->isDocked() ? crew->boat()->DockPosition()
                                                           : inland(crew->boat()->DockPosition(), RamReach);
             (mainHouse ? first : later).push_back(front);
@@ -265,17 +259,9 @@ private:
         return true;
     }
 
-    static float StayDistance(const DefenseTeam& team) {
-        const Defender* commander = team.Commander();
-        if (!commander || commander->Stat().ExtraAI().defender().runToTargetWhenInLine())
-            return CloseEnough;
-        return std::min(CloseEnough, commander->RealtimeStat().rangeAttack() + AreaHalf);
-    }
-
     void Move(DefenseTeam& team, Island& island, Vec3 fight, std::vector<GatherArea*>& taken) {
         const GatherArea* held = team.gatherArea();
-        const float stay = StayDistance(team);
-        if (held && Math::SqrLength(held->center() - fight) < stay * stay) {
+        if (held && Math::SqrLength(held->center() - fight) < CloseEnough * CloseEnough) {
             taken.push_back(team.gatherArea());
             return;
         }
