@@ -144,8 +144,10 @@ TEST_F(BattleCommandsTest, ADeadTeamIsRevivedFromTheCardAndAReviveRestartsTheWav
     EXPECT_EQ(team.TroopCount(), team.CurrentTroopCount());
     EXPECT_NE(team.gatherArea(), nullptr);
 
-    Run("wait 10");
-    ASSERT_FALSE(field->attackSide()->Troops().empty()) << "the first boat has landed";
+    // Raiders on the field, landed or still aboard: a wave is under way.
+    for (int look = 0; look < 40 && field->attackSide()->Troops().empty(); ++look)
+        Run("wait 0.5");
+    ASSERT_FALSE(field->attackSide()->Troops().empty()) << "a boat has come";
     const int wave = field->attackSide()->iWave();
     field->ReviveBattle();
     Run("wait 0.5");
