@@ -78,7 +78,7 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
                                                   "1,Easy,120,1,5,0,1,4,S1_MilitiaA,1,4\n"
                                                   "1,Normal,120,1,1,0,4,4,E1_BruteA,1,4\n");
     Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [{"level": 0,
-        "firstRewardWin": ["Gem 30000"], "rewardLost": ["Coin 5"]}]}]})");
+        "firstRewardWin": ["Gem 30000"], "rewardLost": ["Coin 5"], "RateReward": {"rate": 150}}]}]})");
     using testing::HasSubstr;
     EXPECT_THAT(Problems({"campaign"}),
                 testing::UnorderedElementsAre(
@@ -88,7 +88,8 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
                     HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),
                     HasSubstr("promises rewards for a loss"), HasSubstr("has 1 chapters, not 4"),
                     HasSubstr("chapter 1 has 1 islands, not 12"), HasSubstr("pay 0 Coin"),
-                    HasSubstr("pay 0 CommanderCard")));
+                    HasSubstr("pay 0 CommanderCard"), HasSubstr("pays 0 star rewards, not 3"),
+                    HasSubstr("chance reward at 150 percent")));
 }
 
 TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
@@ -105,6 +106,8 @@ TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
     for (const char* difficulty : {"Easy", "Normal", "Hard"})
         rows += std::string("2,") + difficulty + ",120,1,1,0,0,4,E2_BruteArcherA,1,1\n";
     Content::Put("tables/levels/zz.csv", header + rows);
+    Content::Put("config/IslandsOutsideConfig.json",
+                 R"({"islands": {"Zed": {"boatPathCount": 3, "assetReferenceGUID": "islands/zz-a"}}})");
     Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [
         {"level": 0, "firstRewardWin": ["Coin 100"], "firstWinCommanderCard": 1}, {"level": 1}]}]})");
     using testing::HasSubstr;
@@ -115,6 +118,7 @@ TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
                     HasSubstr("level 1 Easy brings B1_DualWielderA"),
                     HasSubstr("brings E2_BruteArcherA as the campaign's first elite; it must be E1_BruteA"),
                     HasSubstr("pay 100 Coin, but a commander's level 2 costs 150"),
+                    HasSubstr("counts 3 boat paths on islands/zz-a, which has 1 docks"),
                 }));
     EXPECT_THAT(Problems({"campaign"}), testing::Not(testing::Contains(HasSubstr("first boss"))));
 }

@@ -29,6 +29,7 @@ constexpr int MostGems = 20000;
 constexpr int MostCoins = 500000;
 constexpr std::array ChapterLevels{12, 15, 20, 20}; // Later chapters unlock by these counts.
 constexpr int CalmEasyLevels = 3;                   // Chapter 1's first Easy levels hold neither elite nor boss.
+constexpr int StarsOfLevel = 3;                     // One reward for each victory requirement.
 constexpr int TopTier = 2;                          // 5 m: the tutorial's second level climbs to it.
 constexpr AttackerID FirstElite = AttackerID::E1_BruteA;
 constexpr AttackerID FirstBoss = AttackerID::B1_DualWielderA;
@@ -153,6 +154,11 @@ void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names,
         try {
             const IslandMap map = IslandMap::Load(island);
             docks = DocksOf(map);
+            const IslandOutsideConfig* entry = names.GetIsland(names.GetIslandName(island));
+            if (entry && entry->BoatPathCount() != docks)
+                report.Add(
+                    "config/IslandsOutsideConfig.json", 0,
+                    Format("counts {0} boat paths on {1}, which has {2} docks", entry->BoatPathCount(), island, docks));
             if (thChapter == 1)
                 CheckTutorialIsland(thLevel, island, map, report);
         } catch (const ContentError& error) {
@@ -210,6 +216,13 @@ void CheckCampaignRewards(const CampaignConfig& campaign, const LevelsConfig& le
                 // A lost battle shows these rewards but never pays them.
                 if (!level.rewardLost.empty())
                     report.Add(file, 0, where + " promises rewards for a loss");
+                if (static_cast<int>(level.rewardRequipment.size()) != StarsOfLevel)
+                    report.Add(file, 0,
+                               Format("{0} pays {1} star rewards, not {2}", where, level.rewardRequipment.size(),
+                                      StarsOfLevel));
+                if (level.RateReward.rate < 0 || level.RateReward.rate > 100)
+                    report.Add(file, 0,
+                               Format("{0} gives its chance reward at {1} percent", where, level.RateReward.rate));
                 CheckRewards(level.firstRewardWin, where, report);
                 CheckRewards(level.rewardWin, where, report);
                 CheckRewards(level.rewardRequipment, where, report);
