@@ -218,13 +218,19 @@ TEST_F(ContentCheckTest, TroopTablesMustCoverEveryKindAndKeepTheirLadders) {
                  "From Attacker ID,To Defender ID,Normal: Force\nS1_MilitiaA,SwordA,2\n");
     Content::Put("config/Commander.json", R"({"skillConfigs": [{"skillType": "Active", "index": 1, "heroLevel": 2}],
         "starConfigs": {"0": {"rankStar": 0, "countStar": 0, "key": 0, "levelMax": 10}}})");
+    Content::Put("tables/upgrades/attacker_level.csv",
+                 "Upper Level,Attack Add Percent,Health Add Percent,Defense Add Percent\n30,0.1,0.1,0.1\n"
+                 "20,0.1,0.1,0.1\n");
+    Content::Put("tables/upgrades/tower_level.csv", "Level Base,Stat Add Percent\n");
 
     const std::vector<std::string> problems = Problems();
-    for (const char* problem : {"Sword teams start with 14 soldiers", "BowA must not be a starting commander",
-                                "commander_stat.csv: has no row for SwordB", "SwordA has Crit Dmg 1",
-                                "knock_raider_to_soldier.csv: has no row for SwordA and S1_ArcherA",
-                                "skillConfigs and tables/troops/skill_level.csv disagree", "has no row for star 1",
-                                "level 1 has no price in cards"})
+    for (const char* problem :
+         {"Sword teams start with 14 soldiers", "BowA must not be a starting commander",
+          "commander_stat.csv: has no row for SwordB", "SwordA has Crit Dmg 1",
+          "knock_raider_to_soldier.csv: has no row for SwordA and S1_ArcherA",
+          "skillConfigs and tables/troops/skill_level.csv disagree", "has no row for star 1",
+          "level 1 has no price in cards", "attacker_level.csv: the segment up to level 20 does not climb above 30",
+          "tower_level.csv: has no level"})
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
     EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("Shield teams"))));
 }

@@ -201,6 +201,18 @@ void CheckStarsAndPrices(CommanderConfig& commander, const UpgradesConfigV2& upg
                           upgrades.GetCommanderMaxLevelCanReach(), lastCap));
 }
 
+// Level bonuses add up segment by segment, so the segments must climb.
+void CheckLevelSegments(const CommanderUpgradeCSV& table, const std::string& path, ContentReport& report) {
+    if (table.rows().empty())
+        report.Add(path, 0, "has no level segment");
+    int upper = 0;
+    for (const CommanderUpgradeRowCSV& row : table.rows()) {
+        if (row.UpperLevel <= upper)
+            report.Add(path, 0, Format("the segment up to level {0} does not climb above {1}", row.UpperLevel, upper));
+        upper = std::max(upper, row.UpperLevel);
+    }
+}
+
 void CheckKnockTable(const TextAsset& asset, bool fromDefenders, ContentReport& report) {
     const auto table = Read<BaseCSV<TroopAttackEffectRowCSV>, TroopAttackEffectRowCSV>(asset, TroopsFile, report);
     if (!table)
@@ -267,12 +279,20 @@ void CheckTroopTables(ContentReport& report) {
     if (!upgrades)
         return;
     bool levelTablesRead = true;
-    for (const TextAsset* asset : {&upgrades->_commanderUpgradeTA, &upgrades->_attackerUpgradeTA})
-        levelTablesRead &= Read<CommanderUpgradeCSV, CommanderUpgradeRowCSV>(*asset, UpgradesFile, report).has_value();
-    for (const TextAsset* asset : {&upgrades->_towerLevelTA, &upgrades->_dungeonLevelTA, &upgrades->_roguelikeLevelTA})
-        levelTablesRead &=
-            Read<AttackerTowerDungeonLevelCSV, AttackerTowerDungeonLevelRowCSV>(*asset, UpgradesFile, report)
-                .has_value();
+    for (const TextAsset* asset : {&upgrades->_commanderUpgradeTA, &upgrades->_attackerUpgradeTA}) {
+        const auto table = Read<CommanderUpgradeCSV, CommanderUpgradeRowCSV>(*asset, UpgradesFile, report);
+        levelTablesRead &= table.has_value();
+        if (table)
+            CheckLevelSegments(*table, asset->path(), report);
+    }
+    for (const TextAsset* asset :
+         {&upgrades->_towerLevelTA, &upgrades->_dungeonLevelTA, &upgrades->_roguelikeLevelTA}) {
+        const auto table =
+            Read<AttackerTowerDungeonLevelCSV, AttackerTowerDungeonLevelRowCSV>(*asset, UpgradesFile, report);
+        levelTablesRead &= table.has_value();
+        if (table && table->rows().empty())
+            report.Add(asset->path(), 0, "has no level: a raider's scale would have nothing to cycle through");
+    }
     if (commander && levelTablesRead) {
         upgrades->RuntimeInit();
         CheckStarsAndPrices(*commander, *upgrades, report);
