@@ -238,6 +238,8 @@ void CheckStartingTeams(const CommonConfig& common, ContentReport& report) {
                                 "the {3} places of an area",
                                 classID, *count, SkillTreeAddsTroops, AreaHoldsTroops));
     }
+    if (common.StartCommanders().empty())
+        report.Add(CommonFile, 0, "gives a new player no commander");
     for (CommanderID id : common.StartCommanders())
         if (std::ranges::find(NotAtStart, id) != NotAtStart.end())
             report.AddAt(CommonFile, Format("\"{0}\"", id),
