@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterRequipment.h"
+#include "data/troops/Classify.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
@@ -13,6 +14,7 @@
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
 #include "home/campaign/UICampaignRequipment.h"
+#include "home/campaign/UIEnemy.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -133,6 +135,8 @@ void CampaignWindow::Refresh() {
         return;
     SetLevelSelect(_levelSelect);
     const LevelDifficulty difficulty = campaign->ChapterDifficulty();
+    if (imageBG && static_cast<size_t>(difficulty) < spritesBG.size())
+        imageBG->SetSprite(spritesBG[static_cast<size_t>(difficulty)]);
     textName->SetText(chapter->ChapterName());
     textLevel->SetText(Format("{0} {1}-{2}", CampaignController::DifficultyName(difficulty), chapter->ChapterId() + 1,
                               _levelSelect + 1));
@@ -144,6 +148,7 @@ void CampaignWindow::Refresh() {
         imageLevel->SetSprite(level ? level->GetIcon() : Sprite());
     if (textIsland)
         textIsland->SetText(level ? level->LevelId() : std::string());
+    RefreshEnemies(level);
     if (level) {
         if (UICampaignRequipment* requirements = campaignRequipment.get())
             requirements->SetData(*level, difficulty);
@@ -168,6 +173,19 @@ void CampaignWindow::Refresh() {
     else
         textLockPlay->SetText(Format(Term("ui/complete_previous_chapter"), campaign->ChapterSelect(),
                                      CampaignController::DifficultyName(LevelDifficulty::Easy)));
+}
+
+void CampaignWindow::RefreshEnemies(const CampaignLevelController* level) {
+    std::vector<AttackerID> kinds = level ? level->AttackerIDs() : std::vector<AttackerID>();
+    // With more kinds than slots, the ones that matter most stay in view.
+    std::ranges::stable_partition(
+        kinds, [](AttackerID kind) { return Classify::NVIsBoss(kind) || Classify::NVIsElite(kind); });
+    for (size_t index = 0; index < enemies.size(); ++index) {
+        const bool shown = index < kinds.size();
+        enemies[index]->node().SetActive(shown);
+        if (shown)
+            enemies[index]->SetData(kinds[index]);
+    }
 }
 
 void CampaignWindow::OnClickButtonStart() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/ModeID.h"
+#include "engine/draw/Sprite.h"
 #include "ui/window/Window.h"
 
 #include <array>
@@ -13,7 +14,9 @@ class Button;
 class Image;
 class Label;
 class CampaignController;
+class CampaignLevelController;
 class UICampaignRequipment;
+class UIEnemy;
 class UIListBaseItem;
 
 class CampaignWindow : public Window {
@@ -39,6 +42,7 @@ protected:
 private:
     void InitLevel();
     void InitLevelDifficulty();
+    void RefreshEnemies(const CampaignLevelController* level);
 
     Ref<Label> textName;
     Ref<Label> textLevel;
@@ -56,11 +60,14 @@ private:
     OptionalRef<UICampaignRequipment> campaignRequipment;
     OptionalRef<UIListBaseItem> rewards;
     OptionalRef<Node> goFirstClear;
+    OptionalRef<Image> imageBG;
+    std::vector<Sprite> spritesBG;     // By difficulty.
+    std::vector<Ref<UIEnemy>> enemies; // The level's raider kinds, bosses and elites first; the rest hidden.
     int _levelSelect = 0;
 
     FIELDS(CampaignWindow, textName, textLevel, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext,
            buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, imageLevel, textIsland,
-           campaignRequipment, rewards, goFirstClear)
+           campaignRequipment, rewards, goFirstClear, imageBG, spritesBG, enemies)
 };
 
 } // namespace ostrabay
