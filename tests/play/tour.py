@@ -1,0 +1,134 @@
+"""The tour: opens every window of the game by real taps, as a player would, and fails on a logged error, a term key
+shown raw, a term without text, a text that spills out of its box, or a close button that leaves its window open.
+With --shots it writes a picture of each stop.
+
+    tour.py DRIVE [--size WxH] [--shots DIR] [--log FILE]
+
+A stop of the table below is (picture name, window that must then be open, commands that reach it from the stop
+before, commands that leave it). A new window gets a row where its way in begins; "" as the window checks only the
+screen as it stands. The commands are the driver's (drive's `help` lists them).
+"""
+import argparse
+import json
+import subprocess
+import sys
+
+# Strong enough that the autoplayer wins the first chapter's levels on its own; the tour is about the windows.
+LINEUP = "lineup SwordA:30 BowC:30 ShieldD:30 SpearA:30 MageA:30"
+
+NEW_PLAYER = [
+    ("splash", "", ["wait 0.5"], []),
+    ("home", "Home", ["until Home 60", "wait 1"], []),
+    ("toast", "", ["tap Home/tab0", "wait 0.4"], ["wait 3"]),
+    ("campaign", "CampaignWindow", ["tap Home/buttonBattle"], ["tap CampaignWindow/buttonClose"]),
+    ("buy_energy", "BuyEnergyWindow", ["tap Home/buttonBuyEnergy"], ["tap BuyEnergyWindow/buttonClose"]),
+    ("profile", "PlayerInfo", ["tap Home/accountButton"], []),
+    ("rename", "EditName", ["tap PlayerInfo/infoEditName"], ["tap EditName/buttonClose"]),
+    ("profile_frames", "PlayerInfo", ["tap PlayerInfo/infoTab1"], []),
+    ("profile_team", "PlayerInfo", ["tap PlayerInfo/infoTab2"], ["tap PlayerInfo/buttonClose"]),
+    ("settings_menu", "Home", ["tap Home/buttonSetting", "wait 0.5"], []),
+    ("mail", "Mail", ["tap Home/settingMenuMail"], ["tap Mail/buttonClose"]),
+    ("settings", "SettingsWindow", ["tap Home/buttonSetting", "wait 0.5", "tap Home/settingMenuSettings"], []),
+    ("language", "Language", ["tap SettingsWindow/settingLanguageButton"], ["tap Language/buttonClose"]),
+    ("", "SettingsWindow", [], ["tap SettingsWindow/buttonClose"]),
+    ("map_chests", "MapChest", ["tap Home/buttonMapChest"], ["tap MapChest/buttonClose"]),
+    ("heroes", "Home", ["tap Home/tab1"], []),
+    ("commander", "CommanderDetail", ["tap Home/lineup0"], []),
+    ("commander_stats", "StatsDetail", ["tap CommanderDetail/buttonCommanderDetails"], ["tap StatsDetail/buttonClose"]),
+    ("commander_stars", "CommanderDetail", ["tap CommanderDetail/tab1"], []),
+    ("commander_gear", "CommanderDetail", ["tap CommanderDetail/tab2"], ["tap CommanderDetail/buttonBack"]),
+    ("", "Home", ["tap Home/tab2"], []),
+]
+
+FIRST_BATTLE = [
+    ("battle", "Battle", ["battle 1 1 Easy", "wait 6"], []),
+    ("pause", "Pause", ["tap Battle/pauseBtn"], ["tap Pause/buttonResume"]),
+    ("victory", "Win", ["autoplay 600", "until Win 10", "wait 4"], ["tap Win/buttonReturn", "until Home 30"]),
+    ("home_after_win", "Home", ["wait 1"], []),
+]
+
+RICH_PLAYER = [
+    ("", "Home", [LINEUP, "grant Gem 0 5000", "grant Coin 0 50000"], []),
+]
+
+
+class TourError(Exception):
+    pass
+
+
+class Tour:
+    def __init__(self, drive, size, shots, log):
+        self.shots = shots
+        self.size = size
+        self.log = log
+        self.drive = subprocess.Popen([drive, "--size", size], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=open(log, "w"), text=True)
+        self.stops = 0
+
+    def ask(self, command):
+        self.drive.stdin.write(command + "\n")
+        self.drive.stdin.flush()
+        line = self.drive.stdout.readline()
+        if not line:
+            raise TourError(f"{command}: the driver ended")
+        answer = json.loads(line)
+        if not answer.get("ok"):
+            raise TourError(f"{command}: {answer.get('error')}")
+        return answer
+
+    def open_windows(self):
+        return self.ask("screen")["windows"]
+
+    def visit(self, name, window, reach, leave):
+        errors = self.ask("errors")["count"]
+        for command in reach:
+            self.ask(command)
+        if window:
+            self.ask(f"until {window} 10")
+            self.ask("wait 0.6")  # lets a popup finish popping in
+        found = self.ask("check")
+        faults = [f"text spills out of its box: {o['text']!r} needs {o['size']} in {o['box']} at {o['path']}"
+                  for o in found["overflows"]]
+        faults += [f"a term key shows raw: {r['text']!r} at {r['path']}" for r in found["rawKeys"]]
+        faults += [f"the term {m['term']} has no text, at {m['path']}" for m in found["missingTerms"]]
+        logged = self.ask("errors")["count"] - errors
+        if logged:
+            faults.append(f"{logged} errors were logged")
+        if self.shots and name:
+            self.ask(f"shot {self.shots}/{self.stops:02d}_{name}.png")
+        self.stops += 1
+        for command in leave:
+            self.ask(command)
+        if window and leave and window in self.open_windows():
+            faults.append(f"{window} stayed open after {leave}")
+        if faults:
+            raise TourError("\n  ".join([f"{name or window}:"] + faults))
+
+    def run(self, table):
+        for stop in table:
+            self.visit(*stop)
+
+    def close(self):
+        self.drive.stdin.close()
+        self.drive.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("drive")
+    parser.add_argument("--size", default="540x960")
+    parser.add_argument("--shots", help="the folder for a picture of each stop")
+    parser.add_argument("--log", default="/dev/null", help="where the game's log goes")
+    options = parser.parse_args()
+    tour = Tour(options.drive, options.size, options.shots, options.log)
+    try:
+        tour.run(NEW_PLAYER + FIRST_BATTLE + RICH_PLAYER)
+    except TourError as error:
+        sys.exit(f"at {options.size}, {error}")
+    finally:
+        tour.close()
+    print(f"{tour.stops} stops at {options.size}: no error, raw key, missing term or spilled text")
+
+
+if __name__ == "__main__":
+    main()
