@@ -47,8 +47,36 @@ FIRST_BATTLE = [
     ("home_after_win", "Home", ["wait 1"], []),
 ]
 
+
+
+def win(level):
+    """Wins that level of the first chapter with the autoplayer and goes home by the win window's button."""
+    return [f"battle 1 {level} Easy", "autoplay 600", "until Win 10", "wait 3", "tap Win/buttonReturn", "until Home 30",
+            "wait 1"]
+
+
+DEFEAT = [
+    ("defeat", "Lose", ["battle 3 1 Hard", "autoplay 600", "until Lose 10", "wait 3"],
+     ["tap Lose/buttonReturn", "until Home 30", "wait 1"]),
+    ("quit_question", "", ["battle 1 2 Easy", "wait 3", "tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit",
+                           "wait 0.6"], ["tap Noti/notiYesNoYes", "until Home 30", "wait 1"]),
+]
+
 RICH_PLAYER = [
-    ("", "Home", [LINEUP, "grant Gem 0 5000", "grant Coin 0 50000"], []),
+    ("", "Home", [LINEUP, "grant Gem 0 5000", "grant Coin 0 50000", "grant Energy 0 100"], []),
+    ("", "Home", win(2), []),
+    ("unlocked_feature", "UnlockedFeature", win(3), ["tap UnlockedFeature/buttonClose"]),
+    ("daily_login", "DailyLogin", [], []),
+    ("reward", "Reward", ["tap DailyLogin/day0Claim"], ["tap Reward/buttonClose"]),
+    ("daily_quests", "DailyLogin", ["tap DailyLogin/loginTab1"], []),
+    ("weekly_quests", "DailyLogin", ["tap DailyLogin/loginTab2"], []),
+    ("achievements", "DailyLogin", ["tap DailyLogin/loginTab3"], ["tap DailyLogin/buttonClose"]),
+    ("", "Home", win(4), []),
+    ("", "UnlockedFeature", win(5), ["tap UnlockedFeature/buttonClose"]),
+    ("idle_reward", "IdleReward", ["tap Home/buttonIdleReward"], ["tap IdleReward/buttonClose"]),
+    ("new_commander", "UnlockCommander", ["grant Commander MageB 1 popup"], ["tap UnlockCommander/buttonClose"]),
+    ("", "Reward", [], ["tap Reward/buttonClose"]),
+    ("pick_commander", "PickCommander", ["tap Home/tab1", "wait 0.5", "tap Home/buttonTeam"], []),
 ]
 
 
@@ -122,7 +150,7 @@ def main():
     options = parser.parse_args()
     tour = Tour(options.drive, options.size, options.shots, options.log)
     try:
-        tour.run(NEW_PLAYER + FIRST_BATTLE + RICH_PLAYER)
+        tour.run(NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER)
     except TourError as error:
         sys.exit(f"at {options.size}, {error}")
     finally:
