@@ -20,7 +20,9 @@ NEW_PLAYER = [
     ("splash", "", ["wait 0.5"], []),
     ("home", "Home", ["until Home 60", "wait 1"], []),
     ("toast", "", ["tap Home/tab0", "wait 0.4"], ["wait 3"]),
-    ("campaign", "CampaignWindow", ["tap Home/buttonBattle"], ["tap CampaignWindow/buttonClose"]),
+    ("campaign", "CampaignWindow", ["tap Home/buttonBattle"], []),
+    ("campaign_team_locked", "CampaignWindow", ["tap CampaignWindow/buttonTeam", "wait 0.4"],
+     ["tap CampaignWindow/buttonClose"]),
     ("buy_energy", "BuyEnergyWindow", ["tap Home/buttonBuyEnergy"], ["tap BuyEnergyWindow/buttonClose"]),
     ("profile", "PlayerInfo", ["tap Home/accountButton"], []),
     ("rename", "EditName", ["tap PlayerInfo/infoEditName"], ["tap EditName/buttonClose"]),
@@ -76,7 +78,10 @@ RICH_PLAYER = [
     ("idle_reward", "IdleReward", ["tap Home/buttonIdleReward"], ["tap IdleReward/buttonClose"]),
     ("new_commander", "UnlockCommander", ["grant Commander MageB 1 popup"], ["tap UnlockCommander/buttonClose"]),
     ("", "Reward", [], ["tap Reward/buttonClose"]),
-    ("pick_commander", "PickCommander", ["tap Home/tab1", "wait 0.5", "tap Home/buttonTeam"], []),
+    ("pick_commander", "PickCommander", ["tap Home/tab1", "wait 0.5", "tap Home/buttonTeam"],
+     ["tap PickCommander/buttonBack"]),
+    ("", "PickCommander", ["tap Home/tab2", "tap Home/buttonBattle", "until CampaignWindow", "wait 0.6",
+                           "tap CampaignWindow/buttonTeam"], ["tap PickCommander/buttonBack"]),
 ]
 
 

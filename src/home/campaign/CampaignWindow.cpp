@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
+#include "home/campaign/UIButtonTeam.h"
 #include "home/campaign/UICampaignRequipment.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
@@ -156,6 +157,10 @@ void CampaignWindow::Refresh() {
     textEnergy->SetText(Format("x{0}", campaign->SpentEnergy.Amount));
     const bool playable = campaign->CanPlay(chapter->ChapterId(), difficulty, _levelSelect);
     buttonStart->node().SetActive(playable);
+    if (UIButtonTeam* team = buttonTeam.get()) {
+        team->node().SetActive(playable);
+        team->Refresh();
+    }
     textLockPlay->node().SetActive(!playable);
     if (playable)
         return;

@@ -13,6 +13,7 @@ class Button;
 class Image;
 class Label;
 class CampaignController;
+class UIButtonTeam;
 class UICampaignRequipment;
 class UIListBaseItem;
 
@@ -56,11 +57,12 @@ private:
     OptionalRef<UICampaignRequipment> campaignRequipment;
     OptionalRef<UIListBaseItem> rewards;
     OptionalRef<Node> goFirstClear;
+    OptionalRef<UIButtonTeam> buttonTeam; // opens the commander pick
     int _levelSelect = 0;
 
     FIELDS(CampaignWindow, textName, textLevel, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext,
            buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, imageLevel, textIsland,
-           campaignRequipment, rewards, goFirstClear)
+           campaignRequipment, rewards, goFirstClear, buttonTeam)
 };
 
 } // namespace ostrabay
