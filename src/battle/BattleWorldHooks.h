@@ -5,11 +5,13 @@
 #include "data/ids/SideID.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace ostrabay {
 
 class BattleUnit;
+struct BattleSoundConfig;
 class DefenseTeamLink;
 struct EffectsConfig;
 class House;
@@ -26,6 +28,9 @@ struct BattleWorldHooks {
     // The battle's looks and effects; null until the start-up sets them.
     const MaterialsConfig* materials = nullptr;
     const EffectsConfig* effects = nullptr;
+    const BattleSoundConfig* sounds = nullptr;
+    // Plays a clip of the battle's sounds; the audio service fills it.
+    std::function<void(const std::string& clip)> playSound;
 
     // Where projectiles splash: the island's sea level.
     float seaLevel = -0.5f;
@@ -33,6 +38,14 @@ struct BattleWorldHooks {
     // The run's hooks (`Shared<BattleWorldHooks>()`).
     static BattleWorldHooks& Current();
     std::vector<BattleUnit*> Troops(SideID side) const;
+    // One of the battle's sounds, picked from `sounds` (`PlaySound(&BattleSoundConfig::RecoverDone)`); silent until
+    // both are set.
+    template <class Pick>
+    void PlaySound(Pick pick) const {
+        if (sounds && playSound)
+            if (const std::string clip = std::invoke(pick, *sounds); !clip.empty())
+                playSound(clip);
+    }
 };
 
 } // namespace ostrabay

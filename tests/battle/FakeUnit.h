@@ -4,10 +4,12 @@
 #include "battle/BattleUnit.h"
 #include "battle/BattleWorldHooks.h"
 #include "battle/physics/LayerHelper.h"
+#include "data/audio/BattleSoundConfig.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
+#include <string>
 #include <vector>
 
 namespace ostrabay {
@@ -61,5 +63,28 @@ inline void UseSides(std::vector<FakeUnit*>& units) {
         return list;
     };
 }
+
+// The battle's sounds, each named after its event, and what the world has played of them.
+struct HeardSounds {
+    HeardSounds() {
+        config._boatGore = "gore";
+        config._recoverDone = "recovered";
+        config._houseRevive = "revive";
+        config._endGameCamZoom = "zoom";
+        config._endGameHouseCoinShow = {"coin"};
+        BattleWorldHooks& hooks = BattleWorldHooks::Current();
+        hooks.sounds = &config;
+        hooks.playSound = [this](const std::string& clip) { played.push_back(clip); };
+    }
+    ~HeardSounds() {
+        BattleWorldHooks::Current().sounds = nullptr;
+        BattleWorldHooks::Current().playSound = nullptr;
+    }
+    HeardSounds(const HeardSounds&) = delete;
+    HeardSounds& operator=(const HeardSounds&) = delete;
+
+    BattleSoundConfig config;
+    std::vector<std::string> played;
+};
 
 } // namespace ostrabay

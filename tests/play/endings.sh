@@ -44,7 +44,7 @@ if won["result"] != "win":
 for text in ("Win the battle", "Keep every house standing", "Win before the time runs out", "Rewards", "Next"):
     if text not in win["texts"]:
         sys.exit(f"the victory window lacks '{text}': {win['texts']}")
-if nextLevel["state"] != "battle" or not nextLevel["teams"]:
+if nextLevel["state"] != "battle" or not nextLevel["teams"] or nextLevel["island"] != "islands/1-2":
     sys.exit(f"Next did not start the next level: {nextLevel}")
 if paused["time"] != nextLevel["time"]:
     sys.exit(f"the battle clock ran on under the pause: {nextLevel['time']} then {paused['time']}")

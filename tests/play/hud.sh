@@ -8,19 +8,12 @@ drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$drive" "$work/log" <<'PLAY' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }
-import json, subprocess, sys
+PYTHONPATH="$(dirname "$0")" python3 - "$drive" "$work/log" <<'PLAY' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }
+import sys
+from answers import Drive
 
-drive = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                         stderr=open(sys.argv[2], "w"), text=True)
-
-def ask(command):
-    drive.stdin.write(command + "\n")
-    drive.stdin.flush()
-    answer = json.loads(drive.stdout.readline())
-    if not answer.get("ok"):
-        sys.exit(f"{command}: {answer}")
-    return answer
+drive = Drive(sys.argv[1], sys.argv[2])
+ask = drive.ask
 
 def team(field):
     return field["teams"][0]
@@ -61,7 +54,6 @@ if ask("field")["time"] <= before:
 after = ask("errors")["count"]
 if after != errors:
     sys.exit(f"the battle logged {after - errors} errors")
-drive.stdin.close()
-drive.wait()
+drive.close()
 print("selected, recovered, zoomed, turned, paused and resumed")
 PLAY

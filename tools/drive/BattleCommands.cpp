@@ -49,9 +49,13 @@ Battlefield& LiveField() {
     return *battlefield;
 }
 
-Camera* BattleCamera() {
+CameraManager* BattleCameras() {
     Node* scene = Game().currentScene();
-    CameraManager* cameras = scene ? scene->GetComponentInChildren<CameraManager>() : nullptr;
+    return scene ? scene->GetComponentInChildren<CameraManager>() : nullptr;
+}
+
+Camera* BattleCamera() {
+    CameraManager* cameras = BattleCameras();
     return cameras ? cameras->MainCamera() : nullptr;
 }
 
@@ -63,6 +67,12 @@ Json OnShot(const Driver& driver, Vec3 world, Json object) {
     object.Set("x", static_cast<int>(std::lround(pixel.x)));
     object.Set("y", static_cast<int>(std::lround(pixel.y)));
     return object;
+}
+
+// Where the area stands in the island's list, or -1 for none.
+int AreaIndex(const std::vector<GatherArea*>& areas, const GatherArea* area) {
+    const auto found = std::find(areas.begin(), areas.end(), area);
+    return found == areas.end() ? -1 : static_cast<int>(found - areas.begin());
 }
 
 // The tap that the battle input makes of a touch on this point of the island.
@@ -113,7 +123,14 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
     answer.Set("wave", attack.iWave());
     answer.Set("waves", static_cast<int>(attack.StoryWaves().Waves().size()));
     answer.Set("time", field.starRating() ? field.starRating()->GetTime() : 0.f);
+    answer.Set("timeScale", Time::timeScale());
+    answer.Set("island", field.Info().IslandAR());
     answer.Set("raiders", static_cast<int>(attack.Troops().size()));
+    if (const CameraManager* cameras = BattleCameras())
+        answer.Set("camera", Json::MakeObject({{"yaw", cameras->HorizontalAlpha()}, {"zoom", cameras->OrthoSize()}}));
+
+    const Island* island = field.island();
+    const std::vector<GatherArea*> areaList = island ? island->GatherAreas() : std::vector<GatherArea*>{};
 
     std::vector<Json> boats;
     for (Team* team : attack.Teams())
@@ -135,21 +152,24 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
                               {"state", EnumName(team->state())},
                               {"health", commander && commander->IsAlive() ? commander->health().RemainHealth() : 0.f},
                               {"inHouse", team->retreatHouse() != nullptr},
+                              {"area", AreaIndex(areaList, team->gatherArea())},
                               {"selected", team == field.SelectTeam()}})));
     }
     answer.Set("teams", Json::MakeArray(std::move(teams)));
     answer.Set("deadTeams", static_cast<int>(field.defenseSide()->DeadTeams().size()));
 
     std::vector<Json> houses, areas;
-    if (const Island* island = field.island()) {
+    if (island) {
         for (const House* house : island->Houses())
             houses.push_back(OnShot(driver, house->center(),
                                     Json::MakeObject({{"health", house->RemainHealth()},
                                                       {"max", house->MaxHealth()},
                                                       {"main", house->IsMainHouse()},
                                                       {"free", house->availableForRecover()}})));
-        for (const GatherArea* area : island->GatherAreas())
-            areas.push_back(OnShot(driver, area->center(), Json::MakeObject({{"free", area->isEmpty()}})));
+        for (const GatherArea* area : areaList)
+            areas.push_back(
+                OnShot(driver, area->center(),
+                       Json::MakeObject({{"free", area->isEmpty()}, {"shown", area->node().activeSelf()}})));
     }
     answer.Set("houses", Json::MakeArray(std::move(houses)));
     answer.Set("areas", Json::MakeArray(std::move(areas)));

@@ -5,6 +5,7 @@
 #include "battle/RaiderTeamLink.h"
 #include "battle/boats/BoatVFX.h"
 #include "data/Constant.h"
+#include "data/audio/BattleSoundConfig.h"
 #include "data/troops/Classify.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -118,6 +119,7 @@ void Boat::StartDepart() {
 void Boat::OnReachSpeedUpPoint() {
     const Vec3 a = _waveBoat->DepartureLocation(), c = _waveBoat->DockingLocation();
     const Vec3 d = c + Math::Normalized(c - a) * _config.exceedDistance();
+    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::BoatGore);
     _nextTimeScan = Time::time();
     _hittedDefenders.clear();
     MoveTo(d, _config.goreSpeed(), {this, &Boat::OnReachExceedPoint});

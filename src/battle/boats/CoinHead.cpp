@@ -1,5 +1,7 @@
 #include "battle/boats/CoinHead.h"
 
+#include "battle/BattleWorldHooks.h"
+#include "data/audio/BattleSoundConfig.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -22,6 +24,7 @@ void CoinHead::Show(Vec3 position, bool isActive) {
     _pop.Kill();
     node().SetLocalScale(Vec3(0));
     _pop = Tween::Scale(node(), _templateScale, PopSeconds);
+    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::EndGameHouseCoinShow);
 }
 
 void CoinHead::OnLateUpdate() {

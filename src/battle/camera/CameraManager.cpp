@@ -1,6 +1,8 @@
 #include "battle/camera/CameraManager.h"
 
+#include "battle/BattleWorldHooks.h"
 #include "battle/island/Island.h"
+#include "data/audio/BattleSoundConfig.h"
 #include "engine/scene/Node.h"
 
 #include "engine/scene/Template.h"
@@ -128,6 +130,7 @@ Routine CameraManager::EndZoom(bool isWin, float showDelay) {
                      this, [this] { return _orthoSize; }, [this](float size) { _orthoSize = size; },
                      EndZoomOut * (_orthoSizeMin + _orthoSizeMax) / 2, EndZoomSeconds)
                      .OnUpdate({this, &CameraManager::RequestUpdateCamera});
+    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::EndGameCamZoom);
 }
 
 void CameraManager::TutorialSetFocusTo(Vec3 focusPoint, float orthoSize, float duration) {

@@ -45,6 +45,7 @@
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
+#include <algorithm>
 #include <stdexcept>
 
 namespace ostrabay {
@@ -71,17 +72,6 @@ void PlayBattleSound(const std::string& clip) {
     if (const GameManager* game = GameManager::Find())
         if (AudioService* audio = game->Audio())
             audio->PlaySound(clip);
-}
-
-Task<> Preload(std::vector<TemplateKey> keys) {
-    AssetLoader* loader = PoolHelper::assetLoader();
-    if (!loader)
-        co_return;
-    std::vector<Task<Ref<Node>>> loads;
-    for (TemplateKey& key : keys)
-        loads.push_back(loader->GetAsset(std::move(key)));
-    for (Task<Ref<Node>>& load : loads)
-        co_await load;
 }
 
 } // namespace
@@ -130,6 +120,20 @@ void Battlefield::OnDestroy() {
         _gameManager->SetBattleStage(nullptr);
     if (LiveBattlefield* live = FindShared<LiveBattlefield>(); live && live->battlefield.get() == this)
         live->battlefield = nullptr;
+}
+
+Task<> Battlefield::Preload(std::vector<TemplateKey> keys) {
+    AssetLoader* loader = PoolHelper::assetLoader();
+    if (!loader)
+        co_return;
+    std::vector<Task<Ref<Node>>> loads;
+    for (const TemplateKey& key : keys) {
+        if (std::find(_preloaded.begin(), _preloaded.end(), key) == _preloaded.end())
+            _preloaded.push_back(key);
+        loads.push_back(loader->GetAsset(key));
+    }
+    for (Task<Ref<Node>>& load : loads)
+        co_await load;
 }
 
 std::string Battlefield::IslandScene() const {
@@ -372,10 +376,15 @@ Task<> Battlefield::ReviveDefenseSide() {
 }
 
 Task<> Battlefield::ClearBattle() {
-    if (!_weatherAR.empty())
-        if (AssetLoader* loader = PoolHelper::assetLoader())
+    // The next battle loads what it needs: the cache keeps no battle's models beyond its own.
+    if (AssetLoader* loader = PoolHelper::assetLoader()) {
+        if (!_weatherAR.empty())
             loader->RequestReleaseAsset(_weatherAR);
+        for (const TemplateKey& key : _preloaded)
+            loader->RequestReleaseAsset(key);
+    }
     _weatherAR.clear();
+    _preloaded.clear();
     if (_island)
         _island->ClearBattle();
     if (_defenseSide)
@@ -641,6 +650,8 @@ void Battlefield::InstallWorldHooks() {
     const GameConfig* config = Config();
     hooks.materials = config ? &config->Materials() : nullptr;
     hooks.effects = config ? &config->Effects() : nullptr;
+    hooks.sounds = config ? &config->Audio().Sound().Battle() : nullptr;
+    hooks.playSound = PlayBattleSound;
     hooks.seaLevel = _island ? _island->SeaLevel() : hooks.seaLevel;
     hooks.sideTroops = [](SideID sideID) {
         std::vector<BattleUnit*> units;
@@ -695,6 +706,7 @@ void Battlefield::RemoveWorldHooks() {
     hooks.sideTroops = nullptr;
     hooks.selectedTeam = nullptr;
     hooks.houseDestroyed = nullptr;
+    hooks.playSound = nullptr;
     AttackerBrain::SetWorld({});
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TemplateKey.h"
 #include "state/flow/BattleStage.h"
 
 #include <memory>
@@ -121,6 +122,8 @@ private:
     // Taps count only while the battle runs.
     bool IsPlaying() const;
     Task<> Revive(bool restartOrSkipCurrentWave);
+    // Loads the models of this battle into the asset cache, which lets them go at `ClearBattle`.
+    Task<> Preload(std::vector<TemplateKey> keys);
     static void ThrowTorch(Attacker& raider, House& house);
     void ChangeSelectTeam(DefenseTeam* defenseTeam);
     void EnterTroopMode(DefenseTeam& team);
@@ -146,6 +149,7 @@ private:
     Ref<Node> _effectsHolder;
     Ref<Fog> _fog;
     std::string _weatherAR;
+    std::vector<TemplateKey> _preloaded;
     Ref<WeatherEffect> _weather;
     std::unique_ptr<DefenseSide> _defenseSide;
     std::unique_ptr<AttackSide> _attackSide;

@@ -6,6 +6,7 @@
 #include "battle/hud/BattleWindow.h"
 #include "battle/hud/HudLooks.h"
 #include "battle/sides/DefenseTeam.h"
+#include "commanders/views/CommanderIconPuppet.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
@@ -49,6 +50,10 @@ void BattleCommanderUI::Setup(BattleWindow& battleWindow, DefenseTeam& team) {
     _classIconImg->SetSprite(HudLooks::ClassIcon(team.classID()));
     _classBackgroundImg->SetSprite(HudLooks::RarityFrame(team.commanderID()));
     _colorRing->SetColor(team.CommanderColor());
+    _commanderPuppet->SetData(team.commanderID(), true);
+    _commanderPuppet->SetPlayAnimation(false);
+    _skillIcon->SetSprite(HudLooks::SkillIcon(team.commanderID()));
+    StopSkillVFX();
 }
 
 Defender* BattleCommanderUI::commander() const {
@@ -124,14 +129,20 @@ void BattleCommanderUI::ShowRage(float scale, float seconds) {
     const bool full = scale >= 1;
     // The skill button lights up with a full meter.
     _skillButton->node().RequireComponent<Image>().SetGrey(!full);
-    Node& glow = *_skillGlow;
-    if (full == glow.activeSelf())
+    Image& glow = *_skillGlow;
+    if (full == glow.node().activeSelf())
         return;
     Tween::KillOf(glow);
-    glow.SetActive(full);
+    glow.node().SetActive(full);
     if (full) {
-        glow.SetLocalScale(Vec3(1));
-        Tween::Scale(glow, 1.15f, 1).SetEase(Ease::InOutQuint).SetLoops(-1, LoopType::Yoyo).SetUnscaled();
+        Color color = glow.color();
+        color.a = 1;
+        glow.SetColor(color);
+        color.a = 0;
+        UiTween::Tint(glow, color, GlowFadeSeconds)
+            .SetEase(Ease::InOutQuint)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetUnscaled();
     }
 }
 
@@ -139,11 +150,28 @@ void BattleCommanderUI::OnRagePointChanged(float, float, float scale) {
     ShowRage(scale, RageSeconds);
 }
 
+void BattleCommanderUI::StopSkillVFX() {
+    Image& flash = *_skillVFX;
+    Tween::KillOf(flash);
+    Tween::KillOf(flash.node());
+    flash.node().SetActive(false);
+}
+
 void BattleCommanderUI::OnSkillCasted() {
-    Node& skill = _skillButton->node();
-    Tween::KillOf(skill);
-    skill.SetLocalScale(Vec3(1));
-    Tween::PunchScale(skill, Vec3(0.3f), 0.4f).SetUnscaled();
+    StopSkillVFX();
+    Image& flash = *_skillVFX;
+    Node& node = flash.node();
+    node.SetActive(true);
+    node.SetLocalScale(Vec3(CastFlashFrom));
+    Color color = flash.color();
+    color.a = 1;
+    flash.SetColor(color);
+    color.a = 0;
+    Tween::Scale(node, 1, CastFlashSeconds).SetEase(Ease::OutQuad).SetUnscaled();
+    UiTween::Tint(flash, color, CastFlashSeconds)
+        .SetEase(Ease::InQuad)
+        .SetUnscaled()
+        .OnComplete({this, [this] { _skillVFX->node().SetActive(false); }});
 }
 
 void BattleCommanderUI::ShowDead(bool isDead) {

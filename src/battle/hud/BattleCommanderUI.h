@@ -1,6 +1,6 @@
-// One commander card at the bottom of the battle HUD: the commander's class on its rarity frame, health and rage,
-// the skill button, the recover button while its team is selected, and the revive offer after the commander falls.
-// Tapping the card selects its team.
+// One commander card at the bottom of the battle HUD: the commander's still portrait and class on its rarity frame,
+// health and rage, its skill button, the recover button while its team is selected, and the revive offer after the
+// commander falls. Tapping the card selects its team.
 #pragma once
 
 #include "engine/core/Task.h"
@@ -14,6 +14,7 @@ namespace ostrabay {
 class BattleWindow;
 class Button;
 class CanvasGroup;
+class CommanderIconPuppet;
 class Defender;
 class DefenseTeam;
 class Image;
@@ -26,6 +27,11 @@ public:
     static constexpr float RaiseHeight = 30;
     static constexpr float RaiseSeconds = 0.25f;
     static constexpr float RageSeconds = 0.2f;
+    // The full meter's glow fades out and back in over this many seconds of real time.
+    static constexpr float GlowFadeSeconds = 1;
+    // A cast's flash: it grows from `CastFlashFrom` to its full size as it fades, in seconds of real time.
+    static constexpr float CastFlashSeconds = 0.6f;
+    static constexpr float CastFlashFrom = 0.4f;
     // Times the revive offer comes back on one card in one battle.
     static constexpr int ReviveOffers = 1;
     static constexpr int RoguelikeReviveOffers = 3;
@@ -66,6 +72,7 @@ private:
     void Unsubscribe();
     void ShowRage(float scale, float seconds);
     void ShowDead(bool isDead);
+    void StopSkillVFX();
     void RefreshRecover();
 
     Ref<RectTransform> _body;
@@ -76,7 +83,10 @@ private:
     Ref<Node> _bottomZone;
     Ref<Image> _healthBar;
     Ref<Image> _rageBar;
-    Ref<Node> _skillGlow;
+    Ref<CommanderIconPuppet> _commanderPuppet;
+    Ref<Image> _skillIcon;
+    Ref<Image> _skillGlow;
+    Ref<Image> _skillVFX;
     std::vector<Ref<Node>> _deadShadows;
     Ref<Button> _ownButton;
     Ref<Button> _skillButton;
@@ -94,8 +104,8 @@ private:
     Tween _raise;
 
     FIELDS(BattleCommanderUI, _body, _classIconImg, _classBackgroundImg, _colorRing, _selectFrame, _bottomZone,
-           _healthBar, _rageBar, _skillGlow, _deadShadows, _ownButton, _skillButton, _recoverZone, _recoverButton,
-           _reviveZone, _reviveButton)
+           _healthBar, _rageBar, _commanderPuppet, _skillIcon, _skillGlow, _skillVFX, _deadShadows, _ownButton,
+           _skillButton, _recoverZone, _recoverButton, _reviveZone, _reviveButton)
 };
 
 } // namespace ostrabay

@@ -26,6 +26,7 @@
 #include "troops/troop/Defender.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ostrabay {
 
@@ -80,8 +81,9 @@ void BattleReviveUI::OnShow(BattleWindow& battleWindow) {
 }
 
 void BattleReviveUI::ShowRevive(DefenseTeam& team) {
+    if (!IsOpen())
+        _pauseByMe = TimescaleService::Current().TurnAffectOnIfOff(TimescaleService::AffectID::Pause);
     node().SetActive(true);
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
     _defenseTeam = &team;
     _commanderIcon->SetSprite(HudLooks::ClassIcon(team.classID()));
     _commanderFrame->SetSprite(HudLooks::RarityFrame(team.commanderID()));
@@ -140,9 +142,9 @@ void BattleReviveUI::OnReviveTestBtnPressed() {
 }
 
 void BattleReviveUI::Hide() {
-    const bool wasOpen = node().activeSelf();
     node().SetActive(false);
-    if (wasOpen)
+    // The pause window may hold the pause over the strip.
+    if (std::exchange(_pauseByMe, false))
         TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
 }
 

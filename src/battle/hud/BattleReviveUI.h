@@ -53,6 +53,7 @@ private:
 
     Ref<BattleWindow> _battleWindow;
     Ref<DefenseTeam> _defenseTeam;
+    bool _pauseByMe = false;
 
     FIELDS(BattleReviveUI, buttonCancel, buttonRevive, buttonAds, textLimitAds, textRevive, _commanderIcon,
            _commanderFrame, _commanderName)

@@ -1,7 +1,12 @@
 #include "battle/hud/HudLooks.h"
 
 #include "data/commanders/CommanderExts.h"
+#include "engine/core/Enum.h"
 #include "ui/items/IBaseItem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace ostrabay {
 
@@ -18,6 +23,12 @@ Sprite HudLooks::ClassIcon(DefenderClassID classID) {
 Sprite HudLooks::RarityFrame(CommanderID commanderID) {
     constexpr int FirstCommanderFrame = 2;
     return IBaseItem::RarityBackground(static_cast<int>(CommanderExts::ToRarityID(commanderID)) + FirstCommanderFrame);
+}
+
+Sprite HudLooks::SkillIcon(CommanderID commanderID) {
+    std::string name = EnumName(commanderID);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return Sprite::Find("AtlasCommander/icon_skill_" + name + "_1");
 }
 
 } // namespace ostrabay

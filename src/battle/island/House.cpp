@@ -8,6 +8,7 @@
 #include "battle/island/HouseDoor.h"
 #include "battle/island/Island.h"
 #include "data/Constant.h"
+#include "data/audio/BattleSoundConfig.h"
 #include "data/battle/EffectsConfig.h"
 #include "data/battle/MaterialsConfig.h"
 #include "engine/core/Log.h"
@@ -62,7 +63,9 @@ void House::PrepareBattle(Island& island, bool isMainHouse) {
     _remainHealth = _maxHealth;
     _baseMaterial = _body->normal ? _body->normal->material() : Material{};
     const MaterialsConfig* materials = BattleWorldHooks::Current().materials;
+    // The shared highlight, over this house's own colours.
     _tapableMaterial = materials ? materials->HouseTapable() : _baseMaterial;
+    _tapableMaterial.color = _baseMaterial.color;
     _currentMaterial = _baseMaterial;
     _isRecovering = false;
     ShowBody(true);
@@ -208,6 +211,7 @@ void House::OnRecoverDone(HouseRecoverID recoverID) {
         team->OnHouseRecoverDone(*this, newArea, recoverID, count);
     }
     DoRecoverDoneEffect();
+    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::RecoverDone);
 }
 
 void House::SetBodyMaterial(const Material& material) {
@@ -241,6 +245,7 @@ void House::DoRecoverDoneEffect() {
 
 void House::OnStartReviveTeam() {
     Pulse(1.2f, 6);
+    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::HouseRevive);
 }
 
 } // namespace ostrabay

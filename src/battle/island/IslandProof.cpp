@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 
 namespace ostrabay {
 
@@ -22,6 +23,8 @@ constexpr float OnMesh = 0.15f;
 // A raider throws from about this high above the ground.
 constexpr float HandHeight = 1.2f;
 constexpr float TorchSpeed = 7.5f;
+// Metres off 0 that a beach's ground may lie, as a ray finds it.
+constexpr float BeachTolerance = 1e-3f;
 
 struct Prover {
     const IslandMap& map;
@@ -180,17 +183,34 @@ struct Prover {
             }
     }
 
+    // Every flat tile and ramp is walkable at its height and joined to the rest; a beach's ground is at exactly 0.
     void CheckTiers() {
         for (int row = 0; row < map.rows(); ++row)
             for (int column = 0; column < map.columns(); ++column) {
                 const IslandMap::Tile& tile = map.at(column, row);
-                if (tile.kind != IslandMap::Kind::Ground)
+                const bool ramp = tile.kind == IslandMap::Kind::Ramp;
+                if (tile.kind != IslandMap::Kind::Ground && !ramp)
                     continue;
-                const Vec3 middle = map.Corner(column, row) + Vec3(Tile / 2, 0, Tile / 2);
+                const std::string name =
+                    Format("the {0} at column {1}, row {2}", ramp ? "ramp" : "tile", column + 1, row + 1);
+                // A ramp's middle is half a tier above its lower end.
+                const Vec3 middle =
+                    map.Corner(column, row) + Vec3(Tile / 2, ramp ? IslandMap::TierHeight / 2 : 0, Tile / 2);
                 if (!Walkable(middle))
-                    Add(Format("the tile at column {0}, row {1} is not walkable at its height {2}", column + 1, row + 1,
-                               middle.y));
+                    Add(Format("{0} is not walkable at its height {1}", name, middle.y));
+                else if (!Reachable(origin(), middle))
+                    Add(name + " cannot be walked to from the rest of the island");
+                if (!ramp && tile.tier == 0)
+                    CheckBeach(middle, name);
             }
+    }
+
+    void CheckBeach(Vec3 middle, const std::string& name) {
+        const auto ground = Physics::Raycast({middle + Vec3(0, IslandMap::TierHeight, 0), -Math::Up},
+                                             2 * IslandMap::TierHeight, Layers::ToMask(LayerHelper::mapLayer));
+        if (!ground || std::abs(ground->point.y) > BeachTolerance)
+            Add(Format("{0} is a beach whose ground lies at {1}, not at 0", name,
+                       ground ? ground->point.y : std::numeric_limits<float>::quiet_NaN()));
     }
 
     void CheckHouses() {
@@ -214,9 +234,13 @@ struct Prover {
             }
             if (Walkable(house->position()))
                 Add(name + " is not cut out of the walkable mesh");
-            if (house->doors().empty() || !house->doors()[0] || !Walkable(house->doors()[0]->Position()) ||
-                !Reachable(origin(), house->doors()[0]->Position()))
-                Add(name + " has no door on the walkable mesh");
+            if (house->doors().empty())
+                Add(name + " has no door");
+            for (size_t i = 0; i < house->doors().size(); ++i) {
+                const HouseDoor* door = house->doors()[i].get();
+                if (!door || !Walkable(door->Position()) || !Reachable(origin(), door->Position()))
+                    Add(name + Format("'s door {0} is not on the walkable mesh", i + 1));
+            }
             CheckTorchReach(*house, name);
         }
     }

@@ -21,6 +21,13 @@ void TimescaleService::TurnAffect(AffectID affectID, bool isOn) {
     Apply();
 }
 
+bool TimescaleService::TurnAffectOnIfOff(AffectID affectID) {
+    if (IsAffectOn(affectID))
+        return false;
+    TurnAffect(affectID, true);
+    return true;
+}
+
 bool TimescaleService::IsAffectOn(AffectID affectID) const {
     return _affects[static_cast<int>(affectID)];
 }

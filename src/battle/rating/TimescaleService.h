@@ -18,6 +18,9 @@ public:
     // Flags, not counters: switching a reason on twice and off once leaves it off.
     void TurnAffect(AffectID affectID, bool isOn);
     bool IsAffectOn(AffectID affectID) const;
+    // Switches a reason on when it is off, and says whether it did: a window that holds the pause over another one
+    // switches it off again only when it was the one that switched it on.
+    bool TurnAffectOnIfOff(AffectID affectID);
     // Switches every reason off: the clock runs at its normal speed.
     void Reset();
     float Scale() const;

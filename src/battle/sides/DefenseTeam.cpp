@@ -12,14 +12,27 @@
 #include "data/Constant.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Node.h"
+#include "foundation/geometry/GeoUtil.h"
+#include "foundation/geometry/NavMeshUtil.h"
 #include "troops/fsm/Brain.h"
 #include "troops/troop/Defender.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 namespace ostrabay {
+namespace {
+
+// A team giving way looks at the first 10 m of the newcomer's walk to its area, a point every 2 m, and keeps off the
+// neighbours whose ground box holds one of them.
+constexpr int GiveWayPointCount = 6;
+constexpr float GiveWayPointSpacing = 2;
+const Vec3 GiveWayBoxHalfSize{3.5f, 1, 3.5f};
+
+} // namespace
 
 DefenderOrders* DefenseTeam::OrdersOf(Troop& troop) {
     return troop.HasBrain() ? dynamic_cast<DefenderOrders*>(&troop.brain()) : nullptr;
@@ -66,11 +79,17 @@ void DefenseTeam::PlaceTroopImmediatelyToArea(Troop& troop, const GatherArea& ar
     troop.CommandWarpToRotation(area.arrow());
 }
 
+bool DefenseTeam::HasMemberInHouse() const {
+    for (Troop* troop : Troops())
+        if (auto* defender = dynamic_cast<Defender*>(troop); defender && defender->IsInHouse())
+            return true;
+    return false;
+}
+
 void DefenseTeam::GatherTo(GatherArea* newArea) {
     if (_retreatHouse) {
-        for (Troop* troop : Troops())
-            if (auto* defender = dynamic_cast<Defender*>(troop); defender && defender->IsInHouse())
-                return;
+        if (HasMemberInHouse())
+            return;
         _retreatHouse->DeregisterTeam(*this);
         _retreatHouse = nullptr;
     }
@@ -103,12 +122,23 @@ void DefenseTeam::OnLostAreaByOtherTeam(DefenseTeamLink& newTeam, GatherArea* pr
         GatherTo(previousArea);
         return;
     }
-    // Step aside, but not towards the newcomer: a free neighbour away from it, else the nearest free area.
-    const Vec3 towards = newTeam.GetCentroid() - held->center();
+    // Step aside, but not into the newcomer's way: a free neighbour that its walk here does not cross, else the
+    // nearest free area.
     std::vector<GatherArea*> free;
-    for (GatherArea* neighbour : neighbours)
-        if (neighbour->isEmpty() && glm::dot(neighbour->center() - held->center(), towards) <= 0)
-            free.push_back(neighbour);
+    const NavPath way = Navigation::CalculatePath(held->center(), newTeam.GetCentroid());
+    if (way.complete()) {
+        std::array<Vec3, GiveWayPointCount> wayPoints;
+        for (int i = 0; i < GiveWayPointCount; ++i)
+            wayPoints[i] = NovikExtensions::NVSampleDistance(way.corners, GiveWayPointSpacing * static_cast<float>(i));
+        for (GatherArea* neighbour : neighbours) {
+            const Vec3 box = neighbour->center() + Math::Up;
+            const bool onTheWay = std::any_of(wayPoints.begin(), wayPoints.end(), [box](Vec3 point) {
+                return GeoUtil::IsPointInsideBox(point, box, GiveWayBoxHalfSize);
+            });
+            if (neighbour->isEmpty() && !onTheWay)
+                free.push_back(neighbour);
+        }
+    }
     GatherArea* next = nullptr;
     if (!free.empty())
         next = free[Random::Range(0, static_cast<int>(free.size()))];
@@ -286,10 +316,23 @@ Task<> DefenseTeam::ReviveWholeTeam() {
         Log::Error("Gather area not found");
         co_return;
     }
+    if (_retreatHouse && HasMemberInHouse()) {
+        // The house lets the team out at full strength: the living are mended and keep walking in.
+        for (Troop* troop : Troops())
+            if (troop->IsAlive())
+                troop->ResetAfterRevive();
+        co_return;
+    }
     if (!IsAlive()) {
         SetTargetToArea(area);
         OnTeamRevived();
-    } else if (area != _gatherArea && !_retreatHouse) {
+    } else if (area != _gatherArea) {
+        // A team still on its way to a house turns back, as it does for a gather order.
+        if (_retreatHouse) {
+            _retreatHouse->DeregisterTeam(*this);
+            _retreatHouse = nullptr;
+        }
+        _state = State::Gather;
         SetTargetToArea(area);
     }
     const int fullCount = _spec.troopCount;

@@ -57,7 +57,8 @@ public:
     void RetreatToHouse(House& house);
     void OnTroopReachedHouse(Troop& troop, House& house) override;
     // Back to full strength: a dead team returns on a free start area, the living get their health back and the
-    // missing troops come from the main house, one every `ReviveSpacing`.
+    // missing troops come from the main house, one every `ReviveSpacing`. A team on its way to a house turns back
+    // to an area; one that is partly inside only gets its health back, and the house makes up the rest.
     Task<> ReviveWholeTeam();
 
     // Every member shows whether its team is the selected one.
@@ -94,6 +95,7 @@ private:
     // The area a revived team gathers to: its own, else a free start area, else the nearest free area.
     GatherArea* ReviveArea();
     bool ReviveOneTroop(bool isCommander);
+    bool HasMemberInHouse() const;
     // The anchor set of `count` troops on `area`, with none handed out yet.
     void ResetAnchors(const GatherArea& area, int count);
     // The commander's anchor, or the lowest one not yet handed out.

@@ -113,8 +113,10 @@ TEST_F(BoatTest, SailsInRamsEachDefenderOnceAndLandsItsCrew) {
         middle += boat.GetSailorAnchor(i);
     EXPECT_NEAR(glm::length(middle / 3.f - Vec3(0, 0.5f, -0.3f)), 0, 1e-4);
 
+    HeardSounds sounds;
     boat.StartDepart();
     RunFor(12);
+    EXPECT_THAT(sounds.played, testing::ElementsAre("gore"));
     EXPECT_EQ(team.dockings, 1);
     EXPECT_GE(team.points.size(), 12u);
     EXPECT_EQ(units[0]->objectHits.size(), 1u);

@@ -1,5 +1,6 @@
 #include "battle/camera/CameraManager.h"
 
+#include "battle/FakeUnit.h"
 #include "battle/island/Island.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
@@ -60,6 +61,17 @@ TEST_F(CameraManagerTest, ZoomIsClampedAndOnlyZoomingOutPullsTheRadiusBack) {
     manager->RequestZoomByMouse(1000);
     manager->RequestZoomByMouse(5); // already at the maximum: nothing changes
     EXPECT_FLOAT_EQ(manager->OrthoSize(), manager->orthoSizeMax());
+}
+
+TEST_F(CameraManagerTest, AWonBattleZoomsOutAfterItsDelayWithItsSound) {
+    HeardSounds sounds;
+    manager->RequestZoomByPinch(-5);
+    manager->OnBattleEnd(true, 1);
+    RunFor(0.5);
+    EXPECT_TRUE(sounds.played.empty());
+    RunFor(1);
+    EXPECT_NEAR(manager->OrthoSize(), 1.2f * (manager->orthoSizeMin() + manager->orthoSizeMax()) / 2, 1e-3);
+    EXPECT_THAT(sounds.played, testing::ElementsAre("zoom"));
 }
 
 TEST_F(CameraManagerTest, MovesOnlyOnRequestedFramesAndNeverUnderTheTutorialLock) {

@@ -3,13 +3,16 @@
 #include "battle/hud/BattleReviveUI.h"
 #include "battle/hud/BattleWindow.h"
 #include "battle/hud/HudFixture.h"
+#include "battle/hud/HudLooks.h"
 #include "battle/island/House.h"
 #include "battle/island/Island.h"
 #include "battle/rating/TimescaleService.h"
+#include "commanders/views/CommanderIconPuppet.h"
 #include "data/config/GameConfig.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
@@ -45,6 +48,34 @@ TEST_F(CommanderCardsTest, EachTeamHasItsCardAndATeamThatJoinsLaterTakesTheNext)
     EXPECT_TRUE(Card(3).node().activeInHierarchy());
     EXPECT_EQ(Card(3).defenseTeam(), teams[0]);
     EXPECT_EQ(Card(1).defenseTeam(), teams[1]) << "the others keep their teams";
+}
+
+TEST_F(CommanderCardsTest, ACardShowsItsCommanderAndSkillGlowsWhenFullAndFlashesOnACast) {
+    DefenseTeam& team = *defense.DefenseTeams()[0];
+    BattleCommanderUI& card = Card(0);
+    const auto& puppet = card.node().FindDescendant("commanderPuppet")->RequireComponent<CommanderIconPuppet>();
+    EXPECT_EQ(puppet.commanderId(), team.commanderID());
+    ASSERT_NE(puppet.Shown(), nullptr) << "no portrait";
+    const Sprite& icon = card.node().FindDescendant("skillIcon")->RequireComponent<Image>().sprite();
+    EXPECT_TRUE(icon);
+    EXPECT_EQ(icon, HudLooks::SkillIcon(team.commanderID()));
+
+    // A full meter lights a glow that fades out and in, at its own size.
+    Image& glow = card.node().FindDescendant("skillGlow")->RequireComponent<Image>();
+    card.OnRagePointChanged(100, 100, 1);
+    ASSERT_TRUE(glow.node().activeSelf());
+    RunFor(BattleCommanderUI::GlowFadeSeconds / 2);
+    EXPECT_LT(glow.color().a, 0.9f);
+    EXPECT_EQ(glow.node().localScale(), Vec3(1));
+    card.OnRagePointChanged(100, 0, 0);
+    EXPECT_FALSE(glow.node().activeSelf());
+
+    Node& flash = *card.node().FindDescendant("skillVFX");
+    EXPECT_FALSE(flash.activeSelf());
+    card.OnSkillCasted();
+    EXPECT_TRUE(flash.activeSelf());
+    RunFor(BattleCommanderUI::CastFlashSeconds + 0.1);
+    EXPECT_FALSE(flash.activeSelf()) << "the flash outlived its fade";
 }
 
 TEST_F(CommanderCardsTest, TheCardSelectsItsTeamAndOnlyTheSelectedCardOffersToRecover) {
@@ -102,6 +133,14 @@ TEST_F(CommanderCardsTest, TheReviveStripPausesTheBattleAndRevivesForAnItem) {
     strip.Hide();
     Step();
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.5f) << "double speed is still on";
+
+    // Under a pause that another window holds, closing the strip leaves the battle still.
+    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    Card(0).ReviveButton().onClick();
+    strip.Hide();
+    Step();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
 
     GameUtils::EarnData(BaseItem(RewardID::Revive, 2), "test", false);
     Card(0).ReviveButton().onClick();

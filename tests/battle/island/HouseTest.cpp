@@ -1,8 +1,11 @@
 #include "battle/DefenseTeamLink.h"
 #include "battle/FakeUnit.h"
 #include "battle/island/IslandBuilder.h"
+#include "data/battle/MaterialsConfig.h"
+#include "engine/render/ModelRenderer.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace ostrabay {
@@ -46,6 +49,7 @@ protected:
     }
 
     BuiltIsland built;
+    HeardSounds sounds;
     House* house = nullptr;
     std::vector<std::pair<House*, bool>> fallen;
 };
@@ -93,6 +97,9 @@ TEST_F(HouseTest, ATeamRecoversInsideAndIsSentOutWithThreeWhenTheHouseFalls) {
     EXPECT_EQ(team.recoveries[0].count, 7);
     EXPECT_TRUE(team.recoveries[0].area);
     EXPECT_TRUE(house->availableForRecover());
+    EXPECT_THAT(sounds.played, testing::ElementsAre("recovered"));
+    house->OnStartReviveTeam();
+    EXPECT_EQ(sounds.played.back(), "revive");
 
     house->RegisterTeam(team);
     house->DefenderNofityEnter(commander);
@@ -103,6 +110,30 @@ TEST_F(HouseTest, ATeamRecoversInsideAndIsSentOutWithThreeWhenTheHouseFalls) {
     EXPECT_EQ(team.recoveries[1].count, 3);
     RunFor(3); // the stopped recovery does not come back
     EXPECT_EQ(team.recoveries.size(), 2u);
+}
+
+TEST_F(HouseTest, ATappableHouseWearsTheSharedHighlightOverItsOwnColours) {
+    MaterialsConfig materials;
+    materials._houseTapable.color = Color(0, 0, 1, 1);
+    materials._houseTapable.overlay = Color(1, 0.8f, 0.3f, 1);
+    materials._houseTapable.overlayFade = 0.45f;
+    BattleWorldHooks::Current().materials = &materials;
+    const std::vector<House*> houses = built.island->Houses();
+    House& other = **std::find_if(houses.begin(), houses.end(), [](const House* each) { return !each->IsMainHouse(); });
+    ModelRenderer& body = *other.node().Find("Sub/Normal")->GetComponent<ModelRenderer>();
+    Material own = body.material();
+    own.color = Color(0.5f, 0.4f, 0.3f, 1);
+    body.SetMaterial(own);
+    built.island->PrepareBattle();
+
+    other.SetTapableEffect(true);
+    EXPECT_EQ(body.material().color, own.color);
+    EXPECT_EQ(body.material().overlay, materials._houseTapable.overlay);
+    EXPECT_FLOAT_EQ(body.material().overlayFade, 0.45f);
+    EXPECT_EQ(materials._houseTapable.color, Color(0, 0, 1, 1)) << "the shared look is left as authored";
+    other.SetTapableEffect(false);
+    EXPECT_EQ(body.material(), own);
+    BattleWorldHooks::Current().materials = nullptr;
 }
 
 TEST_F(HouseTest, NeighbourAreasFallBackToTheFirstWhenAllAreTaken) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace ostrabay {
@@ -58,10 +59,20 @@ TEST_F(IslandProofTest, EachPlantedFaultIsFound) {
              for (Node* point : b.island->MainHouse()->node().Find("Main/Normal")->ChildrenCopy())
                  point->SetParent(b.root);
          }},
-        {"has no door on the walkable mesh",
+        {"door 1 is not on the walkable mesh",
          [](BuiltIsland& b) {
              House& house = *b.island->MainHouse();
-             house.doors()[0]->node().SetPosition(house.position() + Vec3(0, 0.5f, 0));
+             house.doors().front()->node().SetPosition(house.position() + Vec3(0, 0.5f, 0));
+         }},
+        {"is a beach whose ground lies at",
+         [&](BuiltIsland& b) {
+             const std::vector<GatherArea*> areas = b.island->GatherAreas();
+             const GatherArea& beach =
+                 **std::find_if(areas.begin(), areas.end(), [](const GatherArea* a) { return a->position().y == 0; });
+             for (Node* box : b.root->Find("Ground")->ChildrenCopy())
+                 if (std::abs(box->position().x - beach.center().x) < 1e-3f &&
+                     std::abs(box->position().z - beach.center().z) < 1e-3f)
+                     box->SetPosition(box->position() + Vec3(0, 0.4f, 0));
          }},
         {"docks within",
          [](BuiltIsland& b) {

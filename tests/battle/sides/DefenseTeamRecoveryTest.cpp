@@ -15,6 +15,7 @@
 #include "troops/fsm/Brain.h"
 #include "troops/troop/Defender.h"
 
+#include <algorithm>
 #include <set>
 
 namespace ostrabay {
@@ -222,6 +223,71 @@ TEST_F(DefenseTeamRecoveryTest, TwoRevivesAtOnceFillTheTeamAndNoMore) {
     EXPECT_EQ(team.TroopCount(), 5);
     EXPECT_EQ(made, 4);
     EXPECT_EQ(team.Commander()->health().RemainHealth(), team.Commander()->health().TotalHealth());
+}
+
+TEST_F(DefenseTeamRecoveryTest, ATeamRevivedOnItsWayToAHouseTurnsBackAndFillsUp) {
+    DefenseTeam& team = Deploy(4);
+    Kill(*Soldiers(team)[0]);
+    House& house = *built.island->GetNearestFreeHouse(team.GetCentroid());
+    team.RetreatToHouse(house);
+    team.ReviveWholeTeam();
+    RunFor(DefenseTeam::ReviveSpacing * 3);
+    EXPECT_EQ(team.TroopCount(), 4) << "the missing soldier came back";
+    EXPECT_EQ(team.retreatHouse(), nullptr);
+    EXPECT_TRUE(house.availableForRecover()) << "the house is released";
+    ASSERT_NE(team.gatherArea(), nullptr);
+    ExpectGathered(team);
+}
+
+TEST_F(DefenseTeamRecoveryTest, ATeamRevivedPartlyInsideAHouseIsMadeWholeByTheHouse) {
+    DefenseTeam& team = Deploy(4);
+    Kill(*Soldiers(team)[0]);
+    Troop& soldier = *Soldiers(team)[0];
+    soldier.TakeDirectlyDamage(40);
+    House& house = *built.island->GetNearestFreeHouse(team.GetCentroid());
+    team.RetreatToHouse(house);
+    team.OnTroopReachedHouse(*team.Commander(), house);
+    team.ReviveWholeTeam();
+    EXPECT_EQ(soldier.health().RemainHealth(), soldier.health().TotalHealth());
+    EXPECT_EQ(team.retreatHouse(), &house) << "the members inside stay there";
+    for (Troop* troop : team.Troops())
+        team.OnTroopReachedHouse(*troop, house);
+    house.OnRecoverDone(HouseRecoverID::HouseNormal);
+    RunFor(DefenseTeam::HouseExitSpacing * 4);
+    EXPECT_EQ(team.TroopCount(), 4);
+    EXPECT_EQ(team.retreatHouse(), nullptr);
+    ExpectGathered(team);
+}
+
+TEST_F(DefenseTeamRecoveryTest, ATeamGivesWayToANeighbourOffTheNewcomersWalk) {
+    side.PrepareBattle(nullptr, built.island, nullptr, config, ModeID::Story, {Spec(1, 2), Spec(2, 2)});
+    side.Deploy();
+    Step(8);
+    DefenseTeam& holder = *side.DefenseTeams()[0];
+    DefenseTeam& newcomer = *side.DefenseTeams()[1];
+    GatherArea& held = *holder.gatherArea();
+    std::vector<GatherArea*> free;
+    for (GatherArea* neighbour : held.neighbours())
+        if (neighbour->isEmpty())
+            free.push_back(neighbour);
+    ASSERT_GE(free.size(), 2u);
+    // The newcomer stands on one free neighbour and was last sent somewhere far off.
+    GatherArea& approach = *free.front();
+    for (Troop* troop : newcomer.Troops())
+        troop->CommandWarpToPosition(approach.center());
+    GatherArea* far = nullptr;
+    for (GatherArea* area : built.island->GatherAreas())
+        if (area->isEmpty() && glm::distance(area->center(), held.center()) > 12)
+            far = area;
+    ASSERT_NE(far, nullptr);
+    newcomer.GatherTo(far);
+
+    newcomer.GatherTo(&held);
+    ASSERT_NE(holder.gatherArea(), nullptr);
+    EXPECT_NE(holder.gatherArea(), &held);
+    EXPECT_NE(holder.gatherArea(), &approach) << "the team stepped into the newcomer's way";
+    EXPECT_NE(std::find(free.begin(), free.end(), holder.gatherArea()), free.end()) << "it stepped off its neighbours";
+    ExpectGathered(holder);
 }
 
 TEST_F(DefenseTeamRecoveryTest, ASideRevivesItsLivingTeamsThenItsDeadOnes) {

@@ -280,6 +280,14 @@ TEST_F(EndWindowsTest, PauseFreezesTheBattleAndLeavingLandsHomeWithoutAResult) {
     Press(pause, "buttonResume");
     EXPECT_EQ(Time::timeScale(), 1);
 
+    // Over a pause held by the HUD's revive strip, resuming leaves the battle still.
+    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    game->UI()->RequestOpenWindow(WindowID::Pause);
+    Step();
+    Press(pause, "buttonResume");
+    EXPECT_EQ(Time::timeScale(), 0);
+    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
+
     game->UI()->RequestOpenWindow(WindowID::Pause);
     Step();
     Press(pause, "buttonQuit");

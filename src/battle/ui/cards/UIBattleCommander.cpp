@@ -1,5 +1,6 @@
 #include "battle/ui/cards/UIBattleCommander.h"
 
+#include "battle/hud/HudLooks.h"
 #include "data/items/BaseItem.h"
 #include "engine/core/Enum.h"
 #include "engine/draw/Sprite.h"
@@ -18,7 +19,6 @@
 #include "ui/items/UIBaseItem.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ostrabay {
 
@@ -27,12 +27,6 @@ namespace {
 bool IsAutoSkillOn() {
     ProgressData* data = Progress::data();
     return data && data->map().IsAutoSkillOn();
-}
-
-Sprite SkillIcon(CommanderID commanderID) {
-    std::string name = EnumName(commanderID);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return Sprite::Find("AtlasCommander/icon_skill_" + name + "_1");
 }
 
 } // namespace
@@ -56,7 +50,7 @@ void UIBattleCommander::SetData(Troop& troop, ProgressTeam& team, OnClick onClic
     uiCommander->SetActiveAmount(false);
     goName->SetActive(false);
     Select(isSelect);
-    iconSkill->SetSprite(SkillIcon(team.commanderID()));
+    iconSkill->SetSprite(HudLooks::SkillIcon(team.commanderID()));
     imageHealth->SetFillAmount(troop.health().HealthScale());
     const SkillCaster* caster = troop.skillCaster();
     _ragePoint = caster ? static_cast<float>(caster->RagePoint()) : 0;

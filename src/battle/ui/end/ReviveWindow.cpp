@@ -48,11 +48,7 @@ void ReviveWindow::OnSetup() {
 
 void ReviveWindow::OnEnable() {
     Window::OnEnable();
-    TimescaleService& timescale = TimescaleService::Current();
-    if (!timescale.IsAffectOn(Affect::Pause)) {
-        timescale.TurnAffect(Affect::Pause, true);
-        _pauseByMe = true;
-    }
+    _pauseByMe = TimescaleService::Current().TurnAffectOnIfOff(Affect::Pause);
 }
 
 void ReviveWindow::OnDisable() {

@@ -15,6 +15,8 @@
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
+#include <utility>
+
 namespace ostrabay {
 
 void PauseWindow::OnCreate() {
@@ -27,7 +29,7 @@ void PauseWindow::OnCreate() {
 
 void PauseWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    _pauseByMe = TimescaleService::Current().TurnAffectOnIfOff(TimescaleService::AffectID::Pause);
     const BattleInfo& battle = BattleWindows::Battle();
     buttonRestart->node().SetActive(battle.IsStory());
     buttonRestartTowerDungeon->node().SetActive(battle.IsTower() || battle.IsDungeon());
@@ -35,7 +37,9 @@ void PauseWindow::OnShow(const std::any& showParam) {
 
 void PauseWindow::OnHide() {
     Window::OnHide();
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
+    // The revive strip may hold the pause beneath this window.
+    if (std::exchange(_pauseByMe, false))
+        TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
 }
 
 void PauseWindow::ResumeBtnPressed() {

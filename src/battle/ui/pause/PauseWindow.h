@@ -32,6 +32,7 @@ private:
     Ref<Button> buttonQuit;
     Ref<Button> buttonRestart;
     Ref<Button> buttonRestartTowerDungeon;
+    bool _pauseByMe = false;
 
     FIELDS(PauseWindow, buttonResume, buttonQuit, buttonRestart, buttonRestartTowerDungeon)
 };
