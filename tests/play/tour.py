@@ -21,7 +21,8 @@ NEW_PLAYER = [
     ("home", "Home", ["until Home 60", "wait 1"], []),
     ("toast", "", ["tap Home/tab0", "wait 0.4"], ["wait 3"]),
     ("campaign", "CampaignWindow", ["tap Home/buttonBattle"], []),
-    ("campaign_team_locked", "CampaignWindow", ["tap CampaignWindow/buttonTeam", "wait 0.4"],
+    ("campaign_team_locked", "CampaignWindow", ["tap CampaignWindow/buttonTeam", "wait 0.4"], []),
+    ("campaign_locked_level", "CampaignWindow", ["tap CampaignWindow/level[1]", "wait 0.6"],
      ["tap CampaignWindow/buttonClose"]),
     ("buy_energy", "BuyEnergyWindow", ["tap Home/buttonBuyEnergy"], ["tap BuyEnergyWindow/buttonClose"]),
     ("profile", "PlayerInfo", ["tap Home/accountButton"], []),
@@ -47,6 +48,7 @@ FIRST_BATTLE = [
     ("pause", "Pause", ["tap Battle/pauseBtn"], ["tap Pause/buttonResume"]),
     ("victory", "Win", ["autoplay 600", "until Win 10", "wait 4"], ["tap Win/buttonReturn", "until Home 30"]),
     ("home_after_win", "Home", ["wait 1"], []),
+    ("campaign_won", "CampaignWindow", ["tap Home/buttonBattle"], ["tap CampaignWindow/buttonClose"]),
 ]
 
 

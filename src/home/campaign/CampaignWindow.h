@@ -6,15 +6,19 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace ostrabay {
 
 class Button;
+class CampaignChapterController;
 class Image;
 class Label;
 class CampaignController;
 class UIButtonTeam;
+class UICampaignLevel;
 class UICampaignRequipment;
+class UISwipeMenu;
 class UIListBaseItem;
 
 class CampaignWindow : public Window {
@@ -29,7 +33,9 @@ public:
     void OnClickButtonStart();
     void Refresh();
 
-    int LevelSelect() const { return _levelSelect; }
+    // The level chosen in the swipe row, from 0.
+    int LevelSelect() const;
+    // Moves the swipe row to that level, within the chapter.
     void SetLevelSelect(int level);
 
 protected:
@@ -40,17 +46,17 @@ protected:
 private:
     void InitLevel();
     void InitLevelDifficulty();
+    void RefreshLevels(CampaignChapterController& chapter, LevelDifficulty difficulty);
 
     Ref<Label> textName;
-    Ref<Label> textLevel;
     Ref<Label> textEnergy;
     Ref<Label> textLockPlay;
     Ref<Button> buttonStart;
     Ref<Button> buttonPrev;
     Ref<Button> buttonNext;
-    Ref<Button> buttonPrevLevel;
-    Ref<Button> buttonNextLevel;
-    std::vector<Ref<Button>> buttonDifficultys; // By difficulty.
+    Ref<UISwipeMenu> swipeMenu;
+    std::vector<Ref<UICampaignLevel>> campaignLevels; // one for each slot of the swipe row
+    std::vector<Ref<Button>> buttonDifficultys;       // By difficulty.
     std::vector<OptionalRef<Node>> goDifficultyActive;
     OptionalRef<Image> imageLevel; // The island's picture.
     OptionalRef<Label> textIsland; // Its name.
@@ -58,11 +64,10 @@ private:
     OptionalRef<UIListBaseItem> rewards;
     OptionalRef<Node> goFirstClear;
     OptionalRef<UIButtonTeam> buttonTeam; // opens the commander pick
-    int _levelSelect = 0;
 
-    FIELDS(CampaignWindow, textName, textLevel, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext,
-           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, imageLevel, textIsland,
-           campaignRequipment, rewards, goFirstClear, buttonTeam)
+    FIELDS(CampaignWindow, textName, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext, swipeMenu,
+           campaignLevels, buttonDifficultys, goDifficultyActive, imageLevel, textIsland, campaignRequipment, rewards,
+           goFirstClear, buttonTeam)
 };
 
 } // namespace ostrabay
