@@ -34,12 +34,15 @@ NEW_PLAYER = [
     ("settings", "SettingsWindow", ["tap Home/buttonSetting", "wait 0.5", "tap Home/settingMenuSettings"], []),
     ("language", "Language", ["tap SettingsWindow/settingLanguageButton"], ["tap Language/buttonClose"]),
     ("", "SettingsWindow", [], ["tap SettingsWindow/buttonClose"]),
-    ("map_chests", "MapChest", ["tap Home/buttonMapChest"], ["tap MapChest/buttonClose"]),
+    ("map_chests", "MapChest", ["tap Home/buttonMapChest"], []),
+    ("map_chest_levels", "MapChestDetail", ["tap MapChest/mcDetail0"],
+     ["tap MapChestDetail/buttonClose", "tap MapChest/buttonClose"]),
     ("heroes", "Home", ["tap Home/tab1"], []),
     ("commander", "CommanderDetail", ["tap Home/lineup0"], []),
     ("commander_stats", "StatsDetail", ["tap CommanderDetail/buttonCommanderDetails"], ["tap StatsDetail/buttonClose"]),
     ("commander_stars", "CommanderDetail", ["tap CommanderDetail/tab1"], []),
-    ("commander_gear", "CommanderDetail", ["tap CommanderDetail/tab2"], ["tap CommanderDetail/buttonBack"]),
+    ("commander_gear", "CommanderDetail", ["grant Gear 71001 1", "tap CommanderDetail/tab2"], []),
+    ("gear", "GearDetail", ["tap CommanderDetail/gridCell"], ["tap GearDetail/buttonClose", "tap CommanderDetail/buttonBack"]),
     ("", "Home", ["tap Home/tab2"], []),
 ]
 
