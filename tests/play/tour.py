@@ -13,8 +13,12 @@ import json
 import subprocess
 import sys
 
-# Strong enough that the autoplayer wins the first chapter's levels on its own; the tour is about the windows.
-LINEUP = "lineup SwordA:30 BowC:30 ShieldD:30 SpearA:30 MageA:30"
+# Strong enough that the autoplayer mostly wins the first chapter's levels on its own; the tour is about the windows.
+LINEUP = "lineup SwordA:60 BowC:60 ShieldD:60 SpearA:60 MageA:60"
+# Not the driver's: "win CHAPTER LEVEL" is the tour's own step, an Easy level played with the autoplayer until it is
+# won, at most this many times.
+WIN = "win "
+WIN_TRIES = 3
 
 NEW_PLAYER = [
     ("splash", "", ["wait 0.5"], []),
@@ -24,7 +28,10 @@ NEW_PLAYER = [
     ("campaign_team_locked", "CampaignWindow", ["tap CampaignWindow/buttonTeam", "wait 0.4"], []),
     ("campaign_locked_level", "CampaignWindow", ["tap CampaignWindow/level[1]", "wait 0.6"],
      ["tap CampaignWindow/buttonClose"]),
-    ("buy_energy", "BuyEnergyWindow", ["tap Home/buttonBuyEnergy"], ["tap BuyEnergyWindow/buttonClose"]),
+    ("buy_energy", "BuyEnergyWindow", ["tap Home/buttonBuyEnergy"], []),
+    ("video_stand_in", "", ["tap BuyEnergyWindow/buttonBuyAds", "wait 1"], ["wait 8"]),
+    ("", "Reward", [], ["tap Reward/buttonClose"]),
+    ("", "BuyEnergyWindow", [], ["tap BuyEnergyWindow/buttonClose"]),
     ("profile", "PlayerInfo", ["tap Home/accountButton"], []),
     ("rename", "EditName", ["tap PlayerInfo/infoEditName"], ["tap EditName/buttonClose"]),
     ("profile_frames", "PlayerInfo", ["tap PlayerInfo/infoTab1"], []),
@@ -57,13 +64,13 @@ FIRST_BATTLE = [
 
 
 def win(level):
-    """Wins that level of the first chapter with the autoplayer and goes home by the win window's button."""
-    return [f"battle 1 {level} Easy", "autoplay 600", "until Win 10", "wait 3", "tap Win/buttonReturn", "until Home 30",
+    """Wins that level of the first chapter and goes home by the win window's button."""
+    return [f"{WIN} 1 {level}", "until Win 10", "wait 3", "tap Win/buttonReturn", "until Home 30",
             "wait 1"]
 
 
 DEFEAT = [
-    ("defeat", "Lose", ["battle 3 1 Hard", "autoplay 600", "until Lose 10", "wait 3"],
+    ("defeat", "Lose", ["battle 2 1 Hard", "autoplay 600", "until Lose 10", "wait 3"],
      ["tap Lose/buttonReturn", "until Home 30", "wait 1"]),
     ("quit_question", "", ["battle 1 2 Easy", "wait 3", "tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit",
                            "wait 0.6"], ["tap Noti/notiYesNoYes", "until Home 30", "wait 1"]),
@@ -81,6 +88,9 @@ RICH_PLAYER = [
     ("", "Home", win(4), []),
     ("", "UnlockedFeature", win(5), ["tap UnlockedFeature/buttonClose"]),
     ("idle_reward", "IdleReward", ["tap Home/buttonIdleReward"], ["tap IdleReward/buttonClose"]),
+    ("", "Home", win(6) + win(7), []),
+    ("", "UnlockedFeature", win(8), ["tap UnlockedFeature/buttonClose"]),
+    ("play_time_gifts", "ActiveReward", ["tap Home/buttonActiveReward"], ["tap ActiveReward/buttonClose"]),
     ("new_commander", "UnlockCommander", ["grant Commander MageB 1 popup"], ["tap UnlockCommander/buttonClose"]),
     ("", "Reward", [], ["tap Reward/buttonClose"]),
     ("pick_commander", "PickCommander", ["tap Home/tab1", "wait 0.5", "tap Home/buttonTeam"],
@@ -104,6 +114,8 @@ class Tour:
         self.stops = 0
 
     def ask(self, command):
+        if command.startswith(WIN):
+            return self.win(*command[len(WIN):].split())
         self.drive.stdin.write(command + "\n")
         self.drive.stdin.flush()
         line = self.drive.stdout.readline()
@@ -113,6 +125,22 @@ class Tour:
         if not answer.get("ok"):
             raise TourError(f"{command}: {answer.get('error')}")
         return answer
+
+    def win(self, chapter, level):
+        """Plays that Easy level with the autoplayer until it wins; a loss or a battle that runs out of time is left
+        for home, and the level begun again."""
+        for _ in range(WIN_TRIES):
+            self.ask(f"battle {chapter} {level} Easy")
+            answer = self.ask("autoplay 600")
+            if answer["result"] == "win":
+                return answer
+            if answer["result"] == "lose":
+                leave = ["until Lose 10", "wait 3", "tap Lose/buttonReturn"]
+            else:
+                leave = ["tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit", "wait 1", "tap Noti/notiYesNoYes"]
+            for step in leave + ["until Home 30", "wait 1"]:
+                self.ask(step)
+        raise TourError(f"the autoplayer did not win {chapter}-{level} in {WIN_TRIES} tries")
 
     def open_windows(self):
         return self.ask("screen")["windows"]
@@ -140,11 +168,14 @@ class Tour:
         if window and leave and window in self.open_windows():
             faults.append(f"{window} stayed open after {leave}")
         if faults:
-            raise TourError("\n  ".join([f"{name or window}:"] + faults))
+            raise TourError("\n  ".join([""] + faults))
 
     def run(self, table):
-        for stop in table:
-            self.visit(*stop)
+        for number, stop in enumerate(table):
+            try:
+                self.visit(*stop)
+            except TourError as error:
+                raise TourError(f"stop {number} ({stop[0] or stop[1]}): {error}") from None
 
     def close(self):
         self.drive.stdin.close()
