@@ -423,8 +423,8 @@ void Battlefield::OnUpdate() {
         _defenseSide->OnUpdate();
     if (_attackSide)
         _attackSide->OnUpdate();
-    if (Time::preciseUnscaledTime() > _nextUpdateArea) {
-        _nextUpdateArea = Time::preciseUnscaledTime() + _updateAreaPreiod;
+    if (Time::preciseTime() > _nextUpdateArea) {
+        _nextUpdateArea = Time::preciseTime() + _updateAreaPreiod;
         RefreshTapTargets();
     }
 }
@@ -596,19 +596,19 @@ void Battlefield::OnUserTapRecover() {
     _tap = TapMove::Recover;
     TurnCommandUI(false);
     ChangeAreaVisible(false);
-    _nextUpdateArea = Time::preciseUnscaledTime();
+    _nextUpdateArea = Time::preciseTime();
 }
 
 void Battlefield::OnUserTapSkill() {
     _tap = TapMove::Skill;
     TurnCommandUI(false);
-    _nextUpdateArea = Time::preciseUnscaledTime();
+    _nextUpdateArea = Time::preciseTime();
 }
 
 void Battlefield::OnUserTapItem() {
     _tap = TapMove::Item;
     TurnCommandUI(false);
-    _nextUpdateArea = Time::preciseUnscaledTime();
+    _nextUpdateArea = Time::preciseTime();
 }
 
 void Battlefield::ChangeAreaVisible(bool showAll) {

@@ -5,6 +5,7 @@
 #include "commanders/gear/GearHelper.h"
 #include "commanders/gear/GearItemController.h"
 #include "commanders/gear/GearProgress.h"
+#include "commanders/gearwindows/UICommanderGearTab.h"
 #include "data/Constant.h"
 #include "data/gear/GearItemCSV.h"
 #include "data/gear/GearSameSetBonusCSV.h"
@@ -12,8 +13,10 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiTween.h"
 #include "foundation/format/ColorText.h"
 #include "foundation/format/NumberText.h"
+#include "state/wallet/Wallet.h"
 #include "troops/stats/StatIdExt.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
@@ -37,12 +40,15 @@ CommanderController* GearDetailWindow::ActingCommander() {
 void GearDetailWindow::OnCreate() {
     Window::OnCreate();
     buttonEnhance->AddListener({this, &GearDetailWindow::OnEnhance});
+    buttonQuickEnhance->AddListener({this, &GearDetailWindow::OnQuickEnhance});
     buttonEquip->AddListener({this, &GearDetailWindow::OnClickButtonEquip});
     buttonUnequip->AddListener({this, &GearDetailWindow::OnClickButtonUnequip});
 }
 
 void GearDetailWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
+    if (CanvasGroup* fx = goFx.get())
+        fx->SetAlpha(0);
     _gear = nullptr;
     if (const auto* model = std::any_cast<GearItemController*>(&showParam); model && *model)
         _gear = *model;
@@ -91,6 +97,9 @@ void GearDetailWindow::Refresh() {
         SpentItems->SetData(gear->GetItemSpentUpgrade());
     buttonEnhance->node().SetActive(commander && worn);
     buttonEnhance->SetActiveButton(gear->CanActiveButtonEnhance());
+    buttonQuickEnhance->node().SetActive(commander && worn);
+    buttonQuickEnhance->SetActiveButton(gear->CanUpgrade() &&
+                                        GameUtils::CanSpentCurrency(gear->GetItemSpentUpgrade(), false, false));
     buttonEquip->node().SetActive(mine && !worn);
     buttonUnequip->node().SetActive(mine && worn);
 }
@@ -123,15 +132,31 @@ void GearDetailWindow::RefreshSetBonus() {
 void GearDetailWindow::OnEnhance() {
     if (!_gear)
         return;
-    _gear->UpgradeLevel(true);
+    _gear->UpgradeLevel(true, [this] { OnEnhanceComplete(); });
     Refresh();
     Shared<UIServices>().PlaySound(&UISoundConfig::upgradeGearSlot);
+}
+
+void GearDetailWindow::OnQuickEnhance() {
+    if (!_gear)
+        return;
+    _gear->OnQuickEnhance([this] { OnEnhanceComplete(); });
+    Refresh();
+    Shared<UIServices>().PlaySound(&UISoundConfig::upgradeGearSlot);
+}
+
+void GearDetailWindow::OnEnhanceComplete() {
+    if (CanvasGroup* fx = goFx.get()) {
+        fx->SetAlpha(1);
+        _fx = UiTween::Fade(*fx, 0, 0.6f);
+    }
 }
 
 void GearDetailWindow::OnClickButtonEquip() {
     if (!_gear)
         return;
     _gear->Equip();
+    UICommanderGearTab::ShowAnimGearEquiped();
     Shared<UIServices>().PlaySound(&UISoundConfig::equipGear);
     OnClickButtonClose();
 }

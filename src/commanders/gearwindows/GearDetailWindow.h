@@ -2,6 +2,8 @@
 // offers the next level's price with enhance, and equip or unequip for the commander shown there.
 #pragma once
 
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/items/UIListSpentItem.h"
@@ -21,6 +23,8 @@ public:
 
     void Refresh();
     void OnEnhance();
+    // Buys every level that the wallet pays for, up to the top.
+    void OnQuickEnhance();
     void OnClickButtonEquip();
     void OnClickButtonUnequip();
     GearItemController* gear() const { return _gear; }
@@ -32,6 +36,7 @@ protected:
 
 private:
     void RefreshSetBonus();
+    void OnEnhanceComplete();
 
     Ref<UIBaseItem> UIItem;
     Ref<Label> textName;
@@ -43,13 +48,17 @@ private:
     std::vector<Ref<Label>> setStats;
     Ref<UIListSpentItem> SpentItems;
     Ref<UIBaseButton> buttonEnhance;
+    Ref<UIBaseButton> buttonQuickEnhance;
     Ref<UIBaseButton> buttonEquip;
     Ref<UIBaseButton> buttonUnequip;
+    // The flash over the gear after a level was bought.
+    OptionalRef<CanvasGroup> goFx;
+    Tween _fx;
 
     GearItemController* _gear = nullptr;
 
     FIELDS(GearDetailWindow, UIItem, textName, textRarity, textLevel, textType, textAffectMain, subStats, setStats,
-           SpentItems, buttonEnhance, buttonEquip, buttonUnequip)
+           SpentItems, buttonEnhance, buttonQuickEnhance, buttonEquip, buttonUnequip, goFx)
 };
 
 } // namespace ostrabay

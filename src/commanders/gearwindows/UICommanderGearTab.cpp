@@ -6,26 +6,46 @@
 #include "commanders/gear/GearProgress.h"
 #include "commanders/sort/SortGear.h"
 #include "data/ids/WindowID.h"
-#include "data/terms/TermHelper.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/stage/HomeStage.h"
+#include "services/analytics/FirebaseService.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
 namespace ostrabay {
 
+namespace {
+Task<> PlayStageGearEquiped() {
+    if (const Ref<HomeStage> stage = co_await Shortcut::GetHomeStage())
+        stage->OnGearEquiped();
+}
+} // namespace
+
+void UICommanderGearTab::ShowAnimGearEquiped() {
+    PlayStageGearEquiped();
+}
+
 void UICommanderGearTab::OnCreate() {
     BaseTab::OnCreate();
     buttonAutoEquip->AddListener({this, &UICommanderGearTab::OnClickButtonAutoEquip});
     buttonQuickRemove->AddListener({this, &UICommanderGearTab::OnClickButtonQuickRemove});
+    if (buttonBlackSmith)
+        buttonBlackSmith->AddListener({this, &UICommanderGearTab::OnClickButtonBlacksmith});
 }
 
 void UICommanderGearTab::OnShow(const std::any& showParam) {
     BaseTab::OnShow(showParam);
+    _classGear = ClassGear::All;
+}
+
+void UICommanderGearTab::OnClassSelected(ClassGear classGear) {
+    _classGear = classGear;
     Refresh();
 }
 
@@ -34,11 +54,12 @@ std::vector<GearItemController*> UICommanderGearTab::BagGears() const {
     ProgressData* data = Progress::data();
     if (!commander || !data)
         return {};
-    const SortGear sorted(
-        std::vector<std::shared_ptr<GearProgress>>(data->inventory().Gears().begin(), data->inventory().Gears().end()));
+    const auto& bag = data->inventory().Gears();
     std::vector<GearItemController*> gears;
-    for (GearItemController* gear : sorted.AllGears())
-        if (gear && gear->Config() && !gear->UserData()->IsMaterial() && gear->ClassID() == commander->ClassID())
+    for (GearItemController* gear :
+         SortGear(std::vector<std::shared_ptr<GearProgress>>(bag.begin(), bag.end())).AllGears())
+        if (gear && gear->Config() && !gear->UserData()->IsMaterial() && gear->ClassID() == commander->ClassID() &&
+            (_classGear == ClassGear::All || gear->SlotIndex() == UIFilterGear::GetGearClassID(_classGear)))
             gears.push_back(gear);
     return gears;
 }
@@ -53,22 +74,40 @@ void UICommanderGearTab::Refresh() {
     for (size_t index = 0; index < slotGears.size(); ++index) {
         const std::shared_ptr<GearProgress> worn = owned ? team.GetGear(static_cast<int>(index)) : nullptr;
         GearItemController* model = worn ? GearController::Current().GetGear(worn->IDSave()) : nullptr;
-        UIBaseItem& slot = *slotGears[index];
-        if (model)
-            slot.SetData(model->Data(), {}, false, true, model);
-        else
-            slot.SetData(std::nullopt);
-        if (index < textLevels.size())
-            textLevels[index]->SetText(model ? TermHelper::LevelShort(model->GetLevel()) : std::string());
+        slotGears[index]->SetData(*commander, static_cast<int>(index), model,
+                                  [this](UIBaseItem& item) { OnClickSlot(item); });
     }
     std::vector<BaseItem> items;
     for (GearItemController* gear : BagGears())
         items.push_back(gear->Data());
-    std::vector<HeroInventoryData> rows = Lineup::Rows(items, false);
     // Tapping a gear opens its detail window, the slot's own behaviour.
-    inventory->SetData(std::move(rows), {}, false, true);
+    inventory->SetData(std::move(items));
+    if (filterGear)
+        filterGear->SetData(_classGear, [this](ClassGear classGear) { OnClassSelected(classGear); });
     buttonAutoEquip->node().SetActive(owned);
     buttonQuickRemove->node().SetActive(owned);
+    if (buttonBlackSmith) {
+        const UIManager* ui = UIManager::Find();
+        buttonBlackSmith->node().SetActive(ui && ui->GetWindow(WindowID::MergeGear));
+    }
+}
+
+void UICommanderGearTab::OnClickSlot(UIBaseItem& item) {
+    const std::optional<BaseItem>& data = item.data();
+    GearItemController* gear = data ? GearController::Current().GetGear(*data) : nullptr;
+    UIManager* ui = UIManager::Find();
+    if (!gear || !ui)
+        return;
+    ui->RequestOpenWindow(WindowID::GearDetail, gear);
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+}
+
+void UICommanderGearTab::OnClickButtonBlacksmith() {
+    if (UIManager* ui = UIManager::Find())
+        ui->RequestOpenWindow(WindowID::MergeGear);
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+    if (FirebaseService* analytics = Shortcut::Firebase())
+        analytics->button_click("gear", "blacksmith", 0);
 }
 
 void UICommanderGearTab::OnClickButtonAutoEquip() {
@@ -76,16 +115,21 @@ void UICommanderGearTab::OnClickButtonAutoEquip() {
     if (!commander || !commander->IsOwned())
         return;
     const std::vector<GearItemController*> bag = BagGears();
+    bool equipped = false;
     for (int slot = 0; slot < 4; ++slot) {
         const std::shared_ptr<GearProgress> current = commander->UserData().GetGear(slot);
         for (GearItemController* candidate : bag) {
             if (static_cast<int>(candidate->SlotIndex()) != slot)
                 continue;
-            if (!current || candidate->UserData()->rarity().rarityEditor() > current->rarity().rarityEditor())
+            if (!current || candidate->UserData()->rarity().rarityEditor() > current->rarity().rarityEditor()) {
                 candidate->Equip();
+                equipped = true;
+            }
             break;
         }
     }
+    if (equipped)
+        ShowAnimGearEquiped();
     Refresh();
     EventDispatcher::PostEvent(EventID::RefreshNoti);
     Shared<UIServices>().PlaySound(&UISoundConfig::equipGear);

@@ -22,8 +22,9 @@ public:
     explicit SortGear(const std::vector<std::shared_ptr<GearProgress>>& gearProgresses);
     explicit SortGear(std::vector<GearItemController*> gears);
 
-    // The sorted view-models, which the registry owns.
-    const std::vector<GearItemController*>& AllGears() const { return _allGears; }
+    // The sorted view-models, which the registry owns. A temporary hands its list over, so nothing outlives it.
+    const std::vector<GearItemController*>& AllGears() const& { return _allGears; }
+    std::vector<GearItemController*> AllGears() && { return std::move(_allGears); }
 
 private:
     void Sort();

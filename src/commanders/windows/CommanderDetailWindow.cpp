@@ -1,14 +1,20 @@
 #include "commanders/windows/CommanderDetailWindow.h"
 
 #include "commanders/gear/GearController.h"
+#include "data/terms/TermHelper.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/stage/HomeStage.h"
+#include "home/unlock/FeaturedTypeExtension.h"
+#include "services/analytics/FirebaseService.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
 
 #include <algorithm>
 
@@ -70,6 +76,8 @@ void CommanderDetailWindow::OnEnable() {
 void CommanderDetailWindow::OnDisable() {
     for (const EventID id : {EventID::RefreshCommanderWindow, EventID::GearChange, EventID::ChangeTeamCommander})
         EventDispatcher::RemoveListener(id, this, &CommanderDetailWindow::OnRefresh);
+    if (UIManager* ui = UIManager::Find())
+        ui->SetInactiveCommander3D();
     WindowTab::OnDisable();
 }
 
@@ -77,26 +85,53 @@ void CommanderDetailWindow::OnRefresh() {
     Refresh();
 }
 
+void CommanderDetailWindow::OnClickTab(int index) {
+    if (index == GearPage) {
+        if (!FeaturedTypeExtension::IsUnlockFeature(FeatureType::FeatureLockTutorial, true))
+            return;
+        const CommanderController* commander = GearController::Current().TeamSelect;
+        if (!commander || !commander->IsOwned()) {
+            Shared<UIServices>().ShowNotification(TermHelper::Translate("noti/unlock_commander_first"));
+            return;
+        }
+        if (FirebaseService* analytics = Shortcut::Firebase())
+            analytics->button_click("hero", "gear", 0);
+    }
+    WindowTab::OnClickTab(index);
+}
+
 void CommanderDetailWindow::Refresh() {
     WindowTab::Refresh();
     Refresh(TeamChangeFrom::None);
 }
 
-void CommanderDetailWindow::Refresh(TeamChangeFrom) {
+void CommanderDetailWindow::Refresh(TeamChangeFrom teamChangeFrom) {
     CommanderController* commander = GearController::Current().TeamSelect;
     if (!commander)
         return;
     commanderListStat->SetData(commander);
-    if (_commanderPosMarker) {
-        // Until the commander has a picture of its own, its class stands in.
-        Sprite picture = Shared<UIServices>().Icon(commander->Data());
-        if (!picture)
-            picture = Sprite::Find(UICommanderListStat::ClassIcon(commander->ClassID()));
-        _commanderPosMarker->SetSprite(std::move(picture));
-        _commanderPosMarker->SetGrey(!commander->IsOwned());
+    if (UIManager* ui = UIManager::Find())
+        ui->SetActiveCommander3D(*commander, *_commanderPosMarker, teamChangeFrom, true);
+    if (Image* picture = portrait.get()) {
+        const HomeStage* stage = HomeStage::Find();
+        picture->node().SetActive(!stage || !stage->isVisible());
+        Sprite sprite = Shared<UIServices>().Icon(commander->Data());
+        if (!sprite)
+            sprite = Sprite::Find(UICommanderListStat::ClassIcon(commander->ClassID()));
+        picture->SetSprite(std::move(sprite));
+        picture->SetGrey(!commander->IsOwned());
     }
+    const int id = static_cast<int>(commander->commanderID());
+    const bool gearUnlocked = FeaturedTypeExtension::IsUnlockFeature(FeatureType::FeatureLockTutorial, false);
+    if (notiGear) {
+        notiGear->SetId(id);
+        notiGear->Refresh();
+        notiGear->node().SetActive(gearUnlocked);
+    }
+    if (lockGear)
+        lockGear->SetActive(!gearUnlocked);
     if (notiCommander) {
-        notiCommander->SetId(static_cast<int>(commander->commanderID()));
+        notiCommander->SetId(id);
         notiCommander->Refresh();
     }
 }

@@ -1,10 +1,12 @@
-// Where the player raises one commander: its stats and picture over the level-up and star pages, with arrows that
-// step through the commanders of the same group (lineup, owned, not owned) without closing the window.
+// Where the player raises one commander: its stats and its model on the home stage over the level-up, star and gear
+// pages, with arrows that step through the commanders of the same group (lineup, owned, not owned) without closing
+// the window.
 #pragma once
 
 #include "commanders/windows/UICommanderInfoTab.h"
 #include "commanders/windows/UICommanderListStat.h"
 #include "data/ids/CommanderID.h"
+#include "data/ids/TeamChangeFrom.h"
 #include "engine/ui/Image.h"
 #include "ui/badges/UINoti.h"
 #include "ui/widgets/WindowTab.h"
@@ -17,8 +19,8 @@ class CommanderController;
 
 class CommanderDetailWindow : public WindowTab {
 public:
-    // How the window came to its commander, for the picture's entrance.
-    enum class TeamChangeFrom { None = 0, Next = 1, Previous = 2 };
+    // The gear page, locked until the gear feature opens and closed to commanders the player does not own.
+    static constexpr int GearPage = 2;
 
     // The commanders the arrows step through from `selected`: the lineup in its order when `selected` is in it,
     // else the owned ones, else the others, each in declaration order.
@@ -30,6 +32,7 @@ public:
     void Refresh(TeamChangeFrom teamChangeFrom);
     void OnClickButtonPrev();
     void OnClickButtonNext();
+    void OnClickTab(int index) override;
 
 protected:
     void OnCreate() override;
@@ -47,11 +50,16 @@ private:
     Ref<UICommanderInfoTab> commanderInfoTab;
     Ref<UICommanderListStat> commanderListStat;
     OptionalRef<UINoti> notiCommander;
-    // The picture of the commander.
-    OptionalRef<Image> _commanderPosMarker;
+    OptionalRef<UINoti> notiGear;
+    // Over the gear page's tab while gear is locked.
+    OptionalRef<Node> lockGear;
+    // Where the commander's model stands on the home stage.
+    Ref<Node> _commanderPosMarker;
+    // The commander's picture, shown while there is no home stage to stand the model on.
+    OptionalRef<Image> portrait;
 
-    FIELDS(CommanderDetailWindow, buttonPrev, buttonNext, commanderInfoTab, commanderListStat, notiCommander,
-           _commanderPosMarker)
+    FIELDS(CommanderDetailWindow, buttonPrev, buttonNext, commanderInfoTab, commanderListStat, notiCommander, notiGear,
+           lockGear, _commanderPosMarker, portrait)
 };
 
 } // namespace ostrabay

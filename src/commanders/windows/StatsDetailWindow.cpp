@@ -17,8 +17,14 @@ void StatsDetailWindow::OnCreate() {
 
 void StatsDetailWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    _controller = GearController::Current().TeamSelect;
-    _datas = _controller ? EnumValues<StatID>() : std::vector<StatID>{};
+    const auto* shown = std::any_cast<CommanderController*>(&showParam);
+    _controller = shown && *shown ? *shown : GearController::Current().TeamSelect;
+    // Every stat but the scale factor, which is no stat of the commander's.
+    _datas.clear();
+    if (_controller)
+        for (const StatID stat : EnumValues<StatID>())
+            if (stat != StatID::Factor)
+                _datas.push_back(stat);
     scrollRect->SetRows(static_cast<int>(_datas.size()), [](int) { return RowHeight; });
     scrollRect->SetOffset(0);
 }

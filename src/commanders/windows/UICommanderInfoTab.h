@@ -1,7 +1,8 @@
-// The detail window's first page: the selected commander's level-up price and the button that pays it.
+// The detail window's first page: the selected commander's skills, its level-up price and the button that pays it.
 #pragma once
 
 #include "commanders/windows/UICommanderListStat.h"
+#include "commanders/windows/UICommanderSkillInfo.h"
 #include "ui/items/UIListSpentItem.h"
 #include "ui/widgets/BaseTab.h"
 #include "ui/widgets/UIBaseButton.h"
@@ -25,8 +26,9 @@ private:
     Ref<UIBaseButton> buttonLevelUp;
     OptionalRef<Label> textLevelUp;
     OptionalRef<UICommanderListStat> commanderListStat;
+    OptionalRef<UICommanderSkillInfo> commanderSkillInfo;
 
-    FIELDS(UICommanderInfoTab, SpentItems, buttonLevelUp, textLevelUp, commanderListStat)
+    FIELDS(UICommanderInfoTab, SpentItems, buttonLevelUp, textLevelUp, commanderListStat, commanderSkillInfo)
 };
 
 } // namespace ostrabay

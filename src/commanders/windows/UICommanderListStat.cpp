@@ -2,12 +2,14 @@
 
 #include "commanders/commander/CommanderController.h"
 #include "engine/core/Format.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiTween.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/NumberText.h"
 #include "state/progress/ProgressTeam.h"
+#include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
 #include <cmath>
@@ -33,9 +35,10 @@ std::string UICommanderListStat::ClassIcon(DefenderClassID classID) {
 
 void UICommanderListStat::OnCreate() {
     if (buttonCommanderDetails)
-        buttonCommanderDetails->AddListener({this, [] {
+        buttonCommanderDetails->AddListener({this, [this] {
                                                  if (UIManager* manager = UIManager::Find())
-                                                     manager->RequestOpenWindow(WindowID::StatsDetail);
+                                                     manager->RequestOpenWindow(WindowID::StatsDetail, _controller);
+                                                 Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
                                              }});
 }
 

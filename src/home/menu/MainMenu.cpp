@@ -18,7 +18,9 @@
 #include "home/campaign/CampaignController.h"
 #include "home/menu/ButtonMainMenu.h"
 #include "home/popups/UnlockedFeatureWindow.h"
+#include "services/analytics/FirebaseService.h"
 #include "state/flow/GameManager.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -37,6 +39,8 @@ constexpr float BackdropRevealSeconds = 1;
 void MainMenu::Init() {
     buttonBattle->onClick.Add(this, &MainMenu::OnClickButtonBattle);
     buttonSetting->onClick.Add(this, &MainMenu::OnClickButtonSetting);
+    if (buttonInventory)
+        buttonInventory->onClick.Add(this, &MainMenu::OnClickButtonInventory);
     buttonPrevChapter->onClick.Add(
         this, [this] { OnChangeIndexSelect((_chapterOld + Constant::maxCampaign - 1) % Constant::maxCampaign); });
     buttonNextChapter->onClick.Add(this, [this] { OnChangeIndexSelect((_chapterOld + 1) % Constant::maxCampaign); });
@@ -170,6 +174,14 @@ void MainMenu::RefreshPuppetChapter(ChangeChapterFrom changeFrom) {
 void MainMenu::OnClickButtonSetting() {
     setting->SetActive(true);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+}
+
+void MainMenu::OnClickButtonInventory() {
+    if (FirebaseService* analytics = Shortcut::Firebase())
+        analytics->button_click("main_menu", "inventory", 0);
+    if (UIManager* ui = UIManager::Find())
+        ui->RequestOpenWindow(WindowID::Inventory);
+    Shared<UIServices>().PlaySound(&UISoundConfig::openInventory);
 }
 
 void MainMenu::OnClickButtonBattle() {

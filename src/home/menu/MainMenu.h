@@ -26,6 +26,7 @@ public:
     void OnChangeIndexSelect(int chapter);
     void OnClickButtonBattle();
     void OnClickButtonSetting();
+    void OnClickButtonInventory();
     // Announces the next queued unlock, and comes back here when its popup closes, until the queue is empty.
     void CheckAndShowUnlockFeature();
 
@@ -47,6 +48,7 @@ private:
     Ref<Button> buttonNextChapter;
     std::vector<Ref<ButtonMainMenu>> buttonsEvent;
     Ref<Button> buttonSetting;
+    OptionalRef<Button> buttonInventory;
     Ref<Node> setting;
     OptionalRef<Image> backgroundChapterBack;
     OptionalRef<Image> backgroundChapterFront;
@@ -63,8 +65,8 @@ private:
     double _timeCheckShowPopup = 0;
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
-           buttonNextChapter, buttonsEvent, buttonSetting, setting, backgroundChapterBack, backgroundChapterFront,
-           spritesBGChapter)
+           buttonNextChapter, buttonsEvent, buttonSetting, buttonInventory, setting, backgroundChapterBack,
+           backgroundChapterFront, spritesBGChapter)
 };
 
 } // namespace ostrabay

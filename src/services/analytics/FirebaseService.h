@@ -4,30 +4,17 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "services/analytics/AnalyticsParameter.h"
 
 #include <cstdint>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 namespace ostrabay {
 
 class ReportSink;
 struct AnalyticProgress;
-
-// One parameter of an event; an empty value or text is left out.
-struct EventParameter {
-    std::string name;
-    std::variant<std::monostate, int64_t, double, std::string> value;
-
-    EventParameter(std::string name, std::string text) : name(std::move(name)), value(std::move(text)) {}
-    EventParameter(std::string name, const char* text)
-        : name(std::move(name)), value(text ? std::string(text) : std::string()) {}
-    EventParameter(std::string name, int64_t number) : name(std::move(name)), value(number) {}
-    EventParameter(std::string name, int number) : name(std::move(name)), value(int64_t{number}) {}
-    EventParameter(std::string name, double number) : name(std::move(name)), value(number) {}
-    EventParameter(std::string name, float number) : name(std::move(name)), value(double{number}) {}
-};
 
 class FirebaseService : public Object {
 public:
@@ -39,7 +26,8 @@ public:
     void SetIsDebug(bool isDebug) { _isDebug = isDebug; }
     bool isCollecting() const { return _collecting; }
 
-    void LogEvent(const std::string& eventName, const std::vector<EventParameter>& parameters);
+    // Parameters without a value are left out.
+    void LogEvent(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters);
     void SetUserProperty(const std::string& key, const std::string& value);
     void SetUserId(const std::string& userId);
 
@@ -72,6 +60,9 @@ public:
     void skill_tree(const std::string& skill_tree_id, const std::string& skill_tree_level_up,
                     const std::string& skill_tree_progression);
     void power(const std::string& power) { SetUserProperty("power", power); }
+
+    // Sets the user property of that key from its current value; false for a key that no operation sets.
+    bool ReportUserProperty(std::string_view key);
 
     // User properties read from the live save record; nothing while none is loaded.
     void user_id();

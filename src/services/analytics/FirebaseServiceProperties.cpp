@@ -1,4 +1,6 @@
+#include "engine/core/Log.h"
 #include "foundation/data/GameManagerBase.h"
+#include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/clock/DateTime.h"
 #include "state/progress/AccountProgress.h"
@@ -11,6 +13,7 @@
 #include "state/progress/ShopProgress.h"
 
 #include <string>
+#include <utility>
 
 namespace ostrabay {
 namespace {
@@ -112,6 +115,38 @@ void FirebaseService::achieve_equipment_key() {
 }
 void FirebaseService::spent_equipment_key() {
     SetCounterProperty("spent_equipment_key", &AnalyticProgress::spentEquipmentKey);
+}
+
+bool FirebaseService::ReportUserProperty(std::string_view key) {
+    using Operation = void (FirebaseService::*)();
+    static constexpr std::pair<std::string_view, Operation> operations[] = {
+        {AnalyticConstant::user_name, &FirebaseService::user_name},
+        {AnalyticConstant::device_id, &FirebaseService::device_id},
+        {AnalyticConstant::created_date, &FirebaseService::created_date},
+        {AnalyticConstant::campaign_current, &FirebaseService::campaign_current},
+        {AnalyticConstant::tower_current, &FirebaseService::tower_current},
+        {AnalyticConstant::iap_count, &FirebaseService::iap_count},
+        {AnalyticConstant::total_purchase, &FirebaseService::total_purchase},
+        {AnalyticConstant::ad_count, &FirebaseService::ad_count},
+        {AnalyticConstant::account_level, &FirebaseService::account_level},
+        {AnalyticConstant::stamina, &FirebaseService::stamina},
+        {AnalyticConstant::hero_acquire, &FirebaseService::hero_acquire},
+        {AnalyticConstant::achieve_coin, &FirebaseService::achieve_coin},
+        {AnalyticConstant::spent_coin, &FirebaseService::spent_coin},
+        {AnalyticConstant::achieve_gem, &FirebaseService::achieve_gem},
+        {AnalyticConstant::spent_gem, &FirebaseService::spent_gem},
+        {AnalyticConstant::achieve_hero_ticket, &FirebaseService::achieve_hero_ticket},
+        {AnalyticConstant::spent_hero_ticket, &FirebaseService::spent_hero_ticket},
+        {AnalyticConstant::achieve_equipment_key, &FirebaseService::achieve_equipment_key},
+        {AnalyticConstant::spent_equipment_key, &FirebaseService::spent_equipment_key},
+    };
+    for (const auto& [name, operation] : operations)
+        if (name == key) {
+            (this->*operation)();
+            return true;
+        }
+    Log::Error("FirebaseService | no user property {0}", key);
+    return false;
 }
 
 } // namespace ostrabay

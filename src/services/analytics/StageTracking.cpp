@@ -5,19 +5,13 @@
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
-#include "troops/stats/TeamsStatV2.h"
+#include "troops/stats/TeamStatV2.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace ostrabay {
 namespace {
-
-// The battle-kind record is kept under chapter - 1 for the campaign and under the battle's own chapter (0) elsewhere.
-AnalyticBattleMode& BattleRecord(ProgressData& data, const BattleInfo& battleInfo) {
-    const int chapter = battleInfo.IsStory() ? battleInfo.thChapter() - 1 : battleInfo.thChapter();
-    return data.analytic.GetBattleMode(battleInfo.Mode(), battleInfo.Difficulty(), std::max(0, chapter));
-}
 
 std::string GameModeName(ModeID mode, DungeonType dungeonType) {
     std::string name = EnumName(mode);
@@ -71,14 +65,14 @@ void TrackingService::battle_info(const BattleInfo& battleInfo) {
     ProgressData* data = Progress::data();
     if (!data || !_firebase)
         return;
-    const std::string battleId = BattleRecord(*data, battleInfo).GetBattleId();
+    const std::string battleId = data->analytic.GetBattleMode(battleInfo).GetBattleId();
     Formation& formation = data->formation();
     for (const int teamID : std::vector<int>(formation.RecentPlayTeams())) {
         const ProgressTeam* team = formation.GetTeam(teamID);
         if (!team)
             continue;
         std::string attack = "0", health = "0";
-        if (TeamStatV2* stat = TeamsStatV2::GetRuntimeStat(teamID)) {
+        if (TeamStatV2* stat = team->StatV2()) {
             attack = FloatText(stat->CommanderV2()[StatID::Attack]);
             health = FloatText(stat->CommanderV2()[StatID::Health]);
         }
@@ -114,7 +108,7 @@ void TrackingService::TrackingStageFireBase(const BattleInfo& battleInfo, const 
         return;
     const int chapter = std::max(0, battleInfo.thChapter() - 1);
     const int level = std::max(0, battleInfo.thLevel() - 1);
-    const std::string battleId = BattleRecord(*data, battleInfo).GetBattleId();
+    const std::string battleId = data->analytic.GetBattleMode(battleInfo).GetBattleId();
     const bool won = result == "1";
     std::string gameMode = EnumName(battleInfo.Mode());
     int loseNumber = 0;

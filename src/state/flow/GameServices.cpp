@@ -4,6 +4,7 @@
 #include "data/config/GameConfig.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
+#include "engine/render/Quality.h"
 #include "engine/text/Localization.h"
 #include "foundation/audio/AudioService.h"
 #include "state/progress/Inventory.h"
@@ -30,6 +31,12 @@ void Register(GameConfig& config, AudioService* audio) {
     services.rewardFrames = &config.UIReward();
 
     SettingProgress::Appliers& settings = SettingProgress::appliers();
+    // The setting's levels are the drawing's quality levels.
+    static_assert(Quality::Low == int(GraphicLevel::Low) && Quality::High == int(GraphicLevel::High));
+    settings.graphic = [](GraphicLevel level) {
+        if (Quality::level() != static_cast<int>(level))
+            Quality::SetLevel(static_cast<int>(level));
+    };
     if (audio) {
         settings.music = [audio](float volume) { audio->ChangeMusic(volume); };
         settings.sound = [audio](float volume) { audio->ChangeSound(volume); };
@@ -49,6 +56,7 @@ void Unregister() {
     services.rewardFrames = nullptr;
 
     SettingProgress::Appliers& settings = SettingProgress::appliers();
+    settings.graphic = nullptr;
     settings.music = nullptr;
     settings.sound = nullptr;
     settings.hasLanguage = nullptr;

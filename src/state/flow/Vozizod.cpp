@@ -26,6 +26,7 @@
 #include "state/progress/AccountProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/wallet/WalletServices.h"
 #include "troops/stats/StatQueries.h"
 #include "troops/stats/TeamsStatV2.h"
 
@@ -58,6 +59,9 @@ Vozizod::~Vozizod() {
     HelperServices& helpers = HelperServices::Get();
     helpers.isRewardedAvailable = nullptr;
     helpers.requestRewardedVideo = nullptr;
+    WalletServices& wallet = WalletServices::Get();
+    wallet.logEvent = nullptr;
+    wallet.reportUserProperty = nullptr;
     EffectHelper::SetSoundPlayer(nullptr);
     StatQueries::Install(nullptr);
 }
@@ -86,6 +90,17 @@ void Vozizod::Setup() {
         Application::dataDirectory().empty() ? std::filesystem::path() : Application::dataDirectory() / ReportsFile);
     _trackingService = std::make_unique<TrackingService>(*_reports, ReadTrackingSettings());
     _trackingService->Setup();
+    // What the wallet and the feature controllers report goes to the analytics service.
+    WalletServices& wallet = WalletServices::Get();
+    wallet.logEvent = [tracking = _trackingService.get()](std::string_view name,
+                                                          const std::vector<AnalyticsParameter>& parameters) {
+        if (FirebaseService* firebase = tracking->Firebase())
+            firebase->LogEvent(name, parameters);
+    };
+    wallet.reportUserProperty = [tracking = _trackingService.get()](std::string_view key) {
+        if (FirebaseService* firebase = tracking->Firebase())
+            firebase->ReportUserProperty(key);
+    };
     Shared<GameSetup>().hooks.setTrackingTest = [tracking = _trackingService.get()] { tracking->SetIsTestTracking(); };
 
     _adNetwork = std::make_unique<LocalAdNetwork>();

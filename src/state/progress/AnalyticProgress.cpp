@@ -1,6 +1,9 @@
 #include "state/progress/AnalyticProgress.h"
 
+#include "battle/field/BattleInfo.h"
 #include "state/progress/Progress.h"
+
+#include <algorithm>
 
 namespace ostrabay {
 
@@ -20,6 +23,11 @@ AnalyticBattleMode& AnalyticProgress::GetBattleMode(ModeID modeID, LevelDifficul
     if (AnalyticBattleMode* found = analyticBattleModeDic.Find(key))
         return *found;
     return analyticBattleModeDic.try_emplace(key, modeID, chapterId, difficulty).first->second;
+}
+
+AnalyticBattleMode& AnalyticProgress::GetBattleMode(const BattleInfo& battleInfo) {
+    const int chapter = battleInfo.IsStory() ? battleInfo.thChapter() - 1 : battleInfo.thChapter();
+    return GetBattleMode(battleInfo.Mode(), battleInfo.Difficulty(), std::max(0, chapter));
 }
 
 } // namespace ostrabay

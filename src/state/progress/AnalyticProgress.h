@@ -10,6 +10,8 @@
 
 namespace ostrabay {
 
+class BattleInfo;
+
 struct AnalyticBattleMode {
     ModeID mode = ModeID::Onboard;
     int chapterId = 0;
@@ -50,6 +52,8 @@ struct AnalyticProgress {
 
     // Made on first use, under difficulty + mode x 1000000 + chapter x 1000.
     AnalyticBattleMode& GetBattleMode(ModeID modeID, LevelDifficulty difficulty, int chapterId);
+    // The campaign keeps its records under the chapter from 0; every other mode under the battle's own chapter.
+    AnalyticBattleMode& GetBattleMode(const BattleInfo& battleInfo);
 
     FIELDS(AnalyticProgress, onlineTime, dayPlaying, campaignCurrent, adCount, achieveCoin, spentCoin, achieveGem,
            spentGem, achieveHeroTicket, spentHeroTicket, achieveEquipmentKey, spentEquipmentKey, totalPlay, totalWin,

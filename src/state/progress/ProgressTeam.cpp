@@ -12,6 +12,7 @@
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "troops/stats/TeamsStatV2.h"
 
 namespace ostrabay {
 
@@ -63,6 +64,10 @@ void ProgressTeamSlot::RuntimeSetup() {
 }
 
 void ProgressTeam::RuntimeSetup() {
+    if (_commanderLevel < 1) {
+        Log::Error("ProgressTeam | team {0} at level {1}, level 1 set", _id, _commanderLevel);
+        _commanderLevel = 1;
+    }
     while (_slots.size() < static_cast<size_t>(Constant::maxSlotInCommander))
         _slots.emplace_back();
     for (ProgressTeamSlot& slot : _slots)
@@ -130,6 +135,10 @@ int ProgressTeam::GetIndexSlot(const GearProgress* gear) const {
         if (gear && _slots[i].Gear().get() == gear)
             return static_cast<int>(i);
     return -1;
+}
+
+TeamStatV2* ProgressTeam::StatV2() const {
+    return TeamsStatV2::GetRuntimeStat(_id);
 }
 
 ProgressTeam ProgressTeam::CloneTemporaryTemp(const ProgressTeam& baseTeam, int newTemporaryTeamID) {

@@ -10,6 +10,8 @@
 
 namespace ostrabay {
 
+class TeamStatV2;
+
 class ProgressTeamSlot {
 public:
     // Null when empty.
@@ -34,7 +36,8 @@ public:
     ProgressTeam() = default;
     ProgressTeam(int teamID, CommanderID commanderID, int commanderLevel);
 
-    // Fills the slot list up to four and mends slots that claim a missing gear.
+    // Fills the slot list up to four, mends slots that claim a missing gear, and sets a level below 1 (a damaged save)
+    // to 1, logged.
     void RuntimeSetup();
 
     int ID() const { return _id; }
@@ -61,6 +64,10 @@ public:
     std::shared_ptr<GearProgress> UnEquipGear(int slotIndex);
     // The slot that holds this very gear, or -1.
     int GetIndexSlot(const GearProgress* gear) const;
+
+    // The team's live stat block, looked up each time so that it follows a rebuild of the stats; null before the
+    // stats are set up.
+    TeamStatV2* StatV2() const;
 
     // A deep copy under another id, for the temporary teams of a run.
     static ProgressTeam CloneTemporaryTemp(const ProgressTeam& baseTeam, int newTemporaryTeamID);

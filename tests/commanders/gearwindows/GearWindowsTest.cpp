@@ -5,10 +5,12 @@
 #include "commanders/gear/GearProgress.h"
 #include "commanders/gearwindows/GearDetailWindow.h"
 #include "commanders/gearwindows/UICommanderGearTab.h"
+#include "commanders/windows/CommanderDetailWindow.h"
 #include "data/config/GameConfig.h"
 #include "data/gear/GearsConfig.h"
 #include "engine/core/Content.h"
 #include "engine/scene/Node.h"
+#include "home/campaign/CampaignController.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
@@ -17,6 +19,7 @@
 #include "state/wallet/Wallet.h"
 #include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,48 @@ TEST_F(GearWindowsTest, AutoEquipWearsTheBestOfEachSlotAndQuickRemoveTakesAllOff
     tab.OnClickButtonQuickRemove();
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(Sword().GetGear(slot), nullptr) << slot;
+}
+
+TEST_F(GearWindowsTest, TheSlotFilterNarrowsTheBagAndWhatAutoEquipTouches) {
+    Model(Give("71001"));
+    const int helmId = Give("71201");
+    GearItemController& helm = Model(helmId);
+    CampaignController::Find()->LevelMax = 5; // gear is open
+    Node& window = OpenCommander(CommanderID::SwordA);
+    window.RequireComponent<CommanderDetailWindow>().OnClickTab(CommanderDetailWindow::GearPage);
+    auto& tab = window.FindDescendant("page2")->RequireComponent<UICommanderGearTab>();
+    ASSERT_TRUE(Shown(window, "page2"));
+    EXPECT_TRUE(Shown(window, "gearAdd0")) << "a weapon in the bag fits the empty weapon slot";
+    EXPECT_FALSE(Shown(window, "gearAdd1")) << "no armour in the bag";
+    EXPECT_TRUE(Shown(window, "buttonBlackSmith")) << "the gear page leads to the blacksmith";
+
+    window.FindDescendant("filterHelm")->RequireComponent<UIBaseButton>().HandleOnClick();
+    EXPECT_EQ(tab.classGear(), ClassGear::Helm);
+    ASSERT_EQ(tab.BagGears().size(), 1u);
+    EXPECT_EQ(tab.BagGears()[0], &helm);
+    tab.OnClickButtonAutoEquip();
+    EXPECT_EQ(Sword().GetGear(0), nullptr) << "the filter keeps auto-equip off the weapon slot";
+    EXPECT_TRUE(helm.IsEquiped());
+    EXPECT_TRUE(Shown(window, "gearLevel2"));
+    EXPECT_FALSE(Shown(window, "gearLevel0"));
+
+    tab.OnShow({});
+    EXPECT_EQ(tab.classGear(), ClassGear::All) << "showing the page again clears the filter";
+}
+
+TEST_F(GearWindowsTest, QuickEnhanceBuysEveryLevelThatIsPaidFor) {
+    GearItemController& blade = Model(Give("71001"));
+    OpenCommander(CommanderID::SwordA);
+    blade.Equip();
+    GearDetailWindow& detail = OpenGear(blade);
+    ASSERT_TRUE(Shown(detail.node(), "buttonQuickEnhance"));
+    for (const BaseItem& cost : blade.GetItemSpentUpgrade())
+        GameUtils::EarnData(BaseItem(cost.Type, cost.Amount * 3, cost.Id), "test", false);
+    const int before = blade.GetLevel();
+    detail.OnQuickEnhance();
+    EXPECT_GT(blade.GetLevel(), before);
+    EXPECT_TRUE(blade.GetLevel() == 100 || !GameUtils::CanSpentCurrency(blade.GetItemSpentUpgrade(), false, false))
+        << "it stops only when the next level cannot be paid";
 }
 
 TEST_F(GearWindowsTest, TheActionsShowOnlyFromTheCommanderWindowAndForItsClass) {

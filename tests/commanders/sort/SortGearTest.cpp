@@ -38,5 +38,14 @@ TEST_F(SortGearTest, RarityThenStarsThenClassThenIdThenInputOrder) {
     EXPECT_TRUE(SortGear(std::vector<std::shared_ptr<GearProgress>>{}).AllGears().empty());
 }
 
+// A loop straight over a temporary's list keeps the list alive (the sanitizer build catches a dangling one).
+TEST_F(SortGearTest, ListOfATemporaryOutlivesIt) {
+    const std::vector gears = {Bag("w1", RarityEditor::Common_0), Bag("b1", RarityEditor::Mythic_0)};
+    std::vector<int> ids;
+    for (const GearItemController* gear : SortGear(gears).AllGears())
+        ids.push_back(gear->UserData()->IDSave());
+    EXPECT_EQ(ids, Order(gears));
+}
+
 } // namespace
 } // namespace ostrabay

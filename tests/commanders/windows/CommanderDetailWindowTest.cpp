@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LinearLayout.h"
+#include "home/campaign/CampaignController.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
@@ -112,7 +113,7 @@ TEST_F(CommanderDetailWindowTest, ALevelRaiseIsPaidAndShownAtOnce) {
         if (label->node().name() == "textValue" && label->node().activeInHierarchy())
             values.push_back(label->text());
     ASSERT_GE(values.size(), 3u);
-    EXPECT_EQ(values[0], commander.GetStringStat(EnumValues<StatID>()[0]));
+    EXPECT_EQ(values[0], commander.GetStringStat(StatID::Attack)) << "the scale factor is no row";
     Shot("StatsDetail");
     game->UI()->RequestHideWindow(WindowID::StatsDetail);
     Step();
@@ -147,6 +148,40 @@ TEST_F(CommanderDetailWindowTest, TheArrowsStayInTheGroupOfTheCommanderAndWrap) 
     for (const CommanderID id : strangers)
         EXPECT_FALSE(formation.IsOwnedThisCommander(id));
     EXPECT_EQ(CommanderDetailWindow::Neighbour(strangers, strangers.front(), -1), strangers.back());
+    log.TakeErrors();
+}
+
+TEST_F(CommanderDetailWindowTest, TheGearPageIsClosedToCommandersNotOwnedAndItsTabLockedUntilGearOpens) {
+    Formation& formation = Progress::data()->formation();
+    CommanderID stranger{};
+    for (const CommanderID id : EnumValues<CommanderID>())
+        if (!formation.IsOwnedThisCommander(id))
+            stranger = id;
+    Window& window = Open(stranger);
+    Tap(window.node(), "tab2");
+    EXPECT_FALSE(IsShown(window.node(), "page2")) << "a commander not owned keeps its first page";
+    EXPECT_TRUE(IsShown(window.node(), "page0"));
+    game->UI()->RequestHideWindow(WindowID::CommanderDetail);
+    Step();
+
+    const std::vector<int>& lineup = formation.RecentPlayTeams();
+    const CommanderID mine = formation.GetTeam(lineup.front())->commanderID();
+    CampaignController& campaign = *CampaignController::Find();
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked ? "gear open" : "gear locked");
+        campaign.LevelMax = unlocked ? 5 : -1;
+        Window& owned = Open(mine);
+        EXPECT_NE(IsShown(owned.node(), "lockGear"), unlocked);
+        EXPECT_EQ(IsShown(owned.node(), "notiGear"), unlocked);
+        RunFor(1); // past the button's guard against a double tap
+        Tap(owned.node(), "tab2");
+        EXPECT_EQ(IsShown(owned.node(), "page2"), unlocked);
+        if (!unlocked) {
+            game->UI()->RequestHideWindow(WindowID::CommanderDetail);
+            Step();
+        }
+    }
+    Shot("CommanderDetail_gear");
     log.TakeErrors();
 }
 

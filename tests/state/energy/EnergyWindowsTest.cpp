@@ -77,11 +77,15 @@ TEST_F(EnergyWindowsTest, ThePurchaseUsesTheHubOfTheProgressInUse) {
     int menuRefreshes = 0;
     EventDispatcher::RegisterListener(EventID::RefreshMainMenu,
                                       Callback<const std::any&>::Unowned([&](const std::any&) { ++menuRefreshes; }));
-    game->Reload(std::make_shared<ProgressData>(*Progress::data()));
+    auto reloaded = std::make_shared<ProgressData>(*Progress::data());
+    reloaded->timeRefreshNewDay = 0;
+    game->Reload(reloaded);
+    EXPECT_GT(Progress::data()->timeRefreshNewDay, 0) << "the new hub rolls the day at once";
+    const int byTheRoll = menuRefreshes;
     RunFor(1.5);
-    EXPECT_EQ(menuRefreshes, 0);
+    EXPECT_EQ(menuRefreshes, byTheRoll);
     RunFor(1);
-    EXPECT_EQ(menuRefreshes, 1) << "the main menu is told two seconds after a reload";
+    EXPECT_EQ(menuRefreshes, byTheRoll + 1) << "the main menu is told two seconds after a reload";
     Progress::data()->shop().isAdsRemoved = true;
     Progress::data()->inventory().SetLimitBuyEnergyByAds(2);
     Window& window = OpenPurchase();

@@ -1,0 +1,29 @@
+#include "commanders/windows/CommanderInfoWindow.h"
+
+#include "commanders/commander/CommanderController.h"
+#include "engine/scene/Template.h"
+#include "ui/manager/UIManager.h"
+
+namespace ostrabay {
+
+void CommanderInfoWindow::OnShow(const std::any& showParam) {
+    Window::OnShow(showParam);
+    const auto* shown = std::any_cast<CommanderController*>(&showParam);
+    if (!shown || !*shown)
+        return;
+    CommanderController& commander = **shown;
+    commanderListStat->SetData(&commander);
+    commanderSkillInfo->SetData(&commander);
+    if (UIManager* ui = UIManager::Find())
+        ui->SetActiveCommander3D(commander, *commanderPosMarker, TeamChangeFrom::None, true);
+}
+
+void CommanderInfoWindow::OnHide() {
+    Window::OnHide();
+    if (UIManager* ui = UIManager::Find())
+        ui->SetInactiveCommander3D();
+}
+
+REGISTER_COMPONENT(CommanderInfoWindow);
+
+} // namespace ostrabay

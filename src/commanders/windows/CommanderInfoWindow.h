@@ -1,0 +1,24 @@
+// A commander to look at, not to raise: its stats, its skills and its model on the home stage.
+#pragma once
+
+#include "commanders/windows/UICommanderListStat.h"
+#include "commanders/windows/UICommanderSkillInfo.h"
+#include "ui/window/Window.h"
+
+namespace ostrabay {
+
+class CommanderInfoWindow : public Window {
+protected:
+    // Takes the `CommanderController*` to show.
+    void OnShow(const std::any& showParam) override;
+    void OnHide() override;
+
+private:
+    Ref<Node> commanderPosMarker;
+    Ref<UICommanderListStat> commanderListStat;
+    Ref<UICommanderSkillInfo> commanderSkillInfo;
+
+    FIELDS(CommanderInfoWindow, commanderPosMarker, commanderListStat, commanderSkillInfo)
+};
+
+} // namespace ostrabay
