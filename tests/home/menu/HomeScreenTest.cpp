@@ -1,8 +1,11 @@
 #include "app/Game.h"
 #include "engine/core/Shared.h"
+#include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignWindow.h"
 #include "home/menu/HomeWindow.h"
@@ -45,6 +48,24 @@ protected:
         ASSERT_TRUE(button) << id;
         button->GetComponent<Button>()->onClick();
         Step();
+    }
+    // A finger pressed at the node's centre, moved `dx` pixels sideways in a few steps and lifted.
+    void Swipe(Node& node, float dx) {
+        const auto corners = node.GetComponent<RectTransform>()->worldCorners();
+        const Vec2 start = Canvas::Of(node)->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+        Input& input = Shared<Input>();
+        input.Queue({.type = InputEvent::Type::PointerDown, .position = start});
+        Step();
+        for (int step = 1; step <= 4; ++step) {
+            input.Queue({.type = InputEvent::Type::PointerMove, .position = start + Vec2(dx * step / 4, 0)});
+            Step();
+        }
+        input.Queue({.type = InputEvent::Type::PointerUp, .position = start + Vec2(dx, 0)});
+        RunFor(0.5);
+    }
+    bool Shows(WindowID window, std::string_view id) {
+        Node* node = ui->GetWindow(window)->node().FindDescendant(id);
+        return node && node->activeInHierarchy();
     }
     bool IsOpen(WindowID window) {
         Window* found = ui->GetWindow(window);
@@ -98,6 +119,28 @@ TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {
     EventDispatcher::PostEvent(EventID::RefreshMainMenu);
     Step();
     EXPECT_EQ(level->text(), "2/12");
+}
+
+TEST_F(HomeScreenTest, TheLevelRowSwipesToTheNextLevelWhichStaysShutUntilTheOneBeforeIsWon) {
+    Press(WindowID::Home, "buttonBattle");
+    auto* campaign = ui->GetWindow<CampaignWindow>(WindowID::CampaignWindow);
+    ASSERT_TRUE(campaign && campaign->IsOpen());
+    RunFor(0.5);
+    EXPECT_EQ(campaign->LevelSelect(), 0);
+    EXPECT_TRUE(Shows(WindowID::CampaignWindow, "buttonStart"));
+    EXPECT_TRUE(Shows(WindowID::CampaignWindow, "buttonTeam"));
+
+    Swipe(*campaign->node().FindDescendant("levelSwipe"), -100);
+    EXPECT_EQ(campaign->LevelSelect(), 1);
+    EXPECT_FALSE(Shows(WindowID::CampaignWindow, "buttonStart"));
+    EXPECT_FALSE(Shows(WindowID::CampaignWindow, "buttonTeam"));
+    EXPECT_EQ(campaign->node().FindDescendant("textLockPlay")->GetComponent<Label>()->text(),
+              "Clear the previous map first");
+
+    Swipe(*campaign->node().FindDescendant("levelSwipe"), 100);
+    EXPECT_EQ(campaign->LevelSelect(), 0);
+    Press(WindowID::CampaignWindow, "buttonTeam");
+    EXPECT_THAT(toasts, ElementsAre("Win more battles to unlock this team")) << "three teams leave nothing to pick";
 }
 
 } // namespace
