@@ -26,6 +26,7 @@
 #include "ui/swipe/UISwipeMenu.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ostrabay {
 
@@ -190,10 +191,13 @@ void CampaignWindow::Refresh() {
 }
 
 void CampaignWindow::RefreshEnemies(const CampaignLevelController* level) {
-    std::vector<AttackerID> kinds = level ? level->AttackerIDs() : std::vector<AttackerID>();
     // With more kinds than slots, the ones that matter most stay in view.
-    std::ranges::stable_partition(
-        kinds, [](AttackerID kind) { return Classify::NVIsBoss(kind) || Classify::NVIsElite(kind); });
+    std::vector<AttackerID> kinds;
+    if (level) {
+        const auto leads = [](AttackerID kind) { return Classify::NVIsBoss(kind) || Classify::NVIsElite(kind); };
+        std::ranges::copy_if(level->AttackerIDs(), std::back_inserter(kinds), leads);
+        std::ranges::remove_copy_if(level->AttackerIDs(), std::back_inserter(kinds), leads);
+    }
     for (size_t index = 0; index < enemies.size(); ++index) {
         const bool shown = index < kinds.size();
         enemies[index]->node().SetActive(shown);

@@ -2,6 +2,7 @@
 
 #include "data/ids/AtlasType.h"
 #include "engine/draw/Sprite.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 
 namespace ostrabay {

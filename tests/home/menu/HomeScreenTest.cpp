@@ -1,14 +1,17 @@
 #include "app/Game.h"
+#include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignWindow.h"
 #include "home/menu/HomeWindow.h"
+#include "home/menu/UIMainMenuGroup.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
@@ -141,6 +144,45 @@ TEST_F(HomeScreenTest, TheLevelRowSwipesToTheNextLevelWhichStaysShutUntilTheOneB
     EXPECT_EQ(campaign->LevelSelect(), 0);
     Press(WindowID::CampaignWindow, "buttonTeam");
     EXPECT_THAT(toasts, ElementsAre("Win more battles to unlock this team")) << "three teams leave nothing to pick";
+}
+
+TEST_F(HomeScreenTest, TheMenuGroupIsAsTallAsItsShownButtonsAndFoldsToThree) {
+    Node& home = ui->GetWindow(WindowID::Home)->node();
+    Node& group = *home.FindDescendant("groupLeft");
+    auto& menu = group.RequireComponent<UIMainMenuGroup>();
+    const auto height = [&] { return group.RequireComponent<RectTransform>().sizeDelta().y; };
+    const std::vector<std::string_view> buttons{"buttonDailyLogin", "buttonMapChest", "buttonIdleReward",
+                                                "buttonActiveReward"};
+    const float row = 234;
+    EXPECT_EQ(height(), 30 + 4 * row);
+    EXPECT_TRUE(Shows(WindowID::Home, "groupLeftScroll"));
+    Press(WindowID::Home, "groupLeftScroll");
+    EXPECT_TRUE(menu.isShowMin());
+    EXPECT_EQ(height(), 35 + 3 * row) << "folded to three, with four to show";
+    EXPECT_EQ(home.FindDescendant("groupLeftArrow")->localScale().y, -1);
+    menu.OnClickButton();
+    EXPECT_EQ(home.FindDescendant("groupLeftArrow")->localScale().y, 1);
+
+    // Three buttons fit without folding; none leaves no backdrop.
+    home.FindDescendant(buttons[3])->SetActive(false);
+    menu.Refresh();
+    EXPECT_EQ(height(), 30 + 3 * row);
+    EXPECT_FALSE(Shows(WindowID::Home, "groupLeftScroll"));
+    for (const std::string_view id : buttons)
+        home.FindDescendant(id)->SetActive(false);
+    menu.Refresh();
+    EXPECT_EQ(height(), 30);
+    EXPECT_FALSE(home.FindDescendant("groupLeftBg")->RequireComponent<Image>().enabled());
+}
+
+TEST_F(HomeScreenTest, NoTabLineStandsBeforeTheFirstTabNorRightOfTheLitOne) {
+    const std::vector<std::pair<std::string_view, std::vector<bool>>> cases{{"tab2", {false, true, true, false, true}},
+                                                                            {"tab1", {false, true, false, true, true}}};
+    for (const auto& [tab, lines] : cases) {
+        Press(WindowID::Home, tab);
+        for (size_t line = 0; line < lines.size(); ++line)
+            EXPECT_EQ(Shows(WindowID::Home, Format("tabLine{0}", line)), lines[line]) << tab << " " << line;
+    }
 }
 
 } // namespace
