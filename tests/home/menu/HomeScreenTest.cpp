@@ -154,6 +154,10 @@ TEST_F(HomeScreenTest, TheMenuGroupIsAsTallAsItsShownButtonsAndFoldsToThree) {
     const std::vector<std::string_view> buttons{"buttonDailyLogin", "buttonMapChest", "buttonIdleReward",
                                                 "buttonActiveReward"};
     const float row = 234;
+    // A new player meets only the features already open; these are all four shown.
+    for (const std::string_view id : buttons)
+        home.FindDescendant(id)->SetActive(true);
+    menu.Refresh();
     EXPECT_EQ(height(), 30 + 4 * row);
     EXPECT_TRUE(Shows(WindowID::Home, "groupLeftScroll"));
     Press(WindowID::Home, "groupLeftScroll");
