@@ -6,10 +6,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignWindow.h"
 #include "home/menu/HomeWindow.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Inventory.h"
+#include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "support/EngineTest.h"
@@ -82,7 +84,8 @@ TEST_F(HomeScreenTest, HomeOpensOnTheCampaignAndKeepsLockedTabsShut) {
     home->OnClickTab(3);
     home->OnClickTab(4);
     EXPECT_EQ(home->tabIndex(), 2);
-    EXPECT_THAT(toasts, ElementsAre("Unlocks in chapter 1", "Coming soon")) << "the skill tree opens in the campaign";
+    EXPECT_THAT(toasts, ElementsAre("Unlocks at chapter 1, level 6", "Coming soon"))
+        << "the skill tree opens in the campaign";
     home->OnClickTab(1);
     EXPECT_EQ(home->tabIndex(), 1);
 }
@@ -129,6 +132,16 @@ TEST_F(HomeScreenTest, TheLevelRowSwipesToTheNextLevelWhichStaysShutUntilTheOneB
     EXPECT_EQ(campaign->LevelSelect(), 0);
     Press(WindowID::CampaignWindow, "buttonTeam");
     EXPECT_THAT(toasts, ElementsAre("Win more battles to unlock this team")) << "three teams leave nothing to pick";
+}
+
+TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {
+    const Label* level = ui->GetWindow(WindowID::Home)->node().FindDescendant("textLevel")->GetComponent<Label>();
+    EXPECT_EQ(level->text(), "1/12");
+    // A win recorded behind the page's back, as a reload from the cloud brings one.
+    Progress::data()->map().GetCampaignProgress(0).GetIsland(0).OnBattleEnd(true, LevelDifficulty::Easy);
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    Step();
+    EXPECT_EQ(level->text(), "2/12");
 }
 
 } // namespace
