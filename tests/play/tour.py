@@ -48,7 +48,7 @@ NEW_PLAYER = [
     ("commander", "CommanderDetail", ["tap Home/lineup0"], []),
     ("commander_stats", "StatsDetail", ["tap CommanderDetail/buttonCommanderDetails"], ["tap StatsDetail/buttonClose"]),
     ("commander_stars", "CommanderDetail", ["tap CommanderDetail/tab1"], []),
-    ("commander_gear", "CommanderDetail", ["tap CommanderDetail/tab2"], ["tap CommanderDetail/buttonBack"]),
+    ("commander_gear_locked", "CommanderDetail", ["tap CommanderDetail/tab2"], ["tap CommanderDetail/buttonBack"]),
     ("", "Home", ["tap Home/tab2"], []),
 ]
 

@@ -87,7 +87,8 @@ TEST_F(HomeScreenTest, HomeOpensOnTheCampaignAndKeepsLockedTabsShut) {
     home->OnClickTab(3);
     home->OnClickTab(4);
     EXPECT_EQ(home->tabIndex(), 2);
-    EXPECT_THAT(toasts, ElementsAre("Unlocks in chapter 1", "Coming soon")) << "the skill tree opens in the campaign";
+    EXPECT_THAT(toasts, ElementsAre("Unlocks at chapter 1, level 6", "Coming soon"))
+        << "the skill tree opens in the campaign";
     home->OnClickTab(1);
     EXPECT_EQ(home->tabIndex(), 1);
 }
@@ -112,16 +113,6 @@ TEST_F(HomeScreenTest, StartSpendsTheEnergyOfOneBattleOrAsksForMore) {
     Press(WindowID::CampaignWindow, "buttonStart");
     EXPECT_THAT(battles, ElementsAre(std::tuple(1, 1, LevelDifficulty::Easy)));
     EXPECT_EQ(inventory.Energy(), 7);
-}
-
-TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {
-    const Label* level = ui->GetWindow(WindowID::Home)->node().FindDescendant("textLevel")->GetComponent<Label>();
-    EXPECT_EQ(level->text(), "1/12");
-    // A win recorded behind the page's back, as a reload from the cloud brings one.
-    Progress::data()->map().GetCampaignProgress(0).GetIsland(0).OnBattleEnd(true, LevelDifficulty::Easy);
-    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
-    Step();
-    EXPECT_EQ(level->text(), "2/12");
 }
 
 TEST_F(HomeScreenTest, TheLevelRowSwipesToTheNextLevelWhichStaysShutUntilTheOneBeforeIsWon) {
@@ -187,6 +178,16 @@ TEST_F(HomeScreenTest, NoTabLineStandsBeforeTheFirstTabNorRightOfTheLitOne) {
         for (size_t line = 0; line < lines.size(); ++line)
             EXPECT_EQ(Shows(WindowID::Home, Format("tabLine{0}", line)), lines[line]) << tab << " " << line;
     }
+}
+
+TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {
+    const Label* level = ui->GetWindow(WindowID::Home)->node().FindDescendant("textLevel")->GetComponent<Label>();
+    EXPECT_EQ(level->text(), "1/12");
+    // A win recorded behind the page's back, as a reload from the cloud brings one.
+    Progress::data()->map().GetCampaignProgress(0).GetIsland(0).OnBattleEnd(true, LevelDifficulty::Easy);
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    Step();
+    EXPECT_EQ(level->text(), "2/12");
 }
 
 } // namespace
