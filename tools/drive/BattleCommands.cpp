@@ -3,6 +3,8 @@
 #include "battle/boats/Boat.h"
 #include "battle/camera/CameraManager.h"
 #include "battle/field/Battlefield.h"
+#include "battle/hud/BattleCommanderUI.h"
+#include "battle/hud/BattleWindow.h"
 #include "battle/island/House.h"
 #include "battle/island/Island.h"
 #include "battle/rating/StarRating.h"
@@ -12,7 +14,10 @@
 #include "data/config/GameConfig.h"
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
+#include "drive/WindowPaths.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "engine/host/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "state/flow/GameManager.h"
@@ -29,6 +34,7 @@ namespace {
 constexpr double StartSeconds = 60;     // A scene change, with its clouds, takes a few seconds.
 constexpr double AutoplaySeconds = 600; // Game seconds, unless the script says otherwise.
 constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer at the field.
+constexpr double PressSeconds = 0.1;    // How long the autoplayer's finger rests on a button.
 constexpr double MoveCooldown = 4;      // Game seconds before a team is moved again.
 constexpr float HurtShare = 0.5f;       // A team below this share of its troops, or its commander below it, recovers.
 constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is.
@@ -292,6 +298,27 @@ private:
     DefenseTeam* _pendingTeam = nullptr;
 };
 
+// Presses, through the player's input path, the skill button of a commander card whose rage is full; true when the
+// press cast the skill. One press a look, since a press takes a moment of game time.
+bool CastFullSkill(Driver& driver) {
+    BattleWindow* hud = BattleWindow::Find();
+    if (!hud)
+        return false;
+    for (BattleCommanderUI* card : hud->node().GetComponentsInChildren<BattleCommanderUI>()) {
+        Node& button = card->SkillButton().node();
+        if (card->IsAutoSkillOn() || card->rageScale() < 1 || !WindowPaths::IsPressable(button))
+            continue;
+        const Vec2 point = WindowPaths::CentreOf(button);
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerMove, .position = point});
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerDown, .position = point});
+        driver.StepSeconds(PressSeconds);
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerUp, .position = point});
+        driver.StepFrames(1);
+        return card->rageScale() < 1;
+    }
+    return false;
+}
+
 void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
     arguments.ExpectCount(0, 1);
     const double limit = arguments.size() == 1 ? arguments.Number(0) : AutoplaySeconds;
@@ -300,6 +327,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
         throw DriveError("no battle is running");
     Battlefield& field = LiveField();
     Autoplayer player(field);
+    int skills = 0;
     const double start = Time::preciseTime();
     while (Time::preciseTime() - start < limit) {
         GameManager* live = GameManager::Find();
@@ -310,6 +338,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
         player.Think();
         driver.StepFrames(2);
         player.FinishRecover();
+        skills += CastFullSkill(driver) ? 1 : 0;
         driver.StepSeconds(ThinkSeconds);
     }
     const StarRating* stars = field.starRating();
@@ -318,6 +347,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
     answer.Set("result", !ended ? "timeout" : won ? "win" : "lose");
     answer.Set("seconds", ended ? stars->GetTimeEnd() : stars ? stars->GetTime() : 0.f);
     answer.Set("stars", won ? 1 + int(stars->AllHouseSurvived()) + int(stars->CompleteOnTime()) : 0);
+    answer.Set("skills", skills);
 }
 
 } // namespace
