@@ -15,6 +15,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor, as_completed
 from dataclasses import dataclass
 from pathlib import Path
+from threading import Lock
 
 ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
@@ -98,8 +99,9 @@ class Measure:
         windows = answers[-1]["windows"]
         return "win" if "Win" in windows else "lose" if "Lose" in windows else "timeout"
 
-    def chain(self, chapter, difficulty, only):
-        """The levels of one chapter at one difficulty, each search starting from the last level's answer."""
+    def chain(self, chapter, difficulty, only, done):
+        """The levels of one chapter at one difficulty, each search starting from the last level's answer; `done` hears
+        each row as it is measured."""
         rows, floor = [], 1
         for level in range(1, LEVELS[chapter] + 1):
             row = self.search(chapter, level, difficulty, floor)
@@ -107,6 +109,7 @@ class Measure:
                 floor = row.lineup
             if only is None or (chapter, level) in only:
                 rows.append(row)
+                done(row)
             print(f"{chapter}-{level} {difficulty}: lineup {row.lineup} in {row.seconds:.0f} s, "
                   f"untouched {row.untouched}, {row.battles} battles, hung at {row.hung_at}", file=sys.stderr,
                   flush=True)
@@ -270,12 +273,17 @@ def main():
     chains = [(c, d) for c in arguments.chapters for d in DIFFICULTIES]
     # The longest chains first, so that the four drivers finish together.
     chains.sort(key=lambda chain: -LEVELS[chain[0]])
-    rows = []
-    with ThreadPoolExecutor(arguments.jobs) as pool:
-        # The table is rewritten as each chain ends, so that a long run shows what it has so far.
-        for done in as_completed([pool.submit(measure.chain, *chain, only) for chain in chains]):
-            rows += done.result()
+    rows, lock = [], Lock()
+
+    def done(row):
+        # The table is rewritten as each row is measured, so that a long run shows what it has so far.
+        with lock:
+            rows.append(row)
             write_table(rows, Path(arguments.out), commanders, top)
+
+    with ThreadPoolExecutor(arguments.jobs) as pool:
+        for chain in as_completed([pool.submit(measure.chain, *chain, only, done) for chain in chains]):
+            chain.result()
     print(summary(rows))
 
 
