@@ -191,5 +191,16 @@ TEST_F(BattleCommandsTest, AutoplayedBattlesEndAndCastTheSkillsWhoseRageIsFull) 
     }
 }
 
+// Levels that a top lineup once lost with its teams standing by: fast raiders that outran the teams sent after them
+// to a house on a height, and torch throwers that stood off a house a few metres from a shield line.
+TEST_F(BattleCommandsTest, AutoplayedTopLineupsStopTheRaidersThatMakeForAHouse) {
+    Run("lineup SwordA:100 BowC:100 ShieldD:100");
+    for (const char* battle : {"battle 4 1 Easy", "battle 3 2 Hard"}) {
+        SCOPED_TRACE(battle);
+        ASSERT_EQ(Run(battle).Dump(), R"({"ok":true})");
+        EXPECT_THAT(Run("autoplay 480").Dump(), HasSubstr(R"("result":"win")"));
+    }
+}
+
 } // namespace
 } // namespace ostrabay
