@@ -85,8 +85,9 @@ def level_rows(chapter, level, difficulty, docks):
         for boat in range(size):
             # The newest kind leads the level's waves; the others take turns.
             kind = newest if (boat + wave) % 3 == 0 or len(kinds) == 1 else kinds[(boat * 5 + wave * 3 + level) % len(kinds)]
-            # Raiders grow in number slowly; their level carries most of the climb.
-            quantity = 2 + min(10, p // 10 + wave // 2 + difficulty + boat % 2)
+            # Raiders grow in number slowly, and not at all after the second chapter: their level carries the climb.
+            # Against a crowd of torch throwers a house falls before any team can reach them all.
+            quantity = 2 + min(10, min(2, p // 10) + wave // 2 + difficulty + boat % 2)
             if chapter == 1 and level <= 3 and difficulty == 0:
                 # The first lessons: two raiders a boat, three in the last wave.
                 quantity = 2 + (1 if wave >= 3 else 0)
