@@ -13,9 +13,11 @@
 #include "home/quests/AllQuestController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "home/unlock/GotoWindowTypeExt.h"
+#include "state/hub/GameController.h"
 #include "state/hub/HandleEventDispatcher.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/WalletServices.h"
 #include "ui/UIServices.h"
 #include "ui/badges/NotiRules.h"
@@ -90,6 +92,12 @@ void Register() {
     NotiRules::Register(NotiType::Email, [](int) { return MailController::CanShowNotice(); });
     NotiRules::Register(NotiType::ActiveReward, [](int) { return ActiveRewardController::CanShowNoti(); });
     NotiRules::Register(NotiType::IdleReward, [](int) { return IdleRewardController::CanShowNoti(); });
+    // The skill tree tab: once it is open, while some class can buy a level.
+    NotiRules::Register(NotiType::SkillTree, [](int) {
+        GameController* game = Shortcut::Controller();
+        return game && FeaturedTypeExtension::IsUnlockFeature(FeatureType::SkillTree, false) &&
+               game->CanShowNoticeSkillTree();
+    });
     for (const auto [badge, category] : {std::pair(NotiType::DailyQuest, QuestCategoryType::Daily),
                                          std::pair(NotiType::WeeklyQuest, QuestCategoryType::Weekly),
                                          std::pair(NotiType::Achievement, QuestCategoryType::Achievement)})

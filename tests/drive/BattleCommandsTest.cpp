@@ -4,6 +4,7 @@
 #include "battle/island/House.h"
 #include "battle/island/Island.h"
 #include "battle/rating/StarRating.h"
+#include "battle/rating/TimescaleService.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseSide.h"
 #include "drive/Driver.h"
@@ -110,6 +111,17 @@ TEST_F(BattleCommandsTest, ATeamSentIntoAFreeHouseRecoversAndComesOut) {
     EXPECT_TRUE(houses[1]->availableForRecover());
     EXPECT_NE(team.gatherArea(), nullptr);
     EXPECT_EQ(team.TroopCount(), team.CurrentTroopCount());
+}
+
+TEST_F(BattleCommandsTest, TheTappableHousesRefreshOnGameTimeSoNotWhileTheGameStands) {
+    SelectFirstTeam();
+    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    field->OnUserTapRecover();
+    Run("wait 1");
+    EXPECT_TRUE(field->tapableHouses().empty()) << "no game time has passed";
+    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
+    Run("wait 0.1");
+    EXPECT_FALSE(field->tapableHouses().empty());
 }
 
 TEST_F(BattleCommandsTest, ASelectedTeamThatDiesIsUnselectedAndTheFieldReportsIt) {

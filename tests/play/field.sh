@@ -25,6 +25,8 @@ def check(holds, problem):
 
 ask("until Home 60")
 errors = ask("errors")["count"]
+# One team, which holds its area: left alone, the raiders get through to a house.
+ask("lineup SwordA:1")
 ask("battle 1 1 Easy")
 ask("wait 1")
 
@@ -77,6 +79,7 @@ check(any(h["health"] == 0 for h in ruined["houses"]), f"no house burned down: {
 
 # A fallen team on Hard: its card offers a revive, which the strip pays for with a revive item.
 ask("grant Revive 0 1")
+ask("lineup SwordA:1 BowC:1 ShieldD:1")
 ask("battle 1 12 Hard")
 fallen = drive.wait_for(lambda f: f["deadTeams"] > 0, 90)
 ask("tap Battle/reviveButton")
@@ -86,7 +89,9 @@ ask("wait 0.1")
 revived = ask("field")
 check(revived["deadTeams"] == fallen["deadTeams"] - 1 and len(revived["teams"]) == len(fallen["teams"]) + 1,
       f"no team came back: {fallen['teams']} then {revived['teams']}")
-drive.wait_for(lambda f: all(t["troops"] == t["full"] for t in f["teams"]) or f["state"] != "battle", 10)
+back = ({t["commander"] for t in revived["teams"]} - {t["commander"] for t in fallen["teams"]}).pop()
+drive.wait_for(lambda f: any(t["commander"] == back and t["troops"] == t["full"] for t in f["teams"])
+               or f["state"] != "battle", 10)
 
 # The loss, and a clean replay from its first wave.
 drive.wait_for(lambda f: f["state"] != "battle", 400, 5)

@@ -130,6 +130,7 @@ TestSoldier& TroopFixture::Spawn(TestTeam& team, Vec3 position, float attackValu
     unit._classify._isCommander = nextIsCommander;
     unit._classify._attackerClassID = nextAttackerClass;
     unit._extraAI = nextExtraAI;
+    unit.attackNormalHitVFX = unit.troopAttackNormalHitVFX = nextHitVFX;
     auto& stat = stats.emplace_back(std::make_unique<TroopStat>());
     stat->Setup(row, unit);
 

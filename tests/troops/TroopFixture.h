@@ -119,7 +119,8 @@ protected:
     CommanderID nextCommanderID = CommanderID::SwordA; // Of the defenders spawned from now.
     bool nextIsCommander = false;
     float nextRagePoint = 0;
-    TroopExtraAI nextExtraAI; // Of every troop spawned from now.
+    TroopExtraAI nextExtraAI;    // Of every troop spawned from now.
+    EffectUnitConfig nextHitVFX; // The same: what its normal blows show on their victims.
 };
 
 } // namespace ostrabay

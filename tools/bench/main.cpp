@@ -1,6 +1,7 @@
 // bench [--quick]: measures the real game on this machine and prints one JSON object. It times a step of the game,
 // without drawing, in a melee kept at 200 living troops and again at 400, and beside it the floor of bare crowd agents
-// and capsules on the same island; then it draws that battle once offscreen. `--quick` only proves that it runs.
+// and capsules on the same island; then it draws a steady frame of that battle offscreen. `--quick` only proves that
+// it runs.
 #include "app/Game.h"
 #include "battle/effects/UnitsHolder.h"
 #include "battle/field/Battlefield.h"
@@ -194,6 +195,15 @@ Timings FloorTimings(int agents, const Lengths& lengths) {
     return timings;
 }
 
+// What drawing the battle costs once it is under way. The first frame that is drawn also draws what is kept from frame
+// to frame (the ground under the sea), so the figures are of the frame after it, one step later.
+RenderStats SteadyFrame(Driver& driver) {
+    OffscreenDisplay::Capture();
+    driver.StepFrames(1);
+    OffscreenDisplay::Capture();
+    return Shared<RenderStats>();
+}
+
 Json Measure(const Lengths& lengths) {
     const Clock::time_point start = Clock::now();
     Driver driver(Driver::Options{});
@@ -210,8 +220,7 @@ Json Measure(const Lengths& lengths) {
     const Timings floor = FloorTimings(SmallMelee, lengths);
     const double peakResident = PeakResidentMegabytes();
 
-    OffscreenDisplay::Capture();
-    const RenderStats drawn = Shared<RenderStats>();
+    const RenderStats drawn = SteadyFrame(driver);
 
     const Timings large = Fight(driver, LargeMelee, lengths, restarts);
 

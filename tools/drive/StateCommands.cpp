@@ -33,13 +33,17 @@ void ShowProgress(Driver&, const DriveArguments& arguments, Json& answer) {
 }
 
 void Grant(Driver&, const DriveArguments& arguments, Json& answer) {
-    arguments.ExpectCount(3, 4);
+    arguments.ExpectCount(3, 5);
     LiveProgress();
-    // "popup" shows what a real reward shows: the new-commander celebration, then the reward popup.
-    const bool showPopup = arguments.size() == 4 && arguments.Word(3) == "popup";
-    if (arguments.size() == 4 && !showPopup)
-        throw DriveError("grant takes only \"popup\" after the amount");
-    const std::string text = arguments.Word(0) + ":" + arguments.Word(1) + " " + arguments.Word(2);
+    // "popup" shows what a real reward shows: the new-commander celebration, then the reward popup. A word before it
+    // is the rarity of a gear or gear material ("grant Gear 71001 2 Epic").
+    const bool showPopup = arguments.Word(arguments.size() - 1) == "popup";
+    const size_t words = arguments.size() - (showPopup ? 1 : 0);
+    if (words > 4)
+        throw DriveError("grant takes a rarity and \"popup\" after the amount, nothing else");
+    std::string text = arguments.Word(0) + ":" + arguments.Word(1) + " " + arguments.Word(2);
+    if (words == 4)
+        text += " " + arguments.Word(3);
     std::optional<BaseItem> item = BaseItem::FromText(text);
     if (!item || item->Amount <= 0)
         throw DriveError("no such reward: " + text);
@@ -102,6 +106,6 @@ void SetLineup(Driver&, const DriveArguments& arguments, Json& answer) {
 
 REGISTER_DRIVE_COMMAND(lineup, "lineup", "NAME:LEVEL...", SetLineup);
 REGISTER_DRIVE_COMMAND(progress, "progress", "", ShowProgress);
-REGISTER_DRIVE_COMMAND(grant, "grant", "KIND ID AMOUNT [popup]", Grant);
+REGISTER_DRIVE_COMMAND(grant, "grant", "KIND ID AMOUNT [RARITY] [popup]", Grant);
 
 } // namespace ostrabay

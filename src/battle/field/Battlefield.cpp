@@ -1,6 +1,7 @@
 #include "battle/field/Battlefield.h"
 
 #include "battle/BattleWorldHooks.h"
+#include "battle/areas/GatherArea.h"
 #include "battle/camera/CameraManager.h"
 #include "battle/effects/EffectHelper.h"
 #include "battle/effects/EffectUnit.h"
@@ -15,11 +16,13 @@
 #include "battle/island/IslandBuilder.h"
 #include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
+#include "battle/projectiles/Projectile.h"
 #include "battle/projectiles/Torch.h"
 #include "battle/rating/StarRating.h"
 #include "battle/rating/TimescaleService.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseSide.h"
+#include "battle/sides/DefenseTeam.h"
 #include "battle/ui/BattleWindows.h"
 #include "battle/ui/BattleWindowsLink.h"
 #include "data/audio/AudioConfig.h"
@@ -423,8 +426,8 @@ void Battlefield::OnUpdate() {
         _defenseSide->OnUpdate();
     if (_attackSide)
         _attackSide->OnUpdate();
-    if (Time::preciseUnscaledTime() > _nextUpdateArea) {
-        _nextUpdateArea = Time::preciseUnscaledTime() + _updateAreaPreiod;
+    if (Time::preciseTime() > _nextUpdateArea) {
+        _nextUpdateArea = Time::preciseTime() + _updateAreaPreiod;
         RefreshTapTargets();
     }
 }
@@ -596,19 +599,19 @@ void Battlefield::OnUserTapRecover() {
     _tap = TapMove::Recover;
     TurnCommandUI(false);
     ChangeAreaVisible(false);
-    _nextUpdateArea = Time::preciseUnscaledTime();
+    _nextUpdateArea = Time::preciseTime();
 }
 
 void Battlefield::OnUserTapSkill() {
     _tap = TapMove::Skill;
     TurnCommandUI(false);
-    _nextUpdateArea = Time::preciseUnscaledTime();
+    _nextUpdateArea = Time::preciseTime();
 }
 
 void Battlefield::OnUserTapItem() {
     _tap = TapMove::Item;
     TurnCommandUI(false);
-    _nextUpdateArea = Time::preciseUnscaledTime();
+    _nextUpdateArea = Time::preciseTime();
 }
 
 void Battlefield::ChangeAreaVisible(bool showAll) {
@@ -677,6 +680,11 @@ void Battlefield::InstallWorldHooks() {
         if (isMainHouse && battlefield->_defenseSide)
             battlefield->_defenseSide->RequestLoseBattle();
     };
+    // Ranged troops shoot only along an arc that the map leaves open.
+    Brain::SetArcQuery([](Vec3 start, Troop& target) {
+        const Projectile::ArcInfo arc = Projectile::CalculateParabolVertexEnd(start, target);
+        return Brain::Arc{arc.reachable, arc.vertex, arc.end};
+    });
     AttackerBrain::SetWorld({
         .allHousesDestroyed =
             [] {
@@ -684,6 +692,19 @@ void Battlefield::InstallWorldHooks() {
                 return battlefield && battlefield->_island && battlefield->_island->AllHouseDestroyed();
             },
         .attackHouse = [](Attacker& raider, House& house) { ThrowTorch(raider, house); },
+        .gatherAreas =
+            [] {
+                const Battlefield* battlefield = Find();
+                return battlefield && battlefield->_island ? battlefield->_island->GatherAreas()
+                                                           : std::vector<GatherArea*>();
+            },
+        .nearestInlineTeam = [](Vec3 from, DefenderClassID classID) -> std::optional<Vec3> {
+            const Battlefield* battlefield = Find();
+            const DefenseTeam* team = battlefield && battlefield->_defenseSide
+                                          ? battlefield->_defenseSide->GetNearestInlineTeam(from, classID)
+                                          : nullptr;
+            return team ? std::optional(team->GetCentroid()) : std::nullopt;
+        },
     });
 }
 
@@ -707,6 +728,7 @@ void Battlefield::RemoveWorldHooks() {
     hooks.selectedTeam = nullptr;
     hooks.houseDestroyed = nullptr;
     hooks.playSound = nullptr;
+    Brain::SetArcQuery(nullptr);
     AttackerBrain::SetWorld({});
 }
 

@@ -45,7 +45,8 @@ public:
 
     // Length of every tap ray or sphere cast, in metres.
     static constexpr float _rayMaxDistance = 200;
-    // Real seconds between two refreshes of the tappable areas and houses.
+    // Game seconds between two refreshes of the tappable areas and houses, so that the same battle refreshes them at
+    // the same moments whatever the time scale did.
     static constexpr double _updateAreaPreiod = 0.1;
 
     Battlefield();
@@ -161,7 +162,7 @@ private:
     std::optional<RaycastHit> _hit;
     TapMove _tap = TapMove::Nothing;
     DefenseTeam* _selectTeam = nullptr;
-    double _nextUpdateArea = 0; // Real seconds.
+    double _nextUpdateArea = 0; // Game seconds.
     std::vector<GatherArea*> _tapableAreas;
     std::vector<House*> _tapableHouses;
 

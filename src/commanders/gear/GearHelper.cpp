@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 namespace ostrabay::GearHelper {
@@ -106,11 +107,19 @@ std::vector<AffectUnit> GetAffects(const GearProgress& gear, int slotLevel) {
     return affects;
 }
 
-std::shared_ptr<GearProgress> Merge(const std::vector<std::shared_ptr<GearProgress>>& gears) {
+namespace {
+
+// What a merge of these gears would do: the lead gear's id, the grade made and the gears consumed.
+struct MergePlan {
+    std::string gearID;
+    RarityEditor output{};
+    std::unordered_set<std::shared_ptr<GearProgress>> picked;
+};
+
+std::optional<MergePlan> PlanMerge(const std::vector<std::shared_ptr<GearProgress>>& gears) {
     const GearsConfig* tables = Tables();
-    ProgressData* data = Progress::data();
-    if (!tables || !data || gears.empty())
-        return nullptr;
+    if (!tables || gears.empty())
+        return std::nullopt;
     std::vector<std::shared_ptr<GearProgress>> ordered = gears;
     StableSort(ordered, [](const auto& a, const auto& b) {
         const auto gradeA = a->rarity().rarityEditor();
@@ -122,7 +131,7 @@ std::shared_ptr<GearProgress> Merge(const std::vector<std::shared_ptr<GearProgre
     const GearProgress& lead = *ordered.front();
     if (lead.IsMaterial()) {
         Log::Error("First gear can not be material!");
-        return nullptr;
+        return std::nullopt;
     }
     const GearItemRowCSV* leadRow = GetGearConfig(lead.GearID());
     bool sameID = true;
@@ -132,7 +141,7 @@ std::shared_ptr<GearProgress> Merge(const std::vector<std::shared_ptr<GearProgre
         const GearItemRowCSV* row = GetGearConfig(gear->GearID());
         if (!leadRow || !row || row->gearClassID != leadRow->gearClassID) {
             Log::Error("Gears not same type!");
-            return nullptr;
+            return std::nullopt;
         }
         sameID = sameID && gear->GearID() == lead.GearID();
     }
@@ -143,27 +152,41 @@ std::shared_ptr<GearProgress> Merge(const std::vector<std::shared_ptr<GearProgre
     for (const GearsMergeUnitConfig* rule : rules) {
         if (ordered.size() < rule->Inputs().size() || (rule->InputNeedToSame() && !sameID))
             continue;
-        std::unordered_set<std::shared_ptr<GearProgress>> picked;
+        MergePlan plan{lead.GearID(), rule->Output(), {}};
         bool matched = true;
         for (const RarityEditor grade : rule->Inputs()) {
             const auto found = std::ranges::find_if(ordered, [&](const auto& gear) {
-                return gear->rarity().rarityEditor() == grade && !picked.contains(gear);
+                return gear->rarity().rarityEditor() == grade && !plan.picked.contains(gear);
             });
             if (found == ordered.end()) {
                 matched = false;
                 break;
             }
-            picked.insert(*found);
+            plan.picked.insert(*found);
         }
-        if (!matched)
-            continue;
-        auto output = std::make_shared<GearProgress>(lead.GearID(), ToRarity(rule->Output()));
-        Log::Info("GearHelper | Merge success. newGear: {0}, at: {1}", output->GearID(), EnumName(rule->Output()));
-        data->inventory().OnMergeSuccess(picked, output);
-        return output;
+        if (matched)
+            return plan;
     }
-    Log::Info("GearHelper | Merge not success");
-    return nullptr;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool CanMerge(const std::vector<std::shared_ptr<GearProgress>>& gears) {
+    return PlanMerge(gears).has_value();
+}
+
+std::shared_ptr<GearProgress> Merge(const std::vector<std::shared_ptr<GearProgress>>& gears) {
+    ProgressData* data = Progress::data();
+    std::optional<MergePlan> plan = data ? PlanMerge(gears) : std::nullopt;
+    if (!plan) {
+        Log::Info("GearHelper | Merge not success");
+        return nullptr;
+    }
+    auto output = std::make_shared<GearProgress>(plan->gearID, ToRarity(plan->output));
+    Log::Info("GearHelper | Merge success. newGear: {0}, at: {1}", output->GearID(), EnumName(plan->output));
+    data->inventory().OnMergeSuccess(plan->picked, output);
+    return output;
 }
 
 std::vector<std::shared_ptr<GearProgress>> Unmerge(const std::shared_ptr<GearProgress>& inputGear) {

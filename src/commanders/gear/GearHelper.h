@@ -41,6 +41,8 @@ std::shared_ptr<GearProgress> UnEquipGear(int teamID, int slotIndex);
 // sub affects. Null, with nothing consumed, when no recipe fits. Every real gear must be in the bag; a material record
 // made for the call stands for one paid material.
 std::shared_ptr<GearProgress> Merge(const std::vector<std::shared_ptr<GearProgress>>& gears);
+// Whether `Merge` would find a recipe for these gears; it changes nothing.
+bool CanMerge(const std::vector<std::shared_ptr<GearProgress>>& gears);
 // The same gear a grade lower plus materials, each bagged under a new save id; empty when no recipe takes it.
 std::vector<std::shared_ptr<GearProgress>> Unmerge(const std::shared_ptr<GearProgress>& inputGear);
 // What a worn gear adds in battle at a slot level: the main affect first, then the sub affects in order.

@@ -5,6 +5,7 @@
 #include "data/battle/CommonConfig.h"
 #include "data/commanders/SkillTreeConfigAsset.h"
 #include "data/config/GameConfig.h"
+#include "data/ids/SkillTreeKey.h"
 #include "data/terms/TermHelper.h"
 #include "data/troops/TroopsConfig.h"
 #include "data/troops/UpgradesConfigV2.h"
@@ -186,38 +187,36 @@ std::string SkillTreeController::GetStatPassiveSkillDescription(const std::strin
     return PelsoExtensions::GetStringStat(value.value, value.isPercent);
 }
 
+std::vector<SkillTreeController::PassiveArgument> SkillTreeController::PassiveArguments(DefenderClassID classID) {
+    using namespace SkillTreeKey;
+    switch (classID) {
+    case DefenderClassID::Sword:
+        return {{sword_combo_rate_base, sword_combo_rate_bonus_per_level}, {sword_combo_rate_bonus_per_commander}};
+    case DefenderClassID::Shield:
+        return {{shield_reduce_range_attack_base, shield_reduce_range_attack_bonus_per_level},
+                {shield_reduce_range_attack_bonus_per_commander}};
+    case DefenderClassID::Spear:
+        return {{spear_reduce_def_rate_base, spear_reduce_def_rate_bonus_per_level},
+                {spear_reduce_def_percent},
+                {spear_reduce_def_duration},
+                {spear_reduce_def_rate_bonus_per_commander}};
+    case DefenderClassID::Bow:
+        return {{bow_higher_bonus_damage_base, bow_higher_bonus_damage_bonus_per_level},
+                {bow_higher_bonus_damage_bonus_per_commander}};
+    case DefenderClassID::Mage:
+        return {{mage_skill_damage_buff_base, mage_skill_damage_buff_bonus_per_level},
+                {mage_effect_duration_buff_base, mage_effect_duration_buff_bonus_per_level},
+                {mage_skill_damage_buff_bonus_per_commander},
+                {mage_effect_duration_buff_bonus_per_commander}};
+    }
+    return {};
+}
+
 std::string SkillTreeController::GetPassiveSkillDescription(int level) const {
     std::vector<FormatArg> args;
-    const auto scaled = [&](const char* key, const char* keyLevel) {
-        args.emplace_back(GetStatPassiveSkillDescription(key, keyLevel, level));
-    };
-    const auto plain = [&](const char* key) { args.emplace_back(GetStatPassiveSkillDescription(key)); };
-    switch (_classId) {
-    case DefenderClassID::Sword:
-        scaled("sword_combo_rate_base", "sword_combo_rate_bonus_per_level");
-        plain("sword_combo_rate_bonus_per_commander");
-        break;
-    case DefenderClassID::Shield:
-        scaled("shield_reduce_range_attack_base", "shield_reduce_range_attack_bonus_per_level");
-        plain("shield_reduce_range_attack_bonus_per_commander");
-        break;
-    case DefenderClassID::Spear:
-        scaled("spear_reduce_def_rate_base", "spear_reduce_def_rate_bonus_per_level");
-        plain("spear_reduce_def_percent");
-        plain("spear_reduce_def_duration");
-        plain("spear_reduce_def_rate_bonus_per_commander");
-        break;
-    case DefenderClassID::Bow:
-        scaled("bow_higher_bonus_damage_base", "bow_higher_bonus_damage_bonus_per_level");
-        plain("bow_higher_bonus_damage_bonus_per_commander");
-        break;
-    case DefenderClassID::Mage:
-        scaled("mage_skill_damage_buff_base", "mage_skill_damage_buff_bonus_per_level");
-        scaled("mage_effect_duration_buff_base", "mage_effect_duration_buff_bonus_per_level");
-        plain("mage_skill_damage_buff_bonus_per_commander");
-        plain("mage_effect_duration_buff_bonus_per_commander");
-        break;
-    }
+    for (const PassiveArgument& argument : PassiveArguments(_classId))
+        args.emplace_back(argument.keyLevel ? GetStatPassiveSkillDescription(argument.key, argument.keyLevel, level)
+                                            : GetStatPassiveSkillDescription(argument.key));
     const std::string key = Format("skill_tree/skill_tree_passive_{0}_desc", _classId);
     const std::string term = TermHelper::Translate(key);
     if (std::optional<std::string> text = TryFormat(term, args))

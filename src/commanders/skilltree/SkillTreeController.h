@@ -18,10 +18,20 @@ class SkillTreeController {
 public:
     static constexpr int BranchCount = 6;
 
+    // One {n} of a passive's description: the value of `key`, plus that of `keyLevel` for each passive level above
+    // the first when `keyLevel` is set.
+    struct PassiveArgument {
+        const char* key;
+        const char* keyLevel = nullptr;
+    };
+    // The arguments of the class's passive description, in the order of its {n}.
+    static std::vector<PassiveArgument> PassiveArguments(DefenderClassID classID);
+
     explicit SkillTreeController(DefenderClassID defenderClassID);
 
     SkillTreeUserData& UserData() const { return *_userData; }
     DefenderClassID ClassId() const { return _classId; }
+    const BaseItem& SpentReset() const { return _spentReset; }
     // The branch the player last opened; `Upgrade` acts on it.
     int StatSelect = 0;
 

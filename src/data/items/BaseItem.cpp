@@ -47,6 +47,7 @@ std::optional<int> ParseId(RewardID type, std::string_view text) {
     case RewardID::ProcessPoint: return ParseNameOrNumber<ProcessType>(text);
     case RewardID::BattlePassPoint: return ParseNameOrNumber<BattlePassType>(text);
     case RewardID::IAP: return ParseNameOrNumber<IAPPackageID>(text);
+    case RewardID::GearMaterial: return ParseNameOrNumber<RarityID>(text);
     default: return ParseNumber(text);
     }
 }

@@ -20,7 +20,8 @@ public:
 
     const std::string& model() const { return _model; }
     void SetModel(std::string key);
-    // The detail that it is built in when quality allows; shadows always use the coarse one.
+    // The detail that it is built in when quality allows; shadows always use the coarse one, and so does a figure in a
+    // crowd or too small on the screen for the difference to show.
     ModelDetail detail() const { return _detail; }
     void SetDetail(ModelDetail detail);
     const ModelPalette& palette() const { return _palette; }

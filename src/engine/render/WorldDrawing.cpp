@@ -37,9 +37,11 @@ namespace {
 constexpr float FloorDepth = 8;
 constexpr float FloorRange = 16;
 constexpr int FloorResolution = 512;
-// A crowd larger than this casts ovals even where figures could cast their outlines, to keep within the triangle
-// budget.
-constexpr int MostFiguresWithShadows = 64;
+// In a crowd larger than this, figures cast ovals even where they could cast their outlines, and are drawn coarse, to
+// keep within the triangle budget.
+constexpr int MostFiguresInDetail = 64;
+// A figure that stands fewer pixels tall than this is drawn coarse: its eyes and trim would not show.
+constexpr float SmallestDetailedFigure = 64;
 // Without waves the sea is flat, and larger facets look the same.
 constexpr float CalmSeaCellScale = 6;
 // Mesh pieces that no frame has drawn for this long are let go.
@@ -222,18 +224,19 @@ private:
         Batches opaque, seeThrough, additive, casters, mirrored;
         std::vector<Spot> footprints;
         std::optional<Bounds> casterBounds;
-        const bool figureShadows = quality.figureShadows && FigureCount(camera) <= MostFiguresWithShadows;
+        const bool crowd = FigureCount(camera) > MostFiguresInDetail;
+        const bool figureShadows = quality.figureShadows && !crowd;
         for (ModelRenderer* renderer : _renderers) {
             const Node& node = renderer->node();
             if (!camera.Sees(node.layer()))
                 continue;
+            const Bounds bounds = renderer->worldBounds();
             const bool ownShadow = renderer->castsShadow() && (renderer->footprint() <= 0 || figureShadows);
             if (ownShadow) {
-                const Bounds bounds = renderer->worldBounds();
                 casterBounds = casterBounds ? casterBounds->Joined(bounds) : bounds;
                 Collect(*renderer, ModelDetail::Coarse, casters, nullptr);
             }
-            if (!camera.Sees(renderer->worldBounds()))
+            if (!camera.Sees(bounds))
                 continue;
             if (renderer->footprint() > 0 && !figureShadows && renderer->castsShadow()) {
                 const float radius = renderer->footprint() * std::max(node.worldScale().x, node.worldScale().z);
@@ -247,7 +250,9 @@ private:
                             : material.color.a < 0.999f ? seeThrough
                             : isMirrored                ? mirrored
                                                         : opaque;
-            Collect(*renderer, Lowered(renderer->detail()), into, &camera);
+            const bool coarseFigure =
+                renderer->footprint() > 0 && (crowd || PixelsTall(camera, bounds) < SmallestDetailedFigure);
+            Collect(*renderer, coarseFigure ? ModelDetail::Coarse : Lowered(renderer->detail()), into, &camera);
         }
 
         const Mat4 light =
@@ -438,11 +443,15 @@ private:
         Floor& floor = _seaFloors[id];
         if (!floor.heights)
             floor.heights = std::make_unique<GlFramebuffer>(FloorResolution, FloorResolution);
-        // The ground seldom moves, so the picture is kept until something in it or the sea does.
+        // The ground is the solid models that stand with the sea, under its parent; what comes and goes elsewhere
+        // (boats, figures) leaves no shore. It seldom changes, so the picture is kept until something in it or the sea
+        // moves, comes or goes.
         uint64_t signature = sea.node().transformVersion() * 31 + std::hash<float>()(sea.size().x + sea.size().y * 7);
+        const Node* land = sea.node().parent();
         std::vector<ModelRenderer*> ground;
         for (ModelRenderer* renderer : _renderers)
-            if (renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f) {
+            if (renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f &&
+                (!land || renderer->node().IsChildOf(*land))) {
                 ground.push_back(renderer);
                 signature = signature * 1000003 + renderer->objectId().slot * 131 +
                             renderer->node().transformVersion() + std::hash<std::string>()(renderer->model());
@@ -542,16 +551,23 @@ private:
         return mesh;
     }
 
+    // How many metres one pixel of the camera's target spans at `at`, across the view.
+    static float MetresPerPixel(const Camera& camera, Vec3 at) {
+        const float height = std::max(camera.pixelRect().w, 1.f);
+        const float distance = std::max(glm::dot(at - camera.node().position(), camera.node().forward()), 0.1f);
+        return camera.orthographic() ? 2 * camera.orthographicSize() / height
+                                     : 2 * distance * std::tan(glm::radians(camera.fieldOfView()) / 2) / height;
+    }
+
+    // Roughly how tall a model stands on the target, in pixels.
+    static float PixelsTall(const Camera& camera, const Bounds& bounds) {
+        return bounds.size().y / MetresPerPixel(camera, bounds.center);
+    }
+
     // Canvas pixels of a sprite for each of its units, so that it is rasterised about as finely as it shows.
     static float PixelsPerUnit(const Camera& camera, const Node& node) {
-        const float height = std::max(camera.pixelRect().w, 1.f);
-        const float distance =
-            std::max(glm::dot(node.position() - camera.node().position(), camera.node().forward()), 0.1f);
-        const float metresPerPixel = camera.orthographic()
-                                         ? 2 * camera.orthographicSize() / height
-                                         : 2 * distance * std::tan(glm::radians(camera.fieldOfView()) / 2) / height;
         const float scale = std::max(node.worldScale().x, node.worldScale().y);
-        return std::clamp(scale / SpriteRenderer::UnitsPerMetre / metresPerPixel, 0.05f, 4.f);
+        return std::clamp(scale / SpriteRenderer::UnitsPerMetre / MetresPerPixel(camera, node.position()), 0.05f, 4.f);
     }
 
     void DrawSprites(const Camera& camera, const GlFramebuffer& target, const Mat4& viewProjection) {

@@ -70,4 +70,11 @@ bool EventDispatcher::HasKey(EventID eventID) {
     return listeners().contains(eventID);
 }
 
+size_t EventDispatcher::ListenerCount() {
+    size_t count = 0;
+    for (const auto& [id, signal] : listeners())
+        count += signal.size();
+    return count;
+}
+
 } // namespace ostrabay

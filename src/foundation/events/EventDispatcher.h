@@ -33,6 +33,8 @@ public:
 
     // Whether the id has an entry, empty or not.
     static bool HasKey(EventID eventID);
+    // The listeners whose owners are still there, over all ids: a number that must not grow as screens come and go.
+    static size_t ListenerCount();
 };
 
 } // namespace ostrabay

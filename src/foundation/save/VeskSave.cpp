@@ -229,6 +229,15 @@ void VeskSave::SetAside(const std::string& text) {
     }
 }
 
+void VeskSave::KeepStoredAside() {
+    try {
+        if (const std::optional<std::string> text = store().files().Read(saveFilePath()); text && !text->empty())
+            SetAside(*text);
+    } catch (const std::exception& error) {
+        Log::Error("VeskSave: the stored save could not be kept: {0}", error.what());
+    }
+}
+
 void VeskSave::Request(std::function<std::string()> makeText) {
     Store& state = store();
     const int id = ++state.lastSaveRequestID;

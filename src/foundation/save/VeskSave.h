@@ -58,6 +58,10 @@ public:
     // The copies of rejected texts, from 1 on.
     static std::filesystem::path rejectedPath(int number);
 
+    // Copies the stored text to the next rejected copy, before the next save writes over it: for a record that loaded
+    // only once values out of range were set back.
+    static void KeepStoredAside();
+
     // Writes the waiting request, if any, now. Quitting does this by itself.
     static void Flush();
 

@@ -28,8 +28,23 @@ void Formation::RuntimeSetup() {
     for (auto& [classID, levels] : _gearSlotLevels)
         if (levels._levels.size() < static_cast<size_t>(Constant::maxSlotInCommander))
             levels._levels.resize(Constant::maxSlotInCommander, 1);
+    DropUnknownCommanders();
     for (ProgressTeam& team : _teams)
         team.RuntimeSetup();
+}
+
+void Formation::DropUnknownCommanders() {
+    std::vector<int> dropped;
+    std::erase_if(_teams, [&](const ProgressTeam& team) {
+        if (IsDeclared(team.commanderID()))
+            return false;
+        Log::Error("Formation | team {0} has commander {1}, which no table knows; the team is dropped", team.ID(),
+                   static_cast<int>(team.commanderID()));
+        dropped.push_back(team.ID());
+        return true;
+    });
+    for (PlayTeam& preset : playTeams)
+        std::erase_if(preset.teams, [&](int id) { return std::ranges::find(dropped, id) != dropped.end(); });
 }
 
 std::vector<int>& Formation::RecentPlayTeams() {

@@ -41,7 +41,8 @@ class Formation {
 public:
     static constexpr int presetCount = 3;
 
-    // Three presets, the slot levels of every class and four slots in every team.
+    // Three presets, the slot levels of every class and four slots in every team; a team whose commander no table
+    // knows (a damaged save) is dropped, logged, with its places in the lineups.
     void RuntimeSetup();
 
     std::deque<ProgressTeam>& teams() { return _teams; }
@@ -76,6 +77,7 @@ public:
 
 private:
     const std::vector<int>& SelectedTeams() const;
+    void DropUnknownCommanders();
 
     std::deque<ProgressTeam> _teams;
     int playTeamsSelect = 0;

@@ -34,7 +34,12 @@ void Progress::Setup(std::span<const CommanderID> startCommanders) {
     std::optional<ProgressData> stored = VeskSave::Load<ProgressData>();
     const bool isNew = !stored;
     live().data = std::make_shared<ProgressData>(stored ? std::move(*stored) : ProgressData());
+    // Each value that the setup sets back is logged as an error. The text as it was stored is then kept for a person
+    // to look at, since the next save writes the mended record over it.
+    const int errorsBefore = Log::errorCount();
     live().data->RuntimeSetup();
+    if (!isNew && Log::errorCount() > errorsBefore)
+        VeskSave::KeepStoredAside();
     if (isNew) {
         if (startCommanders.empty())
             Log::Error("Progress | startCommanders is empty!");

@@ -64,6 +64,10 @@ void ProgressTeamSlot::RuntimeSetup() {
 }
 
 void ProgressTeam::RuntimeSetup() {
+    if (_commanderLevel < 1) {
+        Log::Error("ProgressTeam | team {0} at level {1}, level 1 set", _id, _commanderLevel);
+        _commanderLevel = 1;
+    }
     while (_slots.size() < static_cast<size_t>(Constant::maxSlotInCommander))
         _slots.emplace_back();
     for (ProgressTeamSlot& slot : _slots)

@@ -36,7 +36,8 @@ public:
     ProgressTeam() = default;
     ProgressTeam(int teamID, CommanderID commanderID, int commanderLevel);
 
-    // Fills the slot list up to four and mends slots that claim a missing gear.
+    // Fills the slot list up to four, mends slots that claim a missing gear, and sets a level below 1 (a damaged save)
+    // to 1, logged.
     void RuntimeSetup();
 
     int ID() const { return _id; }

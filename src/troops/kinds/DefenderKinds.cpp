@@ -75,6 +75,7 @@ void DefenderBowA::OnSetupDone() {
     Defender::OnSetupDone();
     Preload(_arrowTemplate);
     Preload(_bombTemplate);
+    Preload(SkillEffects(*this).BowABombExplosive()._template);
 }
 
 void DefenderBowA::OnPerformAttack(Troop* target) {
@@ -127,6 +128,12 @@ void DefenderMageC::OnPerformAttack(Troop* target) {
 }
 
 REGISTER_COMPONENT(DefenderSwordC);
+
+void DefenderSwordC::OnSetupDone() {
+    Defender::OnSetupDone();
+    Preload(SkillEffects(*this).SwordCHit()._template);
+    Preload(SkillEffects(*this).SwordCExplosive()._template);
+}
 
 void DefenderSwordC::OnPerformAttack(Troop* target) {
     const TroopActiveSkill* skill = ActiveSkill();

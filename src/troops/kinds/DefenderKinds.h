@@ -118,6 +118,7 @@ private:
 // A sword that, while its skill buffs, sweeps every enemy within the skill's range back.
 class DefenderSwordC : public Defender {
 protected:
+    void OnSetupDone() override;
     void OnPerformAttack(Troop* target) override;
 };
 

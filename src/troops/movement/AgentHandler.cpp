@@ -36,14 +36,22 @@ void AgentHandler::Setup(Troop& troop, NavMeshAgent& agent, Key troopKey) {
     _isStucking = false;
     agent.SetUpdateRotation(true);
     troop.StatV2().GetStat(StatID::MoveSpeed).onRuntimeChanged.Add(&troop, [this] { OnMoveSpeedStatChanged(); });
-    OnMoveSpeedStatChanged();
+    // A new life keeps the troop's own pace, at the move speed of this life.
+    ApplySpeeds();
 }
 
 void AgentHandler::OnMoveSpeedStatChanged() {
+    _speedRoll = Random::Range(0.95f, 1.05f);
+    _upSpeedRoll = Random::Range(0.75f, 0.85f);
+    _downSpeedRoll = Random::Range(1.25f, 1.35f);
+    ApplySpeeds();
+}
+
+void AgentHandler::ApplySpeeds() {
     const float m = _troop->StatV2().Used(StatID::MoveSpeed);
-    _speed = m * Random::Range(0.95f, 1.05f);
-    _upSpeed = m * Random::Range(0.75f, 0.85f);
-    _downSpeed = m * Random::Range(1.25f, 1.35f);
+    _speed = m * _speedRoll;
+    _upSpeed = m * _upSpeedRoll;
+    _downSpeed = m * _downSpeedRoll;
     _targetSpeed = _speed;
     _agent->SetSpeed(_isBackwarding ? _agent->speed() : _speed);
 }

@@ -22,7 +22,8 @@ public:
     static constexpr float StuckCheckPositionThreshold = 0.01f; // A squared distance: 0.1 m.
     static constexpr float StuckTimeThreshold = 3;              // Seconds of game time.
 
-    // Speeds, turning and acceleration are drawn at the first set-up and again whenever the move speed changes.
+    // Speeds, turning and acceleration are drawn at the first set-up, and the speeds again whenever the move speed
+    // changes; every life walks at its own move speed.
     void Setup(Troop& troop, NavMeshAgent& agent, Key troopKey);
 
     // Each command does nothing for a key that is not the troop's.
@@ -52,6 +53,7 @@ public:
     Signal<> onReachDestination;
 
 private:
+    void ApplySpeeds();
     void StartMove();
     void StopMove();
     void Arrive();
@@ -68,6 +70,9 @@ private:
     float _upSpeed = 0;
     float _downSpeed = 0;
     float _targetSpeed = 0;
+    float _speedRoll = 1; // Of the move speed, on level ground, uphill and downhill.
+    float _upSpeedRoll = 1;
+    float _downSpeedRoll = 1;
     bool _rotatingOnCommand = false;
     Quat _targetRotation{1, 0, 0, 0};
     bool _isStucking = false;

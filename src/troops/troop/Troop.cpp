@@ -1,7 +1,9 @@
 #include "troops/troop/Troop.h"
 
+#include "battle/effects/EffectHelper.h"
 #include "data/audio/AudioConfig.h"
 #include "data/battle/CommonConfig.h"
+#include "data/battle/EffectsConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Log.h"
@@ -101,6 +103,7 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
     _hunters.clear();
     _lastAttackReceived.reset();
     _isDying = false;
+    _vfxLastHitPlayedOnce = false;
     _animGroup = AnimGroup::None;
     _manualMoveTween.Kill();
 
@@ -108,8 +111,11 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
     _realtimeStat.Setup(*this);
     if (NavMeshAgent* agent = navMeshAgent())
         _agentHandler.Setup(*this, *agent, _selfKey);
-    if (Rigidbody* body = rigidbody())
+    if (Rigidbody* body = rigidbody()) {
         _rigidbodyHandler.Setup(*this, *body, _selfKey, Side().SeaLevel());
+        _rigidbodyHandler.onWaterSplash.Add(
+            this, [this](Vec3 surface) { EffectHelper::PlayVFX(Config().Effects().WaterSplashLarge(), surface); });
+    }
     _health.Setup(*this, _selfKey);
     if (TroopAnimator* animator = Animator())
         animator->Setup(*this, animConfig);
@@ -126,7 +132,17 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
     if (Collider* collider = _collider.get())
         collider->SetEnabled(true);
     FindBones();
+    PreloadEffects();
     OnSetupDone();
+}
+
+// What the troop's blows, its last hit and its fall into the sea show.
+void Troop::PreloadEffects() const {
+    const EffectsConfig& effects = Config().Effects();
+    for (const EffectUnitConfig* effect :
+         {&_stat.AttackNormalHitVFX(), &_stat.AttackNormalAoeVFX(), &effects.LastHitBleeding(),
+          &effects.LastHitBleedingGround(), &effects.WaterSplashLarge()})
+        PoolHelper::Preload(effect->_template);
 }
 
 void Troop::SetupSkills() {
@@ -531,6 +547,7 @@ float Troop::OnAttacked(const AttackInfo& info) {
     _visual.OnGotDamaged();
     if (Troop* attacker = info.Attacker())
         _intrinsic.Deflect().OnAttacked(attacker, damage);
+    PlayHitEffects(info);
 
     // A hit during a knock-back only takes health: the death check waits for the body to rest.
     if (_rigidbodyHandler.IsSimulating())
@@ -543,6 +560,20 @@ float Troop::OnAttacked(const AttackInfo& info) {
     else
         OnTakeDamageAndEffectDone(false);
     return damage;
+}
+
+// The flash of a normal blow at the chest, and once a life the bleeding and the cry of the blow that empties health.
+void Troop::PlayHitEffects(const AttackInfo& info) {
+    const Node* chest = Chest();
+    if (Troop* attacker = info.Attacker(); attacker && info.IsNormalAttack() && chest)
+        EffectHelper::PlayVFX(attacker->Stat().AttackNormalHitVFX(), chest->position());
+    if (!_health.IsRunout() || std::exchange(_vfxLastHitPlayedOnce, true))
+        return;
+    const EffectsConfig& effects = Config().Effects();
+    if (chest)
+        EffectHelper::PlayVFX(effects.LastHitBleeding(), chest->position(), Forward());
+    EffectHelper::PlayVFX(effects.LastHitBleedingGround(), Position(), Forward());
+    Side().PlaySound(Config().Audio().Sound().Battle().LastHit());
 }
 
 void Troop::ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info) {

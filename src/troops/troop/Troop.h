@@ -208,6 +208,8 @@ private:
     float OnAttacked(const AttackInfo& info);
     void OnStartDie();
     void ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info);
+    void PlayHitEffects(const AttackInfo& info);
+    void PreloadEffects() const;
     void FindBones();
     const TroopSoundConfig& Sounds() const;
     Routine ComboAttack(Ref<Troop> target);
@@ -238,6 +240,7 @@ private:
     AnimGroup _animGroup = AnimGroup::None;
     std::optional<AttackInfo> _lastAttackReceived;
     bool _isDying = false; // A troop dies once a life.
+    bool _vfxLastHitPlayedOnce = false;
 };
 
 } // namespace ostrabay

@@ -107,7 +107,7 @@ TEST_F(GearWindowsTest, TheSlotFilterNarrowsTheBagAndWhatAutoEquipTouches) {
     ASSERT_TRUE(Shown(window, "page2"));
     EXPECT_TRUE(Shown(window, "gearAdd0")) << "a weapon in the bag fits the empty weapon slot";
     EXPECT_FALSE(Shown(window, "gearAdd1")) << "no armour in the bag";
-    EXPECT_FALSE(Shown(window, "buttonBlackSmith")) << "no merge window to lead to";
+    EXPECT_TRUE(Shown(window, "buttonBlackSmith")) << "the gear page leads to the blacksmith";
 
     window.FindDescendant("filterHelm")->RequireComponent<UIBaseButton>().HandleOnClick();
     EXPECT_EQ(tab.classGear(), ClassGear::Helm);

@@ -196,6 +196,39 @@ TEST_F(FlatSceneTest, BillboardsMirrorsBonesAndFogPlaceWhatIsDrawn) {
     EXPECT_EQ(OffscreenDisplay::Capture().At(270, 480), (Pixel{255, 0, 255, 255})) << "10 m away, beyond the fog";
 }
 
+TEST_F(FlatSceneTest, FiguresInACrowdOrFarAwayAreDrawnCoarse) {
+    card->SetEnabled(false);
+    struct Case {
+        float viewHeight; // metres; a figure is about 2 m tall on a target 960 pixels high
+        int figures;
+        bool isFigure;
+        ModelDetail expected;
+    };
+    const Case cases[] = {
+        {10, 1, true, ModelDetail::Normal}, {10, 64, true, ModelDetail::Normal}, {10, 65, true, ModelDetail::Coarse},
+        {60, 1, true, ModelDetail::Coarse}, {60, 1, false, ModelDetail::Normal}, // scenery keeps its detail
+    };
+    const std::string model = "models/troops/swordsman";
+    for (const Case& each : cases) {
+        camera->SetOrthographicSize(each.viewHeight / 2);
+        std::vector<Node*> placed;
+        for (int i = 0; i < each.figures; ++i) {
+            ModelRenderer& figure = Figure(model, {0, -1, 0}, 180, Color::Rgb(0x2f8fdc));
+            figure.SetCastsShadow(false);
+            if (!each.isFigure)
+                figure.SetFootprint(0);
+            placed.push_back(&figure.node());
+        }
+        OffscreenDisplay::Capture();
+        const int triangles = Shared<ModelLibrary>().Get(model, each.expected)->triangleCount();
+        EXPECT_EQ(Shared<RenderStats>().triangles, each.figures * triangles)
+            << each.figures << " in a view " << each.viewHeight << " m high, expected " << EnumName(each.expected);
+        for (Node* node : placed)
+            node->Destroy();
+        Step();
+    }
+}
+
 TEST_F(FlatSceneTest, ATemplateThatNamesABrokenModelIsRejected) {
     EXPECT_THAT([] { Build("<node component='ModelRenderer' model='models/test/none'/>"); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("there is no model models/test/none")));
@@ -300,6 +333,28 @@ TEST_F(WorldDrawingTest, TwoHundredFiguresStayWithinTheBudgetAtEveryQuality) {
         RecordProperty("triangles" + std::to_string(level), stats.triangles);
         RecordProperty("drawCalls" + std::to_string(level), stats.drawCalls);
     }
+}
+
+TEST_F(WorldDrawingTest, TheGroundUnderTheSeaIsDrawnOnceAndWhatSailsLeavesNoShore) {
+    Node& island = Node::Create("Island");
+    Node::Create("Sea", &island).AddComponent<Sea>();
+    ModelRenderer& ground = Place("models/islands/sample", Vec3(0));
+    ground.node().SetParent(&island);
+    ModelRenderer& boat = Place("models/boats/Small", {0, -0.5f, -16});
+    Figure("models/troops/body", {0, 1, 0}, 0, Color::Rgb(0x2f8fdc));
+    BattleCamera();
+    const auto drawn = [] {
+        OffscreenDisplay::Capture();
+        return Shared<RenderStats>().triangles;
+    };
+    const int floor = Shared<ModelLibrary>().Get("models/islands/sample", ModelDetail::Coarse)->triangleCount();
+    const int first = drawn();
+    boat.node().SetPosition({0.5f, -0.5f, -16});
+    const int sailed = drawn();
+    EXPECT_EQ(first - sailed, floor) << "the first frame also draws the ground under the sea, and only the ground";
+    EXPECT_EQ(drawn(), sailed);
+    ground.node().SetPosition({0, 0.1f, 0});
+    EXPECT_EQ(drawn(), sailed + floor) << "the ground moved";
 }
 
 TEST_F(WorldDrawingTest, TheWorldRunsWithoutDrawing) {

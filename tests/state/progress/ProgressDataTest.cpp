@@ -95,6 +95,31 @@ TEST_F(ProgressDataTest, AnOlderOrDamagedSaveLoadsWithFreshRecordsWhereItsOwnAre
     EXPECT_TRUE(data.christmas.bundles.empty());
 }
 
+TEST_F(ProgressDataTest, ASaveWithValuesSetBackIsKeptAsItWasAndTeamsOfUnknownCommandersOrLevelsAreMended) {
+    const std::string text = R"({"account":{"userName":"Ana"},"_formation":{"_teams":[{"_id":0,"_commanderID":1000},)"
+                             R"({"_id":1,"_commanderID":123456},{"_id":2,"_commanderID":4000,"_commanderLevel":-3}],)"
+                             R"("playTeams":[{"id":0,"teams":[1,0,2]},{"id":1,"teams":[1]}]}})";
+    StoreText(text);
+    Progress::Setup({});
+
+    const Formation& formation = Progress::data()->formation();
+    ASSERT_EQ(formation.teams().size(), 2u);
+    EXPECT_EQ(formation.teams()[1].commanderID(), CommanderID::BowA);
+    EXPECT_EQ(formation.teams()[1].commanderLevel(), 1);
+    EXPECT_THAT(formation.PlayTeams()[0].teams, ElementsAre(0, 2));
+    EXPECT_TRUE(formation.PlayTeams()[1].teams.empty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("123456"), HasSubstr("level -3")));
+    std::ifstream kept(VeskSave::rejectedPath(1));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text) << "the text as it was stored";
+}
+
+TEST_F(ProgressDataTest, ASaveThatLoadsAsItStandsIsNotSetAside) {
+    StoreText(R"({"account":{"userName":"Ana"}})");
+    Progress::Setup({});
+    EXPECT_EQ(Progress::data()->account.UserName(), "Ana");
+    EXPECT_FALSE(std::filesystem::exists(VeskSave::rejectedPath(1)));
+}
+
 TEST_F(ProgressDataTest, ANewPlayerGetsATeamForEachStartCommanderAndTheFirstRunSettings) {
     const CommanderID start[] = {CommanderID::SwordA, CommanderID::BowA};
     Progress::Setup(start);

@@ -25,7 +25,8 @@ protected:
 
 TEST_F(RecordsTest, LineupsFillFromTheFirstPresetAndDeployedTeamsMoveToTheEnd) {
     Formation formation = FromJson<Formation>(R"({"playTeams":[{"id":0,"teams":[1,2,3]},{"id":1,"teams":[1]},)"
-                                              R"({"id":2,"teams":[]}],"_teams":[{"_id":0},{"_id":1},{"_id":5}]})");
+                                              R"({"id":2,"teams":[]}],"_teams":[{"_id":0,"_commanderID":1000},)"
+                                              R"({"_id":1,"_commanderID":2000},{"_id":5,"_commanderID":4000}]})");
     formation.RuntimeSetup();
     formation.SetPlayTeamsSelect(2);
     EXPECT_THAT(formation.PlayTeams()[1].teams, ElementsAre(1, 2, 3));

@@ -39,6 +39,23 @@ TEST_F(MovementTest, ItClimbsTheRampSlowerThanItWalksAndOnlyItsOwnKeyMovesIt) {
     EXPECT_FALSE(handler.isMoving());
 }
 
+// A troop keeps its own pace through its lives; a change of its move speed draws a new one.
+TEST_F(MovementTest, ItsPaceIsDrawnOnceAndAgainOnlyWhenItsMoveSpeedChanges) {
+    AgentHandler& handler = soldier->agentHandler();
+    const float pace = handler.speed() / 4;
+    soldier->StatV2().ApplyRuntimeBuffPercent(StatID::MoveSpeed, -0.5f, Stat::Indefinitely);
+    EXPECT_NE(handler.speed() / 2, pace) << "drawn again";
+    EXPECT_GE(handler.speed(), 2 * 0.95f);
+    EXPECT_LE(handler.speed(), 2 * 1.05f);
+    const float slowedPace = handler.speed() / 2;
+    const float slowedUphill = handler.upSpeed() / 2;
+
+    Revive(*soldier, defenders);
+    EXPECT_FLOAT_EQ(handler.speed(), 4 * slowedPace) << "the same pace at this life's full speed";
+    EXPECT_FLOAT_EQ(handler.upSpeed(), 4 * slowedUphill);
+    EXPECT_FLOAT_EQ(Agent().speed(), handler.speed());
+}
+
 TEST_F(MovementTest, ATroopThatCannotMoveIsReportedStuckOncePerMove) {
     AgentHandler& handler = soldier->agentHandler();
     handler.MoveToPosition(soldier->SelfKey(), {-5, 0, 0}, 0);

@@ -1,8 +1,16 @@
 #include "troops/TroopFixture.h"
 
+#include "battle/effects/EffectHelper.h"
+#include "data/audio/AudioConfig.h"
+#include "data/battle/EffectsConfig.h"
 #include "data/stats/AffectUnit.h"
+#include "engine/core/Content.h"
+#include "engine/core/Format.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
+#include "foundation/audio/AssetLoader.h"
+#include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
 
 #include <gmock/gmock.h>
@@ -12,7 +20,42 @@ namespace {
 
 using testing::HasSubstr;
 
-class TroopTest : public TroopFixture {};
+class TroopTest : public TroopFixture {
+protected:
+    ~TroopTest() override {
+        EffectHelper::SetHolder(nullptr);
+        PoolHelper::UseAssetLoader(nullptr);
+    }
+
+    // A looping test effect, told apart from the others by its emission rate.
+    EffectUnitConfig Effect(int rate) {
+        if (!PoolHelper::assetLoader()) {
+            PoolHelper::UseAssetLoader(&loader);
+            EffectHelper::SetHolder(&holder);
+        }
+        const std::string key = Format("effects/test/Rate{0}", rate);
+        Content::Put(key + ".xml", Format("<node><Poolable/><ParticleSystem looping='true' rate='{0}'/></node>", rate));
+        loader.GetAsset(key);
+        Step();
+        EffectUnitConfig config;
+        config._template = key;
+        config._playType = EffectPlayType::Loop;
+        return config;
+    }
+
+    // Where the effects of that rate play.
+    std::vector<Vec3> Playing(int rate) const {
+        std::vector<Vec3> at;
+        for (const auto& child : holder.children())
+            if (const ParticleSystem* particles = child->GetComponentInChildren<ParticleSystem>();
+                child->activeSelf() && particles && particles->rate() == rate)
+                at.push_back(child->position());
+        return at;
+    }
+
+    AssetLoader loader;
+    Node& holder = Node::Create("Effects");
+};
 
 TEST_F(TroopTest, ASoldierWalksUpTheRampAndStandsWhereItArrives) {
     TestSoldier& soldier = Spawn(defenders, {-15, 0, 0});
@@ -103,7 +146,8 @@ TEST_F(TroopTest, AKnockBackThrowsTheSoldierAndItGetsUpWhereItLands) {
     EXPECT_TRUE(victim.IsAlive());
 }
 
-TEST_F(TroopTest, AKnockIntoTheSeaDrowns) {
+TEST_F(TroopTest, AKnockIntoTheSeaDrownsWithOneSplashOnItsSurface) {
+    config.Effects()._waterSplashLarge = Effect(3);
     defense.seaLevel = 10; // Everything on the island is under water.
     TestSoldier& attacker = Spawn(raiders, {-15, 0, 3});
     TestSoldier& victim = Spawn(defenders, {-15, 0, 0});
@@ -111,8 +155,46 @@ TEST_F(TroopTest, AKnockIntoTheSeaDrowns) {
         AttackHelper::CreateSkillAttack(attacker, 1, AttackEffectUnit(AttackEffectType::PushBack, 100, 0, 0), false));
     RunFor(5);
     EXPECT_TRUE(victim.rigidbodyHandler().PlayedWaterSplash());
+    const std::vector<Vec3> splashes = Playing(3);
+    ASSERT_EQ(splashes.size(), 1u);
+    EXPECT_NEAR(splashes[0].y, 10, 0.05f);
+    EXPECT_NEAR(splashes[0].x, -15, 0.5f) << "where it fell, pushed south";
     EXPECT_EQ(defenders.died, 1);
     EXPECT_GT(victim.health().RemainHealth(), 0);
+}
+
+// A normal blow flashes on the victim's chest; the blow that empties its health bleeds there and on the ground and
+// cries, once a life, even when another hit lands on it in flight.
+TEST_F(TroopTest, ANormalBlowFlashesOnTheChestAndTheFellingBlowBleedsOnce) {
+    nextHitVFX = Effect(4);
+    EffectsConfig& effects = config.Effects();
+    effects._lastHitBleeding = Effect(5);
+    effects._lastHitBleedingGround = Effect(6);
+    config.Audio().sound.battle._lastHits = {"sounds/test/cry"};
+    TestSoldier& attacker = Spawn(raiders, {-15, 0, 3});
+    nextHitVFX = {};
+    TestSoldier& victim = Spawn(defenders, {-15, 0, 0}, 10, 100);
+    const float chest = victim.Chest()->position().y;
+
+    victim.TakeDamageFrom(AttackHelper::CreateNormalAttack(attacker, victim));
+    log.TakeErrors(); // This battle has no table of knocks.
+    ASSERT_EQ(Playing(4).size(), 1u);
+    EXPECT_NEAR(Playing(4)[0].y, chest, 0.05f);
+    victim.TakeDamageFrom(AttackHelper::CreateSkillAttack(attacker, 10, std::nullopt, false));
+    EXPECT_EQ(Playing(4).size(), 1u) << "only normal blows flash";
+    EXPECT_TRUE(Playing(5).empty()) << "still standing";
+
+    const AttackEffectUnit throwBack(AttackEffectType::FlyBack, 300, 0, 45);
+    victim.TakeDamageFrom(AttackHelper::CreateSkillAttack(attacker, 500, throwBack, false));
+    victim.TakeDamageFrom(AttackHelper::CreateSkillAttack(attacker, 500, std::nullopt, false));
+    ASSERT_EQ(Playing(5).size(), 1u);
+    EXPECT_NEAR(Playing(5)[0].y, chest, 0.05f);
+    ASSERT_EQ(Playing(6).size(), 1u);
+    EXPECT_NEAR(Playing(6)[0].y, 0, 0.05f);
+    EXPECT_EQ(std::ranges::count(defense.sounds, "sounds/test/cry"), 1);
+    RunFor(5);
+    EXPECT_TRUE(victim.IsDead());
+    EXPECT_EQ(Playing(5).size(), 1u);
 }
 
 TEST_F(TroopTest, ATroopDiesOnceCreditsItsKillerAndIsPooledClean) {

@@ -1,9 +1,11 @@
 #include "troops/brains/raider/AttackerBrain.h"
 
+#include "battle/areas/GatherArea.h"
 #include "battle/island/House.h"
 #include "battle/physics/LayerHelper.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
@@ -15,6 +17,7 @@
 #include "troops/brains/raider/AttackerRun.h"
 #include "troops/brains/raider/AttackerSkill.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/scan/ScanHelper.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/TroopTeam.h"
 #include "troops/visual/TroopAnimator.h"
@@ -29,6 +32,11 @@ constexpr float WalkableSearchDistance = 100; // Metres.
 constexpr float AllOutScanRange = 100;        // Metres: once the houses are down, any defender in view will do.
 constexpr float MeleeHeightReach = 2;         // Metres of height between a melee raider and its target.
 constexpr float StandingHeadHeight = 0.6667f; // Metres: a head higher than this falls standing.
+constexpr float PikeBlockDistance = 3.5f;     // Metres between the path and the blocking line's centroid.
+constexpr float FleeFromHitterWithin = 5;     // Metres: an ambusher flees a hitter this close.
+constexpr float FleeRangeMin = 10;            // Metres: how far it looks for an area to flee to.
+constexpr float FleeRangeMax = 15;
+constexpr float FleeHeightRange = 3; // Metres up or down.
 
 struct WorldHolder {
     AttackerBrain::World world;
@@ -240,6 +248,57 @@ Troop* AttackerBrain::RangeScanTarget(float range) const {
         }
     }
     return best;
+}
+
+std::vector<GatherArea*> AttackerBrain::GatherAreas() {
+    const auto& areas = world().gatherAreas;
+    return areas ? areas() : std::vector<GatherArea*>();
+}
+
+bool AttackerBrain::ArePikesBlockingTheWay() const {
+    const auto& nearestTeam = world().nearestInlineTeam;
+    const std::optional<Vec3> line = nearestTeam ? nearestTeam(troop().Position(), DefenderClassID::Bow) : std::nullopt;
+    if (!line)
+        return false;
+    // A raider holding back has no path of its own: the one it would walk to its stand point counts.
+    NavPath path = troop().agentHandler().path();
+    if (path.corners.size() < 2 && _targetHouse)
+        path = Navigation::CalculatePath(troop().Position(), _houseStand);
+    const Vec2 stretch = troop().Stat().ExtraAI().attacker().stopWhenEnemyBlockDistance();
+    if (!path.complete() || stretch.y <= 0 || path.corners.size() < 2)
+        return false;
+    float walked = 0; // Along the path before the segment.
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        const Vec3 start = path.corners[i - 1];
+        const Vec3 segment = path.corners[i] - start;
+        const float length = glm::length(segment);
+        const float along = length > 0 ? std::clamp(glm::dot(*line - start, segment) / (length * length), 0.f, 1.f) : 0;
+        const Vec3 nearest = start + segment * along;
+        const float at = walked + glm::distance(start, nearest);
+        if (stretch.x < at && at < stretch.y && glm::distance(*line, nearest) < PikeBlockDistance)
+            return true;
+        walked += length;
+        if (walked >= stretch.y)
+            return false;
+    }
+    return false;
+}
+
+void AttackerBrain::OnTakeDamageAndEffectDone(const AttackInfo* attackInfo) {
+    if (troop().classify()._attackerClassID != AttackerClassID::Ambusher || !attackInfo)
+        return;
+    Troop* hitter = attackInfo->Attacker();
+    // A raider in mid-jump lands first.
+    if (!hitter || !hitter->IsAlive() || !IsDecisionFree() || InState(EState::Run, {RunEscape, RunJump}))
+        return;
+    const Vec3 position = troop().Position();
+    if (glm::distance(hitter->Position(), position) >= FleeFromHitterWithin)
+        return;
+    const float range = Random::Range(FleeRangeMin, FleeRangeMax);
+    if (GatherArea* area =
+            ScanHelper::ScanFurhestAreaInRange(GatherAreas(), position, hitter->Position(), range, FleeHeightRange))
+        TransitionTo(EState::Run, RunEscape, false,
+                     NavMeshUtil::GetNearestWalkable(area->position(), WalkableSearchDistance));
 }
 
 void AttackerBrain::OnSkillStart() {

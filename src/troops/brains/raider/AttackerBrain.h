@@ -4,6 +4,7 @@
 
 #include "battle/island/House.h"
 #include "battle/sides/AttackerOrders.h"
+#include "data/ids/CommanderID.h"
 #include "data/troops/AttackEffectUnit.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -18,6 +19,7 @@
 namespace ostrabay {
 
 class Attacker;
+class GatherArea;
 class Node;
 class AttackerIdle;
 class AttackerRun;
@@ -30,7 +32,16 @@ class AttackerBrain : public Brain, public AttackerOrders {
 public:
     // Sub-states of each state.
     enum IdleSub { IdleIdle = 0, IdleReadyFight = 1, IdleWaitAttackHouse = 2 };
-    enum RunSub { RunDepart = 0, RunHouse = 1, RunHouseIdle = 2, RunEnemy = 3, RunBackward = 4, RunProtect = 7 };
+    enum RunSub {
+        RunDepart = 0,
+        RunHouse = 1,
+        RunHouseIdle = 2,
+        RunEnemy = 3,
+        RunBackward = 4,
+        RunEscape = 5,
+        RunJump = 6,
+        RunProtect = 7
+    };
     enum AttackSub { AttackHouse = 0, AttackEnemy = 1, AttackEnemyIdle = 2 };
     enum PassiveSub { PassivePushBack = 0, PassiveStun = 1, PassiveFlyBack = 2, PassiveGetUp = 3 };
     enum DieSub { DieStanding = 0, DieLying = 1 };
@@ -42,6 +53,11 @@ public:
         std::function<void(Attacker&, House&)> attackHouse;
         // Whether the battle still runs; unset, it does. Delayed blasts of the dead stop when it ends.
         std::function<bool()> battling;
+        // The island's gather areas, where fleeing and jumping raiders go; unset, there are none.
+        std::function<std::vector<GatherArea*>()> gatherAreas;
+        // The centroid of the defending team of that class nearest to a point among those standing in line; none
+        // without one.
+        std::function<std::optional<Vec3>(Vec3 from, DefenderClassID classID)> nearestInlineTeam;
     };
     static void SetWorld(World world);
     static const World& world();
@@ -66,6 +82,9 @@ public:
     void OnReachDestination();
     void OnSuicideDone() { _commandSuicide.Deactivate(); }
     Troop* ScanTarget(float normalRange) const;
+    // Whether a line of bow defenders stands across the stretch of the raider's path where it would stop for them.
+    bool ArePikesBlockingTheWay() const;
+    static std::vector<GatherArea*> GatherAreas();
 
     // Set by the command when the raider goes for a house.
     House* targetHouse() const { return _targetHouse.get(); }
@@ -76,6 +95,8 @@ public:
     void OnRigidbodyStop() override;
     void OnSkillStart() override;
     void OnSkillStop() override;
+    // An ambusher flees a hitter close by.
+    void OnTakeDamageAndEffectDone(const AttackInfo* attackInfo) override;
 
 protected:
     void OnSetup() override;

@@ -2,13 +2,27 @@
 
 #include "battle/island/House.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "foundation/geometry/NavMeshUtil.h"
 #include "troops/brains/raider/AttackerBrain.h"
+#include "troops/scan/ScanHelper.h"
 #include "troops/troop/Attacker.h"
 
 #include <utility>
 
 namespace ostrabay {
+
+namespace {
+
+constexpr float JumpChance = 0.333f; // Of the jumping ambusher, after it has fled.
+constexpr float JumpSpread = 2;      // Metres around the area's position.
+constexpr float JumpForceMin = 3;    // Metres high.
+constexpr float JumpForceMax = 5;
+constexpr float JumpDuration = 0.5f;          // Seconds.
+constexpr float WalkableSearchDistance = 100; // Metres.
+
+} // namespace
 
 void AttackerRun::OnSetup() {
     _eState = EState::Run;
@@ -29,6 +43,8 @@ void AttackerRun::OnApplyInjectData(const std::any& injectData) {
     }
     case AttackerBrain::RunEnemy: _targetEnemy = std::any_cast<Ref<Troop>>(injectData); break;
     case AttackerBrain::RunBackward: _backwardPoint = std::any_cast<Vec3>(injectData); break;
+    case AttackerBrain::RunEscape: _escapePoint = std::any_cast<Vec3>(injectData); break;
+    case AttackerBrain::RunJump: _jumpableArea = std::any_cast<Ref<GatherArea>>(injectData); break;
     case AttackerBrain::RunProtect: _protectCyclop = std::any_cast<Ref<Troop>>(injectData); break;
     default: break;
     }
@@ -53,6 +69,10 @@ void AttackerRun::OnEnter() {
     case AttackerBrain::RunHouse:
         self.RequestMoveAgent(troopKey(), _houseStandPosition, 0);
         _scanEnemyWhenRun2House = true;
+        _stopWhenPikeBlockWay = Random::Value() < self.Stat().ExtraAI().attacker().stopWhenEnemyBlockRate();
+        break;
+    case AttackerBrain::RunHouseIdle:
+        _houseIdleReleaseTimestamp = Time::time() + self.Stat().ExtraAI().attacker().stopWhenEnemyBlockRedecide();
         break;
     case AttackerBrain::RunEnemy:
         if (Troop* target = _targetEnemy.get()) {
@@ -61,6 +81,22 @@ void AttackerRun::OnEnter() {
         }
         break;
     case AttackerBrain::RunBackward: brain().StartBackward(_backwardPoint); break;
+    case AttackerBrain::RunEscape: self.RequestMoveAgent(troopKey(), _escapePoint, 0); break;
+    case AttackerBrain::RunJump: {
+        const GatherArea* area = _jumpableArea.get();
+        if (!area)
+            break;
+        const Vec2 spread = Random::InsideUnitCircle() * JumpSpread;
+        // Landing on the ground, not beside a cliff's edge in the air.
+        const Vec3 landing =
+            NavMeshUtil::GetNearestWalkable(area->position() + Vec3{spread.x, 0, spread.y}, WalkableSearchDistance);
+        self.RequestJumpTo(troopKey(), landing, Random::Range(JumpForceMin, JumpForceMax), JumpDuration,
+                           Callback<>(&self, [&self, key = troopKey()] {
+                               if (self.SelfKey() == key)
+                                   static_cast<AttackerBrain&>(self.brain()).OnReachDestination();
+                           }));
+        break;
+    }
     case AttackerBrain::RunProtect:
         if (Troop* cyclop = _protectCyclop.get())
             self.RequestMoveAgent(troopKey(), cyclop->node(), self.RealtimeStat().rangeAttack());
@@ -91,7 +127,9 @@ void AttackerRun::OnUpdate(bool allowHeavyTask) {
         return;
     switch (subState()) {
     case AttackerBrain::RunHouse:
-        if (allowHeavyTask && _scanEnemyWhenRun2House) {
+        if (allowHeavyTask && _stopWhenPikeBlockWay && self.ArePikesBlockingTheWay()) {
+            brain().TransitionTo(EState::Run, AttackerBrain::RunHouseIdle);
+        } else if (allowHeavyTask && _scanEnemyWhenRun2House) {
             const bool combative = troop().Stat().ExtraAI().scanType() == ScanType::MeleeCombative;
             const float rangeAttack = troop().RealtimeStat().rangeAttack();
             if (Troop* target = self.ScanTarget(combative ? troop().RealtimeStat().rangeChase() : rangeAttack)) {
@@ -103,6 +141,18 @@ void AttackerRun::OnUpdate(bool allowHeavyTask) {
             }
         }
         if (brain().InState(EState::Run, AttackerBrain::RunHouse))
+            brain().UpdateInhouseAnim(*this);
+        break;
+    case AttackerBrain::RunHouseIdle:
+        if (allowHeavyTask && Time::time() > _houseIdleReleaseTimestamp) {
+            const TroopExtraAI::Attacker& ai = troop().Stat().ExtraAI().attacker();
+            if (Random::Value() < ai.stopWhenEnemyBlockRate() && self.ArePikesBlockingTheWay())
+                _houseIdleReleaseTimestamp = Time::time() + ai.stopWhenEnemyBlockRedecide();
+            else
+                brain().TransitionTo(EState::Run, AttackerBrain::RunHouse, false,
+                                     std::pair<Ref<House>, Vec3>(_targetHouse, _houseStandPosition));
+        }
+        if (brain().InState(EState::Run, AttackerBrain::RunHouseIdle))
             brain().UpdateInhouseAnim(*this);
         break;
     case AttackerBrain::RunBackward:
@@ -134,6 +184,16 @@ void AttackerRun::OnBackwardDone() {
         brain().TransitionTo(EState::Run, AttackerBrain::RunEnemy, false, held);
 }
 
+// The jumping ambusher may go on up or down a cliff close by; every other raider decides again.
+void AttackerRun::OnEscaped() {
+    if (raider().attackerID() == AttackerID::S4_AmbusherB && Random::Value() < JumpChance)
+        if (GatherArea* area = ScanHelper::ScanJumpableArea(AttackerBrain::GatherAreas(), troop().Position())) {
+            brain().TransitionTo(EState::Run, AttackerBrain::RunJump, false, Ref<GatherArea>(area));
+            return;
+        }
+    raiderBrain().OnDecisionFree();
+}
+
 void AttackerRun::OnReachDestination() {
     if (brain().currentState() != this)
         return;
@@ -149,6 +209,8 @@ void AttackerRun::OnReachDestination() {
             raiderBrain().OnDecisionFree();
         break;
     case AttackerBrain::RunBackward: OnBackwardDone(); break;
+    case AttackerBrain::RunEscape: OnEscaped(); break;
+    case AttackerBrain::RunJump:
     case AttackerBrain::RunProtect: raiderBrain().OnDecisionFree(); break;
     default: break;
     }

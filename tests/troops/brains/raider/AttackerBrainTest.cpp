@@ -1,5 +1,6 @@
 #include "troops/brains/raider/AttackerBrain.h"
 
+#include "battle/areas/GatherArea.h"
 #include "battle/island/Island.h"
 #include "battle/physics/LayerHelper.h"
 #include "data/battle/CommonConfig.h"
@@ -62,7 +63,11 @@ protected:
     }
     ~AttackerBrainTest() override { AttackerBrain::SetWorld({}); }
 
-    TestRaider& SpawnRaider(ScanType scan = ScanType::Melee, float health = 100) {
+    // `kind` and `extraAI` (more of the unit's AI section, in its JSON) make other raiders than militia.
+    TestRaider& SpawnRaider(ScanType scan = ScanType::Melee, float health = 100,
+                            std::pair<AttackerID, AttackerClassID> kind = {AttackerID::S1_MilitiaA,
+                                                                           AttackerClassID::Militia},
+                            const std::string& extraAI = "") {
         TroopStatRowCSV row;
         row.Attack = 10;
         row.Health = health;
@@ -70,13 +75,14 @@ protected:
         row.AttackSpeed = 1;
         TroopStatConfig unit;
         unit._classify._sideID = SideID::Attack;
-        unit._classify._attackerID = AttackerID::S1_MilitiaA;
-        unit._classify._attackerClassID = AttackerClassID::Militia;
-        unit._extraAI = FromJson<TroopExtraAI>(Format(R"({{"_scanType": "{0}", "_attackDelay": 0.5}})", scan));
+        unit._classify._attackerID = kind.first;
+        unit._classify._attackerClassID = kind.second;
+        unit._extraAI =
+            FromJson<TroopExtraAI>(Format(R"({{"_scanType": "{0}", "_attackDelay": 0.5{1}}})", scan, extraAI));
         auto& stat = stats.emplace_back(std::make_unique<TroopStat>());
         stat->Setup(row, unit);
         TestRaider& raider = *PoolHelper::GetPoolableObject<TestRaider>(*raiderTemplate);
-        raider.Setup(raiders, AttackerID::S1_MilitiaA, unit, *stat, std::make_unique<AttackerBrain>());
+        raider.Setup(raiders, kind.first, unit, *stat, std::make_unique<AttackerBrain>());
         BrainOf(raider).OnOnBoat(*boat, {0, 0, 0});
         attack.troops.push_back(&raider);
         return raider;
@@ -90,10 +96,10 @@ protected:
 
     static AttackerBrain& BrainOf(Troop& raider) { return static_cast<AttackerBrain&>(raider.brain()); }
 
-    // Lands the raider on the shore at (-12, 0, 0).
-    void Land(TestRaider& raider) {
-        BrainOf(raider).OnOffBoat({{-15, 0, 0}, {-12, 0, 0}}, holder);
-        for (int frame = 0; frame < 120 && BrainOf(raider).OnBoat(); ++frame)
+    // Lands the raider on the shore, at (-12, 0, 0) unless told.
+    void Land(TestRaider& raider, Vec3 at = {-12, 0, 0}) {
+        BrainOf(raider).OnOffBoat({{-15, 0, 0}, at}, holder);
+        for (int frame = 0; frame < 300 && BrainOf(raider).OnBoat(); ++frame)
             Step();
     }
 
@@ -105,6 +111,20 @@ protected:
         }
         return done();
     }
+
+    // Gather areas at these corners, which the raider brains see as the island's.
+    std::vector<GatherArea*> Areas(std::initializer_list<Vec3> corners) {
+        std::vector<GatherArea*> areas;
+        for (const Vec3& corner : corners) {
+            GatherArea& area = Node::Create("Area").AddComponent<GatherArea>();
+            area.node().SetPosition(corner);
+            areas.push_back(&area);
+        }
+        AttackerBrain::SetWorld({.gatherAreas = [areas] { return areas; }});
+        return areas;
+    }
+
+    static constexpr std::pair Jumper{AttackerID::S4_AmbusherB, AttackerClassID::Ambusher};
 
     Node* raiderTemplate = nullptr;
     Node* defenderTemplate = nullptr;
@@ -235,6 +255,122 @@ TEST_F(AttackerBrainTest, SuicideKillsEvenAnUndamageableRaiderOnce) {
     EXPECT_TRUE(brain.InState(EState::Die));
     EXPECT_TRUE(raider.IsDead());
     EXPECT_EQ(raiders.died, 1);
+}
+
+// On the shore north of the ramp: an area 8.5 m east of the ambusher, one 8 m south, one too high and one too far,
+// both farther still from the hitter in the west.
+TEST_F(AttackerBrainTest, AnAmbusherHitFromCloseByFleesToTheReachableAreaFarthestFromItsHitter) {
+    const std::vector<GatherArea*> areas = Areas({{0, 0, 9}, {-8, 0, 4}, {2, 5, 9}, {-8, 0, -6}});
+    struct Case {
+        float hitterWest;
+        AttackerClassID kind;
+        bool flees;
+    };
+    const Case cases[] = {{4, AttackerClassID::Ambusher, true},
+                          {6, AttackerClassID::Ambusher, false},
+                          {4, AttackerClassID::Militia, false}};
+    for (const Case& c : cases) {
+        TestRaider& raider = SpawnRaider(ScanType::Melee, 1000, {AttackerID::S4_AmbusherA, c.kind});
+        const Vec3 root{-8, 0, 12};
+        Land(raider, root);
+        AttackerBrain& brain = BrainOf(raider);
+        TestSoldier& hitter = Spawn(defenders, root - Vec3{c.hitterWest, 0, 0}, 10, 1000, 0, defenderTemplate);
+        raider.TakeDamageFrom(AttackHelper::CreateNormalAttack(hitter, raider));
+        EXPECT_EQ(brain.InState(EState::Run, AttackerBrain::RunEscape), c.flees) << c.hitterWest;
+        if (c.flees) {
+            ASSERT_TRUE(RunUntil([&] { return !brain.InState(EState::Run, AttackerBrain::RunEscape); }));
+            EXPECT_LT(glm::distance(raider.Position(), areas[0]->position()), 0.6f);
+            EXPECT_TRUE(brain.InState(EState::Idle, AttackerBrain::IdleIdle)) << "it decides again";
+        }
+        for (Troop* troop : {static_cast<Troop*>(&raider), static_cast<Troop*>(&hitter)})
+            troop->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunUntil([] { return false; }, 150);
+        attack.troops.clear();
+        defense.troops.clear();
+    }
+    ExpectOnlyMissingKnockRows();
+}
+
+// Fled to the foot of the plateau, the jumping ambusher now and then leaps onto it, to the area up there.
+TEST_F(AttackerBrainTest, TheJumpingAmbusherSometimesLeapsUpTheCliffWhereItFled) {
+    Areas({{-1, 0, 10}, {4.8f, RampIsland::PlateauHeight, 8.5f}});
+    int jumps = 0, stays = 0;
+    for (int trial = 0; trial < 12; ++trial) {
+        TestRaider& raider = SpawnRaider(ScanType::Melee, 1000, Jumper);
+        Land(raider, {-10, 0, 12});
+        AttackerBrain& brain = BrainOf(raider);
+        TestSoldier& hitter = Spawn(defenders, {-12, 0, 12}, 10, 1000, 0, defenderTemplate);
+        raider.TakeDamageFrom(AttackHelper::CreateNormalAttack(hitter, raider));
+        ASSERT_TRUE(brain.InState(EState::Run, AttackerBrain::RunEscape));
+        bool jumped = false;
+        ASSERT_TRUE(RunUntil([&] {
+            jumped |= brain.InState(EState::Run, AttackerBrain::RunJump);
+            return brain.InState(EState::Idle, AttackerBrain::IdleIdle);
+        }));
+        if (jumped) {
+            ++jumps;
+            EXPECT_NEAR(raider.Position().y, RampIsland::PlateauHeight, 0.1f) << "landed up there";
+            EXPECT_EQ(raider.moveMethod(), MoveMethod::Manual);
+        } else {
+            ++stays;
+            EXPECT_NEAR(raider.Position().y, 0, 0.1f);
+        }
+        for (Troop* troop : {static_cast<Troop*>(&raider), static_cast<Troop*>(&hitter)})
+            troop->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunUntil([] { return false; }, 150);
+        attack.troops.clear();
+        defense.troops.clear();
+    }
+    EXPECT_GT(jumps, 0);
+    EXPECT_GT(stays, 0) << "only now and then";
+    ExpectOnlyMissingKnockRows();
+}
+
+// On its way to the house a raider that rolled to mind them stands while a line of bows is across the stretch of its
+// path it looks at, and walks on once the line has gone.
+TEST_F(AttackerBrainTest, ARaiderHoldsBackWhileALineOfBowsStandsAcrossItsWay) {
+    struct Case {
+        const char* name;
+        float rate;
+        Vec3 line;
+        bool holds;
+    };
+    const Case cases[] = {{"across the way", 1, {-7, 0, 1}, true},
+                          {"too far aside", 1, {-7, 0, 4}, false},
+                          {"behind it", 1, {-14, 0, 0}, false},
+                          {"never minded", 0, {-7, 0, 1}, false}};
+    for (const Case& c : cases) {
+        std::optional<Vec3> line = c.line;
+        AttackerBrain::SetWorld({.nearestInlineTeam = [&line](Vec3, DefenderClassID classID) {
+            EXPECT_EQ(classID, DefenderClassID::Bow);
+            return line;
+        }});
+        TestRaider& raider = SpawnRaider(
+            ScanType::Melee, 100, {AttackerID::S1_MilitiaA, AttackerClassID::Militia},
+            Format(R"(, "_attacker": {{"_stopWhenEnemyBlockRate": {0}, "_stopWhenEnemyBlockDistance": [2, 6],
+                                  "_stopWhenEnemyBlockRedecide": 0.5}})",
+                   c.rate));
+        Land(raider);
+        AttackerBrain& brain = BrainOf(raider);
+        House& house = Node::Create("House").AddComponent<House>();
+        brain.CommandTargetHouse(house, {-1, 0, 0});
+        const bool held = RunUntil([&] { return brain.InState(EState::Run, AttackerBrain::RunHouseIdle); }, 90);
+        EXPECT_EQ(held, c.holds) << c.name;
+        if (held) {
+            Step(30); // It comes to a stop.
+            const Vec3 stood = raider.Position();
+            Step(60);
+            EXPECT_TRUE(brain.InState(EState::Run, AttackerBrain::RunHouseIdle)) << "the line still stands";
+            EXPECT_LT(glm::distance(raider.Position(), stood), 0.3f);
+            line.reset();
+        }
+        EXPECT_TRUE(RunUntil([&] { return brain.InState(EState::Idle, AttackerBrain::IdleWaitAttackHouse); }))
+            << c.name;
+        raider.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunUntil([] { return false; }, 150);
+        attack.troops.clear();
+        house.node().Destroy();
+    }
 }
 
 } // namespace

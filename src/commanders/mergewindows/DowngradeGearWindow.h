@@ -1,0 +1,33 @@
+// A gear given up for its stars: the gear now, what it becomes, the gear materials it gives back, and the downgrade.
+#pragma once
+
+#include "ui/items/UIBaseItem.h"
+#include "ui/widgets/UIBaseButton.h"
+#include "ui/window/Window.h"
+
+namespace ostrabay {
+
+class GearItemController;
+
+class DowngradeGearWindow : public Window {
+public:
+    void Refresh();
+    void OnClickDowngrade();
+
+protected:
+    void OnCreate() override;
+    // Takes the `GearItemController*` to downgrade; an empty parameter keeps the last one.
+    void OnShow(const std::any& showParam) override;
+
+private:
+    Ref<UIBaseItem> uiInput;
+    Ref<UIBaseItem> uiOutput;
+    Ref<UIBaseItem> uiOutputMaterial;
+    Ref<UIBaseButton> buttonDowngrade;
+
+    GearItemController* _controller = nullptr;
+
+    FIELDS(DowngradeGearWindow, uiInput, uiOutput, uiOutputMaterial, buttonDowngrade)
+};
+
+} // namespace ostrabay
