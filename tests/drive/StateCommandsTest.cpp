@@ -33,6 +33,24 @@ TEST(StateCommandsTest, GrantsGoThroughTheWalletAndShowInTheProgress) {
     Progress::Clear();
 }
 
+TEST(StateCommandsTest, APatchReplacesTheRecordWithACopyThatKeepsWhatThePatchLeavesOut) {
+    Driver driver({});
+    if (!Progress::data())
+        Progress::Setup({});
+    Answer(driver, "grant Gem 0 25");
+    const ProgressData* before = Progress::data();
+    EXPECT_THAT(Answer(driver, R"(progress {"account": {"userName": "Quay"}, "_inventory": {"energy": 4}})"),
+                HasSubstr(R"("ok":true)"));
+    ASSERT_NE(Progress::data(), before);
+    EXPECT_EQ(Progress::data()->account.userName, "Quay");
+    EXPECT_EQ(Progress::data()->inventory().Energy(), 4);
+    EXPECT_EQ(Progress::data()->inventory().GetQuantity(RewardID::Gem, 0), 25);
+    for (const char* wrong : {"progress [1]", R"(progress {"account": )", R"(progress {"account": {"level": "x"}})"})
+        EXPECT_THAT(Answer(driver, wrong), HasSubstr(R"("ok":false)")) << wrong;
+    EXPECT_EQ(Progress::data()->account.userName, "Quay");
+    Progress::Clear();
+}
+
 TEST(StateCommandsTest, TheLineupIsSetInOrderAtTheGivenLevels) {
     Driver driver({});
     if (!Progress::data())

@@ -14,12 +14,12 @@ def load(path, status):
 
 class Drive:
     """The driver run as a conversation: `ask` sends one command and returns its answer, ending the check when it is
-    not ok. Logs go to `log`."""
+    not ok. `options` go to the driver's command line; logs go to `log`."""
 
-    def __init__(self, drive, log):
+    def __init__(self, drive, log, options=()):
         import subprocess
-        self.process = subprocess.Popen([drive], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=open(log, "w"), text=True)
+        self.process = subprocess.Popen([drive, *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=open(log, "a"), text=True)
 
     def ask(self, command):
         self.process.stdin.write(command + "\n")

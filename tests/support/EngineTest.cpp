@@ -20,8 +20,8 @@ void EngineTest::RunFor(double seconds) {
     Step(Math::RoundToInt(seconds * Time::StepsPerSecond));
 }
 
-void EngineTest::RestartEngine(uint64_t seed) {
-    engine.emplace(HostSettings{.seed = seed, .dataDirectory = dataDirectory.path()});
+void EngineTest::RestartEngine(uint64_t seed, bool isDebug) {
+    engine.emplace(HostSettings{.seed = seed, .dataDirectory = dataDirectory.path(), .isDebug = isDebug});
     Content::AddDirectory(Content::shareDirectory() / "test-content");
 }
 

@@ -24,8 +24,8 @@ protected:
     void Step(int frames = 1);
     // In unscaled seconds.
     void RunFor(double seconds);
-    // Ends the run in order and begins another in the same data folder.
-    void RestartEngine(uint64_t seed = 1);
+    // Ends the run in order and begins another in the same data folder; a debug run shows the developers' tools.
+    void RestartEngine(uint64_t seed = 1, bool isDebug = false);
 
     // Instantiates a template that is written in the test.
     static Node& Build(std::string_view xml, Node* parent = nullptr);

@@ -8,6 +8,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Serialize.h"
 #include "foundation/events/EventDispatcher.h"
+#include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -27,8 +28,24 @@ ProgressData& LiveProgress() {
     return *data;
 }
 
+// Merges a JSON object into a copy of the record, in the save's own form (a key it leaves out keeps its value), and
+// makes that copy the live progress the way a copy restored from the cloud is: a fresh hub and saved at once.
+void PatchProgress(const std::string& patch) {
+    const Json fields = Json::Parse(patch, "progress");
+    if (fields.kind != Json::Kind::Object)
+        throw DriveError("progress takes a JSON object of the record's fields");
+    auto copy = std::make_shared<ProgressData>();
+    ReadJson(WriteJson(TypedOf(LiveProgress()), JsonStyle::Stored), TypedOf(*copy), JsonStyle::Stored, "progress");
+    ReadJson(fields, TypedOf(*copy), JsonStyle::Stored, "progress");
+    if (GameManager* game = GameManager::Find())
+        game->Reload(std::move(copy));
+    else
+        Progress::LoadData(std::move(copy));
+}
+
 void ShowProgress(Driver&, const DriveArguments& arguments, Json& answer) {
-    arguments.ExpectCount(0, 0);
+    if (arguments.size() > 0)
+        PatchProgress(arguments.line);
     answer.Set("progress", WriteJson(TypedOf(LiveProgress()), JsonStyle::Stored));
 }
 
@@ -105,7 +122,7 @@ void SetLineup(Driver&, const DriveArguments& arguments, Json& answer) {
 } // namespace
 
 REGISTER_DRIVE_COMMAND(lineup, "lineup", "NAME:LEVEL...", SetLineup);
-REGISTER_DRIVE_COMMAND(progress, "progress", "", ShowProgress);
+REGISTER_DRIVE_COMMAND(progress, "progress", "[JSON]", ShowProgress);
 REGISTER_DRIVE_COMMAND(grant, "grant", "KIND ID AMOUNT [RARITY] [popup]", Grant);
 
 } // namespace ostrabay

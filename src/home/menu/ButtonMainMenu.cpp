@@ -128,7 +128,7 @@ void ButtonActiveReward::UpdateProcess() {
 }
 
 void ButtonActiveReward::OnUpdate() {
-    if (Time::frameCount() % FramesPerFill == 0)
+    if (isInit() && Time::frameCount() % FramesPerFill == 0)
         UpdateProcess();
 }
 

@@ -33,6 +33,7 @@ protected:
     static void Open(WindowID window, const char* analyticsName);
 
     UIBaseButton& button() const;
+    bool isInit() const { return IsInit; }
 
 private:
     Routine DelayRefresh();

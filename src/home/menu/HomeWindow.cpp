@@ -1,17 +1,25 @@
 #include "home/menu/HomeWindow.h"
 
+#include "data/setup/GameSetup.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "home/HomeTabType.h"
 #include "home/unlock/FeaturedTypeExtension.h"
+#include "services/analytics/FirebaseService.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
+
+#include <array>
 
 namespace ostrabay {
 
 namespace {
+
+// What the analytics call each tab button, in tab order.
+constexpr std::array<const char*, 5> TabEventNames{"gacha", "hero", "map", "skill_tree", "game_mode"};
 
 HomeTabType FirstTab(GotoWindowType type) {
     switch (type) {
@@ -50,6 +58,10 @@ void HomeWindow::OnClickTab(int index) {
     } else {
         SetTab(index);
     }
+    // Counted also when the gate turned the tab down.
+    if (FirebaseService* analytics = Shortcut::Firebase();
+        analytics && index >= 0 && index < static_cast<int>(TabEventNames.size()))
+        analytics->button_click("main_menu", TabEventNames[index], 0);
     Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
 }
 
@@ -57,6 +69,8 @@ void HomeWindow::Refresh() {
     WindowTab::Refresh();
     if (Node* top = goTop.get())
         top->SetActive(tabIndex() != static_cast<int>(HomeTabType::SkillTree));
+    // The gear detail window asks whether it stands over the heroes tab.
+    Shared<GameSetup>().IsShowHero = tabIndex() == static_cast<int>(HomeTabType::Commander);
     ShowLock(goSkillTreeLock, textLockSkillTree, FeatureType::SkillTree);
     ShowLock(goGameModeLock, textLockGameMode, FeatureType::ModeGame);
 }

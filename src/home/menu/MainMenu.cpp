@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
+#include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/menu/ButtonMainMenu.h"
@@ -25,6 +26,7 @@
 #include "ui/manager/UIManager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ostrabay {
 namespace {
@@ -33,6 +35,7 @@ namespace {
 constexpr double PopupDelaySeconds = 0.2;
 constexpr double PopupSpacingSeconds = 0.1;
 constexpr float BackdropRevealSeconds = 1;
+constexpr std::array RefreshEvents{EventID::LevelAccountChange, EventID::RefreshMainMenu, EventID::IAPPurchaseDone};
 
 } // namespace
 
@@ -51,10 +54,12 @@ void MainMenu::OnEnable() {
     ChangeChapterFrom from = ChangeChapterFrom::None;
     if (CampaignController* campaign = CampaignController::Find()) {
         const int shown = campaign->GetChapterMax();
-        from = shown > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::None;
+        from = shown > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::Previous;
         _chapterOld = shown;
         campaign->SetChapterSelect(_chapterOld);
     }
+    for (const EventID event : RefreshEvents)
+        EventDispatcher::RegisterListener(event, this, &MainMenu::OnRefresh);
     Refresh();
     RefreshPuppetChapter(from);
     CheckAndShowUnlockFeature();
@@ -86,6 +91,8 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
 }
 
 void MainMenu::OnDisable() {
+    for (const EventID event : RefreshEvents)
+        EventDispatcher::RemoveListener(event, this, &MainMenu::OnRefresh);
     _unlockCheck.Stop();
     _popupCheck.Stop();
 }
@@ -119,6 +126,7 @@ Routine MainMenu::DelayCheckAndShowPopup() {
 void MainMenu::OnShow(const std::any& showParam) {
     BaseTab::OnShow(showParam);
     Refresh();
+    RefreshPuppetChapter(ChangeChapterFrom::None);
 }
 
 void MainMenu::Refresh() {

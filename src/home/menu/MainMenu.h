@@ -6,6 +6,7 @@
 #include "engine/draw/Sprite.h"
 #include "ui/widgets/BaseTab.h"
 
+#include <any>
 #include <deque>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     void OnClickButtonInventory();
     // Announces the next queued unlock, and comes back here when its popup closes, until the queue is empty.
     void CheckAndShowUnlockFeature();
+    // A level-up, a reload or a purchase may change what the page shows.
+    void OnRefresh(const std::any&) { Refresh(); }
 
 protected:
     void OnEnable() override;

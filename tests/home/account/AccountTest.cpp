@@ -16,6 +16,7 @@
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,20 @@ TEST_F(AccountTest, ANameIsShownAsTypedAndOutlivesARestart) {
     RestartEngine();
     Start();
     EXPECT_EQ(account().UserName(), name);
+}
+
+TEST_F(AccountTest, TheBannerAndTheRenameFollowAReloadedProgress) {
+    auto reloaded = std::make_shared<ProgressData>(*Progress::data());
+    reloaded->account.userName = "Marta";
+    reloaded->account.level = 4;
+    GameManager::Find()->Reload(reloaded);
+    RunFor(2.5);
+    const Node& home = ui->GetWindow(WindowID::Home)->node();
+    EXPECT_EQ(home.FindDescendant("accountName")->RequireComponent<Label>().text(), "Marta");
+    EXPECT_EQ(home.FindDescendant("accountLevel")->RequireComponent<Label>().text(), "5");
+    Rename("Marta2", true);
+    EXPECT_EQ(reloaded->account.UserName(), "Marta2");
+    EXPECT_EQ(home.FindDescendant("accountName")->RequireComponent<Label>().text(), "Marta2");
 }
 
 } // namespace

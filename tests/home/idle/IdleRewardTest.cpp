@@ -3,6 +3,9 @@
 #include "data/campaign/FeatureConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/home/IdleRewardConfigAsset.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "foundation/events/EventDispatcher.h"
 #include "home/idle/IdleRewardController.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/GameManager.h"
@@ -11,6 +14,10 @@
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "support/EngineTest.h"
+#include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
+
+#include <memory>
 
 namespace ostrabay {
 namespace {
@@ -97,6 +104,30 @@ TEST_F(IdleRewardTest, ThreeQuickClaimsADayEachForFiveEnergy) {
     EXPECT_EQ(Coins(), before + 3 * 70) << "seven hours' worth, three times";
     EXPECT_EQ(inventory.Energy(), 100 - 3 * IdleRewardController::QuickClaimEnergy);
     EXPECT_FALSE(IdleRewardController::CanClaimQuickClaim());
+}
+
+TEST_F(IdleRewardTest, AnOpenWindowShowsAndPaysTheReloadedProgress) {
+    SetOpen(true);
+    record().timeStartIdle = Now() - 4 * 3600;
+    UIManager& ui = *GameManager::Find()->UI();
+    ui.RequestOpenWindow(WindowID::IdleReward);
+    Step();
+    Window& window = *ui.GetWindow(WindowID::IdleReward);
+    const auto time = [&] { return window.node().FindDescendant("idleTime")->RequireComponent<Label>().text(); };
+    EXPECT_EQ(time(), "04:00:00");
+
+    auto reloaded = std::make_shared<ProgressData>(*Progress::data());
+    reloaded->idleReward.timeStartIdle = Now() - 2 * 3600;
+    GameManager::Find()->Reload(reloaded);
+    Step();
+    EventDispatcher::PostEvent(EventID::RefreshIdleReward);
+    EXPECT_EQ(time(), "02:00:00");
+    const int before = Coins();
+    window.node().FindDescendant("idleClaim")->RequireComponent<UIBaseButton>().HandleOnClick();
+    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_EQ(Progress::data(), reloaded.get());
+    EXPECT_EQ(reloaded->idleReward.timeCalculator, 0);
+    log.TakeErrors();
 }
 
 } // namespace

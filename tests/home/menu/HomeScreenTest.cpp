@@ -2,10 +2,13 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignWindow.h"
 #include "home/menu/HomeWindow.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Inventory.h"
+#include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "support/EngineTest.h"
@@ -85,6 +88,16 @@ TEST_F(HomeScreenTest, StartSpendsTheEnergyOfOneBattleOrAsksForMore) {
     Press(WindowID::CampaignWindow, "buttonStart");
     EXPECT_THAT(battles, ElementsAre(std::tuple(1, 1, LevelDifficulty::Easy)));
     EXPECT_EQ(inventory.Energy(), 7);
+}
+
+TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {
+    const Label* level = ui->GetWindow(WindowID::Home)->node().FindDescendant("textLevel")->GetComponent<Label>();
+    EXPECT_EQ(level->text(), "1/12");
+    // A win recorded behind the page's back, as a reload from the cloud brings one.
+    Progress::data()->map().GetCampaignProgress(0).GetIsland(0).OnBattleEnd(true, LevelDifficulty::Easy);
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    Step();
+    EXPECT_EQ(level->text(), "2/12");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/setup/GameSetup.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Shared.h"
+#include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -103,6 +104,24 @@ TEST_F(PopupsTest, EitherAnswerHidesTheQuestionAndTheBackgroundBeforeItsCallback
     EXPECT_FALSE(IsShown(noti, "notiYesNo"));
     EXPECT_FALSE(IsShown(noti, "notiBackground"));
     EXPECT_THAT(seen, ElementsAre("yes", "no"));
+}
+
+TEST_F(PopupsTest, TheSpinnerKeysAnswerOnlyInADebugRun) {
+    const auto press = [this](KeyCode key) {
+        Shared<Input>().Queue({.type = InputEvent::Type::KeyDown, .key = key});
+        Step();
+        Shared<Input>().Queue({.type = InputEvent::Type::KeyUp, .key = key});
+        Step();
+    };
+    press(KeyCode::F4);
+    EXPECT_FALSE(IsShown(*NotiWindow::Find(), "notiBusy"));
+
+    RestartEngine(1, true);
+    SetUp();
+    press(KeyCode::F4);
+    EXPECT_TRUE(IsShown(*NotiWindow::Find(), "notiBusy"));
+    press(KeyCode::F5);
+    EXPECT_FALSE(IsShown(*NotiWindow::Find(), "notiBusy"));
 }
 
 TEST_F(PopupsTest, TheRewardPopupLaysOutByCountAndClosesWithItsOwnCopy) {
@@ -228,6 +247,32 @@ TEST_F(PopupsTest, AChoiceBoxKeepsItsChoiceAndItsBoxWhenUncovered) {
     CoverAndUncover();
     ASSERT_TRUE(window.IsOpen());
     EXPECT_EQ(TextOf(window, "itemSelectName"), chosen);
+}
+
+TEST_F(PopupsTest, ARewardPreviewKeepsItsContentWhenUncovered) {
+    int closed = 0;
+    Object owner;
+    ui->RequestOpenWindow(WindowID::RewardInfo,
+                          RewardInfoData{.rewards = {BaseItem(RewardID::Gem, 300), BaseItem(RewardID::Coin, 500)},
+                                         .title = "Tower gift",
+                                         .description = "Climb one more floor.",
+                                         .onClose = Callback<>(&owner, [&] { ++closed; })});
+    Step();
+    auto& window = *ui->GetWindow<Window>(WindowID::RewardInfo);
+    auto& list = Find(window, "rewardInfoList").RequireComponent<UIListBaseItem>();
+    CoverAndUncover();
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(TextOf(window, "rewardInfoTitle"), "Tower gift");
+    EXPECT_EQ(TextOf(window, "rewardInfoDesc"), "Climb one more floor.");
+    ASSERT_GE(list.slots().size(), 2u);
+    ASSERT_TRUE(list.slots()[1]->data());
+    EXPECT_EQ(list.slots()[1]->data()->Amount, 500);
+    // Every hide runs the caller's close callback, the cover's as well.
+    const int beforeClose = closed;
+    Press(window, "rewardInfoOk");
+    Step();
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(closed, beforeClose + 1);
 }
 
 TEST_F(PopupsTest, APurchaseConfirmationRunsTheAnswerThatWasGivenOnly) {
