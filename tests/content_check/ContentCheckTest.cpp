@@ -195,5 +195,27 @@ TEST_F(ContentCheckTest, TroopTablesMustCoverEveryKindAndKeepTheirLadders) {
     EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("Shield teams"))));
 }
 
+TEST_F(ContentCheckTest, CommandersAndGearMustKeepTheirPiecesTextsAndASourceForEveryPrice) {
+    const auto edit = [](const std::string& path, const std::string& from, const std::string& to) {
+        std::string text = Content::Read(path);
+        ASSERT_NE(text.find(from), std::string::npos) << path << ": " << from;
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        Content::Put(path, text);
+    };
+    edit("tables/gear/items.csv", "74103,ember,Bow,Armor\n", "");
+    edit("tables/gear/set_bonus.csv", "Mage,tide,4,Defense,true,0.15\n", "");
+    edit("terms/en/troops.txt", "takes {1}% of Attack", "takes {3}% of Attack");
+    for (const char* slot : {"Weapon", "Armor", "Helm", "Boots"})
+        edit("config/QuestsConfig.json", "\"Blueprints:" + std::string(slot) + " 10\"", "\"Gem 10\"");
+
+    EXPECT_THAT(Problems({"commanders and gear"}),
+                testing::UnorderedElementsAre(
+                    testing::HasSubstr("has no gear 74103"), testing::HasSubstr("Bow has 2 sets of Armor, not 3"),
+                    testing::HasSubstr("Mage's set tide has no 4-piece bonus"),
+                    testing::HasSubstr("SwordA_skill_active_1 places value 3, past its 3"),
+                    testing::HasSubstr("asks for Blueprints, which nothing in the game pays")));
+}
+
 } // namespace
 } // namespace ostrabay

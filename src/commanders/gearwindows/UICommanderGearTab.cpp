@@ -80,6 +80,8 @@ void UICommanderGearTab::Refresh() {
     std::vector<BaseItem> items;
     for (GearItemController* gear : BagGears())
         items.push_back(gear->Data());
+    if (goEmpty)
+        goEmpty->SetActive(items.empty());
     // Tapping a gear opens its detail window, the slot's own behaviour.
     inventory->SetData(std::move(items));
     if (filterGear)

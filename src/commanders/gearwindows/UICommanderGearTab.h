@@ -42,9 +42,11 @@ private:
     Ref<UIBaseButton> buttonQuickRemove;
     // Shown while the merge window is part of the game.
     OptionalRef<UIBaseButton> buttonBlackSmith;
+    OptionalRef<Node> goEmpty; // The line that stands in for an empty bag.
     ClassGear _classGear = ClassGear::All;
 
-    FIELDS(UICommanderGearTab, slotGears, inventory, filterGear, buttonAutoEquip, buttonQuickRemove, buttonBlackSmith)
+    FIELDS(UICommanderGearTab, slotGears, inventory, filterGear, buttonAutoEquip, buttonQuickRemove, buttonBlackSmith,
+           goEmpty)
 };
 
 } // namespace ostrabay

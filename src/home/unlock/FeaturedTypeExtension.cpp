@@ -57,8 +57,11 @@ std::string FeaturedTypeExtension::LockText(const FeaturedUnlockConfig& row, boo
     Localization& terms = Shared<Localization>();
     if (row.levelAccountRequipment > 0)
         return Format(terms.Translate("ui/unlock_at_level"), row.levelAccountRequipment + 1);
-    return Format(terms.Translate(shortText ? "ui/unlock_in_chapter_short" : "ui/unlock_at_chapter"), row.chapter + 1,
-                  row.level + 1, CampaignController::DifficultyName(row.levelDifficulty));
+    const char* key = shortText                                      ? "ui/unlock_in_chapter_short"
+                      : row.levelDifficulty == LevelDifficulty::Easy ? "ui/unlock_at_chapter"
+                                                                     : "ui/unlock_at_chapter_on";
+    return Format(terms.Translate(key), row.chapter + 1, row.level + 1,
+                  CampaignController::DifficultyName(row.levelDifficulty));
 }
 
 std::string FeaturedTypeExtension::GetNotiFeatureUnlock(FeatureType featureType) {

@@ -113,9 +113,11 @@ TEST_F(GearWindowsTest, TheSlotFilterNarrowsTheBagAndWhatAutoEquipTouches) {
     EXPECT_EQ(tab.classGear(), ClassGear::Helm);
     ASSERT_EQ(tab.BagGears().size(), 1u);
     EXPECT_EQ(tab.BagGears()[0], &helm);
+    EXPECT_FALSE(Shown(window, "gearBagEmpty"));
     tab.OnClickButtonAutoEquip();
     EXPECT_EQ(Sword().GetGear(0), nullptr) << "the filter keeps auto-equip off the weapon slot";
     EXPECT_TRUE(helm.IsEquiped());
+    EXPECT_TRUE(Shown(window, "gearBagEmpty")) << "no helm is left in the bag";
     EXPECT_TRUE(Shown(window, "gearLevel2"));
     EXPECT_FALSE(Shown(window, "gearLevel0"));
 

@@ -71,7 +71,7 @@ TEST_F(FeatureGateTest, ACampaignRuleGoesByChapterThenDifficultyThenLevel) {
     EXPECT_THAT(toasts, IsEmpty());
     ReachPoint(1, 9, D::Easy);
     EXPECT_FALSE(Open(FeatureType::Tower));
-    EXPECT_THAT(toasts, ElementsAre("Unlocks in chapter 2"));
+    EXPECT_THAT(toasts, ElementsAre("Unlocks at chapter 2, level 3 on Normal"));
 }
 
 TEST_F(FeatureGateTest, TheFirstLevelRuleIsOpenBeforeAnyWin) {
@@ -101,7 +101,7 @@ TEST_F(FeatureGateTest, AMissingOrInactiveRuleIsComingSoon) {
 
 TEST_F(FeatureGateTest, TheShortLockTextNamesTheChapter) {
     Rule(FeatureType::ModeGame, 2, 4, D::Hard);
-    EXPECT_EQ(FeaturedTypeExtension::LockText(*features.GetFeature(FeatureType::ModeGame), true), "Chapter 3");
+    EXPECT_EQ(FeaturedTypeExtension::LockText(*features.GetFeature(FeatureType::ModeGame), true), "Chapter 3-5");
     EXPECT_EQ(FeaturedTypeExtension::GetFeatureType(DungeonType::Sigil), FeatureType::DungeonSigil);
     EXPECT_EQ(FeaturedTypeExtension::GetFeatureType(DungeonType::Coin), FeatureType::DungeonCoin);
 }

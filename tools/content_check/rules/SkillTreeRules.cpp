@@ -4,13 +4,10 @@
 
 #include "commanders/skilltree/SkillTreeController.h"
 #include "content_check/ContentRule.h"
+#include "content_check/PaidKinds.h"
 #include "data/Constant.h"
 #include "data/battle/CommonConfig.h"
 #include "data/commanders/SkillTreeConfigAsset.h"
-#include "data/home/ActiveRewardConfigAsset.h"
-#include "data/home/IdleRewardConfigAsset.h"
-#include "data/home/LoginConfig.h"
-#include "data/home/QuestsConfig.h"
 #include "data/troops/BattlePassiveSkillTreeCSV.h"
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Content.h"
@@ -29,6 +26,7 @@ namespace {
 
 constexpr char SkillTreeFile[] = "config/SkillTreeConfigAsset.json";
 constexpr int CostRows = 50;
+constexpr int PassiveKeys = 20;     // The values that the five passives' descriptions place, all told.
 constexpr int AreaHoldsTroops = 18; // Soldiers that one gather area has places for.
 
 template <class Each>
@@ -60,33 +58,10 @@ void CheckPrices(const SkillTreeConfigAsset& tree, ContentReport& report) {
         report.Add(SkillTreeFile, 0, "the start gift is empty");
 }
 
-// Where each kind of reward is paid to the player, by the first place found.
-std::map<RewardID, std::string> PaidKinds(const SkillTreeConfigAsset& tree) {
-    std::map<RewardID, std::string> paid;
-    const auto add = [&](const BaseItem& item, const std::string& where) {
-        if (item.Amount > 0)
-            paid.emplace(item.Type, where);
-    };
-    add(tree.sigilStart, "the skill tree's start gift");
-    for (const IdleRewardConfig& tier : LoadJson<IdleRewardConfigAsset>("config/IdleRewardConfigAsset.json").IdleReward)
-        for (const IdleRewardItemConfig& step : tier.rewards)
-            add(step.reward, "the idle chest");
-    for (const ActiveRewardConfig& step :
-         LoadJson<ActiveRewardConfigAsset>("config/ActiveRewardConfigAsset.json").activeRewards)
-        add(step.reward, "the play-time chain");
-    for (const RewardConfig& day : LoadJson<LoginConfig>("config/LoginConfig.json").dailyLogins)
-        for (const BaseItem& item : day.rewards)
-            add(item, "the login week");
-    const auto quests = LoadJson<QuestsConfig>("config/QuestsConfig.json");
-    for (const QuestsConfig::Table* table : {&quests.dailys, &quests.weeklys, &quests.achievements})
-        for (const auto& [id, quest] : *table)
-            for (const BaseItem& item : quest.rewards)
-                add(item, "the quests");
-    return paid;
-}
-
 void CheckEarnable(const SkillTreeConfigAsset& tree, ContentReport& report) {
-    const std::map<RewardID, std::string> paid = PaidKinds(tree);
+    std::map<RewardID, std::string> paid = PaidKinds();
+    if (tree.sigilStart.Amount > 0)
+        paid.emplace(tree.sigilStart.Type, "the skill tree's start gift");
     std::set<RewardID> asked{tree.spentReset.Type};
     for (const ListBaseItem& cost : tree.upgrades)
         for (const BaseItem& item : cost.items)
@@ -127,6 +102,8 @@ void CheckPassives(ContentReport& report) {
             if (!Content::Exists("art/AtlasSkillTree/" + std::string(picture) + lower + ".svg"))
                 report.Add("art/AtlasSkillTree", 0, "there is no picture " + std::string(picture) + lower);
     }
+    if (static_cast<int>(table.rows().size()) != PassiveKeys)
+        report.Add(tablePath, 0, Format("has {0} passive rows, not {1}", table.rows().size(), PassiveKeys));
     for (const BattlePassiveSkillRowCSV& row : table.rows())
         if (!used.erase({row.defenderClassID, row.Key}))
             report.Add(tablePath, 0,
