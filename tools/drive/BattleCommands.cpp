@@ -40,6 +40,9 @@ constexpr float HurtShare = 0.5f;       // A team below this share of its troops
 constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is.
 constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
 constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
+// A metre of height between a team and the fight counts as this many on the level: a melee troop reaches no higher
+// than 2 m, so an area on the terrace below a fight is worth little however near it lies.
+constexpr float HeightWeight = 4;
 
 GameManager& Game() {
     GameManager* game = GameManager::Find();
@@ -217,9 +220,11 @@ private:
         return team.TroopCount() < team.CurrentTroopCount() * HurtShare || (health < HurtShare && !whole);
     }
 
-    // Where each crew is to be met: a step inland of where it stands once ashore, else of where its boat docks,
-    // further back while the boat is still coming in, since its ramming run knocks whoever waits at the dock. A knock
-    // there ends on the grass, not in the shallows. The crews after the main house first; with no crew, the main house.
+    // Where each crew is to be met: once ashore, at the house it makes for (a team sent after a running crew runs
+    // behind it and never fights, while the crew burns the house), or a step inland of it when it makes for none;
+    // before, where its boat docks, further back while the boat is still coming in, since its ramming run knocks
+    // whoever waits at the dock. A knock there ends on the grass, not in the shallows. The crews after the main house
+    // first; with no crew, the main house.
     std::vector<Vec3> Fronts(const Island& island) const {
         const House* home = island.MainHouse();
         const auto inland = [home](Vec3 point, float metres) {
@@ -236,7 +241,9 @@ private:
                 continue;
             const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
             const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
-            const Vec3 front = ashore                     ? inland(crew->GetCentroid(), StepBack)
+            const House* target = crew->targetHouse();
+            const Vec3 front = ashore && target           ? target->position()
+                               : ashore                   ? inland(crew->GetCentroid(), StepBack)
                                : crew->boat()->isDocked() ? crew->boat()->DockPosition()
                                                           : inland(crew->boat()->DockPosition(), RamReach);
             (mainHouse ? first : later).push_back(front);
@@ -245,6 +252,13 @@ private:
         if (first.empty() && home)
             first.push_back(home->position());
         return first;
+    }
+
+    // The squared distance from an area to the fight, its height weighed.
+    static float Reach(Vec3 area, Vec3 fight) {
+        Vec3 way = area - fight;
+        way.y *= HeightWeight;
+        return Math::SqrLength(way);
     }
 
     bool Recover(DefenseTeam& team, Island& island) {
@@ -261,7 +275,7 @@ private:
 
     void Move(DefenseTeam& team, Island& island, Vec3 fight, std::vector<GatherArea*>& taken) {
         const GatherArea* held = team.gatherArea();
-        if (held && Math::SqrLength(held->center() - fight) < CloseEnough * CloseEnough) {
+        if (held && Reach(held->center(), fight) < CloseEnough * CloseEnough) {
             taken.push_back(team.gatherArea());
             return;
         }
@@ -270,12 +284,12 @@ private:
         for (GatherArea* area : island.GatherAreas()) {
             if (!area->isEmpty() || std::find(taken.begin(), taken.end(), area) != taken.end())
                 continue;
-            if (const float distance = Math::SqrLength(area->center() - fight); distance < bestDistance) {
+            if (const float distance = Reach(area->center(), fight); distance < bestDistance) {
                 best = area;
                 bestDistance = distance;
             }
         }
-        if (!best || (held && Math::SqrLength(held->center() - fight) <= bestDistance))
+        if (!best || (held && Reach(held->center(), fight) <= bestDistance))
             return;
         taken.push_back(best);
         _field.DoSelectTeam(&team);
