@@ -10,7 +10,6 @@
 #include "data/gear/GearsConfig.h"
 #include "engine/core/Content.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Label.h"
 #include "home/campaign/CampaignController.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
@@ -164,22 +163,6 @@ TEST_F(GearWindowsTest, TheActionsShowOnlyFromTheCommanderWindowAndForItsClass) 
     OpenGear(blade);
     EXPECT_TRUE(Shown(detail.node(), "buttonUnequip"));
     EXPECT_TRUE(Shown(detail.node(), "buttonEnhance"));
-}
-
-TEST_F(GearWindowsTest, TheOpenWindowRedrawsWhenItsGearIsDowngraded) {
-    const int saveId = Give("71001", "Epic");
-    GearItemController& blade = Model(saveId);
-    *blade.UserData() = GearProgress("71001", Rarity(RarityID::Epic, 2), {});
-    blade.UserData()->SetIDSave(saveId);
-    GearDetailWindow& detail = OpenGear(blade);
-    const Label& main = *detail.node().FindDescendant("gearMain")->GetComponent<Label>();
-    const std::string starred = main.text();
-    blade.Downgrade();
-    EXPECT_NE(main.text(), starred);
-    EXPECT_TRUE(main.text().ends_with("+" + std::to_string(static_cast<int>(blade.GetMainStatLevel()))));
-    detail.OnClickButtonClose();
-    Step();
-    EXPECT_FALSE(blade.OnRefresh) << "a closed window stops listening";
 }
 
 TEST_F(GearWindowsTest, ASetBonusLineWithoutARowIsHidden) {

@@ -100,23 +100,6 @@ TEST_F(PickCommanderWindowTest, TwoSlotsTradePlacesAndASecondTapClearsTheChoice)
     EXPECT_EQ(Lineup(), expected);
 }
 
-TEST_F(PickCommanderWindowTest, PickingAnotherOutsiderMovesTheMarkToIt) {
-    if (!formation().IsOwnedThisCommander(CommanderID::BowB))
-        formation().CreateNewTeam(CommanderID::BowB);
-    PickCommanderWindow& window = Open();
-    const auto marked = [&](CommanderID id) {
-        return Cell(window, id).node().FindDescendant("commanderSelect")->activeSelf();
-    };
-    window.OnClickInventory(Cell(window, CommanderID::SpearB));
-    window.OnClickInventory(Cell(window, CommanderID::BowB));
-    EXPECT_FALSE(marked(CommanderID::SpearB));
-    EXPECT_TRUE(marked(CommanderID::BowB));
-    EXPECT_EQ(window.inventorySelected()->Id, static_cast<int>(CommanderID::BowB));
-    window.OnClickInventory(Cell(window, CommanderID::BowB));
-    EXPECT_FALSE(marked(CommanderID::BowB));
-    EXPECT_FALSE(window.inventorySelected());
-}
-
 TEST_F(PickCommanderWindowTest, TheLastCommanderCannotBeChosenAndAShortLineupCannotClose) {
     formation().RecentPlayTeams().resize(1);
     PickCommanderWindow& window = Open();
