@@ -144,8 +144,10 @@ TEST_F(BattleCommandsTest, ADeadTeamIsRevivedFromTheCardAndAReviveRestartsTheWav
     EXPECT_EQ(team.TroopCount(), team.CurrentTroopCount());
     EXPECT_NE(team.gatherArea(), nullptr);
 
-    Run("wait 10");
-    ASSERT_FALSE(field->attackSide()->Troops().empty()) << "the first boat has landed";
+    // Raiders on the field, landed or still aboard: a wave is under way.
+    for (int look = 0; look < 40 && field->attackSide()->Troops().empty(); ++look)
+        Run("wait 0.5");
+    ASSERT_FALSE(field->attackSide()->Troops().empty()) << "a boat has come";
     const int wave = field->attackSide()->iWave();
     field->ReviveBattle();
     Run("wait 0.5");
@@ -180,6 +182,27 @@ TEST_F(BattleCommandsTest, AutoplayWinsTheFirstLevelAndBadArgumentsAreRefused) {
     EXPECT_TRUE(GameManager::Find()->IsEnding());
     for (const char* wrong : {"battle 1 1 Medium", "battle 9 1 Easy", "battle 1", "field now", "autoplay"})
         EXPECT_THAT(Run(wrong).Dump(), HasSubstr(R"("ok":false)")) << wrong;
+}
+
+// Levels where the autoplayer's battles once never ended, and one long enough for its commanders' rage to fill.
+TEST_F(BattleCommandsTest, AutoplayedBattlesEndAndCastTheSkillsWhoseRageIsFull) {
+    struct Case {
+        const char* why;
+        int lineupLevel;
+        const char* battle;
+        int leastSkills;
+    };
+    // First while the first level is still on: a battle begun straight after another has ended keeps the ended
+    // one's victory panel over the cards.
+    for (const Case& c : {Case{"rage fills", 1, "battle 1 5 Easy", 1},
+                          Case{"a shield line out-reached by its raiders", 100, "battle 1 4 Easy", 0}}) {
+        SCOPED_TRACE(c.why);
+        Run(Format("lineup SwordA:{0} BowC:{0} ShieldD:{0}", c.lineupLevel));
+        ASSERT_EQ(Run(c.battle).Dump(), R"({"ok":true})");
+        const Json answer = Run("autoplay 480");
+        EXPECT_THAT(answer.Dump(), testing::Not(HasSubstr(R"("result":"timeout")")));
+        EXPECT_GE(Number(answer, "skills"), c.leastSkills);
+    }
 }
 
 } // namespace

@@ -131,9 +131,10 @@ protected:
 
 TEST_F(RaiderKindsBattleTest, EveryRaiderKindLandsFightsAndDiesInABattle) {
     // Seasoned teams that fight hand to hand, which stand up to the bosses of the last chapters and leave every raider
-    // time to fight: bows would shoot many down on their way, and cyclopes before they reach a house.
+    // time to fight: bows would shoot many down on their way, and stronger teams cut the cyclopes down before they
+    // reach a house, since defenders strike back at whatever strikes near them.
     ASSERT_EQ(Run("until Home 60").Dump(), R"({"ok":true})");
-    ASSERT_NE(Run("lineup SwordA:10 ShieldD:10").Find("lineup"), nullptr);
+    ASSERT_NE(Run("lineup SwordA:8 ShieldD:8").Find("lineup"), nullptr);
     ASSERT_EQ(Run("battle 1 1 Easy").Dump(), R"({"ok":true})");
     for (int look = 0; look < MostLooks; ++look) {
         const GameManager* game = GameManager::Find();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# field.sh DRIVE: the battlefield by real taps. In 1-1, a card selects its team (time slows to a tenth and every
+# field.sh DRIVE: the battlefield by real taps. In 1-2, a card selects its team (time slows to a tenth and every
 # gather area lights), a tap on a free area walks the team there, the wheel zooms and a sideways drag turns the
 # island, the team recovers in a house and comes back out at full strength, and left alone a boat docks and its
 # raiders burn a house to a ruin. In 1-12 on Hard a fallen team is revived from its card, and the lost battle
@@ -27,7 +27,7 @@ ask("until Home 60")
 errors = ask("errors")["count"]
 # One team, which holds its area: left alone, the raiders get through to a house.
 ask("lineup SwordA:1")
-ask("battle 1 1 Easy")
+ask("battle 1 2 Easy")
 ask("wait 1")
 
 # Selecting: the game runs at a tenth and every gather area shows.

@@ -3,6 +3,8 @@
 #include "battle/boats/Boat.h"
 #include "battle/camera/CameraManager.h"
 #include "battle/field/Battlefield.h"
+#include "battle/hud/BattleCommanderUI.h"
+#include "battle/hud/BattleWindow.h"
 #include "battle/island/House.h"
 #include "battle/island/Island.h"
 #include "battle/rating/StarRating.h"
@@ -12,7 +14,10 @@
 #include "data/config/GameConfig.h"
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
+#include "drive/WindowPaths.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "engine/host/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "state/flow/GameManager.h"
@@ -29,11 +34,15 @@ namespace {
 constexpr double StartSeconds = 60;     // A scene change, with its clouds, takes a few seconds.
 constexpr double AutoplaySeconds = 600; // Game seconds, unless the script says otherwise.
 constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer at the field.
+constexpr double PressSeconds = 0.1;    // How long the autoplayer's finger rests on a button.
 constexpr double MoveCooldown = 4;      // Game seconds before a team is moved again.
 constexpr float HurtShare = 0.5f;       // A team below this share of its troops, or its commander below it, recovers.
 constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is.
 constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
 constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
+// A metre of height between a team and the fight counts as this many on the level: a melee troop reaches no higher
+// than 2 m, so an area on the terrace below a fight is worth little however near it lies.
+constexpr float HeightWeight = 4;
 
 GameManager& Game() {
     GameManager* game = GameManager::Find();
@@ -200,17 +209,22 @@ public:
     }
 
 private:
+    // A house gives a team back its soldiers, not its commander's health: a hurt commander whose team is whole would
+    // only walk in and out again, and again.
     static bool IsHurt(const DefenseTeam& team) {
         const Defender* commander = team.Commander();
         const float health = commander && commander->health().TotalHealth() > 0
                                  ? commander->health().RemainHealth() / commander->health().TotalHealth()
                                  : 1;
-        return team.TroopCount() < team.CurrentTroopCount() * HurtShare || health < HurtShare;
+        const bool whole = team.TroopCount() >= team.CurrentTroopCount();
+        return team.TroopCount() < team.CurrentTroopCount() * HurtShare || (health < HurtShare && !whole);
     }
 
-    // Where each crew is to be met: a step inland of where it stands once ashore, else of where its boat docks,
-    // further back while the boat is still coming in, since its ramming run knocks whoever waits at the dock. A knock
-    // there ends on the grass, not in the shallows. The crews after the main house first; with no crew, the main house.
+    // Where each crew is to be met: once ashore, at the house it makes for (a team sent after a running crew runs
+    // behind it and never fights, while the crew burns the house), or a step inland of it when it makes for none;
+    // before, where its boat docks, further back while the boat is still coming in, since its ramming run knocks
+    // whoever waits at the dock. A knock there ends on the grass, not in the shallows. The crews after the main house
+    // first; with no crew, the main house.
     std::vector<Vec3> Fronts(const Island& island) const {
         const House* home = island.MainHouse();
         const auto inland = [home](Vec3 point, float metres) {
@@ -227,7 +241,9 @@ private:
                 continue;
             const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
             const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
-            const Vec3 front = ashore                     ? inland(crew->GetCentroid(), StepBack)
+            const House* target = crew->targetHouse();
+            const Vec3 front = ashore && target           ? target->position()
+                               : ashore                   ? inland(crew->GetCentroid(), StepBack)
                                : crew->boat()->isDocked() ? crew->boat()->DockPosition()
                                                           : inland(crew->boat()->DockPosition(), RamReach);
             (mainHouse ? first : later).push_back(front);
@@ -236,6 +252,13 @@ private:
         if (first.empty() && home)
             first.push_back(home->position());
         return first;
+    }
+
+    // The squared distance from an area to the fight, its height weighed.
+    static float Reach(Vec3 area, Vec3 fight) {
+        Vec3 way = area - fight;
+        way.y *= HeightWeight;
+        return Math::SqrLength(way);
     }
 
     bool Recover(DefenseTeam& team, Island& island) {
@@ -252,7 +275,7 @@ private:
 
     void Move(DefenseTeam& team, Island& island, Vec3 fight, std::vector<GatherArea*>& taken) {
         const GatherArea* held = team.gatherArea();
-        if (held && Math::SqrLength(held->center() - fight) < CloseEnough * CloseEnough) {
+        if (held && Reach(held->center(), fight) < CloseEnough * CloseEnough) {
             taken.push_back(team.gatherArea());
             return;
         }
@@ -261,12 +284,12 @@ private:
         for (GatherArea* area : island.GatherAreas()) {
             if (!area->isEmpty() || std::find(taken.begin(), taken.end(), area) != taken.end())
                 continue;
-            if (const float distance = Math::SqrLength(area->center() - fight); distance < bestDistance) {
+            if (const float distance = Reach(area->center(), fight); distance < bestDistance) {
                 best = area;
                 bestDistance = distance;
             }
         }
-        if (!best || (held && Math::SqrLength(held->center() - fight) <= bestDistance))
+        if (!best || (held && Reach(held->center(), fight) <= bestDistance))
             return;
         taken.push_back(best);
         _field.DoSelectTeam(&team);
@@ -292,6 +315,27 @@ private:
     DefenseTeam* _pendingTeam = nullptr;
 };
 
+// Presses, through the player's input path, the skill button of a commander card whose rage is full; true when the
+// press cast the skill. One press a look, since a press takes a moment of game time.
+bool CastFullSkill(Driver& driver) {
+    BattleWindow* hud = BattleWindow::Find();
+    if (!hud)
+        return false;
+    for (BattleCommanderUI* card : hud->node().GetComponentsInChildren<BattleCommanderUI>()) {
+        Node& button = card->SkillButton().node();
+        if (card->IsAutoSkillOn() || card->rageScale() < 1 || !WindowPaths::IsPressable(button))
+            continue;
+        const Vec2 point = WindowPaths::CentreOf(button);
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerMove, .position = point});
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerDown, .position = point});
+        driver.StepSeconds(PressSeconds);
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerUp, .position = point});
+        driver.StepFrames(1);
+        return card->rageScale() < 1;
+    }
+    return false;
+}
+
 void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
     arguments.ExpectCount(0, 1);
     const double limit = arguments.size() == 1 ? arguments.Number(0) : AutoplaySeconds;
@@ -300,6 +344,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
         throw DriveError("no battle is running");
     Battlefield& field = LiveField();
     Autoplayer player(field);
+    int skills = 0;
     const double start = Time::preciseTime();
     while (Time::preciseTime() - start < limit) {
         GameManager* live = GameManager::Find();
@@ -310,6 +355,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
         player.Think();
         driver.StepFrames(2);
         player.FinishRecover();
+        skills += CastFullSkill(driver) ? 1 : 0;
         driver.StepSeconds(ThinkSeconds);
     }
     const StarRating* stars = field.starRating();
@@ -318,6 +364,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
     answer.Set("result", !ended ? "timeout" : won ? "win" : "lose");
     answer.Set("seconds", ended ? stars->GetTimeEnd() : stars ? stars->GetTime() : 0.f);
     answer.Set("stars", won ? 1 + int(stars->AllHouseSurvived()) + int(stars->CompleteOnTime()) : 0);
+    answer.Set("skills", skills);
 }
 
 } // namespace

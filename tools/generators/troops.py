@@ -80,9 +80,11 @@ SOLDIER_CLASS = {
 
 # A class's kind config, shared by the commander and its soldiers: attack, chase and sight ranges, scan, how long it
 # waits before its first blow, whether it runs at a target in line, the gathering stop chance, and the archer extras.
+# Shields step out to a raider within their short chase, or a torch thrower that stands off a house a few metres from
+# them would burn it down unopposed; spears hold their ground.
 DEFENDER_KIND = {
     "Sword": dict(attack=1.8, chase=14, sight=18, scan="Melee", idle=(0.2, 0.5), inline=True, stop=0.75),
-    "Shield": dict(attack=1.7, chase=7, sight=16, scan="Melee", idle=(0.5, 1.0), inline=False, stop=0.4),
+    "Shield": dict(attack=1.7, chase=7, sight=16, scan="Melee", idle=(0.5, 1.0), inline=True, stop=0.4),
     "Spear": dict(attack=2.6, chase=6, sight=16, scan="Melee", idle=(0.3, 0.7), inline=False, stop=0.4),
     "Bow": dict(attack=11, chase=4, sight=22, scan="Range", idle=(0.3, 0.8), inline=False, stop=0.3,
                 arrow=18, climb=0.06),

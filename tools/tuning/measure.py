@@ -5,16 +5,18 @@ For each level it finds the lowest level of the start lineup that wins with `aut
 what happens at that level when nobody touches the screen. The search walks each chapter and difficulty in order,
 starting from the level that won the one before, so it needs few battles; at most four drivers run at once.
 
-    measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--jobs 4]
+    measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--jobs 4] [--resume LOG]
 """
 
 import argparse
 import json
+import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor, as_completed
 from dataclasses import dataclass
 from pathlib import Path
+from threading import Lock
 
 ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
@@ -98,18 +100,19 @@ class Measure:
         windows = answers[-1]["windows"]
         return "win" if "Win" in windows else "lose" if "Lose" in windows else "timeout"
 
-    def chain(self, chapter, difficulty, only):
-        """The levels of one chapter at one difficulty, each search starting from the last level's answer."""
+    def chain(self, chapter, difficulty, only, done, measured):
+        """The levels of one chapter at one difficulty, each search starting from the last level's answer; `done` hears
+        each row as it is measured, and the rows of `measured` (by level) are taken as they stand."""
         rows, floor = [], 1
         for level in range(1, LEVELS[chapter] + 1):
-            row = self.search(chapter, level, difficulty, floor)
+            row = measured.get(level) or self.search(chapter, level, difficulty, floor)
             if row.lineup is not None:
                 floor = row.lineup
             if only is None or (chapter, level) in only:
                 rows.append(row)
-            print(f"{chapter}-{level} {difficulty}: lineup {row.lineup} in {row.seconds:.0f} s, "
-                  f"untouched {row.untouched}, {row.battles} battles, hung at {row.hung_at}", file=sys.stderr,
-                  flush=True)
+                done(row)
+            if level not in measured:
+                print(progress_line(row), file=sys.stderr, flush=True)
         return rows
 
     def search(self, chapter, level, difficulty, start):
@@ -156,6 +159,27 @@ class Measure:
         best = tried[high]
         untouched = self.untouched(chapter, level, difficulty, high)
         return Row(chapter, level, difficulty, high, best.seconds, best.stars, untouched, len(tried) + 1)
+
+
+def progress_line(row):
+    return (f"{row.chapter}-{row.level} {row.difficulty}: lineup {row.lineup} in {row.seconds:.0f} s, "
+            f"untouched {row.untouched}, {row.battles} battles, hung at {row.hung_at}")
+
+
+PROGRESS = re.compile(r"(\d+)-(\d+) (\w+): lineup (\w+) in (\d+) s, untouched (\S+), (\d+) battles, hung at (\w+)")
+
+
+def read_progress(path):
+    """The rows that an earlier run wrote to its standard error, by chain and level."""
+    measured = {}
+    for line in Path(path).read_text().splitlines():
+        if match := PROGRESS.fullmatch(line.strip()):
+            chapter, level, difficulty, lineup, seconds, untouched, battles, hung = match.groups()
+            number = lambda word: None if word == "None" else int(word)  # noqa: E731
+            row = Row(int(chapter), int(level), difficulty, number(lineup), float(seconds), 0, untouched, int(battles),
+                      number(hung))
+            measured.setdefault((row.chapter, difficulty), {})[row.level] = row
+    return measured
 
 
 def write_table(rows, path, commanders, top):
@@ -247,7 +271,8 @@ def summary(rows):
     return "\n".join([
         "## Summary",
         "",
-        f"- Won: {len(won)} of {len(rows)}; never ended: {sum(r.hung_at is not None for r in rows)}.",
+        f"- Measured: {len(rows)} of the campaign's {sum(LEVELS.values()) * len(DIFFICULTIES)}; won: {len(won)}; "
+        f"never ended: {sum(r.hung_at is not None for r in rows)}.",
         f"- From 1-4 on, the untouched lineup failed to win {untouched_lost} of {len(later)}.",
         f"- Battles outside 60 to 240 s: {len(short)}" +
         (" (" + ", ".join(f"{r.chapter}-{r.level} {r.difficulty} {r.seconds:.0f} s" for r in short) + ")"
@@ -263,19 +288,28 @@ def main():
     parser.add_argument("--chapters", nargs="*", type=int, default=list(LEVELS))
     parser.add_argument("--jobs", type=int, default=4, choices=range(1, 5))
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--resume", help="the standard error of a run that stopped part-way: its rows are kept")
     arguments = parser.parse_args()
     only = {tuple(int(n) for n in item.split("-")) for item in arguments.only} if arguments.only else None
     commanders, top = start_commanders(), max_lineup_level()
     measure = Measure(arguments.drive, commanders, top, arguments.seed)
     chains = [(c, d) for c in arguments.chapters for d in DIFFICULTIES]
-    # The longest chains first, so that the four drivers finish together.
-    chains.sort(key=lambda chain: -LEVELS[chain[0]])
-    rows = []
-    with ThreadPoolExecutor(arguments.jobs) as pool:
-        # The table is rewritten as each chain ends, so that a long run shows what it has so far.
-        for done in as_completed([pool.submit(measure.chain, *chain, only) for chain in chains]):
-            rows += done.result()
+    measured = read_progress(arguments.resume) if arguments.resume else {}
+    # A fresh run takes the longest chains first, so that the four drivers finish together; a resumed one the chains
+    # with the least left to do, so that whole chains are done should it have to stop again.
+    left = {chain: LEVELS[chain[0]] - len(measured.get(chain, {})) for chain in chains}
+    chains.sort(key=lambda chain: left[chain] if arguments.resume else -left[chain])
+    rows, lock = [], Lock()
+
+    def done(row):
+        # The table is rewritten as each row is measured, so that a long run shows what it has so far.
+        with lock:
+            rows.append(row)
             write_table(rows, Path(arguments.out), commanders, top)
+
+    with ThreadPoolExecutor(arguments.jobs) as pool:
+        for chain in as_completed([pool.submit(measure.chain, *chain, only, done, measured.get(chain, {})) for chain in chains]):
+            chain.result()
     print(summary(rows))
 
 

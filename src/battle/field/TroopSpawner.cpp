@@ -101,6 +101,7 @@ std::unique_ptr<AttackCrew> TroopSpawner::MakeCrew(AttackSide& side, const WaveB
         throw std::runtime_error("the boat template '" + boats[boatID] + "' is not loaded or has no Boat");
 
     auto crew = std::make_unique<AttackTeam>();
+    boat->SetConfig(_config.Boat());
     boat->Setup(crew.get(), waveBoat, boatID);
     const std::string& raiderKey = _config.TroopAssets().GetAttackerAR(waveBoat.attackerID());
     const TroopStatConfig& unit = _config.Troops().GetTroop(waveBoat.attackerID()).Stat();

@@ -80,6 +80,12 @@ Task<> AttackSide::StartCommonBoat(WaveBoatConfigV2 boat, CancelToken cancel) {
         std::unique_ptr<AttackCrew> crew = _crewMaker(*this, boat);
         if (!crew)
             throw std::runtime_error("no crew for boat " + boat.ToString());
+        if (crew->TroopCount() == 0) {
+            // Nothing would ever end a crew that nobody is in, nor the wave that waits for it.
+            crew->SinkBoat();
+            throw std::runtime_error("not one raider could be made for boat " + boat.ToString() +
+                                     "; the crew counts as gone");
+        }
         AddTeam(std::move(crew));
     } catch (const std::exception& error) {
         Log::Error("AttackSide StartWaves Exception {0}", error.what());

@@ -32,6 +32,7 @@ Task<> DefenseSide::Deploy() {
             if (area->isEmpty())
                 _freeStartAreas.push_back(area);
     std::vector<Task<>> setups;
+    _deploying = true;
     for (size_t i = 0; i < _startTeams.size(); ++i) {
         GatherArea* area = TakeStartArea();
         if (!area) {
@@ -44,6 +45,9 @@ Task<> DefenseSide::Deploy() {
             co_await NextFrame();
     }
     co_await WhenAll(setups);
+    _deploying = false;
+    if (Teams().empty() && !DeadTeams().empty())
+        OnAllTeamDie();
 }
 
 Task<> DefenseSide::DeployNewTeamDuringBattle(DefenseTeam::Spec spec) {
@@ -123,7 +127,8 @@ std::vector<std::pair<CommanderID, float>> DefenseSide::GetTotalDamageCommanderD
 }
 
 void DefenseSide::OnAllTeamDie() {
-    RequestLose();
+    if (!_deploying)
+        RequestLose();
 }
 
 void DefenseSide::RequestLose() {

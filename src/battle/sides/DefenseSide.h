@@ -48,6 +48,8 @@ private:
     std::vector<DefenseTeam::Spec> _startTeams;
     std::vector<GatherArea*> _freeStartAreas;
     BattlePassiveSkillTree _skillTree;
+    // While the start teams come on, one that could not be made is not yet the last.
+    bool _deploying = false;
 };
 
 } // namespace ostrabay

@@ -69,6 +69,13 @@ Task<> DefenseTeam::Deploy(Spec spec, Ref<GatherArea> startArea) {
         if (!startArea)
             co_return;
     }
+    if (n > 0 && TroopCount() == 0 && IsAlive()) {
+        // Nothing would ever end a team that nobody is in.
+        Log::Error("DefenseTeam | team {0} could make none of its {1} troops; it counts as lost", _spec.teamID, n);
+        OnTeamGone();
+        OnAllTroopsGone();
+        co_return;
+    }
     SetTargetToArea(nullptr);
     _totalDamageCommanderDealt = 0;
     GatherTo(startArea.get());
@@ -169,8 +176,11 @@ void DefenseTeam::OnTroopDie(Troop& troop) {
             if (!member->IsCommander() && member != &troop)
                 if (DefenderOrders* orders = OrdersOf(*member))
                     orders->CommandSuicide();
-    if (IsAlive())
-        return;
+    if (!IsAlive())
+        OnAllTroopsGone();
+}
+
+void DefenseTeam::OnAllTroopsGone() {
     SetTargetToArea(nullptr);
     // A team that died on its way into a house must not keep that house for itself.
     if (_retreatHouse) {

@@ -90,6 +90,8 @@ public:
 
 private:
     Task<> Deploy(Spec spec, Ref<GatherArea> startArea);
+    // The last troop is gone: the team lets go of its area and house, and the battlefield hears of it.
+    void OnAllTroopsGone();
     void PlaceTroopImmediatelyToArea(Troop& troop, const GatherArea& area, Vec3 anchor);
     Task<> RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, HouseRecoverID recoverID, int teamCount);
     // The area a revived team gathers to: its own, else a free start area, else the nearest free area.

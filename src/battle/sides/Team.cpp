@@ -35,8 +35,11 @@ void Team::OnTroopDie(Troop& troop) {
         return;
     _troops.erase(found);
     _side->OnTroopDie(troop);
-    if (!_troops.empty())
-        return;
+    if (_troops.empty())
+        OnTeamGone();
+}
+
+void Team::OnTeamGone() {
     _side->OnTeamDie(*this);
     _isAlive = false;
 }

@@ -50,6 +50,9 @@ public:
     int CommanderIndex() const { return _commanderIndex; }
 
 protected:
+    // The side hears that the team is gone, then it reads as dead: after its last troop, or when none could be made.
+    void OnTeamGone();
+
     ostrabay::Side* _side = nullptr;
     ostrabay::Side* _opponentSide = nullptr;
     bool _isAlive = false;

@@ -1,4 +1,5 @@
-// How a raider boat rams the shore, and the knocks that its ramming gives the defenders near its prow.
+// How a raider boat rams the shore, and the knocks that its ramming gives the defenders near its prow: one config,
+// content/config/Boat.json, that every boat takes when it is launched.
 #pragma once
 
 #include "data/troops/AttackEffectUnit.h"

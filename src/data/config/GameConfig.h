@@ -27,6 +27,7 @@ struct AssetHolder;
 struct AudioConfig;
 struct AutoShowPopupConfigAsset;
 struct BattlePassConfig;
+struct BoatConfig;
 struct BossRaidConfigAsset;
 struct CampaignConfig;
 struct ChristmasConfigAsset;
@@ -113,6 +114,7 @@ public:
     CommonConfig& Common() const { return Get<CommonConfig>(); }
     EffectsConfig& Effects() const { return Get<EffectsConfig>(); }
     FogsConfig& Fogs() const { return Get<FogsConfig>(); }
+    BoatConfig& Boat() const { return Get<BoatConfig>(); }
     AudioConfig& Audio() const { return Get<AudioConfig>(); }
     TutorialConfig& Tutorial() const { return Get<TutorialConfig>(); }
     ShopConfig& Shop() const { return Get<ShopConfig>(); }

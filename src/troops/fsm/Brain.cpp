@@ -148,9 +148,12 @@ bool Brain::RangeUnitIsTargetNotBlockedByMap(Vec3 source, Troop& target) const {
     return !blocked(source, arc.top) && !blocked(arc.top, arc.end);
 }
 
+float Brain::AttackReach(const Troop& /*target*/) const {
+    return _troop->RealtimeStat().rangeAttack();
+}
+
 bool Brain::CanKeepAttacking(Troop& target) const {
-    if (!target.IsTargetable() ||
-        glm::distance(_troop->Position(), target.Position()) >= _troop->RealtimeStat().rangeAttack())
+    if (!target.IsTargetable() || glm::distance(_troop->Position(), target.Position()) >= AttackReach(target))
         return false;
     if (_troop->Stat().ExtraAI().scanType() != ScanType::Range)
         return true;

@@ -63,8 +63,10 @@ public:
     bool RangeUnitMayCheckMapBlock() const;
     // Whether a throw from `source` reaches `target` without striking the map on the way up or down.
     bool RangeUnitIsTargetNotBlockedByMap(Vec3 source, Troop& target) const;
-    // The target can still be fought: targetable, within attack range and, for ranged units, not behind the map.
+    // The target can still be fought: targetable, within reach and, for ranged units, not behind the map.
     bool CanKeepAttacking(Troop& target) const;
+    // How near the target must stand to be struck: the troop's attack range, unless its kind of brain says more.
+    virtual float AttackReach(const Troop& target) const;
     // Where to step back to after an attack, away from the enemies close by; none to stand still.
     std::optional<Vec3> BackwardPoint() const;
 

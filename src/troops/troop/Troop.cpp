@@ -429,6 +429,18 @@ void Troop::SetAsTargetNotify(Troop& hunter) {
     _hunters.emplace_back(&hunter);
 }
 
+std::vector<Troop*> Troop::Hunters() const {
+    std::vector<Troop*> hunters;
+    for (const Ref<Troop>& hunter : _hunters)
+        if (Troop* living = hunter.get())
+            hunters.push_back(living);
+    return hunters;
+}
+
+bool Troop::IsHuntedBy(const Troop& hunter) const {
+    return std::ranges::any_of(_hunters, [&](const Ref<Troop>& h) { return h.get() == &hunter; });
+}
+
 void Troop::RemoveAsTargetNotify(Troop& hunter) {
     const auto found = std::ranges::find_if(_hunters, [&](const Ref<Troop>& h) { return h.get() == &hunter; });
     if (found != _hunters.end())

@@ -122,6 +122,8 @@ public:
     void SetAsTargetNotify(Troop& hunter);
     void RemoveAsTargetNotify(Troop& hunter);
     int HunterCount() const { return static_cast<int>(_hunters.size()); }
+    std::vector<Troop*> Hunters() const;
+    bool IsHuntedBy(const Troop& hunter) const;
     virtual void OnCurrentTargetDie() {}
     void OnForceProjectileHitMap() override;
 
@@ -137,6 +139,7 @@ public:
     TroopStat& StatV2() { return *_statV2; }
     const TroopStat& StatV2() const { return *_statV2; }
     TroopRealtimeStat& RealtimeStat() { return _realtimeStat; }
+    const TroopRealtimeStat& RealtimeStat() const { return _realtimeStat; }
     Health& health() { return _health; }
     TroopIntrinsic& Intrinsic() { return _intrinsic; }
     AgentHandler& agentHandler() { return _agentHandler; }

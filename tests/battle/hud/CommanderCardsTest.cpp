@@ -10,9 +10,11 @@
 #include "commanders/views/CommanderIconPuppet.h"
 #include "data/config/GameConfig.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "home/stage/HomeStageDefender.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
@@ -153,6 +155,43 @@ TEST_F(CommanderCardsTest, TheReviveStripPausesTheBattleAndRevivesForAnItem) {
     EXPECT_EQ(revived[0], &team);
     EXPECT_EQ(Shortcut::Inventory()->GetQuantity(RewardID::Revive, 0), 1);
     TimescaleService::Current().Reset();
+}
+
+TEST_F(CommanderCardsTest, TheReviveStripShowsTheFallenCommandersModelAndKeepsItForItsNextFall) {
+    BattleReviveUI& strip = hud->ReviveUI();
+    DefenseTeam& swords = *defense.DefenseTeams()[0];
+    DefenseTeam& bows = *defense.DefenseTeams()[1];
+    hud->OnReviveButtonPressed(swords);
+    RunFor(1);
+    HomeStageDefender* sword = strip.activeCommander();
+    ASSERT_NE(sword, nullptr) << "no model loaded";
+    EXPECT_TRUE(sword->node().activeInHierarchy());
+    EXPECT_TRUE(IsShown("commanderView"));
+    EXPECT_FALSE(IsShown("commanderIcon"));
+    ASSERT_NE(strip.commanderCamera(), nullptr);
+    EXPECT_TRUE(strip.commanderCamera()->drawsToTexture());
+    EXPECT_TRUE(strip.commanderCamera()->node().activeInHierarchy());
+
+    strip.Hide();
+    EXPECT_FALSE(sword->node().activeInHierarchy());
+    EXPECT_FALSE(strip.commanderCamera()->node().activeInHierarchy()) << "a closed strip draws nothing";
+
+    hud->OnReviveButtonPressed(bows);
+    RunFor(1);
+    HomeStageDefender* bow = strip.activeCommander();
+    ASSERT_NE(bow, nullptr);
+    EXPECT_NE(bow, sword);
+    EXPECT_FALSE(sword->node().activeSelf());
+    strip.Hide();
+
+    // The model already loaded shows at once.
+    hud->OnReviveButtonPressed(swords);
+    EXPECT_EQ(strip.activeCommander(), sword);
+    EXPECT_TRUE(sword->node().activeInHierarchy());
+    EXPECT_FALSE(bow->node().activeSelf());
+    strip.Hide();
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
 }
 
 TEST_F(CommanderCardsTest, AnAdRewardAfterTheStripClosedRevivesNothing) {

@@ -55,13 +55,16 @@ protected:
         side.onCurrentWaveEnd.Add(&heard, [this] { ++waveEnds; });
     }
 
-    // Each wave lists its boats' delays; a negative one marks a boat that cannot be made, after the same delay.
+    // Each wave lists its boats' delays; a negative one marks a boat that cannot be made, after the same delay, and
+    // one above `EmptyCrew` a boat none of whose raiders can be made, after that much more.
+    static constexpr float EmptyCrew = 100;
     void Prepare(const std::vector<std::vector<float>>& delays) {
         std::vector<WaveConfigV2> waves;
         for (const std::vector<float>& wave : delays) {
             std::vector<WaveBoatConfigV2> boats;
             for (float delay : wave)
-                boats.emplace_back(AttackerID::S1_MilitiaA, delay < 0 ? 0 : 2, std::abs(delay), 1, 0, paths);
+                boats.emplace_back(AttackerID::S1_MilitiaA, delay < 0 ? 0 : 2, std::fmod(std::abs(delay), EmptyCrew),
+                                   delay >= EmptyCrew ? 0 : 1, 0, paths);
             waves.emplace_back(std::move(boats));
         }
         side.PrepareBattle(nullptr, nullptr, &defense, config, WavesConfigV2(std::move(waves)),
@@ -73,7 +76,7 @@ protected:
             throw std::runtime_error("the hull is missing");
         auto crew = std::make_unique<FakeCrew>();
         crew->Setup(attack);
-        for (int i = 0; i < boat.Quantity(); ++i)
+        for (int i = 0; i < boat.Quantity() && boat.AttackerLevel() > 0; ++i)
             crew->OnTroopBorn(Node::Create("Raider").AddComponent<InertTroop>());
         crew->launchedAt = Time::time();
         crews.push_back(crew.get());
@@ -145,6 +148,8 @@ TEST_F(AttackSideTest, AFinalWaveThatLeavesNoCrewStillWins) {
     const Case cases[] = {
         {"empty final wave", {{0}, {}}, 0, 0},
         {"final boat fails after the others died", {{0}, {0, -3}}, 0, 1},
+        {"final crew has no raider", {{0}, {0, EmptyCrew + 3}}, 0, 1},
+        {"a crew with no raider holds no wave open", {{EmptyCrew}, {0}}, 0, 1},
         {"skipped past the last wave", {{0}}, 1, 0},
     };
     for (const Case& c : cases) {

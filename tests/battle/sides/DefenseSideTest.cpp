@@ -41,6 +41,13 @@ protected:
         return spec;
     }
 
+    // A team none of whose troops can be made.
+    static DefenseTeam::Spec Unmakeable(int id, int troops) {
+        DefenseTeam::Spec spec = Spec(id, troops);
+        spec.makeMember = [](DefenseTeam&, bool) -> Defender* { return nullptr; };
+        return spec;
+    }
+
     void Deploy(std::vector<DefenseTeam::Spec> teams) {
         side.PrepareBattle(nullptr, built.island, nullptr, config, ModeID::Story, std::move(teams));
         side.Deploy();
@@ -123,6 +130,21 @@ TEST_F(DefenseSideTest, ADeadTeamFreesItsAreaAndItsHouseAndTheLastOneLosesTheBat
     Kill(first);
     EXPECT_TRUE(firstArea->isEmpty());
     EXPECT_EQ(side.losses, 1);
+}
+
+TEST_F(DefenseSideTest, ATeamNoneOfWhoseTroopsCanBeMadeCountsAsLost) {
+    Deploy({Unmakeable(1, 3), Spec(2, 2)});
+    EXPECT_FALSE(side.IsThisTeamSurvive(1));
+    ASSERT_TRUE(side.IsThisTeamSurvive(2));
+    EXPECT_FALSE(log.TakeErrors().empty());
+    EXPECT_EQ(side.losses, 0);
+    Kill(*side.DefenseTeams().back());
+    EXPECT_EQ(side.losses, 1) << "the last team standing was the last team";
+
+    side.losses = 0;
+    Deploy({Unmakeable(3, 3)});
+    EXPECT_EQ(side.losses, 1);
+    EXPECT_FALSE(log.TakeErrors().empty());
 }
 
 } // namespace

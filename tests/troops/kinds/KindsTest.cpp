@@ -23,6 +23,7 @@
 #include "troops/kinds/DefenderKinds.h"
 #include "troops/scan/ScanHelper.h"
 #include "troops/skills/SkillFixture.h"
+#include "troops/skills/raiders/ActiveSkillS1_InfantryA.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
 #include "troops/visual/TroopAnimator.h"
@@ -142,6 +143,11 @@ TEST_F(KindsTest, EveryKindsTemplateCarriesItsOwnComponent) {
         const auto* raider = made.GetComponent<Attacker>();
         ASSERT_NE(raider, nullptr) << key;
         EXPECT_THAT(typeid(*raider).name(), HasSubstr("Attacker" + std::string(EnumName(id)))) << key;
+    }
+    // The later infantry kinds cast once a life too, with the first one's skill.
+    for (AttackerID id : {AttackerID::S1_InfantryA, AttackerID::S3_InfantryB, AttackerID::S3_HuscarlA}) {
+        const auto* raider = Instantiate(Assets().GetAttackerAR(id)).GetComponent<Attacker>();
+        EXPECT_NE(dynamic_cast<const ActiveSkillS1_InfantryA*>(raider->ActiveSkill()), nullptr) << EnumName(id);
     }
     for (CommanderID id : EnumValues<CommanderID>())
         for (const std::string& key : {Assets().GetCommanderAR(id), Assets().GetDefenderAR(id)}) {

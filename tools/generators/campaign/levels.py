@@ -68,7 +68,9 @@ def level_rows(chapter, level, difficulty, docks):
     p = progress(chapter, level)
     kinds = [kind for kind, first in ROSTER[chapter] if first <= level]
     newest = max(ROSTER[chapter], key=lambda entry: entry[1] if entry[1] <= level else -1)[0]
-    waves = 3 + (level - 1) * 2 // count + (1 if chapter >= 3 else 0) + (1 if difficulty == 2 else 0)
+    # Four waves at most: with the boats' run in, the landing and the fight, a wave takes some 40 s even against a
+    # lineup far above it, and a battle lasts one to four minutes. Later chapters climb by the raiders' level.
+    waves = min(4, 3 + (level - 1) * 2 // count + (1 if difficulty == 2 else 0))
     if chapter == 1 and level <= 3:
         waves = 3 + (1 if difficulty == 2 else 0)
     boss_level = level == count
@@ -83,8 +85,9 @@ def level_rows(chapter, level, difficulty, docks):
         for boat in range(size):
             # The newest kind leads the level's waves; the others take turns.
             kind = newest if (boat + wave) % 3 == 0 or len(kinds) == 1 else kinds[(boat * 5 + wave * 3 + level) % len(kinds)]
-            # Raiders grow in number slowly; their level carries most of the climb.
-            quantity = 2 + min(10, p // 10 + wave // 2 + difficulty + boat % 2)
+            # Raiders grow in number slowly, and not at all after the second chapter: their level carries the climb.
+            # Against a crowd of torch throwers a house falls before any team can reach them all.
+            quantity = 2 + min(10, min(2, p // 10) + wave // 2 + difficulty + boat % 2)
             if chapter == 1 and level <= 3 and difficulty == 0:
                 # The first lessons: two raiders a boat, three in the last wave.
                 quantity = 2 + (1 if wave >= 3 else 0)
@@ -117,7 +120,8 @@ def item(kind, amount):
 def rewards(chapter, level, difficulty):
     p = progress(chapter, level)
     scale = [1, 1.6, 2.4][difficulty]
-    coins = round((300 + 90 * p) * scale / 10) * 10
+    # Lineups grow dearer with every level, so the first win pays more the further it lies.
+    coins = round((300 + 90 * p + 4 * p * p) * scale / 10) * 10
     gems = round((10 + p // 2) * scale)
     first = [item("Coin", coins), item("Gem", gems)]
     if chapter == 1 and level <= 2 and difficulty == 0:
@@ -134,7 +138,7 @@ def rewards(chapter, level, difficulty):
         "firstRewardWin": first,
         "rewardWin": [item("Coin", coins // 3)],
         "rewardLost": [],
-        "firstWinCommanderCard": 5 + chapter - 1 + difficulty,
+        "firstWinCommanderCard": 5 + p // 6 + difficulty,
         "winCommanderCard": 1 + difficulty,
         "RateReward": chance,
         "rewardRequipment": [item("Gem", 5 + gems // 2), item("Coin", coins // 2), item("Gem", 10 + gems)],

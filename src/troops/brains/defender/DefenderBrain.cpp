@@ -21,6 +21,9 @@
 #include "troops/troop/TroopTeam.h"
 #include "troops/visual/TroopAnimator.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ostrabay {
 
 namespace {
@@ -35,6 +38,11 @@ bool IsZero(Vec3 v) {
 float SquaredDistance(Vec3 a, Vec3 b) {
     const Vec3 d = a - b;
     return glm::dot(d, d);
+}
+
+// A melee raider whose current target is this defender.
+bool StrikesInMelee(const Troop& raider, const Troop& defender) {
+    return raider.Stat().ExtraAI().scanType() != ScanType::Range && defender.IsHuntedBy(raider);
 }
 
 } // namespace
@@ -258,6 +266,27 @@ Attacker* DefenderBrain::RangeScanTarget(float range, Vec3 source) {
         }
     }
     return best;
+}
+
+float DefenderBrain::AttackReach(const Troop& target) const {
+    const float own = troop().RealtimeStat().rangeAttack();
+    return StrikesInMelee(target, troop()) ? std::max(own, target.RealtimeStat().rangeAttack()) : own;
+}
+
+Attacker* DefenderBrain::NearestStriker() const {
+    Attacker* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (Troop* hunter : troop().Hunters()) {
+        auto* raider = dynamic_cast<Attacker*>(hunter);
+        if (!raider || !raider->IsTargetable() || raider->IsOnBoat() || !StrikesInMelee(*raider, troop()))
+            continue;
+        const float distance = glm::distance(raider->Position(), troop().Position());
+        if (distance <= raider->RealtimeStat().rangeAttack() && distance < nearestDistance) {
+            nearest = raider;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void DefenderBrain::ChaseNearAreaOrDecide() {

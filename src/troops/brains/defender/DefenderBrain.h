@@ -45,6 +45,11 @@ public:
     void OnReachDestination();
     // The raider to fight; a zero source stands for the troop itself.
     Attacker* ScanTarget(float range, Vec3 customSource, bool meleeScanOnBoat);
+    // A defender holding its line does not step out to a raider with a longer weapon: a melee raider striking it is
+    // within reach from wherever it strikes, or the two would stand there for ever.
+    float AttackReach(const Troop& target) const override;
+    // The nearest melee raider ashore that strikes this defender from within its own attack range.
+    Attacker* NearestStriker() const;
 
     void OnDecisionFree();
     void OnGatherDone();

@@ -33,15 +33,10 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
     const bool chases = self.extraAIDefender().runToTargetWhenInLine();
     const bool attackAllowed = chases || Time::time() >= self.completeGatherTime() + _delayToAttack;
     Attacker* target = self.ScanTarget(me.RealtimeStat().rangeSight(), self.AreaCentre(), true);
-    if (!target) {
-        if (subState() == ReadyFight)
-            self.TransitionTo(EState::Idle, Idle);
-        return;
-    }
     const bool meleeUnit = me.Stat().ExtraAI().scanType() != ScanType::Range;
-    if (!meleeUnit || !target->IsOnBoat()) {
+    if (target && (!meleeUnit || !target->IsOnBoat())) {
         const float distance = glm::distance(target->Position(), me.Position());
-        if (distance <= me.RealtimeStat().rangeAttack() && attackAllowed) {
+        if (distance <= self.AttackReach(*target) && attackAllowed) {
             self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(target));
             return;
         }
@@ -49,6 +44,16 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
             self.TransitionTo(EState::Run, DefenderRun::Enemy, false, Ref<Attacker>(target));
             return;
         }
+    }
+    // The scan looks out from the area, and may miss or pass over the raider that strikes this defender.
+    if (Attacker* striker = attackAllowed ? self.NearestStriker() : nullptr) {
+        self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(striker));
+        return;
+    }
+    if (!target) {
+        if (subState() == ReadyFight)
+            self.TransitionTo(EState::Idle, Idle);
+        return;
     }
     me.RequestRotationTo(target->Position() - me.Position(), troopKey());
     if (subState() == Idle)

@@ -87,14 +87,23 @@ void DefenderRun::OnUpdate(bool allowHeavyTask) {
     DefenderBrain& self = defenderBrain();
     Troop& me = troop();
     switch (subState()) {
-    case Gather:
-        if (allowHeavyTask && _canStopWhenGathering && Time::time() > _stopWhenGatheringMinTime)
-            if (Attacker* target = self.ScanTarget(me.RealtimeStat().rangeAttack(), Vec3{0}, false)) {
-                // The gather order stays: the fight's end brings the defender back on its way.
-                self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(target));
-                return;
-            }
+    case Gather: {
+        if (!allowHeavyTask)
+            break;
+        Attacker* target = _canStopWhenGathering && Time::time() > _stopWhenGatheringMinTime
+                               ? self.ScanTarget(me.RealtimeStat().rangeAttack(), Vec3{0}, false)
+                               : nullptr;
+        // A raider striking the defender on its way is fought whatever the roll said: it may stand on the very
+        // spot that the defender makes for.
+        if (!target)
+            target = self.NearestStriker();
+        if (target) {
+            // The gather order stays: the fight's end brings the defender back on its way.
+            self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(target));
+            return;
+        }
         break;
+    }
     case Enemy: {
         const Attacker* target = _targetEnemy.get();
         const Vec3 centre = self.AreaCentre();

@@ -125,6 +125,13 @@ void AttackerRun::OnUpdate(bool allowHeavyTask) {
     }
     if (!brain().InState(EState::Run))
         return;
+    // A run to a house or a flight that its agent reports stuck ends where it stands, as if it had arrived: a raider
+    // waiting on a way it cannot walk would hold its wave open for ever.
+    const bool endsWhereItStands = subState() == AttackerBrain::RunHouse || subState() == AttackerBrain::RunEscape;
+    if (allowHeavyTask && endsWhereItStands && troop().agentHandler().isStucking()) {
+        OnReachDestination();
+        return;
+    }
     switch (subState()) {
     case AttackerBrain::RunHouse:
         if (allowHeavyTask && _stopWhenPikeBlockWay && self.ArePikesBlockingTheWay()) {

@@ -122,8 +122,9 @@ protected:
         return *stat;
     }
 
-    TestDefender& SpawnDefender(Vec3 at, const std::string& extraAI = "{}") {
-        const TroopStatConfig unit = Unit(SideID::Defense, extraAI);
+    TestDefender& SpawnDefender(Vec3 at, const std::string& extraAI = "{}", TroopStatRangeConfig range = {}) {
+        TroopStatConfig unit = Unit(SideID::Defense, extraAI);
+        unit._range = range;
         auto& troop = *PoolHelper::GetPoolableObject<TestDefender>(*defenderTemplate);
         troop.node().SetPosition(at);
         troop.SetupForTest(team, unit, Stat(unit), animations);
@@ -131,8 +132,9 @@ protected:
         return troop;
     }
 
-    EnemyRaider& SpawnRaider(Vec3 at, bool onBoat = false) {
-        const TroopStatConfig unit = Unit(SideID::Attack, "{}");
+    EnemyRaider& SpawnRaider(Vec3 at, bool onBoat = false, TroopStatRangeConfig range = {}) {
+        TroopStatConfig unit = Unit(SideID::Attack, "{}");
+        unit._range = range;
         auto& troop = *PoolHelper::GetPoolableObject<EnemyRaider>(*raiderTemplate);
         troop.node().SetPosition(at);
         troop.SetupForTest(raiders, unit, Stat(unit), animations);
@@ -254,6 +256,60 @@ TEST_F(DefenderBrainTest, AChaseEndsOnceTheRaiderLeavesTheChaseRangeOfTheArea) {
     EXPECT_FALSE(defender.Brain().InState(EState::Run, DefenderRun::Enemy));
     EXPECT_FALSE(defender.Brain().InState(EState::Attack));
     EXPECT_EQ(raider.HunterCount(), 0);
+}
+
+// A shield holding its line with a 1.7 m reach, struck by a raider from 1.77 m: the two stood there for ever.
+TEST_F(DefenderBrainTest, ADefenderInLineStrikesBackAtAMeleeRaiderStrikingItFromBeyondItsReach) {
+    struct Case {
+        const char* name;
+        Vec3 anchor;  // In the area, whose centre is 2.5 m in on both sides.
+        Vec3 towards; // The raider stands 1.77 m from the defender this way.
+        float sight;
+        bool struck;
+    };
+    const Vec3 outwards = Math::Normalized(Vec3(-1, 0, -1));
+    for (const Case& c : {Case{"only near", {2.5f, 0, 2.5f}, Math::Right, 20, false},
+                          Case{"struck", {2.5f, 0, 2.5f}, Math::Right, 20, true},
+                          Case{"struck where the area's watch does not reach", {0.5f, 0, 0.5f}, outwards, 3, true}}) {
+        SCOPED_TRACE(c.name);
+        TestDefender& defender = SpawnDefender({-12.5f, 0, 0}, R"({"_defender": {"_idleAttackDelay": [0, 0]}})",
+                                               TroopStatRangeConfig{1.7f, 10, c.sight});
+        defender.Brain().CommandGatherTo(*area, c.anchor);
+        RunFor(4);
+        ASSERT_TRUE(defender.Brain().InState(EState::Idle));
+        EnemyRaider& raider =
+            SpawnRaider(defender.Position() + c.towards * 1.77f, false, TroopStatRangeConfig{1.8f, 10, 20});
+        if (c.struck)
+            defender.SetAsTargetNotify(raider);
+        RunFor(3);
+        EXPECT_EQ(defender.Brain().InState(EState::Attack), c.struck);
+        EXPECT_EQ(raider.health().HealthLostPercent() > 0, c.struck);
+        raider.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        defender.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(1);
+    }
+    TakeKnockTableErrors();
+}
+
+TEST_F(DefenderBrainTest, ADefenderStruckOnItsWayToItsAreaFightsWhateverItsRollSaid) {
+    for (const bool struck : {false, true}) {
+        SCOPED_TRACE(struck ? "struck" : "only near");
+        TestDefender& defender =
+            SpawnDefender({-20, 0, 0}, R"({"_defender": {"_stopWhenGatheringRate": 0}})", TroopStatRangeConfig{1.7f});
+        EnemyRaider& raider = SpawnRaider({-20, 0, 1.2f}, false, TroopStatRangeConfig{1.8f});
+        if (struck)
+            defender.SetAsTargetNotify(raider);
+        defender.Brain().CommandGatherTo(*area, {2.5f, 0, 2.5f});
+        Step(20);
+        EXPECT_EQ(defender.Brain().InState(EState::Attack), struck);
+        EXPECT_TRUE(defender.Brain().gatherOrdered());
+        raider.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(5);
+        EXPECT_TRUE(defender.Brain().InState(EState::Idle)) << "back on its way once the raider is gone";
+        defender.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(1);
+    }
+    TakeKnockTableErrors();
 }
 
 TEST_F(DefenderBrainTest, ARetreatOrderedDuringAStunIsCarriedOutWhenTheStunEnds) {

@@ -225,6 +225,56 @@ TEST_F(AttackerBrainTest, TorchesItsHouseQuicklyFirstThenEveryThrowDelayUntilItF
     EXPECT_EQ(throws.size(), 3u);
 }
 
+// An agent that cannot move on is reported stuck after 3 s; the run to the house and the flight then end there.
+TEST_F(AttackerBrainTest, ARaiderStuckOnItsWayToAHouseOrInFlightGoesOnFromWhereItStands) {
+    const std::vector<GatherArea*> areas = Areas({{0, 0, 9}});
+    Island& island = Node::Create("Island").AddComponent<Island>();
+    House& house = Node::Create("House").AddComponent<House>();
+    house.SetTotalHealth(1000);
+    house.PrepareBattle(island, true);
+    AttackerBrain::SetWorld({.attackHouse = [](Attacker&, House&) {}, .gatherAreas = [areas] { return areas; }});
+    struct Case {
+        const char* name;
+        int run;
+        std::function<void(TestRaider&)> order;
+        std::pair<EState, int> after;
+    };
+    const Case cases[] = {
+        {"house",
+         AttackerBrain::RunHouse,
+         [&](TestRaider& raider) { BrainOf(raider).CommandTargetHouse(house, {-4, 0, 0}); },
+         {EState::Idle, AttackerBrain::IdleWaitAttackHouse}},
+        {"flight",
+         AttackerBrain::RunEscape,
+         [&](TestRaider& raider) {
+             TestSoldier& hitter = Spawn(defenders, raider.Position() - Vec3{3, 0, 0}, 10, 1000, 0, defenderTemplate);
+             raider.TakeDamageFrom(AttackHelper::CreateNormalAttack(hitter, raider));
+         },
+         {EState::Idle, AttackerBrain::IdleIdle}},
+    };
+    for (const Case& c : cases) {
+        TestRaider& raider = SpawnRaider(ScanType::Melee, 1000, {AttackerID::S4_AmbusherA, AttackerClassID::Ambusher});
+        Land(raider, {-8, 0, 12});
+        AttackerBrain& brain = BrainOf(raider);
+        c.order(raider);
+        ASSERT_TRUE(RunUntil([&] { return brain.InState(EState::Run, c.run); }, 30)) << c.name;
+        Step(2);
+        raider.node().GetComponent<NavMeshAgent>()->SetStopped(true);
+        const Vec3 held = raider.Position();
+        ASSERT_TRUE(RunUntil([&] { return !brain.InState(EState::Run, c.run); }, 400)) << c.name << " hangs";
+        EXPECT_TRUE(brain.InState(c.after.first, c.after.second)) << c.name;
+        EXPECT_LT(glm::distance(raider.Position(), held), 0.1f) << c.name;
+        for (Troop* troop : attack.troops)
+            troop->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        for (Troop* troop : defense.troops)
+            troop->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunUntil([] { return false; }, 150);
+        attack.troops.clear();
+        defense.troops.clear();
+    }
+    ExpectOnlyMissingKnockRows();
+}
+
 TEST_F(AttackerBrainTest, AnOrderGivenWhileKnockedBackWaitsForTheBlowToEnd) {
     TestRaider& raider = SpawnRaider();
     Land(raider);

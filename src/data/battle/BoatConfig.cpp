@@ -1,0 +1,9 @@
+#include "data/battle/BoatConfig.h"
+
+#include "data/config/ConfigMember.h"
+
+namespace ostrabay {
+
+REGISTER_CONFIG(BoatConfig, "Boat");
+
+} // namespace ostrabay
