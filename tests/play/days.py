@@ -187,7 +187,7 @@ ask("until CampaignWindow")
 check(pressable("CampaignWindow/buttonStart"), "the first level of chapter 2 cannot be started")
 tap("CampaignWindow/buttonPrev")
 tap("CampaignWindow/buttonNormal")
-check("Normal 1-1" in screen()["texts"] and pressable("CampaignWindow/buttonStart"),
+check("Normal 1 - 1" in screen()["texts"] and pressable("CampaignWindow/buttonStart"),
       f"chapter 1 on Normal is not open: {screen()['texts']}")
 close("CampaignWindow")
 tap("Home/buttonMapChest", 1)

@@ -21,6 +21,7 @@ constexpr float DoorDepth = 1.2f;
 constexpr float SeaMargin = 60;
 constexpr float MainHouseScale = 1;
 constexpr float FramingShare = 0.75f;
+constexpr std::string_view WinterPalette = "winter";
 
 struct Builder {
     const IslandMap& map;
@@ -68,9 +69,9 @@ struct Builder {
         }
     }
 
-    // Palms standing in the shallows at the outer corners of the shore.
+    // Palms standing in the shallows at the outer corners of the shore; none on a winter island.
     void AddShorePalms(int column, int row, Vec3 corner) {
-        if (map.IsLand(column, row) || Hash(column, row, 30) % 4 != 0)
+        if (map.palette() == WinterPalette || map.IsLand(column, row) || Hash(column, row, 30) % 4 != 0)
             return;
         int landNeighbours = 0;
         for (const Vec2i& step : {Vec2i(0, -1), Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, 1)})

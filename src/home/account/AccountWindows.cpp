@@ -14,11 +14,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/format/NumberText.h"
 #include "home/account/AccountController.h"
+#include "state/hub/GameController.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIBaseItem.h"
@@ -96,6 +99,9 @@ void UIAccount::Refresh() {
     // The template marks the name literal: a name is never read as markup.
     textName->SetText(account->UserName());
     textLevel->SetText(std::to_string(account->level + 1));
+    if (Label* power = textPower.get())
+        if (GameController* hub = Shortcut::Controller())
+            power->SetText(NumberExtensions::FormatNumber(hub->GetTeamPower(), 1));
     if (Image* bar = expProcess.get(); bar && config && !config->Get<AccountConfig>().account.empty()) {
         const int needed = config->Get<AccountConfig>().GetAccountData(account->level).exp;
         bar->SetFillAmount(needed > 0 ? std::clamp(static_cast<float>(account->exp) / needed, 0.f, 1.f) : 1.f);

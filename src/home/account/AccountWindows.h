@@ -39,11 +39,12 @@ private:
     Ref<Image> frameAvatar;
     Ref<Label> textName;
     Ref<Label> textLevel;
+    OptionalRef<Label> textPower; // the lineup's power
     OptionalRef<Image> expProcess;
     OptionalRef<Button> buttonAvatar;
     bool canClickButton = true;
 
-    FIELDS(UIAccount, icon, frameAvatar, textName, textLevel, expProcess, buttonAvatar, canClickButton)
+    FIELDS(UIAccount, icon, frameAvatar, textName, textLevel, textPower, expProcess, buttonAvatar, canClickButton)
 };
 
 class UIAvatarItem : public Component {

@@ -2,6 +2,7 @@
 
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterRequipment.h"
+#include "data/troops/Classify.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
@@ -12,15 +13,20 @@
 #include "engine/ui/Label.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
+#include "home/campaign/UIButtonTeam.h"
+#include "home/campaign/UICampaignLevel.h"
 #include "home/campaign/UICampaignRequipment.h"
+#include "home/campaign/UIEnemy.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIListBaseItem.h"
+#include "ui/swipe/UISwipeMenu.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ostrabay {
 
@@ -46,14 +52,15 @@ void CampaignWindow::OnCreate() {
     buttonPrev->onClick.Add(this, &CampaignWindow::OnClickButtonPrev);
     buttonNext->onClick.Add(this, &CampaignWindow::OnClickButtonNext);
     buttonStart->onClick.Add(this, &CampaignWindow::OnClickButtonStart);
-    buttonPrevLevel->onClick.Add(this, [this] {
-        SetLevelSelect(_levelSelect - 1);
-        Refresh();
-    });
-    buttonNextLevel->onClick.Add(this, [this] {
-        SetLevelSelect(_levelSelect + 1);
-        Refresh();
-    });
+    swipeMenu->OnChangeIndexSelect = [this](int) { Refresh(); };
+    // The row starts out just past the furthest level won, until it is placed on the level to show.
+    CampaignController* campaign = CampaignController::Find();
+    CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
+    if (chapter && chapter->MaxLevel() > 0)
+        swipeMenu->scrollbar().SetValue(campaign->LevelMax == chapter->MaxLevel() - 1
+                                            ? 0.f
+                                            : static_cast<float>(campaign->LevelMax + 1) /
+                                                  static_cast<float>(chapter->MaxLevel()));
     for (size_t index = 0; index < buttonDifficultys.size(); ++index)
         buttonDifficultys[index]->onClick.Add(
             this, [this, index] { OnClickLevelDifficulty(static_cast<LevelDifficulty>(index)); });
@@ -74,11 +81,15 @@ void CampaignWindow::OnShow(const std::any& showParam) {
     Refresh();
 }
 
+int CampaignWindow::LevelSelect() const {
+    return swipeMenu->indexSelect();
+}
+
 void CampaignWindow::SetLevelSelect(int level) {
     CampaignController* campaign = CampaignController::Find();
     CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
     const int count = chapter ? chapter->MaxLevel() : 0;
-    _levelSelect = std::clamp(level, 0, std::max(count - 1, 0));
+    swipeMenu->SetPosition(std::clamp(level, 0, std::max(count - 1, 0)), count);
 }
 
 void CampaignWindow::InitLevel() {
@@ -131,19 +142,22 @@ void CampaignWindow::Refresh() {
     CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
     if (!chapter)
         return;
-    SetLevelSelect(_levelSelect);
+    if (LevelSelect() >= chapter->MaxLevel())
+        SetLevelSelect(chapter->MaxLevel() - 1);
+    const int levelSelect = LevelSelect();
     const LevelDifficulty difficulty = campaign->ChapterDifficulty();
+    if (imageBG && static_cast<size_t>(difficulty) < spritesBG.size())
+        imageBG->SetSprite(spritesBG[static_cast<size_t>(difficulty)]);
     textName->SetText(chapter->ChapterName());
-    textLevel->SetText(Format("{0} {1}-{2}", CampaignController::DifficultyName(difficulty), chapter->ChapterId() + 1,
-                              _levelSelect + 1));
     for (size_t index = 0; index < goDifficultyActive.size(); ++index)
         if (goDifficultyActive[index])
             goDifficultyActive[index]->SetActive(static_cast<int>(index) == static_cast<int>(difficulty));
-    CampaignLevelController* level = chapter->GetLevel(difficulty, _levelSelect);
+    CampaignLevelController* level = chapter->GetLevel(difficulty, levelSelect);
     if (imageLevel)
         imageLevel->SetSprite(level ? level->GetIcon() : Sprite());
     if (textIsland)
         textIsland->SetText(level ? level->LevelId() : std::string());
+    RefreshEnemies(level);
     if (level) {
         if (UICampaignRequipment* requirements = campaignRequipment.get())
             requirements->SetData(*level, difficulty);
@@ -153,13 +167,19 @@ void CampaignWindow::Refresh() {
         if (UIListBaseItem* list = rewards.get())
             list->SetData(won ? level->Config().rewardWin : level->Config().firstRewardWin);
     }
+    swipeMenu->SetData(chapter->MaxLevel());
+    RefreshLevels(*chapter, difficulty);
     textEnergy->SetText(Format("x{0}", campaign->SpentEnergy.Amount));
-    const bool playable = campaign->CanPlay(chapter->ChapterId(), difficulty, _levelSelect);
+    const bool playable = campaign->CanPlay(chapter->ChapterId(), difficulty, levelSelect);
     buttonStart->node().SetActive(playable);
+    if (UIButtonTeam* team = buttonTeam.get()) {
+        team->node().SetActive(playable);
+        team->Refresh();
+    }
     textLockPlay->node().SetActive(!playable);
     if (playable)
         return;
-    if (_levelSelect > 0)
+    if (levelSelect > 0)
         textLockPlay->SetText(Term("ui/need_clear_previous_map"));
     else if (difficulty != LevelDifficulty::Easy)
         textLockPlay->SetText(
@@ -170,12 +190,52 @@ void CampaignWindow::Refresh() {
                                      CampaignController::DifficultyName(LevelDifficulty::Easy)));
 }
 
+void CampaignWindow::RefreshEnemies(const CampaignLevelController* level) {
+    // With more kinds than slots, the ones that matter most stay in view.
+    std::vector<AttackerID> kinds;
+    if (level) {
+        const auto leads = [](AttackerID kind) { return Classify::NVIsBoss(kind) || Classify::NVIsElite(kind); };
+        std::ranges::copy_if(level->AttackerIDs(), std::back_inserter(kinds), leads);
+        std::ranges::remove_copy_if(level->AttackerIDs(), std::back_inserter(kinds), leads);
+    }
+    for (size_t index = 0; index < enemies.size(); ++index) {
+        const bool shown = index < kinds.size();
+        enemies[index]->node().SetActive(shown);
+        if (shown)
+            enemies[index]->SetData(kinds[index]);
+    }
+}
+
+// Each slot of the swipe row: its level at this difficulty, whether it can be played, and whether it is still to be
+// cleared. On Normal and Hard a level counts as cleared once the run of levels before it reached the same difficulty.
+void CampaignWindow::RefreshLevels(CampaignChapterController& chapter, LevelDifficulty difficulty) {
+    CampaignController* campaign = CampaignController::Find();
+    for (int index = 0; index < static_cast<int>(campaignLevels.size()); ++index) {
+        UICampaignLevel* slot = campaignLevels[index].get();
+        CampaignLevelController* level = chapter.GetLevel(difficulty, index);
+        const bool shown = slot && level && index < chapter.MaxLevel();
+        if (slot)
+            slot->node().SetActive(shown);
+        if (!shown)
+            continue;
+        bool isLock = false;
+        if (difficulty == LevelDifficulty::Easy)
+            isLock = !level->UserData().IsPassed();
+        else if (index == 0)
+            isLock = difficulty != level->UserData().Difficulty();
+        else if (CampaignLevelController* previous = chapter.GetLevel(difficulty, index - 1))
+            isLock = level->UserData().Difficulty() != previous->UserData().Difficulty();
+        slot->SetData(*level, campaign->CanPlay(chapter.ChapterId(), difficulty, index), isLock);
+    }
+}
+
 void CampaignWindow::OnClickButtonStart() {
     CampaignController* campaign = CampaignController::Find();
     if (!campaign)
         return;
     const LevelDifficulty difficulty = campaign->ChapterDifficulty();
-    if (!campaign->CanPlay(campaign->ChapterSelect(), difficulty, _levelSelect)) {
+    const int levelSelect = LevelSelect();
+    if (!campaign->CanPlay(campaign->ChapterSelect(), difficulty, levelSelect)) {
         Shared<UIServices>().ShowNotification(Term("ui/need_clear_previous_map"));
         return;
     }
@@ -186,7 +246,7 @@ void CampaignWindow::OnClickButtonStart() {
     if (!GameUtils::CanSpentCurrency(campaign->SpentEnergy, true, false))
         return;
     GameUtils::SpentData(campaign->SpentEnergy, Format("play_mode_{0}", "Story"));
-    Starter()(campaign->ChapterSelect() + 1, _levelSelect + 1, difficulty);
+    Starter()(campaign->ChapterSelect() + 1, levelSelect + 1, difficulty);
     // One more start of this chapter and difficulty, which names the battle in analytics; it saves.
     if (ProgressData* data = Progress::data())
         data->analytic.GetBattleMode(ModeID::Story, difficulty, campaign->ChapterSelect()).StartMode();

@@ -2,18 +2,26 @@
 #pragma once
 
 #include "data/ids/ModeID.h"
+#include "engine/draw/Sprite.h"
 #include "ui/window/Window.h"
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace ostrabay {
 
 class Button;
+class CampaignChapterController;
 class Image;
 class Label;
 class CampaignController;
+class CampaignLevelController;
+class UIButtonTeam;
+class UICampaignLevel;
 class UICampaignRequipment;
+class UIEnemy;
+class UISwipeMenu;
 class UIListBaseItem;
 
 class CampaignWindow : public Window {
@@ -28,7 +36,9 @@ public:
     void OnClickButtonStart();
     void Refresh();
 
-    int LevelSelect() const { return _levelSelect; }
+    // The level chosen in the swipe row, from 0.
+    int LevelSelect() const;
+    // Moves the swipe row to that level, within the chapter.
     void SetLevelSelect(int level);
 
 protected:
@@ -39,28 +49,32 @@ protected:
 private:
     void InitLevel();
     void InitLevelDifficulty();
+    void RefreshLevels(CampaignChapterController& chapter, LevelDifficulty difficulty);
+    void RefreshEnemies(const CampaignLevelController* level);
 
     Ref<Label> textName;
-    Ref<Label> textLevel;
     Ref<Label> textEnergy;
     Ref<Label> textLockPlay;
     Ref<Button> buttonStart;
     Ref<Button> buttonPrev;
     Ref<Button> buttonNext;
-    Ref<Button> buttonPrevLevel;
-    Ref<Button> buttonNextLevel;
-    std::vector<Ref<Button>> buttonDifficultys; // By difficulty.
+    Ref<UISwipeMenu> swipeMenu;
+    std::vector<Ref<UICampaignLevel>> campaignLevels; // one for each slot of the swipe row
+    std::vector<Ref<Button>> buttonDifficultys;       // By difficulty.
     std::vector<OptionalRef<Node>> goDifficultyActive;
     OptionalRef<Image> imageLevel; // The island's picture.
     OptionalRef<Label> textIsland; // Its name.
     OptionalRef<UICampaignRequipment> campaignRequipment;
     OptionalRef<UIListBaseItem> rewards;
     OptionalRef<Node> goFirstClear;
-    int _levelSelect = 0;
+    OptionalRef<UIButtonTeam> buttonTeam; // opens the commander pick
+    OptionalRef<Image> imageBG;
+    std::vector<Sprite> spritesBG;     // By difficulty.
+    std::vector<Ref<UIEnemy>> enemies; // The level's raider kinds, bosses and elites first; the rest hidden.
 
-    FIELDS(CampaignWindow, textName, textLevel, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext,
-           buttonPrevLevel, buttonNextLevel, buttonDifficultys, goDifficultyActive, imageLevel, textIsland,
-           campaignRequipment, rewards, goFirstClear)
+    FIELDS(CampaignWindow, textName, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext, swipeMenu,
+           campaignLevels, buttonDifficultys, goDifficultyActive, imageLevel, textIsland, campaignRequipment, rewards,
+           goFirstClear, buttonTeam, imageBG, spritesBG, enemies)
 };
 
 } // namespace ostrabay

@@ -137,6 +137,8 @@ void MapChestWindow::OnShow(const std::any& showParam) {
 
 void MapChestWindow::Refresh() {
     const auto difficulty = static_cast<LevelDifficulty>(_indexDifficulty);
+    if (imageBg && _indexDifficulty < static_cast<int>(spritesBg.size()))
+        imageBg->SetSprite(spritesBg[_indexDifficulty]);
     for (int chapter = 0; chapter < static_cast<int>(chapters.size()); ++chapter)
         chapters[chapter]->SetData(chapter, difficulty);
     for (int index = 0; index < static_cast<int>(buttonTabs.size()); ++index)

@@ -83,9 +83,11 @@ protected:
 private:
     std::vector<Ref<UIMapChestChapter>> chapters;
     std::vector<Ref<UIBaseButton>> buttonTabs;
+    OptionalRef<Image> imageBg;
+    std::vector<Sprite> spritesBg; // By difficulty.
     int _indexDifficulty = 0;
 
-    FIELDS(MapChestWindow, chapters, buttonTabs)
+    FIELDS(MapChestWindow, chapters, buttonTabs, imageBg, spritesBg)
 };
 
 class UIMapChestDetail : public Component {

@@ -69,6 +69,9 @@ void HomeWindow::Refresh() {
     WindowTab::Refresh();
     if (Node* top = goTop.get())
         top->SetActive(tabIndex() != static_cast<int>(HomeTabType::SkillTree));
+    // No line before the first tab, nor between the lit tab and the next.
+    for (int index = 0; index < static_cast<int>(goLines.size()); ++index)
+        goLines[index]->SetActive(index != 0 && index != tabIndex() + 1);
     // The gear detail window asks whether it stands over the heroes tab.
     Shared<GameSetup>().IsShowHero = tabIndex() == static_cast<int>(HomeTabType::Commander);
     ShowLock(goSkillTreeLock, textLockSkillTree, FeatureType::SkillTree);

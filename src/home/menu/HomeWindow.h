@@ -3,6 +3,8 @@
 
 #include "ui/widgets/WindowTab.h"
 
+#include <vector>
+
 namespace ostrabay {
 
 class Label;
@@ -21,8 +23,9 @@ private:
     OptionalRef<Label> textLockSkillTree;
     OptionalRef<Label> textLockGameMode;
     OptionalRef<Node> goTop;
+    std::vector<Ref<Node>> goLines; // Line i stands left of tab i.
 
-    FIELDS(HomeWindow, goSkillTreeLock, goGameModeLock, textLockSkillTree, textLockGameMode, goTop)
+    FIELDS(HomeWindow, goSkillTreeLock, goGameModeLock, textLockSkillTree, textLockGameMode, goTop, goLines)
 };
 
 } // namespace ostrabay

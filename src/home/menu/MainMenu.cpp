@@ -18,6 +18,7 @@
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/menu/ButtonMainMenu.h"
+#include "home/menu/UIMainMenuGroup.h"
 #include "home/popups/UnlockedFeatureWindow.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/flow/GameManager.h"
@@ -142,6 +143,10 @@ void MainMenu::Refresh() {
     textDifficulty->SetText(CampaignController::DifficultyName(difficulty));
     for (const Ref<ButtonMainMenu>& button : buttonsEvent)
         button->Refresh();
+    // After the buttons, which show or hide themselves.
+    for (OptionalRef<UIMainMenuGroup>* group : {&groupLeft, &groupRight})
+        if (*group)
+            (*group)->Refresh();
     const bool playable = campaign->CanPlay(chapter->ChapterId(), LevelDifficulty::Easy, 0);
     buttonBattle->node().SetActive(playable);
     textLockChapter->node().SetActive(!playable);

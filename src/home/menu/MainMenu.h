@@ -16,6 +16,7 @@ class Button;
 class Image;
 class ButtonMainMenu;
 class Label;
+class UIMainMenuGroup;
 
 class MainMenu : public BaseTab {
 public:
@@ -50,6 +51,8 @@ private:
     Ref<Button> buttonPrevChapter;
     Ref<Button> buttonNextChapter;
     std::vector<Ref<ButtonMainMenu>> buttonsEvent;
+    OptionalRef<UIMainMenuGroup> groupLeft;
+    OptionalRef<UIMainMenuGroup> groupRight;
     Ref<Button> buttonSetting;
     OptionalRef<Button> buttonInventory;
     Ref<Node> setting;
@@ -68,8 +71,8 @@ private:
     double _timeCheckShowPopup = 0;
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
-           buttonNextChapter, buttonsEvent, buttonSetting, buttonInventory, setting, backgroundChapterBack,
-           backgroundChapterFront, spritesBGChapter)
+           buttonNextChapter, buttonsEvent, groupLeft, groupRight, buttonSetting, buttonInventory, setting,
+           backgroundChapterBack, backgroundChapterFront, spritesBGChapter)
 };
 
 } // namespace ostrabay

@@ -36,7 +36,8 @@ void IBaseItem::SetData(const BaseItem& data, const std::any&) {
     }
     SetActiveAmount(data.Type != RewardID::FrameAvatar && data.Type != RewardID::RemoveAds);
     if (Label* amount = textAmount.get())
-        amount->SetText(PelsoExtensions::GetString(data.Amount));
+        // Short from a thousand on ("2K", "12.5K"): the corner of a slot holds four characters.
+        amount->SetText(NumberExtensions::FormatNumber(int64_t{data.Amount}, 1));
 }
 
 void IBaseItem::SetActiveAmount(bool isActive) {

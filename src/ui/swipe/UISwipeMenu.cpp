@@ -44,6 +44,7 @@ void UISwipeMenu::SetPosition(int indexSelect, int count) {
     scrollBar->SetValue(SnapOf(indexSelect));
     DelaySetPosition(indexSelect);
     UpdateScale(indexSelect, true);
+    PlaceItems();
 }
 
 Routine UISwipeMenu::DelaySetPosition(int indexSelect) {
@@ -100,7 +101,18 @@ void UISwipeMenu::OnPointerDown(const PointerEvent&) {
     _isPointerOverScrollView = true;
 }
 
+void UISwipeMenu::PlaceItems() {
+    if (_spacing <= 0 || _pos.empty())
+        return;
+    const float at = scrollBar->value() * static_cast<float>(_pos.size() - 1);
+    for (int index = 0; index < static_cast<int>(items.size()); ++index)
+        if (UISwipeMenuItem* item = items[index].get())
+            if (auto* rect = item->node().GetComponent<RectTransform>())
+                rect->SetAnchoredPosition({(static_cast<float>(index) - at) * _spacing, rect->anchoredPosition().y});
+}
+
 void UISwipeMenu::OnLateUpdate() {
+    PlaceItems();
     const Input& input = Shared<Input>();
     if (!_isPointerOverScrollView)
         return;

@@ -36,6 +36,7 @@ public:
     static bool IsPointerOverUIElement(const RectTransform& rect, Vec2 screenPosition);
 
     int indexSelect() const { return _indexSelect; }
+    Scrollbar& scrollbar() const { return *scrollBar; }
     const std::vector<float>& positions() const { return _pos; }
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -48,12 +49,16 @@ private:
     Routine DelaySetPosition(int indexSelect);
     float SnapOf(int index) const;
     void Release(Vec2 pointer);
+    void PlaceItems();
 
     Ref<Scrollbar> scrollBar;
     std::vector<Ref<UISwipeMenuItem>> items;
     // Scrollbar travel per screen width of drag, and the pixels under which a release counts as a flick.
     float _dragScale = 0.7f;
     float _maxDelta = 300;
+    // Canvas units between the items' centres. Above 0 the menu places its items itself, along a row with the
+    // scrollbar's position in the middle; at 0 something else (a scroll view) follows the scrollbar.
+    float _spacing = 0;
 
     std::vector<float> _pos;
     float _distance = 0;
@@ -65,7 +70,7 @@ private:
     int _indexSelect = 0;
     Tween _glide;
 
-    FIELDS(UISwipeMenu, scrollBar, items, _dragScale, _maxDelta)
+    FIELDS(UISwipeMenu, scrollBar, items, _dragScale, _maxDelta, _spacing)
 };
 
 } // namespace ostrabay

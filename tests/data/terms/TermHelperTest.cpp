@@ -21,8 +21,9 @@ protected:
                                           "item/heroshard = A {0} shard\n"
                                           "ui/rarity_epic = Epic\n"
                                           "ui/broken = {2} and {\n");
-        Content::Put("terms/en/troops.txt", "");     // The commanders' names too,
-        Content::Put("terms/en/commanders.txt", ""); // and the rarities.
+        Content::Put("terms/en/troops.txt", ""); // The commanders' names too, and the rarities.
+        Content::Put("terms/en/commanders.txt", "");
+        Content::Put("terms/en/rarity.txt", "");
     }
 
     ~TermHelperTest() override { ConfigQueries::Install(nullptr); }

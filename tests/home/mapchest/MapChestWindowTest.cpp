@@ -1,6 +1,8 @@
 #include "app/Game.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignWindow.h"
@@ -78,6 +80,49 @@ TEST_F(MapChestWindowTest, AReachedChestPaysOnceAndAnyOtherOnlyShowsItsReward) {
     first.OnClickButton();
     EXPECT_EQ(Gems(), paid);
     EXPECT_TRUE(Find(WindowID::MapChest, "mc0_0Open").activeSelf());
+}
+
+TEST_F(MapChestWindowTest, BothWindowsShowTheSkyOfTheChosenDifficulty) {
+    Open();
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    auto& campaign = *ui->GetWindow<CampaignWindow>(WindowID::CampaignWindow);
+    const std::pair<LevelDifficulty, std::string> skies[] = {{LevelDifficulty::Hard, "backdrops/difficulty_hard"},
+                                                             {LevelDifficulty::Easy, "backdrops/difficulty_easy"},
+                                                             {LevelDifficulty::Normal, "backdrops/difficulty_normal"}};
+    for (const auto& [difficulty, sky] : skies) {
+        Find(WindowID::MapChest, Format("mcTab{0}", static_cast<int>(difficulty))).RequireComponent<Button>().onClick();
+        EXPECT_EQ(Find(WindowID::MapChest, "mcSky").RequireComponent<Image>().sprite().key(), sky);
+        campaign.OnClickLevelDifficulty(difficulty);
+        EXPECT_EQ(Find(WindowID::CampaignWindow, "campaignSky").RequireComponent<Image>().sprite().key(), sky);
+    }
+}
+
+TEST_F(MapChestWindowTest, TheCampaignWindowShowsEachRaiderOfTheLevelByItsPortrait) {
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    auto& campaign = *ui->GetWindow<CampaignWindow>(WindowID::CampaignWindow);
+    // The first level of a chapter that ends with a boss, and that boss's level.
+    for (const int level : {0, chapter->MaxLevel() - 1}) {
+        campaign.SetLevelSelect(level);
+        campaign.Refresh();
+        const CampaignLevelController& shown = *chapter->GetLevel(LevelDifficulty::Easy, level);
+        const size_t kinds = shown.AttackerIDs().size();
+        ASSERT_GT(kinds, 0u) << level;
+        for (size_t slot = 0; slot < 6; ++slot) {
+            Node& enemy = Find(WindowID::CampaignWindow, Format("enemy{0}", slot));
+            EXPECT_EQ(enemy.activeSelf(), slot < kinds) << level << " " << slot;
+            if (slot < kinds)
+                EXPECT_TRUE(
+                    Find(WindowID::CampaignWindow, Format("enemyIcon{0}", slot)).RequireComponent<Image>().sprite())
+                    << level << " " << slot;
+        }
+        if (shown.HasBoss() || shown.HasElite()) {
+            const std::string first =
+                Find(WindowID::CampaignWindow, "enemyIcon0").RequireComponent<Image>().sprite().key();
+            EXPECT_TRUE(first.find("/B") != std::string::npos || first.find("/E") != std::string::npos) << first;
+        }
+    }
 }
 
 TEST_F(MapChestWindowTest, OnlyAWonLevelLeadsBackToTheCampaign) {

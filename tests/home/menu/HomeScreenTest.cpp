@@ -1,11 +1,17 @@
 #include "app/Game.h"
+#include "engine/core/Format.h"
 #include "engine/core/Shared.h"
+#include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignWindow.h"
 #include "home/menu/HomeWindow.h"
+#include "home/menu/UIMainMenuGroup.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
@@ -45,6 +51,24 @@ protected:
         ASSERT_TRUE(button) << id;
         button->GetComponent<Button>()->onClick();
         Step();
+    }
+    // A finger pressed at the node's centre, moved `dx` pixels sideways in a few steps and lifted.
+    void Swipe(Node& node, float dx) {
+        const auto corners = node.GetComponent<RectTransform>()->worldCorners();
+        const Vec2 start = Canvas::Of(node)->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+        Input& input = Shared<Input>();
+        input.Queue({.type = InputEvent::Type::PointerDown, .position = start});
+        Step();
+        for (int step = 1; step <= 4; ++step) {
+            input.Queue({.type = InputEvent::Type::PointerMove, .position = start + Vec2(dx * step / 4, 0)});
+            Step();
+        }
+        input.Queue({.type = InputEvent::Type::PointerUp, .position = start + Vec2(dx, 0)});
+        RunFor(0.5);
+    }
+    bool Shows(WindowID window, std::string_view id) {
+        Node* node = ui->GetWindow(window)->node().FindDescendant(id);
+        return node && node->activeInHierarchy();
     }
     bool IsOpen(WindowID window) {
         Window* found = ui->GetWindow(window);
@@ -89,6 +113,71 @@ TEST_F(HomeScreenTest, StartSpendsTheEnergyOfOneBattleOrAsksForMore) {
     Press(WindowID::CampaignWindow, "buttonStart");
     EXPECT_THAT(battles, ElementsAre(std::tuple(1, 1, LevelDifficulty::Easy)));
     EXPECT_EQ(inventory.Energy(), 7);
+}
+
+TEST_F(HomeScreenTest, TheLevelRowSwipesToTheNextLevelWhichStaysShutUntilTheOneBeforeIsWon) {
+    Press(WindowID::Home, "buttonBattle");
+    auto* campaign = ui->GetWindow<CampaignWindow>(WindowID::CampaignWindow);
+    ASSERT_TRUE(campaign && campaign->IsOpen());
+    RunFor(0.5);
+    EXPECT_EQ(campaign->LevelSelect(), 0);
+    EXPECT_TRUE(Shows(WindowID::CampaignWindow, "buttonStart"));
+    EXPECT_TRUE(Shows(WindowID::CampaignWindow, "buttonTeam"));
+
+    Swipe(*campaign->node().FindDescendant("levelSwipe"), -100);
+    EXPECT_EQ(campaign->LevelSelect(), 1);
+    EXPECT_FALSE(Shows(WindowID::CampaignWindow, "buttonStart"));
+    EXPECT_FALSE(Shows(WindowID::CampaignWindow, "buttonTeam"));
+    EXPECT_EQ(campaign->node().FindDescendant("textLockPlay")->GetComponent<Label>()->text(),
+              "Clear the previous map first");
+
+    Swipe(*campaign->node().FindDescendant("levelSwipe"), 100);
+    EXPECT_EQ(campaign->LevelSelect(), 0);
+    Press(WindowID::CampaignWindow, "buttonTeam");
+    EXPECT_THAT(toasts, ElementsAre("Win more battles to unlock this team")) << "three teams leave nothing to pick";
+}
+
+TEST_F(HomeScreenTest, TheMenuGroupIsAsTallAsItsShownButtonsAndFoldsToThree) {
+    Node& home = ui->GetWindow(WindowID::Home)->node();
+    Node& group = *home.FindDescendant("groupLeft");
+    auto& menu = group.RequireComponent<UIMainMenuGroup>();
+    const auto height = [&] { return group.RequireComponent<RectTransform>().sizeDelta().y; };
+    const std::vector<std::string_view> buttons{"buttonDailyLogin", "buttonMapChest", "buttonIdleReward",
+                                                "buttonActiveReward"};
+    const float row = 234;
+    // A new player meets only the features already open; these are all four shown.
+    for (const std::string_view id : buttons)
+        home.FindDescendant(id)->SetActive(true);
+    menu.Refresh();
+    EXPECT_EQ(height(), 30 + 4 * row);
+    EXPECT_TRUE(Shows(WindowID::Home, "groupLeftScroll"));
+    Press(WindowID::Home, "groupLeftScroll");
+    EXPECT_TRUE(menu.isShowMin());
+    EXPECT_EQ(height(), 35 + 3 * row) << "folded to three, with four to show";
+    EXPECT_EQ(home.FindDescendant("groupLeftArrow")->localScale().y, -1);
+    menu.OnClickButton();
+    EXPECT_EQ(home.FindDescendant("groupLeftArrow")->localScale().y, 1);
+
+    // Three buttons fit without folding; none leaves no backdrop.
+    home.FindDescendant(buttons[3])->SetActive(false);
+    menu.Refresh();
+    EXPECT_EQ(height(), 30 + 3 * row);
+    EXPECT_FALSE(Shows(WindowID::Home, "groupLeftScroll"));
+    for (const std::string_view id : buttons)
+        home.FindDescendant(id)->SetActive(false);
+    menu.Refresh();
+    EXPECT_EQ(height(), 30);
+    EXPECT_FALSE(home.FindDescendant("groupLeftBg")->RequireComponent<Image>().enabled());
+}
+
+TEST_F(HomeScreenTest, NoTabLineStandsBeforeTheFirstTabNorRightOfTheLitOne) {
+    const std::vector<std::pair<std::string_view, std::vector<bool>>> cases{{"tab2", {false, true, true, false, true}},
+                                                                            {"tab1", {false, true, false, true, true}}};
+    for (const auto& [tab, lines] : cases) {
+        Press(WindowID::Home, tab);
+        for (size_t line = 0; line < lines.size(); ++line)
+            EXPECT_EQ(Shows(WindowID::Home, Format("tabLine{0}", line)), lines[line]) << tab << " " << line;
+    }
 }
 
 TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {

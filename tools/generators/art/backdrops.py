@@ -1,5 +1,5 @@
-"""The full-screen backdrops, 1080 by 1920: a chapter's bay in its season, the sky of each difficulty, and the glowing
-stage behind a commander of each rarity."""
+"""The full-screen backdrops, 1080 by 1920: a chapter's bay in its season (with margins that fill every screen's
+shape), the sky of each difficulty, and the glowing stage behind a commander of each rarity."""
 
 import math
 import random
@@ -8,6 +8,9 @@ from faces import mix
 from pen import *
 
 W, H = 1080, 1920
+# A chapter's bay and a difficulty's sky reach past the reference frame on every side, far enough to fill the widest
+# (3:4) and the tallest (9:21) screen: the frame's 1080 x 1920 stand in the middle.
+MARGIN_X, MARGIN_Y = 180, 300
 
 
 def gradient(name, stops, vertical=True):
@@ -24,12 +27,13 @@ def radial(name, colour, opacity=0.9):
             f'      <stop offset="1" stop-color="{colour}" stop-opacity="0"/>\n    </radialGradient>\n')
 
 
-def waves(colour, top, rows=7, opacity=0.35):
+def waves(colour, top, rows=7, opacity=0.35, left=0, right=W, bottom=H):
     body = ""
+    columns = round((right - left) / 270)
     for row in range(rows):
-        y = top + row * (H - top) / rows + 40
-        for column in range(4):
-            x = (column * 300 + row * 130) % (W + 200) - 100
+        y = top + row * (bottom - top) / rows + 40
+        for column in range(columns):
+            x = left + (column * 300 + row * 130) % (right - left + 200) - 100
             body += line(f"M{number(x)} {number(y)} q30 -18 60 0 t60 0", colour, 8, f' opacity="{opacity}"')
     return body
 
@@ -100,36 +104,72 @@ def chapter(number_):
     c = CHAPTERS[number_]
     defs = gradient("sky", [(0, c["sky"][0]), (1, c["sky"][1])]) + gradient("sea", [(0, c["sea"][0]), (1, c["sea"][1])]) + radial("sun", c["sun"])
     horizon = 820
-    body = (rect(0, 0, W, horizon + 10, 0, "url(#sky)", False) + circle(780, 420, 260, "url(#sun)", False) +
-            circle(780, 420, 110, c["sun"], False) + c["extra"]() +
+    left, top, right, bottom = -MARGIN_X, -MARGIN_Y, W + MARGIN_X, H + MARGIN_Y
+    body = (rect(left, top, right - left, horizon + 10 - top, 0, "url(#sky)", False) +
+            circle(780, 420, 260, "url(#sun)", False) + circle(780, 420, 110, c["sun"], False) + c["extra"]() +
             far_island(240, horizon + 6, 260, mix(c["land"], c["sky"][0], 0.45), 3) +
             far_island(900, horizon + 6, 200, mix(c["land"], c["sky"][0], 0.3), 2) +
-            rect(0, horizon, W, H - horizon, 0, "url(#sea)", False) + waves("#ffffff", horizon, 8) +
+            far_island(-120, horizon + 6, 150, mix(c["land"], c["sky"][0], 0.55), 1) +
+            rect(left, horizon, right - left, bottom - horizon, 0, "url(#sea)", False) +
+            waves("#ffffff", horizon, 10, left=left, right=right, bottom=bottom) +
             sail(160, 1060, 40, "#e2493b") + sail(820, 960, 26, "#2f8fdc"))
     if number_ == 1:
         body += lighthouse(930, horizon - 40)
-    return document(W, H, body, defs)
+    return document(right - left, bottom - top, group(body, f"translate({MARGIN_X} {MARGIN_Y})"), defs)
 
 
 DIFFICULTY = {
-    "easy": (("#8fdc5a", "#d8f7b8"), ("#2fc6d8", "#17608f")),
-    "normal": (("#ffb347", "#ffe2a8"), ("#2e8fb8", "#17486f")),
-    "hard": (("#7a2638", "#e2493b"), ("#3a2a4a", "#12142a")),
+    "easy": (("#7fd3ff", "#dff6ff"), ("#2fc6d8", "#17608f")),
+    "normal": (("#4a5a78", "#9aa8bc"), ("#2a6a86", "#143a58")),
+    "hard": (("#0e1430", "#2a3366"), ("#1d3a66", "#0a1026")),
 }
 
 
+def rain(count):
+    return "".join(line(f"M{number(x)} {number(y)} l-24 70", "#dfe8f5", 4, ' opacity="0.45"')
+                   for x, y, angle in scattered(count, 11, 1700))
+
+
+def moon(cx, cy, r):
+    return (circle(cx, cy, r * 2.2, "url(#halo)", False) + circle(cx, cy, r, "#fff6d8", False) +
+            circle(cx - r * 0.3, cy + r * 0.2, r * 0.18, "#e8dcb8", False) + circle(cx + r * 0.35, cy - r * 0.3, r * 0.12, "#e8dcb8", False))
+
+
 def difficulty(name):
+    """Easy sails a calm bright day, Normal a squall, Hard the night the raiders come with lanterns lit."""
     sky, sea = DIFFICULTY[name]
     defs = gradient("sky", [(0, sky[0]), (1, sky[1])]) + gradient("sea", [(0, sea[0]), (1, sea[1])])
     horizon = 900
-    body = rect(0, 0, W, horizon + 10, 0, "url(#sky)", False)
-    if name == "hard":
-        body += cloud(260, 300, 200, "#3a2a4a", 0.85) + cloud(800, 420, 180, "#2a2038", 0.85)
-        body += line("M620 200 L560 420 H640 L560 680", "#ffe066", 14)
+    left, top, right, bottom = -MARGIN_X, -MARGIN_Y, W + MARGIN_X, H + MARGIN_Y
+    body = rect(left, top, right - left, horizon + 10 - top, 0, "url(#sky)", False)
+    if name == "easy":
+        defs += radial("sun", "#fff3b0")
+        body += (circle(820, 380, 240, "url(#sun)", False) + circle(820, 380, 100, "#fff3b0", False) +
+                 cloud(260, 300, 140) + cloud(700, 600, 100) +
+                 gulls(((360, 520, 1.2), (450, 480, 0.9), (600, 640, 0.8))))
+        land, foam = "#5fbf4a", 0.3
+    elif name == "normal":
+        body += (cloud(200, 260, 220, "#5a6580", 0.95) + cloud(760, 200, 240, "#4a546c", 0.95) +
+                 cloud(520, 480, 180, "#6a7590", 0.9) + rain(160))
+        land, foam = "#3f6a52", 0.4
     else:
-        body += cloud(300, 360, 140) + cloud(820, 560, 110)
-    body += rect(0, horizon, W, H - horizon, 0, "url(#sea)", False) + waves("#ffffff", horizon, 8, 0.3 if name != "hard" else 0.18)
-    return document(W, H, body, defs)
+        defs += radial("halo", "#fff6d8", 0.45)
+        body += (stars(90) + moon(800, 300, 90) + cloud(280, 520, 150, "#1d2450", 0.9) +
+                 cloud(900, 640, 120, "#222a58", 0.85))
+        land, foam = "#2a3a4a", 0.18
+    body += (far_island(230, horizon + 6, 240, mix(land, sky[1], 0.4), 3) +
+             far_island(920, horizon + 6, 180, mix(land, sky[1], 0.25), 2) +
+             rect(left, horizon, right - left, bottom - horizon, 0, "url(#sea)", False) +
+             waves("#ffffff", horizon, 10, foam, left=left, right=right, bottom=bottom))
+    if name == "easy":
+        body += sail(180, 1080, 40, "#2f8fdc") + sail(840, 980, 26, "#4fb33f")
+    elif name == "normal":
+        body += sail(760, 1040, 44, "#6b1f2e") + rain(60)
+    else:
+        for x, y, size in ((220, 1100, 46), (640, 1000, 34), (900, 1180, 54)):
+            body += (circle(x + size * 0.5, y - size * 0.2, size * 0.9, "url(#halo)", False) +
+                     sail(x, y, size, "#6b1f2e") + circle(x + size * 0.5, y - size * 0.2, size * 0.16, "#ffd54a", False))
+    return document(right - left, bottom - top, group(body, f"translate({MARGIN_X} {MARGIN_Y})"), defs)
 
 
 STAGES = {

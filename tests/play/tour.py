@@ -1,0 +1,216 @@
+"""The tour: opens every window of the game by real taps, as a player would, and fails on a logged error, a term key
+shown raw, a term without text, a text that spills out of its box, or a close button that leaves its window open.
+With --shots it writes a picture of each stop.
+
+    tour.py DRIVE [--size WxH] [--shots DIR] [--log FILE]
+
+A stop of the table below is (picture name, window that must then be open, commands that reach it from the stop
+before, commands that leave it). A new window gets a row where its way in begins; "" as the window checks only the
+screen as it stands. The commands are the driver's (drive's `help` lists them).
+"""
+import argparse
+import json
+import subprocess
+import sys
+
+# Strong enough that the autoplayer mostly wins the first chapter's levels on its own; the tour is about the windows.
+LINEUP = "lineup SwordA:60 BowC:60 ShieldD:60 SpearA:60 MageA:60"
+# Not the driver's: "win CHAPTER LEVEL" is the tour's own step, an Easy level played with the autoplayer until it is
+# won, at most this many times.
+WIN = "win "
+WIN_TRIES = 3
+
+NEW_PLAYER = [
+    ("splash", "", ["wait 0.5"], []),
+    ("home", "Home", ["until Home 60", "wait 1"], []),
+    ("toast", "", ["tap Home/tab0", "wait 0.4"], ["wait 3"]),
+    ("campaign", "CampaignWindow", ["tap Home/buttonBattle"], []),
+    ("campaign_team_locked", "CampaignWindow", ["tap CampaignWindow/buttonTeam", "wait 0.4"], []),
+    ("campaign_locked_level", "CampaignWindow", ["tap CampaignWindow/level[1]", "wait 0.6"],
+     ["tap CampaignWindow/buttonClose"]),
+    ("buy_energy", "BuyEnergyWindow", ["tap Home/buttonBuyEnergy"], []),
+    ("video_stand_in", "", ["tap BuyEnergyWindow/buttonBuyAds", "wait 1"], ["wait 8"]),
+    ("", "Reward", [], ["tap Reward/buttonClose"]),
+    ("", "BuyEnergyWindow", [], ["tap BuyEnergyWindow/buttonClose"]),
+    ("profile", "PlayerInfo", ["tap Home/accountButton"], []),
+    ("rename", "EditName", ["tap PlayerInfo/infoEditName"], ["tap EditName/buttonClose"]),
+    ("profile_frames", "PlayerInfo", ["tap PlayerInfo/infoTab1"], []),
+    ("profile_team", "PlayerInfo", ["tap PlayerInfo/infoTab2"], ["tap PlayerInfo/buttonClose"]),
+    ("settings_menu", "Home", ["tap Home/buttonSetting", "wait 0.5"], []),
+    ("mail", "Mail", ["tap Home/settingMenuMail"], ["tap Mail/buttonClose"]),
+    ("settings", "SettingsWindow", ["tap Home/buttonSetting", "wait 0.5", "tap Home/settingMenuSettings"], []),
+    ("language", "Language", ["tap SettingsWindow/settingLanguageButton"], ["tap Language/buttonClose"]),
+    ("", "SettingsWindow", [], ["tap SettingsWindow/buttonClose"]),
+    ("map_chests", "MapChest", ["tap Home/buttonMapChest"], []),
+    ("map_chest_levels", "MapChestDetail", ["tap MapChest/mcDetail0"],
+     ["tap MapChestDetail/buttonClose", "tap MapChest/buttonClose"]),
+    ("heroes", "Home", ["tap Home/tab1"], []),
+    ("commander", "CommanderDetail", ["tap Home/lineup0"], []),
+    ("commander_stats", "StatsDetail", ["tap CommanderDetail/buttonCommanderDetails"], ["tap StatsDetail/buttonClose"]),
+    ("commander_stars", "CommanderDetail", ["tap CommanderDetail/tab1"], []),
+    ("commander_gear_locked", "CommanderDetail", ["tap CommanderDetail/tab2"], ["tap CommanderDetail/buttonBack"]),
+    ("", "Home", ["tap Home/tab2"], []),
+]
+
+FIRST_BATTLE = [
+    ("battle", "Battle", ["battle 1 1 Easy", "wait 6"], []),
+    ("pause", "Pause", ["tap Battle/pauseBtn"], ["tap Pause/buttonResume"]),
+    ("victory", "Win", ["autoplay 600", "until Win 10", "wait 4"], ["tap Win/buttonReturn", "until Home 30"]),
+    ("home_after_win", "Home", ["wait 1"], []),
+    ("campaign_won", "CampaignWindow", ["tap Home/buttonBattle"], ["tap CampaignWindow/buttonClose"]),
+]
+
+
+
+def win(level):
+    """Wins that level of the first chapter and goes home by the win window's button."""
+    return [f"{WIN} 1 {level}", "until Win 10", "wait 3", "tap Win/buttonReturn", "until Home 30",
+            "wait 1"]
+
+
+DEFEAT = [
+    ("defeat", "Lose", ["battle 2 1 Hard", "autoplay 600", "until Lose 10", "wait 3"],
+     ["tap Lose/buttonReturn", "until Home 30", "wait 1"]),
+    ("quit_question", "", ["battle 1 2 Easy", "wait 3", "tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit",
+                           "wait 0.6"], ["tap Noti/notiYesNoYes", "until Home 30", "wait 1"]),
+]
+
+RICH_PLAYER = [
+    ("", "Home", [LINEUP, "grant Gem 0 5000", "grant Coin 0 50000", "grant Energy 0 100"], []),
+    ("", "Home", win(2), []),
+    ("unlocked_feature", "UnlockedFeature", win(3), ["tap UnlockedFeature/buttonClose"]),
+    ("daily_login", "DailyLogin", [], []),
+    ("reward", "Reward", ["tap DailyLogin/day0Claim"], ["tap Reward/buttonClose"]),
+    ("daily_quests", "DailyLogin", ["tap DailyLogin/loginTab1"], []),
+    ("weekly_quests", "DailyLogin", ["tap DailyLogin/loginTab2"], []),
+    ("achievements", "DailyLogin", ["tap DailyLogin/loginTab3"], ["tap DailyLogin/buttonClose"]),
+    ("inventory", "Inventory", ["grant Gear 71001 3", "grant Gear 71101 2 Epic", "grant GearMaterial Epic 1",
+                                "tap Home/buttonInventory"], []),
+    ("inventory_gear", "Inventory", ["tap Inventory/buttonGear"], []),
+    ("inventory_items", "Inventory", ["tap Inventory/buttonConsumables"], ["tap Inventory/buttonBack"]),
+    ("commander_gear", "CommanderDetail", ["tap Home/tab1", "wait 0.5", "tap Home/lineup0", "until CommanderDetail",
+                                           "wait 0.5", "tap CommanderDetail/tab2"], []),
+    ("gear", "GearDetail", ["tap CommanderDetail/itemGridCell"], ["tap GearDetail/buttonClose"]),
+    ("blacksmith", "MergeGear", ["tap CommanderDetail/buttonBlackSmith"], []),
+    ("blacksmith_picked", "MergeGear", ["tap MergeGear/itemGridCell"],
+     ["tap MergeGear/buttonBack", "wait 0.5", "tap CommanderDetail/buttonBack"]),
+    ("", "Home", ["tap Home/tab2"], []),
+    ("", "Home", win(4), []),
+    ("", "UnlockedFeature", win(5), ["tap UnlockedFeature/buttonClose"]),
+    ("idle_reward", "IdleReward", ["tap Home/buttonIdleReward"], ["tap IdleReward/buttonClose"]),
+    ("", "Home", win(6) + win(7), []),
+    ("skill_tree", "Home", ["tap Home/tab3", "wait 1"], []),
+    ("skill_branch", "SkillTreeDetail", ["tap Home/buttonClick"], ["tap SkillTreeDetail/buttonClose"]),
+    ("skill_reset", "ResetSkillTree", ["tap Home/buttonReset"], ["tap ResetSkillTree/buttonClose", "tap Home/tab2"]),
+    ("", "UnlockedFeature", win(8), ["tap UnlockedFeature/buttonClose"]),
+    ("play_time_gifts", "ActiveReward", ["tap Home/buttonActiveReward"], ["tap ActiveReward/buttonClose"]),
+    ("new_commander", "UnlockCommander", ["grant Commander MageB 1 popup"], ["tap UnlockCommander/buttonClose"]),
+    ("", "Reward", [], ["tap Reward/buttonClose"]),
+    ("pick_commander", "PickCommander", ["tap Home/tab1", "wait 0.5", "tap Home/buttonTeam"],
+     ["tap PickCommander/buttonBack"]),
+    ("", "PickCommander", ["tap Home/tab2", "tap Home/buttonBattle", "until CampaignWindow", "wait 0.6",
+                           "tap CampaignWindow/buttonTeam"], ["tap PickCommander/buttonBack"]),
+]
+
+
+class TourError(Exception):
+    pass
+
+
+class Tour:
+    def __init__(self, drive, size, shots, log):
+        self.shots = shots
+        self.size = size
+        self.log = log
+        self.drive = subprocess.Popen([drive, "--size", size], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=open(log, "w"), text=True)
+        self.stops = 0
+
+    def ask(self, command):
+        if command.startswith(WIN):
+            return self.win(*command[len(WIN):].split())
+        self.drive.stdin.write(command + "\n")
+        self.drive.stdin.flush()
+        line = self.drive.stdout.readline()
+        if not line:
+            raise TourError(f"{command}: the driver ended")
+        answer = json.loads(line)
+        if not answer.get("ok"):
+            raise TourError(f"{command}: {answer.get('error')}")
+        return answer
+
+    def win(self, chapter, level):
+        """Plays that Easy level with the autoplayer until it wins; a loss or a battle that runs out of time is left
+        for home, and the level begun again."""
+        for _ in range(WIN_TRIES):
+            self.ask(f"battle {chapter} {level} Easy")
+            answer = self.ask("autoplay 600")
+            if answer["result"] == "win":
+                return answer
+            if answer["result"] == "lose":
+                leave = ["until Lose 10", "wait 3", "tap Lose/buttonReturn"]
+            else:
+                leave = ["tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit", "wait 1", "tap Noti/notiYesNoYes"]
+            for step in leave + ["until Home 30", "wait 1"]:
+                self.ask(step)
+        raise TourError(f"the autoplayer did not win {chapter}-{level} in {WIN_TRIES} tries")
+
+    def open_windows(self):
+        return self.ask("screen")["windows"]
+
+    def visit(self, name, window, reach, leave):
+        errors = self.ask("errors")["count"]
+        for command in reach:
+            self.ask(command)
+        if window:
+            self.ask(f"until {window} 10")
+            self.ask("wait 0.6")  # lets a popup finish popping in
+        found = self.ask("check")
+        faults = [f"text spills out of its box: {o['text']!r} needs {o['size']} in {o['box']} at {o['path']}"
+                  for o in found["overflows"]]
+        faults += [f"a term key shows raw: {r['text']!r} at {r['path']}" for r in found["rawKeys"]]
+        faults += [f"the term {m['term']} has no text, at {m['path']}" for m in found["missingTerms"]]
+        logged = self.ask("errors")["count"] - errors
+        if logged:
+            faults.append(f"{logged} errors were logged")
+        if self.shots and name:
+            self.ask(f"shot {self.shots}/{self.stops:02d}_{name}.png")
+        self.stops += 1
+        for command in leave:
+            self.ask(command)
+        if window and leave and window in self.open_windows():
+            faults.append(f"{window} stayed open after {leave}")
+        if faults:
+            raise TourError("\n  ".join([""] + faults))
+
+    def run(self, table):
+        for number, stop in enumerate(table):
+            try:
+                self.visit(*stop)
+            except TourError as error:
+                raise TourError(f"stop {number} ({stop[0] or stop[1]}): {error}") from None
+
+    def close(self):
+        self.drive.stdin.close()
+        self.drive.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("drive")
+    parser.add_argument("--size", default="540x960")
+    parser.add_argument("--shots", help="the folder for a picture of each stop")
+    parser.add_argument("--log", default="/dev/null", help="where the game's log goes")
+    options = parser.parse_args()
+    tour = Tour(options.drive, options.size, options.shots, options.log)
+    try:
+        tour.run(NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER)
+    except TourError as error:
+        sys.exit(f"at {options.size}, {error}")
+    finally:
+        tour.close()
+    print(f"{tour.stops} stops at {options.size}: no error, raw key, missing term or spilled text")
+
+
+if __name__ == "__main__":
+    main()
