@@ -49,6 +49,7 @@ void GearDetailWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     if (CanvasGroup* fx = goFx.get())
         fx->SetAlpha(0);
+    Unsubscribe();
     _gear = nullptr;
     if (const auto* model = std::any_cast<GearItemController*>(&showParam); model && *model)
         _gear = *model;
@@ -58,7 +59,30 @@ void GearDetailWindow::OnShow(const std::any& showParam) {
     for (UIBaseButton* button : {buttonEnhance.get(), buttonEquip.get(), buttonUnequip.get()})
         button->node().SetActive(false);
     SpentItems->node().SetActive(false);
+    Subscribe();
     Refresh();
+}
+
+void GearDetailWindow::OnEnable() {
+    Window::OnEnable();
+    if (CanvasGroup* fx = goFx.get())
+        fx->SetAlpha(0);
+    Subscribe();
+}
+
+void GearDetailWindow::OnDisable() {
+    Unsubscribe();
+    Window::OnDisable();
+}
+
+void GearDetailWindow::Subscribe() {
+    if (_gear)
+        _gear->OnRefresh = [this](GearItemController&) { Refresh(); };
+}
+
+void GearDetailWindow::Unsubscribe() {
+    if (_gear)
+        _gear->OnRefresh = nullptr;
 }
 
 void GearDetailWindow::Refresh() {

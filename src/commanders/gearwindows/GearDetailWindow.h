@@ -33,9 +33,14 @@ protected:
     void OnCreate() override;
     // Takes a `GearItemController*`, or a gear item whose save id names an owned gear.
     void OnShow(const std::any& showParam) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void RefreshSetBonus();
+    // Redraws when the shown gear changes under the window (a downgrade); only one window listens at a time.
+    void Subscribe();
+    void Unsubscribe();
     void OnEnhanceComplete();
 
     Ref<UIBaseItem> UIItem;

@@ -2,9 +2,11 @@
 
 #include "commanders/gear/GearController.h"
 #include "data/Constant.h"
+#include "services/analytics/FirebaseService.h"
 #include "state/helpers/CommanderSort.h"
 #include "state/progress/Formation.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 
 #include <algorithm>
 
@@ -77,6 +79,11 @@ bool Exchange(Formation& formation, int slotTeamId, int otherTeamId) {
     else
         *slot = otherTeamId;
     return true;
+}
+
+void ReportPresetClick(int preset) {
+    if (FirebaseService* analytics = Shortcut::Firebase())
+        analytics->button_click("hero", "team_" + std::to_string(preset + 1), 0);
 }
 
 } // namespace ostrabay::Lineup

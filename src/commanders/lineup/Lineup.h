@@ -42,5 +42,8 @@ std::vector<HeroInventoryData> Section(const std::string& title, const std::vect
 // lineup or either team is unknown.
 bool Exchange(Formation& formation, int slotTeamId, int otherTeamId);
 
+// Tells analytics that preset `preset` (0, 1, 2) was picked: "team_1" to "team_3".
+void ReportPresetClick(int preset);
+
 } // namespace Lineup
 } // namespace ostrabay

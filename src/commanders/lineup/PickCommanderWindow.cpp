@@ -94,7 +94,9 @@ void PickCommanderWindow::OnClickInventory(UIBaseItem& view) {
     if (_isSwapping || !view.data())
         return;
     if (_inventorySelected) {
-        view.SetSelect(false);
+        if (Node* chosen = _inventorySelectedNode.get())
+            if (UIBaseItem* chosenView = chosen->GetComponent<UIBaseItem>())
+                chosenView->SetSelect(false);
         if (_inventorySelected->Id == view.data()->Id) {
             _inventorySelected.reset();
             _inventorySelectedNode = nullptr;
@@ -187,6 +189,7 @@ void PickCommanderWindow::OnClickPreset(int preset) {
     EventDispatcher::PostEvent(EventID::ChangeTeamCommander);
     EventDispatcher::PostEvent(EventID::RefreshNoti);
     Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
+    Lineup::ReportPresetClick(preset);
 }
 
 void PickCommanderWindow::OnClickButtonClose() {

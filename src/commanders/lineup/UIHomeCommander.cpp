@@ -119,6 +119,7 @@ void UIHomeCommander::OnClickPreset(int preset) {
         data->formation().SetPlayTeamsSelect(preset);
     Refresh();
     Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
+    Lineup::ReportPresetClick(preset);
 }
 
 REGISTER_COMPONENT(UIHomeCommander);

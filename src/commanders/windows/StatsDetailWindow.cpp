@@ -35,7 +35,7 @@ void StatsDetailWindow::OnBind(Node& row, int index) {
     const StatID stat = _datas[index];
     const UIServices& services = Shared<UIServices>();
     const std::string name = services.statName ? services.statName(stat) : std::string(EnumName(stat));
-    row.RequireComponent<UICommanderStat>().SetData(name, _controller->GetStringStat(stat), index % 2 == 0);
+    row.RequireComponent<UICommanderStat>().SetData(index, name, _controller->GetStringStat(stat));
 }
 
 REGISTER_COMPONENT(StatsDetailWindow);

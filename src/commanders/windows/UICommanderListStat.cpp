@@ -52,6 +52,8 @@ void UICommanderListStat::OnEnable() {
 void UICommanderListStat::OnDisable() {
     EventDispatcher::RemoveListener(EventID::CommanderStarUp, this, &UICommanderListStat::Refresh);
     EventDispatcher::RemoveListener(EventID::TeamStatChange, this, &UICommanderListStat::Refresh);
+    if (animatorLevelUpStat)
+        animatorLevelUpStat->SetAlpha(0);
 }
 
 void UICommanderListStat::SetData(CommanderController* controller) {

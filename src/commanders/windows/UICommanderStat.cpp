@@ -5,11 +5,11 @@
 
 namespace ostrabay {
 
-void UICommanderStat::SetData(const std::string& name, const std::string& value, bool banded) {
+void UICommanderStat::SetData(int index, const std::string& name, const std::string& value) {
     textStat->SetText(name);
     textValue->SetText(value);
     if (background)
-        background->node().SetActive(banded);
+        background->SetColor(Color::Black.WithAlpha(index % 2 == 1 ? 0.5f : 0.3f));
 }
 
 REGISTER_COMPONENT(UICommanderStat);

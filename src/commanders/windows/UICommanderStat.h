@@ -1,4 +1,4 @@
-// One row of the full stat list: the stat's name and value, on a band that every other row shows.
+// One row of the full stat list: the stat's name and value on a dark band, deeper on every other row.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -11,7 +11,7 @@ namespace ostrabay {
 
 class UICommanderStat : public Component {
 public:
-    void SetData(const std::string& name, const std::string& value, bool banded);
+    void SetData(int index, const std::string& name, const std::string& value);
 
 private:
     Ref<Label> textStat;

@@ -9,6 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LinearLayout.h"
 #include "home/campaign/CampaignController.h"
@@ -114,6 +115,13 @@ TEST_F(CommanderDetailWindowTest, ALevelRaiseIsPaidAndShownAtOnce) {
             values.push_back(label->text());
     ASSERT_GE(values.size(), 3u);
     EXPECT_EQ(values[0], commander.GetStringStat(StatID::Attack)) << "the scale factor is no row";
+    std::vector<float> bands;
+    for (const Image* band : stats->node().GetComponentsInChildren<Image>())
+        if (band->node().name() == "statBand" && band->node().activeInHierarchy())
+            bands.push_back(band->color().a);
+    ASSERT_GE(bands.size(), 2u);
+    EXPECT_FLOAT_EQ(bands[0], 0.3f);
+    EXPECT_FLOAT_EQ(bands[1], 0.5f);
     Shot("StatsDetail");
     game->UI()->RequestHideWindow(WindowID::StatsDetail);
     Step();
