@@ -47,6 +47,24 @@ def close_above(window):
     sys.exit(f"{window} stays covered: {windows()}")
 
 
+def claim_again_pays_nothing(button, window, what):
+    """A second tap on a claim button that stays pressable pays nothing more."""
+    before = holdings()
+    if pressable(button):
+        tap(button, 1)
+        close_above(window)
+    check(holdings() == before, f"{what} paid twice")
+
+
+def pays_once(button, window, what):
+    """A claim pays something, and a second tap on the same button pays nothing more."""
+    before = holdings()
+    tap(button, 1)
+    close_above(window)
+    check(holdings() > before, f"{what} paid nothing")
+    claim_again_pays_nothing(button, window, what)
+
+
 def screen():
     return ask("screen")
 
@@ -192,15 +210,7 @@ check("Normal 1 - 1" in screen()["texts"] and pressable("CampaignWindow/buttonSt
 close("CampaignWindow")
 tap("Home/buttonMapChest", 1)
 ask("until MapChest")
-before = holdings()
-tap("MapChest/mc0_0", 1)
-close_above("MapChest")
-check(holdings() > before, "the first star chest of chapter 1 paid nothing")
-before = holdings()
-if pressable("MapChest/mc0_0"):
-    tap("MapChest/mc0_0", 1)
-    close_above("MapChest")
-check(holdings() == before, "the star chest paid twice")
+pays_once("MapChest/mc0_0", "MapChest", "the first star chest of chapter 1")
 close("MapChest")
 
 # The idle chest: what two hours gathered pays once.
@@ -212,15 +222,7 @@ else:
     # The chapter arrow stands over the lower half of the idle chest's button; its upper edge still takes a tap.
     tap("60 430", 1)
 ask("until IdleReward")
-before = holdings()
-tap("IdleReward/idleClaim", 1)
-close_above("IdleReward")
-check(holdings() > before, "two idle hours paid nothing")
-before = holdings()
-if pressable("IdleReward/idleClaim"):
-    tap("IdleReward/idleClaim", 1)
-    close_above("IdleReward")
-check(holdings() == before, "the idle chest paid twice for the same hours")
+pays_once("IdleReward/idleClaim", "IdleReward", "the idle chest for two hours")
 close("IdleReward")
 
 # The play-time gifts: the first step after its five minutes, once, then the next one after ten more.
@@ -231,11 +233,7 @@ before = coins()
 tap("ActiveReward/activeClaim", 1)
 close_above("ActiveReward")
 check(coins() == before + 1000, f"the first play-time gift paid {coins() - before} coins, not 1000")
-before = holdings()
-if pressable("ActiveReward/activeClaim"):
-    tap("ActiveReward/activeClaim", 1)
-    close_above("ActiveReward")
-check(holdings() == before, "the play-time gift paid twice")
+claim_again_pays_nothing("ActiveReward/activeClaim", "ActiveReward", "the play-time gift")
 # The chain has no daily reset: the next step comes ten minutes after the claim.
 ask("clock +11m")
 energy = progress()["_inventory"]["energy"]

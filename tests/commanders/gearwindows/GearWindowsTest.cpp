@@ -10,6 +10,7 @@
 #include "data/gear/GearsConfig.h"
 #include "engine/core/Content.h"
 #include "engine/scene/Node.h"
+#include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
@@ -17,7 +18,6 @@
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
 #include "state/wallet/Wallet.h"
-#include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
 
@@ -26,15 +26,8 @@
 namespace ostrabay {
 namespace {
 
-class GearWindowsTest : public EngineTest {
+class GearWindowsTest : public HomeGameTest {
 protected:
-    void SetUp() override {
-        Game::Start();
-        RunFor(4);
-        game = GameManager::Find();
-        ASSERT_TRUE(game && game->IsInHome());
-        log.TakeErrors();
-    }
     // The save id of a new gear in the bag.
     int Give(const std::string& gearID, const std::string& grade = "Common") {
         const std::vector<BaseItem> granted =
@@ -70,7 +63,6 @@ protected:
     }
     ProgressTeam& Sword() { return *Progress::data()->formation().GetTeam(CommanderID::SwordA); }
 
-    GameManager* game = nullptr;
     bool _isInstalled = false;
 };
 

@@ -6,9 +6,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
+#include "fixtures/HomeGameTest.h"
 #include "state/flow/GameManager.h"
 #include "state/wallet/Wallet.h"
-#include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
 
@@ -19,15 +19,8 @@
 namespace ostrabay {
 namespace {
 
-class InventoryWindowTest : public EngineTest {
+class InventoryWindowTest : public HomeGameTest {
 protected:
-    void SetUp() override {
-        Game::Start();
-        RunFor(4);
-        game = GameManager::Find();
-        ASSERT_TRUE(game && game->IsInHome());
-        log.TakeErrors();
-    }
     InventoryWindow& Open() {
         game->UI()->RequestOpenWindow(WindowID::Inventory);
         Step();
@@ -45,8 +38,6 @@ protected:
         if (const char* folder = std::getenv("OSTRABAY_GALLERY_DIR"))
             OffscreenDisplay::SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
-
-    GameManager* game = nullptr;
 };
 
 TEST_F(InventoryWindowTest, TheMainMenuOpensItAndItKeepsItsPageRebuiltFromTheSave) {

@@ -8,13 +8,13 @@
 #include "data/config/GameConfig.h"
 #include "data/gear/GearsConfig.h"
 #include "engine/scene/Node.h"
+#include "fixtures/HomeGameTest.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
 #include "state/wallet/Wallet.h"
-#include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +22,8 @@
 namespace ostrabay {
 namespace {
 
-class MergeGearWindowTest : public EngineTest {
+class MergeGearWindowTest : public HomeGameTest {
 protected:
-    void SetUp() override {
-        Game::Start();
-        RunFor(4);
-        game = GameManager::Find();
-        ASSERT_TRUE(game && game->IsInHome());
-        log.TakeErrors();
-    }
     int Give(const std::string& gearID, const std::string& grade) {
         return GameUtils::EarnData({*BaseItem::FromText("Gear:" + gearID + " 1 " + grade)}, "test", false).at(0).Id;
     }
@@ -72,7 +65,6 @@ protected:
     }
     const auto& Bag() { return Progress::data()->inventory().Gears(); }
 
-    GameManager* game = nullptr;
     bool _isInstalled = false;
 };
 

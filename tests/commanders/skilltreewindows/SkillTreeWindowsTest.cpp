@@ -7,13 +7,13 @@
 #include "data/terms/TermHelper.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "fixtures/HomeGameTest.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
-#include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +21,8 @@
 namespace ostrabay {
 namespace {
 
-class SkillTreeWindowsTest : public EngineTest {
+class SkillTreeWindowsTest : public HomeGameTest {
 protected:
-    void SetUp() override {
-        Game::Start();
-        RunFor(4);
-        game = GameManager::Find();
-        ASSERT_TRUE(game && game->IsInHome());
-        log.TakeErrors();
-    }
     SkillTreeController& Sword() { return Shortcut::Controller()->GetSkillTree(DefenderClassID::Sword); }
     template <class W>
     W& Open(WindowID id) {
@@ -48,8 +41,6 @@ protected:
         Step();
         return page.RequireComponent<UISkillTree>();
     }
-
-    GameManager* game = nullptr;
 };
 
 TEST_F(SkillTreeWindowsTest, TheLevelLabelAndLockLineFollowTheCostRowsAndTheCap) {

@@ -12,13 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LinearLayout.h"
+#include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/wallet/Wallet.h"
-#include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
 
@@ -29,14 +29,12 @@
 namespace ostrabay {
 namespace {
 
-class CommanderDetailWindowTest : public EngineTest {
+class CommanderDetailWindowTest : public HomeGameTest {
 protected:
     void SetUp() override {
-        Game::Start();
-        RunFor(4);
-        game = GameManager::Find();
-        ASSERT_TRUE(game && game->IsInHome());
-        log.TakeErrors();
+        HomeGameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The shipped commander table is not part of this content yet: a small ladder and price stand in.
         CommanderConfig& commanders = game->Config()->Get<CommanderConfig>();
         for (const int key : {0, 1, 2, 3, 4, 5, 11}) {
@@ -75,8 +73,6 @@ protected:
             OffscreenDisplay::SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
     CommanderID Selected() { return GearController::Current().TeamSelect->commanderID(); }
-
-    GameManager* game = nullptr;
 };
 
 TEST_F(CommanderDetailWindowTest, ALevelRaiseIsPaidAndShownAtOnce) {

@@ -8,12 +8,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "fixtures/HomeGameTest.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
 #include "state/wallet/Wallet.h"
-#include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +23,8 @@
 namespace ostrabay {
 namespace {
 
-class CommanderPanelsTest : public EngineTest {
+class CommanderPanelsTest : public HomeGameTest {
 protected:
-    void SetUp() override {
-        Game::Start();
-        RunFor(4);
-        game = GameManager::Find();
-        ASSERT_TRUE(game && game->IsInHome());
-        log.TakeErrors();
-    }
     Window& Open(WindowID id, std::any param) {
         game->UI()->RequestOpenWindow(id, std::move(param));
         Step();
@@ -53,8 +46,6 @@ protected:
             OffscreenDisplay::SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
     int Exp() { return Progress::data()->inventory().GetQuantity(RewardID::ExpCommander, 0); }
-
-    GameManager* game = nullptr;
 };
 
 TEST_F(CommanderPanelsTest, ALockedSkillShowsTheLevelThatOpensItAndItsPopupGreysEveryLockedLevel) {
