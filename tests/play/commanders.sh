@@ -5,10 +5,12 @@
 # commander stronger than in the battle before.
 set -euo pipefail
 drive=$1
+here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat >"$work/first" <<'SCRIPT'
+{
+    cat <<'SCRIPT'
 until Home 60
 wait 1
 grant Commander SwordB 1
@@ -28,17 +30,9 @@ wait 5
 tap Win/buttonReturn
 until Home 30
 wait 1
-tap Home/buttonBattle
-until CampaignWindow
-wait 1
-tap CampaignWindow/buttonStart
-until Battle 30
-autoplay 600
-until Win 10
-wait 5
-tap Win/buttonReturn
-until Home 30
-wait 1
+SCRIPT
+    cat "$here/win-offered-level.drive"
+    cat <<'SCRIPT'
 grant HeroShard Legendary 100
 grant HeroClassShard Sword 100
 grant CommanderCard SwordB 100
@@ -92,6 +86,7 @@ wait 1
 progress
 errors
 SCRIPT
+} >"$work/first"
 
 cat >"$work/second" <<'SCRIPT'
 until Home 60

@@ -3,23 +3,17 @@
 # the account and picks an avatar; a second run on the same data folder finds the win, the name and the avatar kept.
 set -euo pipefail
 drive=$1
+here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat >"$work/first" <<'SCRIPT'
+{
+    cat <<'SCRIPT'
 until Home 60
 wait 1
-tap Home/buttonBattle
-until CampaignWindow
-wait 1
-tap CampaignWindow/buttonStart
-until Battle 30
-autoplay 600
-until Win 10
-wait 5
-tap Win/buttonReturn
-until Home 30
-wait 1
+SCRIPT
+    cat "$here/win-offered-level.drive"
+    cat <<'SCRIPT'
 tap Home/accountButton
 until PlayerInfo
 wait 0.5
@@ -36,6 +30,7 @@ wait 1
 progress
 errors
 SCRIPT
+} >"$work/first"
 
 cat >"$work/second" <<'SCRIPT'
 until Home 60
