@@ -44,16 +44,27 @@ bool Listed(const std::vector<Ref<Troop>>& troops, Troop& troop) {
 
 void ActiveSkillMageA::OnSetup() {
     _passiveSkillMageA = dynamic_cast<PassiveSkillMageA*>(troop().PassiveSkill());
-    StopStormEffect(_bigStormEffect);
-    for (Ref<EffectUnit>& effect : _miniStormEffects)
-        StopStormEffect(effect);
-    _miniStormEffects.clear();
+    StopStormEffects();
     _attackedTroops.clear();
     _bigStormLastAttackFrame.clear();
     _buffedHealthTroops.clear();
     Preload(SkillVFXs().MageATravel());
     Preload(SkillVFXs().MageAEnemyHit());
     Preload(SkillVFXs().MageAAllyHit());
+}
+
+// The storms' routines end with the mage's object: their effects must not stay behind on the field.
+void ActiveSkillMageA::OnDisable() {
+    TroopActiveSkill::OnDisable();
+    StopStormEffects();
+}
+
+void ActiveSkillMageA::StopStormEffects() {
+    _bigStormTween.Kill();
+    StopStormEffect(_bigStormEffect);
+    for (Ref<EffectUnit>& effect : _miniStormEffects)
+        StopStormEffect(effect);
+    _miniStormEffects.clear();
 }
 
 void ActiveSkillMageA::OnAnimMid() {

@@ -32,8 +32,10 @@ public:
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
+    void OnDisable() override;
 
 private:
+    void StopStormEffects();
     void DoBigStorm(int numberCell, float attackScale, float healthBonus);
     Routine IEStorm(bool bigOrMiniStorm, int numberCell, float attackScale, float healthBonusRate);
     void StopStormEffect(Ref<EffectUnit>& effect);
