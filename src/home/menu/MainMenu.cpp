@@ -25,6 +25,7 @@
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
+#include "ui/swipe/UIDotSlide.h"
 
 #include <algorithm>
 #include <array>
@@ -119,8 +120,9 @@ Routine MainMenu::DelayCheckAndShowPopup() {
     const WindowID window = _windowAutoShow.front();
     _windowAutoShow.pop_front();
     AutoShowPopupController::ShowWindow(window);
+    // The window takes the queue on when it closes, that once: opened again later, by a tap, it goes on alone.
     if (!ui->windowOpened.contains(window))
-        ui->RequestOpenWindow(window, {}, Callback<>(this, &MainMenu::CheckAndShowPopup));
+        ui->RequestOpenWindowOnce(window, {}, Callback<>(this, &MainMenu::CheckAndShowPopup));
     _timeCheckShowPopup = Time::time() + PopupSpacingSeconds;
 }
 
@@ -141,6 +143,8 @@ void MainMenu::Refresh() {
     textName->SetText(chapter->ChapterName());
     textLevel->SetText(Format("{0}/{1}", level + 1, chapter->MaxLevel()));
     textDifficulty->SetText(CampaignController::DifficultyName(difficulty));
+    if (dotSlides)
+        dotSlides->SetData(chapter->ChapterId(), Constant::maxCampaign);
     for (const Ref<ButtonMainMenu>& button : buttonsEvent)
         button->Refresh();
     // After the buttons, which show or hide themselves.
