@@ -4,6 +4,7 @@
 #include "data/home/AutoShowPopupConfigAsset.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "state/flow/GameManager.h"
+#include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "support/EngineTest.h"
@@ -72,6 +73,45 @@ TEST_F(AutoShowPopupTest, TheHomeScreenOpensTheDaysWindowsOneAfterAnother) {
     RunFor(1);
     Window* mail = ui->GetWindow(WindowID::Mail);
     ASSERT_TRUE(mail && mail->IsOpen());
+    mail->OnClickButtonClose();
+    RunFor(1);
+    EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home);
+}
+
+TEST_F(AutoShowPopupTest, AWindowTheHomeScreenAlreadyShowedInThisRunIsPassedOverForTheNext) {
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
+    UIManager* ui = GameManager::Find()->UI();
+    ui->RequestOpenWindow(WindowID::SettingsWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::SettingsWindow);
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::CampaignWindow);
+    RunFor(1);
+    EXPECT_FALSE(ui->GetWindow(WindowID::SettingsWindow)->IsOpen());
+    EXPECT_TRUE(ui->GetWindow(WindowID::Mail)->IsOpen());
+    EXPECT_EQ(AutoShow::GetUserData(WindowID::SettingsWindow)->value, 1) << "counted all the same";
+}
+
+TEST_F(AutoShowPopupTest, TheLoginThatPopsUpClaimsTheDayAsItClosesAndHandsOnToTheNext) {
+    SetLoginOpen();
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::DailyLogin, WindowID::Mail}};
+    UIManager* ui = GameManager::Find()->UI();
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::CampaignWindow);
+    RunFor(1);
+    Window* login = ui->GetWindow(WindowID::DailyLogin);
+    ASSERT_TRUE(login && login->IsOpen());
+    const int coins = Progress::data()->inventory().GetQuantity(RewardID::Coin, 0);
+    login->OnClickButtonClose();
+    RunFor(1);
+    EXPECT_TRUE(Progress::data()->dailyLogin.isClaimed);
+    EXPECT_GT(Progress::data()->inventory().GetQuantity(RewardID::Coin, 0), coins);
+    ui->RequestHideWindow(WindowID::Reward);
+    RunFor(1);
+    Window* mail = ui->GetWindow(WindowID::Mail);
+    ASSERT_TRUE(mail && mail->IsOpen()) << "the next window of the day";
     mail->OnClickButtonClose();
     RunFor(1);
     EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home);
