@@ -31,6 +31,13 @@ protected:
         rule.isActive = true;
         rule.level = 0;
     }
+    // A screen opened and closed over home: the home screen comes back and takes the day's windows in hand.
+    void ComeBackHome(UIManager& ui) {
+        ui.RequestOpenWindow(WindowID::CampaignWindow);
+        Step();
+        ui.RequestHideWindow(WindowID::CampaignWindow);
+        RunFor(1);
+    }
 };
 
 TEST_F(AutoShowPopupTest, ConfiguredWindowsFillTheListInOrderThenTheSoonestEvents) {
@@ -63,10 +70,7 @@ TEST_F(AutoShowPopupTest, AWindowPopsUpOnceADayAndTheLoginOnlyWhileUnclaimed) {
 TEST_F(AutoShowPopupTest, TheHomeScreenOpensTheDaysWindowsOneAfterAnother) {
     config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
     UIManager* ui = GameManager::Find()->UI();
-    ui->RequestOpenWindow(WindowID::CampaignWindow);
-    Step();
-    ui->RequestHideWindow(WindowID::CampaignWindow);
-    RunFor(1);
+    ComeBackHome(*ui);
     Window* login = ui->GetWindow(WindowID::SettingsWindow);
     ASSERT_TRUE(login && login->IsOpen());
     login->OnClickButtonClose();
@@ -84,10 +88,7 @@ TEST_F(AutoShowPopupTest, AWindowTheHomeScreenAlreadyShowedInThisRunIsPassedOver
     ui->RequestOpenWindow(WindowID::SettingsWindow);
     Step();
     ui->RequestHideWindow(WindowID::SettingsWindow);
-    ui->RequestOpenWindow(WindowID::CampaignWindow);
-    Step();
-    ui->RequestHideWindow(WindowID::CampaignWindow);
-    RunFor(1);
+    ComeBackHome(*ui);
     EXPECT_FALSE(ui->GetWindow(WindowID::SettingsWindow)->IsOpen());
     EXPECT_TRUE(ui->GetWindow(WindowID::Mail)->IsOpen());
     EXPECT_EQ(AutoShow::GetUserData(WindowID::SettingsWindow)->value, 1) << "counted all the same";
@@ -97,10 +98,7 @@ TEST_F(AutoShowPopupTest, TheLoginThatPopsUpClaimsTheDayAsItClosesAndHandsOnToTh
     SetLoginOpen();
     config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::DailyLogin, WindowID::Mail}};
     UIManager* ui = GameManager::Find()->UI();
-    ui->RequestOpenWindow(WindowID::CampaignWindow);
-    Step();
-    ui->RequestHideWindow(WindowID::CampaignWindow);
-    RunFor(1);
+    ComeBackHome(*ui);
     Window* login = ui->GetWindow(WindowID::DailyLogin);
     ASSERT_TRUE(login && login->IsOpen());
     const int coins = Progress::data()->inventory().GetQuantity(RewardID::Coin, 0);
