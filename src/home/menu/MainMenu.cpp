@@ -25,6 +25,7 @@
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
+#include "ui/swipe/UIDotSlide.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,14 @@ constexpr double PopupDelaySeconds = 0.2;
 constexpr double PopupSpacingSeconds = 0.1;
 constexpr float BackdropRevealSeconds = 1;
 constexpr std::array RefreshEvents{EventID::LevelAccountChange, EventID::RefreshMainMenu, EventID::IAPPurchaseDone};
+
+// The next popup of the day waits for the home window to be on top, with no unlock popup up.
+bool HomeIsUncovered(const UIManager& ui) {
+    if (ui.GetTopWindowID() != WindowID::Home)
+        return false;
+    const Window* unlock = ui.GetWindow(WindowID::UnlockedFeature);
+    return !unlock || !unlock->IsOpen();
+}
 
 } // namespace
 
@@ -105,23 +114,32 @@ void MainMenu::CheckAndShowPopup() {
     _popupCheck = DelayCheckAndShowPopup();
 }
 
+// A popup that covers the home screen meanwhile (the reward of a login claimed as its window closed, a window the
+// player opened) holds the queue until it closes. A window the player has already opened in this run is counted and
+// passed over, and the next one follows.
 Routine MainMenu::DelayCheckAndShowPopup() {
-    UIManager* ui = UIManager::Find();
-    if (!ui)
-        co_return;
-    co_await WaitUntil([ui = Ref<UIManager>(ui)] { return !ui || !ui->isLoading(); });
-    co_await Delay(PopupDelaySeconds);
-    ui = UIManager::Find();
-    if (!ui || _windowAutoShow.empty() || ui->GetTopWindowID() != WindowID::Home)
-        co_return;
-    if (const Window* unlock = ui->GetWindow(WindowID::UnlockedFeature); unlock && unlock->IsOpen())
-        co_return;
-    const WindowID window = _windowAutoShow.front();
-    _windowAutoShow.pop_front();
-    AutoShowPopupController::ShowWindow(window);
-    if (!ui->windowOpened.contains(window))
-        ui->RequestOpenWindow(window, {}, Callback<>(this, &MainMenu::CheckAndShowPopup));
-    _timeCheckShowPopup = Time::time() + PopupSpacingSeconds;
+    while (!_windowAutoShow.empty()) {
+        co_await WaitUntil([] {
+            const UIManager* ui = UIManager::Find();
+            return !ui || (!ui->isLoading() && HomeIsUncovered(*ui));
+        });
+        co_await Delay(PopupDelaySeconds);
+        UIManager* ui = UIManager::Find();
+        if (!ui || _windowAutoShow.empty())
+            co_return;
+        if (!HomeIsUncovered(*ui))
+            continue;
+        const WindowID window = _windowAutoShow.front();
+        _windowAutoShow.pop_front();
+        AutoShowPopupController::ShowWindow(window);
+        _timeCheckShowPopup = Time::time() + PopupSpacingSeconds;
+        // The window takes the queue on when it closes, that once: opened again later, by a tap, it goes on alone.
+        if (!ui->windowOpened.contains(window)) {
+            ui->RequestOpenWindowOnce(window, {}, Callback<>(this, &MainMenu::CheckAndShowPopup));
+            if (const Window* opened = ui->GetWindow(window); opened && opened->IsOpen())
+                co_return;
+        }
+    }
 }
 
 void MainMenu::OnShow(const std::any& showParam) {
@@ -141,6 +159,8 @@ void MainMenu::Refresh() {
     textName->SetText(chapter->ChapterName());
     textLevel->SetText(Format("{0}/{1}", level + 1, chapter->MaxLevel()));
     textDifficulty->SetText(CampaignController::DifficultyName(difficulty));
+    if (dotSlides)
+        dotSlides->SetData(chapter->ChapterId(), Constant::maxCampaign);
     for (const Ref<ButtonMainMenu>& button : buttonsEvent)
         button->Refresh();
     // After the buttons, which show or hide themselves.

@@ -16,6 +16,7 @@ class Button;
 class Image;
 class ButtonMainMenu;
 class Label;
+class UIDotSlide;
 class UIMainMenuGroup;
 
 class MainMenu : public BaseTab {
@@ -59,6 +60,7 @@ private:
     OptionalRef<Image> backgroundChapterBack;
     OptionalRef<Image> backgroundChapterFront;
     std::vector<Sprite> spritesBGChapter; // By chapter.
+    OptionalRef<UIDotSlide> dotSlides;    // One dot per chapter.
     Routine DelayCheckAndShowUnlockFeature();
     // Opens the next window of the day's automatic popups; the window's closing comes back here.
     void CheckAndShowPopup();
@@ -72,7 +74,7 @@ private:
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
            buttonNextChapter, buttonsEvent, groupLeft, groupRight, buttonSetting, buttonInventory, setting,
-           backgroundChapterBack, backgroundChapterFront, spritesBGChapter)
+           backgroundChapterBack, backgroundChapterFront, spritesBGChapter, dotSlides)
 };
 
 } // namespace ostrabay

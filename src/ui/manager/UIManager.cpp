@@ -112,6 +112,7 @@ void UIManager::CloseAll() {
         if (Window* window = GetWindow(*entry); window && window->IsOpen())
             _frame->HideWindow(*entry);
     _stackWindows.clear();
+    _onClosedOnce.clear();
 }
 
 void UIManager::CloseAllWindow() {
@@ -125,6 +126,7 @@ void UIManager::OnEnterHome() {
 
 void UIManager::OnStartBattle() {
     _stackWindows.clear();
+    _onClosedOnce.clear();
     RequestOpenWindow(WindowID::Input);
     RequestOpenWindow(WindowID::Battle);
     _inputWindow = Cache<Window>(*_frame, WindowID::Input);
@@ -183,6 +185,14 @@ void UIManager::RequestOpenWindow(WindowID windowID, std::any showParam, Callbac
         _stackWindows.push_back(windowID);
 }
 
+void UIManager::RequestOpenWindowOnce(WindowID windowID, std::any showParam, Callback<> onClosed) {
+    const Window* window = GetWindow(windowID);
+    const bool wasOpen = window && window->IsOpen();
+    RequestOpenWindow(windowID, std::move(showParam));
+    if (window && !wasOpen && window->IsOpen() && onClosed)
+        _onClosedOnce[windowID] = std::move(onClosed);
+}
+
 void UIManager::CheckAndHideCurrentWindow(WindowID windowRequestOpen) {
     if (_stackWindows.empty() || !IsScreenWindow(windowRequestOpen))
         return;
@@ -209,6 +219,11 @@ void UIManager::RequestHideWindow(WindowID windowID, bool) {
         CheckAndOpenCurrentWindow();
     else
         RequestOpenWindow(WindowID::Home);
+    if (const auto once = _onClosedOnce.find(windowID); once != _onClosedOnce.end()) {
+        const Callback<> onClosed = std::move(once->second);
+        _onClosedOnce.erase(once);
+        onClosed();
+    }
 }
 
 void UIManager::CheckAndOpenCurrentWindow() {

@@ -12,6 +12,7 @@
 #include "ui/window/Window.h"
 
 #include <any>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     void LoadWindowPlayCloudOut();
 
     void RequestOpenWindow(WindowID windowID, std::any showParam = {}, Callback<> onClose = {});
+    // Opens the window with a callback that runs once, when the window is closed, and is then let go: a screen that
+    // covers the window does not run it, and a later opening of the same window does not inherit it. A scene change
+    // drops it unrun. For windows that open by themselves one after another.
+    void RequestOpenWindowOnce(WindowID windowID, std::any showParam, Callback<> onClosed);
     // `isBackKey` has no effect.
     void RequestHideWindow(WindowID windowID, bool isBackKey = false);
     void CloseTopWindow();
@@ -111,6 +116,7 @@ private:
     Ref<Window> _notiWindow, _debugWindow, _battleWindow, _inputWindow, _tutorialWindow, _rewardWindow, _buyItem;
     Ref<WindowTab> _homeWindow;
     std::vector<WindowID> _stackWindows;
+    std::map<WindowID, Callback<>> _onClosedOnce;
     bool _isChangingScene = false;
 
     FIELDS(UIManager)

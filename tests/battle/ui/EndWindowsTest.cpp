@@ -10,6 +10,8 @@
 #include "data/Constant.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/BoatPathsConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "engine/core/Content.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -80,6 +82,9 @@ protected:
         ASSERT_TRUE(game && game->IsInHome());
         game->SetBattleStage(&stage);
         battle = BattleInfo(game->Config()->Levels(), 1, 1, LevelDifficulty::Easy);
+        // The island's lanes, on which the level's own plan is made.
+        lanes._paths.assign(4, BoatPathConfig{});
+        game->Config()->Levels().battle.boatPaths = [this] { return &lanes; };
         Shared<BattleWindowsLink>() = {
             .battleInfo = [this] { return &battle; },
             .starRating = [this] { return &stars; },
@@ -97,8 +102,10 @@ protected:
         log.TakeErrors();
     }
     void TearDown() override {
-        if (GameManager* live = GameManager::Find())
+        if (GameManager* live = GameManager::Find()) {
             live->SetBattleStage(nullptr);
+            live->Config()->Levels().battle.boatPaths = nullptr;
+        }
         Shared<BattleWindowsLink>() = {};
         Shared<UIServices>().getIcon = nullptr;
         TimescaleService::Current().Reset();
@@ -155,6 +162,7 @@ protected:
     }
 
     FakeBattleStage stage;
+    BoatPathsConfig lanes;
     GameManager* game = nullptr;
     BattleInfo battle;
     StarRating stars;
@@ -405,7 +413,8 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
     Step();
     LoseWindow& lose = WindowOf<LoseWindow>(WindowID::Lose);
     ASSERT_TRUE(lose.IsOpen());
-    EXPECT_EQ(Text(lose, "textWave"), "4");
+    // Held to the level's own three waves, whatever the battle in hand says it had.
+    EXPECT_EQ(Text(lose, "textWave"), "3");
     EXPECT_EQ(Level(LevelDifficulty::Easy).UserData().LoseCount(), 1);
 
     // Five teams or fewer: the team button only says why it is locked.

@@ -4,6 +4,7 @@
 #include "data/home/AutoShowPopupConfigAsset.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "state/flow/GameManager.h"
+#include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "support/EngineTest.h"
@@ -29,6 +30,13 @@ protected:
         FeaturedUnlockConfig& rule = Progress::config()->Get<FeatureConfig>().features[FeatureType::DailyLogin];
         rule.isActive = true;
         rule.level = 0;
+    }
+    // A screen opened and closed over home: the home screen comes back and takes the day's windows in hand.
+    void ComeBackHome(UIManager& ui) {
+        ui.RequestOpenWindow(WindowID::CampaignWindow);
+        Step();
+        ui.RequestHideWindow(WindowID::CampaignWindow);
+        RunFor(1);
     }
 };
 
@@ -62,16 +70,46 @@ TEST_F(AutoShowPopupTest, AWindowPopsUpOnceADayAndTheLoginOnlyWhileUnclaimed) {
 TEST_F(AutoShowPopupTest, TheHomeScreenOpensTheDaysWindowsOneAfterAnother) {
     config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
     UIManager* ui = GameManager::Find()->UI();
-    ui->RequestOpenWindow(WindowID::CampaignWindow);
-    Step();
-    ui->RequestHideWindow(WindowID::CampaignWindow);
-    RunFor(1);
+    ComeBackHome(*ui);
     Window* login = ui->GetWindow(WindowID::SettingsWindow);
     ASSERT_TRUE(login && login->IsOpen());
     login->OnClickButtonClose();
     RunFor(1);
     Window* mail = ui->GetWindow(WindowID::Mail);
     ASSERT_TRUE(mail && mail->IsOpen());
+    mail->OnClickButtonClose();
+    RunFor(1);
+    EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home);
+}
+
+TEST_F(AutoShowPopupTest, AWindowTheHomeScreenAlreadyShowedInThisRunIsPassedOverForTheNext) {
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
+    UIManager* ui = GameManager::Find()->UI();
+    ui->RequestOpenWindow(WindowID::SettingsWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::SettingsWindow);
+    ComeBackHome(*ui);
+    EXPECT_FALSE(ui->GetWindow(WindowID::SettingsWindow)->IsOpen());
+    EXPECT_TRUE(ui->GetWindow(WindowID::Mail)->IsOpen());
+    EXPECT_EQ(AutoShow::GetUserData(WindowID::SettingsWindow)->value, 1) << "counted all the same";
+}
+
+TEST_F(AutoShowPopupTest, TheLoginThatPopsUpClaimsTheDayAsItClosesAndHandsOnToTheNext) {
+    SetLoginOpen();
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::DailyLogin, WindowID::Mail}};
+    UIManager* ui = GameManager::Find()->UI();
+    ComeBackHome(*ui);
+    Window* login = ui->GetWindow(WindowID::DailyLogin);
+    ASSERT_TRUE(login && login->IsOpen());
+    const int coins = Progress::data()->inventory().GetQuantity(RewardID::Coin, 0);
+    login->OnClickButtonClose();
+    RunFor(1);
+    EXPECT_TRUE(Progress::data()->dailyLogin.isClaimed);
+    EXPECT_GT(Progress::data()->inventory().GetQuantity(RewardID::Coin, 0), coins);
+    ui->RequestHideWindow(WindowID::Reward);
+    RunFor(1);
+    Window* mail = ui->GetWindow(WindowID::Mail);
+    ASSERT_TRUE(mail && mail->IsOpen()) << "the next window of the day";
     mail->OnClickButtonClose();
     RunFor(1);
     EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home);

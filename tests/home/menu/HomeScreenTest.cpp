@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "data/Constant.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/host/Input.h"
@@ -9,10 +10,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignWindow.h"
 #include "home/menu/HomeWindow.h"
 #include "home/menu/UIMainMenuGroup.h"
 #include "state/flow/GameManager.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
@@ -188,6 +191,69 @@ TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {
     EventDispatcher::PostEvent(EventID::RefreshMainMenu);
     Step();
     EXPECT_EQ(level->text(), "2/12");
+}
+
+TEST_F(HomeScreenTest, TheDifficultyButtonsNameTheirRunsAndLightTheChosenOne) {
+    Press(WindowID::Home, "buttonBattle");
+    ASSERT_TRUE(IsOpen(WindowID::CampaignWindow));
+    const auto lit = [this] {
+        std::vector<std::string> names;
+        for (const char* button : {"buttonEasy", "buttonNormal", "buttonHard"}) {
+            Node* node = ui->GetWindow(WindowID::CampaignWindow)->node().FindDescendant(button);
+            if (node->FindDescendant("difficultyOn")->activeInHierarchy())
+                names.push_back(node->FindDescendant("difficultyText")->GetComponent<Label>()->text());
+        }
+        return names;
+    };
+    EXPECT_THAT(lit(), ElementsAre("Easy"));
+
+    Press(WindowID::CampaignWindow, "buttonNormal");
+    EXPECT_EQ(CampaignController::Find()->ChapterDifficulty(), LevelDifficulty::Normal);
+    EXPECT_THAT(lit(), ElementsAre("Normal"));
+    EXPECT_FALSE(Shows(WindowID::CampaignWindow, "buttonStart")) << "Easy is not finished";
+    EXPECT_TRUE(Shows(WindowID::CampaignWindow, "textLockPlay"));
+
+    Press(WindowID::CampaignWindow, "buttonEasy");
+    EXPECT_THAT(lit(), ElementsAre("Easy"));
+    EXPECT_TRUE(Shows(WindowID::CampaignWindow, "buttonStart"));
+}
+
+TEST_F(HomeScreenTest, TheChapterDotsLightTheChapterShown) {
+    const auto lit = [this] {
+        std::vector<int> dots;
+        Node* row = ui->GetWindow(WindowID::Home)->node().FindDescendant("chapterDots");
+        for (int index = 0; index < static_cast<int>(row->children().size()); ++index)
+            if (row->children()[index]->FindDescendant("dotOn")->activeInHierarchy())
+                dots.push_back(index);
+        return dots;
+    };
+    EXPECT_THAT(lit(), ElementsAre(0));
+    Press(WindowID::Home, "buttonNextChapter");
+    EXPECT_THAT(lit(), ElementsAre(1));
+    Press(WindowID::Home, "buttonPrevChapter");
+    Press(WindowID::Home, "buttonPrevChapter");
+    EXPECT_THAT(lit(), ElementsAre(Constant::maxCampaign - 1)) << "round from the first to the last";
+}
+
+TEST_F(HomeScreenTest, TheCommanderPageRedrawsWhenTheHomeScreenComesBack) {
+    HomeWindow* home = ui->GetWindow<HomeWindow>(WindowID::Home);
+    home->OnClickTab(1);
+    Step();
+    ASSERT_FALSE(Shows(WindowID::Home, "preset0")) << "presets come with a sixth team";
+    // Teams won behind the page's back, with no event to tell it.
+    Formation& formation = Progress::data()->formation();
+    for (const CommanderID id : {CommanderID::SwordB, CommanderID::ShieldA, CommanderID::SpearA, CommanderID::BowA})
+        if (!formation.IsOwnedThisCommander(id))
+            formation.CreateNewTeam(id);
+    ASSERT_GT(static_cast<int>(formation.teams().size()), 5);
+    EXPECT_FALSE(Shows(WindowID::Home, "preset0"));
+
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::CampaignWindow);
+    Step();
+    ASSERT_TRUE(IsOpen(WindowID::Home));
+    EXPECT_TRUE(Shows(WindowID::Home, "preset0"));
 }
 
 } // namespace

@@ -72,8 +72,11 @@ void LoseWindow::StoryShow() {
     _rewards = GameUtils::Clone(_controllerLevel->Config().rewardLost);
     rewardList->SetData(_rewards);
     rewardList->node().SetActive(!_rewards.empty());
+    // The level's own plan counts its waves; the battle's plan stands in when none can be made.
     const BattleWindowsLink& link = BattleWindows::Link();
-    textWave->SetText(Format("{0}", std::min(link.WaveIndex() + 1, link.WaveCount())));
+    const std::optional<WavesConfigV2> waves = _controllerLevel->WavesConfig();
+    const int waveCount = waves ? static_cast<int>(waves->Waves().size()) : link.WaveCount();
+    textWave->SetText(Format("{0}", std::min(link.WaveIndex() + 1, waveCount)));
     textEnergyReplay->SetText(Format("-{0}", _spentEnergy.Amount));
     amountEnergy->Refresh();
     const GameController* hub = GameManager::Find() ? GameManager::Find()->Controller() : nullptr;
