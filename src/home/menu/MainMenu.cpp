@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ostrabay {
 namespace {
@@ -37,6 +39,7 @@ namespace {
 constexpr double PopupDelaySeconds = 0.2;
 constexpr double PopupSpacingSeconds = 0.1;
 constexpr float BackdropRevealSeconds = 1;
+constexpr float BackdropRevealSpan = 1.2f; // The side of the revealing square, in diagonals of the page.
 constexpr std::array RefreshEvents{EventID::LevelAccountChange, EventID::RefreshMainMenu, EventID::IAPPurchaseDone};
 
 // The next popup of the day waits for the home window to be on top, with no unlock popup up.
@@ -90,8 +93,8 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
     if (Shared<GameSetup>().features.empty()) {
         const std::vector<WindowID> windows = AutoShowPopupController::GetWindowCanShow();
         _windowAutoShow.assign(windows.begin(), windows.end());
+        // The refresh starts the queue.
         Refresh();
-        CheckAndShowPopup();
         co_return;
     }
     AutoShowPopupController::ShowWindow(WindowID::UnlockedFeature);
@@ -174,6 +177,8 @@ void MainMenu::Refresh() {
         textLockChapter->SetText(Format(Shared<Localization>().Translate("ui/complete_previous_chapter"),
                                         campaign->ChapterSelect(),
                                         CampaignController::DifficultyName(LevelDifficulty::Easy)));
+    // Whatever redraws the page also takes up a queue of the day's popups that stalled.
+    CheckAndShowPopup();
 }
 
 void MainMenu::OnChangeIndexSelect(int chapter) {
@@ -192,16 +197,29 @@ void MainMenu::RefreshPuppetChapter(ChangeChapterFrom changeFrom) {
     Image* front = backgroundChapterFront.get();
     if (!front || _chapterOld < 0 || _chapterOld >= static_cast<int>(spritesBGChapter.size()))
         return;
-    if (Image* back = backgroundChapterBack.get())
+    Image* back = backgroundChapterBack.get();
+    if (back) {
         back->SetSprite(front->sprite());
-    front->SetSprite(spritesBGChapter[_chapterOld]);
-    Tween::KillOf(*front);
-    if (changeFrom == ChangeChapterFrom::None) {
-        front->SetColor(Color::White);
-        return;
+        if (auto* frontRect = front->node().GetComponent<RectTransform>())
+            if (const auto* backRect = back->node().GetComponent<RectTransform>()) {
+                frontRect->SetAnchoredPosition(backRect->anchoredPosition());
+                frontRect->SetSizeDelta(backRect->sizeDelta());
+            }
     }
-    front->SetColor({1, 1, 1, 0});
-    UiTween::Tint(*front, Color::White, BackdropRevealSeconds);
+    front->SetSprite(spritesBGChapter[_chapterOld]);
+    RectTransform* mask = backgroundChapterMask.get();
+    const auto* page = node().GetComponent<RectTransform>();
+    if (!mask || !page)
+        return;
+    // A square that covers the page whatever its shape, from the centre out.
+    const Vec2 size = page->rect().size();
+    const float side = BackdropRevealSpan * std::sqrt(size.x * size.x + size.y * size.y);
+    Tween::KillOf(*mask);
+    mask->SetSizeDelta({0, 0});
+    if (changeFrom == ChangeChapterFrom::None)
+        mask->SetSizeDelta({side, side});
+    else
+        UiTween::Resize(*mask, {side, side}, BackdropRevealSeconds);
 }
 
 void MainMenu::OnClickButtonSetting() {

@@ -16,6 +16,7 @@ class Button;
 class Image;
 class ButtonMainMenu;
 class Label;
+class RectTransform;
 class UIDotSlide;
 class UIMainMenuGroup;
 
@@ -59,8 +60,9 @@ private:
     Ref<Node> setting;
     OptionalRef<Image> backgroundChapterBack;
     OptionalRef<Image> backgroundChapterFront;
-    std::vector<Sprite> spritesBGChapter; // By chapter.
-    OptionalRef<UIDotSlide> dotSlides;    // One dot per chapter.
+    OptionalRef<RectTransform> backgroundChapterMask; // The front backdrop is seen through it as it grows.
+    std::vector<Sprite> spritesBGChapter;             // By chapter.
+    OptionalRef<UIDotSlide> dotSlides;                // One dot per chapter.
     Routine DelayCheckAndShowUnlockFeature();
     // Opens the next window of the day's automatic popups; the window's closing comes back here.
     void CheckAndShowPopup();
@@ -74,7 +76,7 @@ private:
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
            buttonNextChapter, buttonsEvent, groupLeft, groupRight, buttonSetting, buttonInventory, setting,
-           backgroundChapterBack, backgroundChapterFront, spritesBGChapter, dotSlides)
+           backgroundChapterBack, backgroundChapterFront, backgroundChapterMask, spritesBGChapter, dotSlides)
 };
 
 } // namespace ostrabay

@@ -2,6 +2,7 @@
 #include "data/campaign/FeatureConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/home/AutoShowPopupConfigAsset.h"
+#include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Inventory.h"
@@ -67,6 +68,19 @@ TEST_F(AutoShowPopupTest, AWindowPopsUpOnceADayAndTheLoginOnlyWhileUnclaimed) {
     EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::Tower));
 }
 
+TEST_F(AutoShowPopupTest, ALostBattleLetsTheLoopOfferPopUpAgainAndNoOtherWindow) {
+    UIManager* ui = GameManager::Find()->UI();
+    for (const WindowID window : {WindowID::LoopOffer, WindowID::Tower}) {
+        AutoShow::ShowWindow(window);
+        ui->windowOpened.insert(window);
+    }
+    AutoShow::ResetLoopOfferWindow();
+    EXPECT_EQ(AutoShow::GetUserData(WindowID::LoopOffer)->value, 0);
+    EXPECT_FALSE(ui->windowOpened.contains(WindowID::LoopOffer));
+    EXPECT_EQ(AutoShow::GetUserData(WindowID::Tower)->value, 1);
+    EXPECT_TRUE(ui->windowOpened.contains(WindowID::Tower));
+}
+
 TEST_F(AutoShowPopupTest, TheHomeScreenOpensTheDaysWindowsOneAfterAnother) {
     config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
     UIManager* ui = GameManager::Find()->UI();
@@ -92,6 +106,26 @@ TEST_F(AutoShowPopupTest, AWindowTheHomeScreenAlreadyShowedInThisRunIsPassedOver
     EXPECT_FALSE(ui->GetWindow(WindowID::SettingsWindow)->IsOpen());
     EXPECT_TRUE(ui->GetWindow(WindowID::Mail)->IsOpen());
     EXPECT_EQ(AutoShow::GetUserData(WindowID::SettingsWindow)->value, 1) << "counted all the same";
+}
+
+TEST_F(AutoShowPopupTest, ARedrawOfTheMainMenuTakesUpAQueueThatStalled) {
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
+    UIManager* ui = GameManager::Find()->UI();
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::CampaignWindow);
+    Window* settings = ui->GetWindow(WindowID::SettingsWindow);
+    for (int frame = 0; frame < 120 && !settings->IsOpen(); ++frame)
+        Step();
+    ASSERT_TRUE(settings->IsOpen());
+    // Closed in the frame it opened, too soon after it for its closing to start the next.
+    settings->OnClickButtonClose();
+    RunFor(1);
+    Window* mail = ui->GetWindow(WindowID::Mail);
+    ASSERT_FALSE(mail->IsOpen());
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    RunFor(1);
+    EXPECT_TRUE(mail->IsOpen());
 }
 
 TEST_F(AutoShowPopupTest, TheLoginThatPopsUpClaimsTheDayAsItClosesAndHandsOnToTheNext) {

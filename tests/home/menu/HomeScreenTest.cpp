@@ -24,6 +24,7 @@
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -233,6 +234,25 @@ TEST_F(HomeScreenTest, TheChapterDotsLightTheChapterShown) {
     Press(WindowID::Home, "buttonPrevChapter");
     Press(WindowID::Home, "buttonPrevChapter");
     EXPECT_THAT(lit(), ElementsAre(Constant::maxCampaign - 1)) << "round from the first to the last";
+}
+
+TEST_F(HomeScreenTest, TheNextChapterBackdropComesInThroughASquareGrowingOverTheOneBefore) {
+    Node& home = ui->GetWindow(WindowID::Home)->node();
+    const RectTransform& mask = home.FindDescendant("chapterMask")->RequireComponent<RectTransform>();
+    const Vec2 page = home.FindDescendant("page2")->RequireComponent<RectTransform>().rect().size();
+    const float side = 1.2f * std::hypot(page.x, page.y);
+    const auto backdrop = [&home](std::string_view id) {
+        return home.FindDescendant(id)->RequireComponent<Image>().sprite().key();
+    };
+    EXPECT_NEAR(mask.sizeDelta().x, side, 1) << "whole at once when the page is shown";
+
+    Press(WindowID::Home, "buttonNextChapter");
+    EXPECT_EQ(backdrop("chapterFront"), "backdrops/chapter_2");
+    EXPECT_EQ(backdrop("chapterBack"), "backdrops/chapter_1");
+    EXPECT_LT(mask.sizeDelta().x, side / 4);
+    RunFor(1.1);
+    EXPECT_NEAR(mask.sizeDelta().x, side, 1);
+    EXPECT_NEAR(mask.sizeDelta().y, side, 1);
 }
 
 TEST_F(HomeScreenTest, TheCommanderPageRedrawsWhenTheHomeScreenComesBack) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
 #include "home/quests/AllQuestController.h"
@@ -84,6 +85,7 @@ void LoseWindow::StoryShow() {
                            (hub && (hub->BuyEnergy.CanBuyEnergyByAds() || hub->BuyEnergy.CanBuyEnergyByGem()));
     buttonReplay->SetActiveButton(canReplay);
     _controllerLevel->OnBattleEnd(false);
+    AutoShowPopupController::ResetLoopOfferWindow();
 }
 
 void LoseWindow::OnClickButtonReplay() {
