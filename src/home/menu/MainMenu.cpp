@@ -27,6 +27,7 @@
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/swipe/UIDotSlide.h"
+#include "ui/swipe/UISwipeMenu.h"
 
 #include <algorithm>
 #include <array>
@@ -58,8 +59,18 @@ void MainMenu::Init() {
     if (buttonInventory)
         buttonInventory->onClick.Add(this, &MainMenu::OnClickButtonInventory);
     buttonPrevChapter->onClick.Add(
-        this, [this] { OnChangeIndexSelect((_chapterOld + Constant::maxCampaign - 1) % Constant::maxCampaign); });
-    buttonNextChapter->onClick.Add(this, [this] { OnChangeIndexSelect((_chapterOld + 1) % Constant::maxCampaign); });
+        this, [this] { ShowChapter((_chapterOld + Constant::maxCampaign - 1) % Constant::maxCampaign); });
+    buttonNextChapter->onClick.Add(this, [this] { ShowChapter((_chapterOld + 1) % Constant::maxCampaign); });
+    if (swipeMenu) {
+        swipeMenu->SetData(Constant::maxCampaign);
+        swipeMenu->OnChangeIndexSelect = [this](int chapter) { OnChangeIndexSelect(chapter); };
+    }
+}
+
+void MainMenu::ShowChapter(int chapter) {
+    if (swipeMenu)
+        swipeMenu->SetPosition(chapter, Constant::maxCampaign);
+    OnChangeIndexSelect(chapter);
 }
 
 void MainMenu::OnEnable() {
@@ -70,6 +81,9 @@ void MainMenu::OnEnable() {
         from = shown > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::Previous;
         _chapterOld = shown;
         campaign->SetChapterSelect(_chapterOld);
+        // The menu places itself again a few frames on, once the page is laid out.
+        if (swipeMenu)
+            swipeMenu->SetPosition(_chapterOld, Constant::maxCampaign);
     }
     for (const EventID event : RefreshEvents)
         EventDispatcher::RegisterListener(event, this, &MainMenu::OnRefresh);

@@ -19,6 +19,7 @@ class Label;
 class RectTransform;
 class UIDotSlide;
 class UIMainMenuGroup;
+class UISwipeMenu;
 
 class MainMenu : public BaseTab {
 public:
@@ -63,6 +64,9 @@ private:
     OptionalRef<RectTransform> backgroundChapterMask; // The front backdrop is seen through it as it grows.
     std::vector<Sprite> spritesBGChapter;             // By chapter.
     OptionalRef<UIDotSlide> dotSlides;                // One dot per chapter.
+    OptionalRef<UISwipeMenu> swipeMenu;               // One page per chapter.
+    // The arrows page the chapters as a swipe does.
+    void ShowChapter(int chapter);
     Routine DelayCheckAndShowUnlockFeature();
     // Opens the next window of the day's automatic popups; the window's closing comes back here.
     void CheckAndShowPopup();
@@ -76,7 +80,7 @@ private:
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
            buttonNextChapter, buttonsEvent, groupLeft, groupRight, buttonSetting, buttonInventory, setting,
-           backgroundChapterBack, backgroundChapterFront, backgroundChapterMask, spritesBGChapter, dotSlides)
+           backgroundChapterBack, backgroundChapterFront, backgroundChapterMask, spritesBGChapter, dotSlides, swipeMenu)
 };
 
 } // namespace ostrabay

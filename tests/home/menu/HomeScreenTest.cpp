@@ -236,6 +236,25 @@ TEST_F(HomeScreenTest, TheChapterDotsLightTheChapterShown) {
     EXPECT_THAT(lit(), ElementsAre(Constant::maxCampaign - 1)) << "round from the first to the last";
 }
 
+TEST_F(HomeScreenTest, ASwipeAcrossTheHarbourPagesTheChaptersFromWhereTheArrowsLeftThem) {
+    Node& home = ui->GetWindow(WindowID::Home)->node();
+    Node& swipe = *home.FindDescendant("chapterSwipe");
+    const auto shown = [&home] {
+        const int chapter = CampaignController::Find()->ChapterSelect();
+        EXPECT_EQ(home.FindDescendant("textName")->RequireComponent<Label>().text(),
+                  CampaignController::Find()->GetChapter(chapter)->ChapterName());
+        return chapter;
+    };
+    Swipe(swipe, -100);
+    EXPECT_EQ(shown(), 1);
+    Swipe(swipe, 100);
+    EXPECT_EQ(shown(), 0);
+    Press(WindowID::Home, "buttonPrevChapter");
+    EXPECT_EQ(shown(), Constant::maxCampaign - 1);
+    Swipe(swipe, 100);
+    EXPECT_EQ(shown(), Constant::maxCampaign - 2);
+}
+
 TEST_F(HomeScreenTest, TheNextChapterBackdropComesInThroughASquareGrowingOverTheOneBefore) {
     Node& home = ui->GetWindow(WindowID::Home)->node();
     const RectTransform& mask = home.FindDescendant("chapterMask")->RequireComponent<RectTransform>();
