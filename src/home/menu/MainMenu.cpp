@@ -173,6 +173,8 @@ void MainMenu::Refresh() {
         return;
     const auto [difficulty, level] = campaign->GetMaxLevelPassedNew(chapter->ChapterId());
     campaign->SetChapterDifficulty(difficulty);
+    if (glow && chapter->ChapterId() < static_cast<int>(GlowColors.size()))
+        glow->SetColor(GlowColors[chapter->ChapterId()]);
     textName->SetText(chapter->ChapterName());
     textLevel->SetText(Format("{0}/{1}", level + 1, chapter->MaxLevel()));
     textDifficulty->SetText(CampaignController::DifficultyName(difficulty));

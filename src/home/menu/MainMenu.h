@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/WindowID.h"
+#include "engine/core/Color.h"
 #include "engine/core/Task.h"
 #include "engine/draw/Sprite.h"
 #include "ui/widgets/BaseTab.h"
@@ -64,6 +65,8 @@ private:
     OptionalRef<RectTransform> backgroundChapterMask; // The front backdrop is seen through it as it grows.
     std::vector<Sprite> spritesBGChapter;             // By chapter.
     OptionalRef<UIDotSlide> dotSlides;                // One dot per chapter.
+    OptionalRef<Image> glow;                          // Behind the chapter's name, in the chapter's own light.
+    std::vector<Color> GlowColors;                    // By chapter.
     OptionalRef<UISwipeMenu> swipeMenu;               // One page per chapter.
     // The arrows page the chapters as a swipe does.
     void ShowChapter(int chapter);
@@ -80,7 +83,8 @@ private:
 
     FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
            buttonNextChapter, buttonsEvent, groupLeft, groupRight, buttonSetting, buttonInventory, setting,
-           backgroundChapterBack, backgroundChapterFront, backgroundChapterMask, spritesBGChapter, dotSlides, swipeMenu)
+           backgroundChapterBack, backgroundChapterFront, backgroundChapterMask, spritesBGChapter, dotSlides, glow,
+           GlowColors, swipeMenu)
 };
 
 } // namespace ostrabay

@@ -70,6 +70,18 @@ protected:
         input.Queue({.type = InputEvent::Type::PointerUp, .position = start + Vec2(dx, 0)});
         RunFor(0.5);
     }
+    // A finger pressed and lifted at the node's centre: whatever stands over it there takes the tap.
+    void Tap(WindowID window, std::string_view id) {
+        Node* node = ui->GetWindow(window)->node().FindDescendant(id);
+        ASSERT_TRUE(node) << id;
+        const auto corners = node->GetComponent<RectTransform>()->worldCorners();
+        const Vec2 at = Canvas::Of(*node)->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+        Input& input = Shared<Input>();
+        input.Queue({.type = InputEvent::Type::PointerDown, .position = at});
+        Step();
+        input.Queue({.type = InputEvent::Type::PointerUp, .position = at});
+        Step();
+    }
     bool Shows(WindowID window, std::string_view id) {
         Node* node = ui->GetWindow(window)->node().FindDescendant(id);
         return node && node->activeInHierarchy();
@@ -229,10 +241,11 @@ TEST_F(HomeScreenTest, TheChapterDotsLightTheChapterShown) {
         return dots;
     };
     EXPECT_THAT(lit(), ElementsAre(0));
-    Press(WindowID::Home, "buttonNextChapter");
+    // Tapped: on a chapter still shut, the arrows stand beside its lock text, not under it.
+    Tap(WindowID::Home, "buttonNextChapter");
     EXPECT_THAT(lit(), ElementsAre(1));
-    Press(WindowID::Home, "buttonPrevChapter");
-    Press(WindowID::Home, "buttonPrevChapter");
+    Tap(WindowID::Home, "buttonPrevChapter");
+    Tap(WindowID::Home, "buttonPrevChapter");
     EXPECT_THAT(lit(), ElementsAre(Constant::maxCampaign - 1)) << "round from the first to the last";
 }
 
