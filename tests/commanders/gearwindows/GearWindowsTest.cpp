@@ -10,6 +10,7 @@
 #include "data/gear/GearsConfig.h"
 #include "engine/core/Content.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
@@ -168,7 +169,15 @@ TEST_F(GearWindowsTest, TheOpenWindowAndItsCardRedrawAfterADowngrade) {
     const auto mainStat = [&] { return detail.node().FindDescendant("gearMain")->RequireComponent<Label>().text(); };
     const std::string starred = mainStat();
     ASSERT_TRUE(Shown(card, "gearStar1"));
-    blade.Downgrade();
+    // Downgraded from its own window, opened over the gear's.
+    game->UI()->RequestOpenWindow(WindowID::DowngradeGear, &blade);
+    Step();
+    Window& downgrade = *game->UI()->GetWindow(WindowID::DowngradeGear);
+    downgrade.node().FindDescendant("buttonDowngrade")->RequireComponent<Button>().onClick();
+    Step();
+    ASSERT_EQ(blade.UserData()->rarity().nStar(), 0);
+    EXPECT_FALSE(downgrade.IsOpen());
+    ASSERT_TRUE(detail.IsOpen());
     EXPECT_NE(mainStat(), starred) << "the window";
     EXPECT_FALSE(Shown(card, "gearStar0")) << "its card";
 }
