@@ -1,6 +1,7 @@
 #include "commanders/CommandersFixture.h"
 #include "commanders/gear/GearController.h"
 #include "commanders/gear/GearProgress.h"
+#include "commanders/lineup/LineupWidgets.h"
 #include "commanders/views/CommanderIconPuppet.h"
 #include "commanders/views/CommanderItemViews.h"
 #include "commanders/views/GearItemViews.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "state/progress/Formation.h"
 #include "state/progress/ProgressTeam.h"
 #include "ui/UIServices.h"
@@ -202,6 +204,23 @@ TEST_F(CommanderViewsTest, ALongStripFillsTheLineupAndMarksNewCommanders) {
     EXPECT_FALSE(strip.Slots()[1]->Data().has_value());
     EXPECT_FALSE(strip.Slots()[1]->commanderCard().node().activeSelf());
     EXPECT_TRUE(Shown(strip.Slots()[0]->commanderCard().node(), "commanderAttention"));
+}
+
+TEST_F(CommanderViewsTest, ASectionedGridGivesTitlesAndCommanderRowsTheirHeights) {
+    Node& root = Build(R"(<canvas><heroGrid id="grid"/></canvas>)");
+    auto& grid = root.FindDescendant("grid")->RequireComponent<UIHeroInventory>();
+    const BaseItem sword(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordA));
+    grid.SetData({{"Ready", {}, {}}, {"", {sword}, {false}}, {"Still to recruit", {}, {}}, {"", {sword}, {true}}}, {},
+                 false);
+    const RecyclingList* list = grid.node().GetComponentInChildren<RecyclingList>();
+    ASSERT_NE(list, nullptr);
+    std::vector<double> heights;
+    for (int row = 0; row + 1 < list->rowCount(); ++row)
+        heights.push_back(list->RowTop(row + 1) - list->RowTop(row));
+    // Each step also holds the grid's gap between rows.
+    const double gap = heights.at(0) - 90;
+    EXPECT_EQ(heights, (std::vector<double>{90 + gap, 190 + gap, 90 + gap}));
+    EXPECT_DOUBLE_EQ(list->contentHeight(), 90 + 190 + 90 + 190 + 3 * gap);
 }
 
 } // namespace
