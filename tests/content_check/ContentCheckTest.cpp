@@ -61,6 +61,15 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
             testing::StartsWith("terms/en/broken.txt:2: "), testing::StartsWith("terms/xx/stray.txt: ")));
 }
 
+TEST_F(ContentCheckTest, AnItemWhoseTooltipWouldShowItsKeyIsReported) {
+    std::string items = Content::Read("terms/en/items.txt");
+    const std::string_view unwritten = "item/gearmaterial_desc = ";
+    ASSERT_NE(items.find(unwritten), std::string::npos);
+    items.replace(items.find(unwritten), unwritten.size(), "# ");
+    Content::Put("terms/en/items.txt", items);
+    EXPECT_THAT(Problems({"terms"}), testing::ElementsAre("terms/en: no term item/gearmaterial_desc"));
+}
+
 TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {
     Content::Put("islands/zz-broken.txt", "map:\n~~ 0H\n~~\n");
     Content::Put("islands/zz-small.txt", "map:\n~~ ~~ ~~ ~~\n~D 0S 0H ~~\n~~ 0. 0. ~~\n~~ ~~ ~~ ~~\n");

@@ -311,6 +311,8 @@ void UIManager::HandleBackKey() {
         return;
     if (_isChangingScene || isLoading() || !_frame)
         return;
+    if (services.closeToolTip && services.closeToolTip())
+        return;
     if (_stackWindows.size() > 1) {
         if (!IgnoresBackKey(_stackWindows.back()))
             CloseTopWindow();

@@ -107,6 +107,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    // Closes the tooltip on top first; then the top window, or brings home to its default tab, or asks to quit.
     void HandleBackKey();
     void CloseAll();
     // Neither the battle's end nor a scene change may be left by the back key.
