@@ -37,7 +37,9 @@ constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer a
 constexpr double PressSeconds = 0.1;    // How long the autoplayer's finger rests on a button.
 constexpr double MoveCooldown = 4;      // Game seconds before a team is moved again.
 constexpr float HurtShare = 0.5f;       // A team below this share of its troops, or its commander below it, recovers.
-constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is.
+constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is, at most.
+constexpr float ReachMargin = 2.5f;     // Metres short of a team's own reach: its troops stand spread over the area.
+constexpr float AtHouse = 12;           // Metres from its house within which a crew is burning it.
 constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
 constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
 // A metre of height between a team and the fight counts as this many on the level: a melee troop reaches no higher
@@ -242,7 +244,8 @@ private:
             const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
             const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
             const House* target = crew->targetHouse();
-            const Vec3 front = ashore && target           ? target->position()
+            const Vec3 front = ashore && target && Burning(*crew) ? crew->GetCentroid()
+                               : ashore && target         ? target->position()
                                : ashore                   ? inland(crew->GetCentroid(), StepBack)
                                : crew->boat()->isDocked() ? crew->boat()->DockPosition()
                                                           : inland(crew->boat()->DockPosition(), RamReach);
@@ -252,6 +255,21 @@ private:
         if (first.empty() && home)
             first.push_back(home->position());
         return first;
+    }
+
+    // A crew at its house burns it from a free area beside it, and only a team that comes within its own reach
+    // engages it there.
+    static bool Burning(const AttackTeam& crew) {
+        return Math::SqrLength(crew.GetCentroid() - crew.targetHouse()->position()) < AtHouse * AtHouse;
+    }
+
+    // How near to the fight a team's area must lie for its troops to engage from there: their attack or chase range,
+    // whichever is longer, less a margin.
+    static float StandReach(const DefenseTeam& team) {
+        float reach = 0;
+        for (const Troop* troop : team.Troops())
+            reach = std::max({reach, troop->RealtimeStat().rangeAttack(), troop->RealtimeStat().rangeChase()});
+        return std::min(reach - ReachMargin, CloseEnough);
     }
 
     // The squared distance from an area to the fight, its height weighed.
@@ -275,7 +293,8 @@ private:
 
     void Move(DefenseTeam& team, Island& island, Vec3 fight, std::vector<GatherArea*>& taken) {
         const GatherArea* held = team.gatherArea();
-        if (held && Reach(held->center(), fight) < CloseEnough * CloseEnough) {
+        const float stay = StandReach(team);
+        if (held && stay > 0 && Reach(held->center(), fight) < stay * stay) {
             taken.push_back(team.gatherArea());
             return;
         }
