@@ -40,6 +40,8 @@ constexpr float HurtShare = 0.5f;       // A team below this share of its troops
 constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is, at most.
 constexpr float ReachMargin = 2.5f;     // Metres short of a team's own reach: its troops stand spread over the area.
 constexpr float AtHouse = 12;           // Metres from its house within which a crew is burning it.
+constexpr float StillMetres = 1.5f;     // A crew whose centre moves less than this...
+constexpr double StillSeconds = 5;      // ...for this many game seconds stands where it is.
 constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
 constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
 // A metre of height between a team and the fight counts as this many on the level: a melee troop reaches no higher
@@ -196,6 +198,7 @@ public:
         Island* island = _field.island();
         if (!island)
             return;
+        Watch();
         const std::vector<Vec3> fronts = Fronts(*island);
         std::vector<GatherArea*> taken;
         size_t next = 0;
@@ -223,10 +226,11 @@ private:
     }
 
     // Where each crew is to be met: once ashore, at the house it makes for (a team sent after a running crew runs
-    // behind it and never fights, while the crew burns the house), or a step inland of it when it makes for none;
-    // before, where its boat docks, further back while the boat is still coming in, since its ramming run knocks
-    // whoever waits at the dock. A knock there ends on the grass, not in the shallows. The crews after the main house
-    // first; with no crew, the main house.
+    // behind it and never fights, while the crew burns the house), or a step inland of it when it makes for none; where
+    // it stands, once it burns its house from beside it or holds back from the teams in its way (waiting at the house
+    // for it would wait for ever); before, where its boat docks, further back while the boat is still coming in, since
+    // its ramming run knocks whoever waits at the dock. A knock there ends on the grass, not in the shallows. The crews
+    // after the main house first; with no crew, the main house.
     std::vector<Vec3> Fronts(const Island& island) const {
         const House* home = island.MainHouse();
         const auto inland = [home](Vec3 point, float metres) {
@@ -244,7 +248,8 @@ private:
             const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
             const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
             const House* target = crew->targetHouse();
-            const Vec3 front = ashore && target && Burning(*crew) ? crew->GetCentroid()
+            const bool stands = ashore && (Standing(*crew) || (target && Burning(*crew)));
+            const Vec3 front = stands                     ? crew->GetCentroid()
                                : ashore && target         ? target->position()
                                : ashore                   ? inland(crew->GetCentroid(), StepBack)
                                : crew->boat()->isDocked() ? crew->boat()->DockPosition()
@@ -261,6 +266,27 @@ private:
     // engages it there.
     static bool Burning(const AttackTeam& crew) {
         return Math::SqrLength(crew.GetCentroid() - crew.targetHouse()->position()) < AtHouse * AtHouse;
+    }
+
+    // Notes where each crew ashore stands, and since when it has stood there.
+    void Watch() {
+        std::map<const AttackTeam*, Sighting> seen;
+        for (Team* team : _field.attackSide()->Teams()) {
+            const auto* crew = dynamic_cast<const AttackTeam*>(team);
+            if (!crew || crew->TroopCount() == 0 || !(crew->WholeTeamOnLand() || !crew->boat()))
+                continue;
+            const Vec3 centre = crew->GetCentroid();
+            const auto last = _sightings.find(crew);
+            const bool still =
+                last != _sightings.end() && Math::SqrLength(centre - last->second.at) < StillMetres * StillMetres;
+            seen[crew] = still ? last->second : Sighting{centre, Time::time()};
+        }
+        _sightings = std::move(seen);
+    }
+
+    bool Standing(const AttackTeam& crew) const {
+        const auto found = _sightings.find(&crew);
+        return found != _sightings.end() && Time::time() - found->second.since >= StillSeconds;
     }
 
     // How near to the fight a team's area must lie for its troops to engage from there: their attack or chase range,
@@ -328,8 +354,14 @@ public:
     }
 
 private:
+    struct Sighting {
+        Vec3 at;
+        double since;
+    };
+
     Battlefield& _field;
     std::map<int, float> _nextMove;
+    std::map<const AttackTeam*, Sighting> _sightings;
     House* _pendingHouse = nullptr;
     DefenseTeam* _pendingTeam = nullptr;
 };
