@@ -216,6 +216,26 @@ void DefenseTeam::OnTroopReachedHouse(Troop& troop, House& house) {
         defender->OnEnterHouse();
 }
 
+void DefenseTeam::OnRetreatHouseFallen(House& house) {
+    if (&house != _retreatHouse)
+        return;
+    const HouseDoor* door = house.ActiveDoor();
+    const Vec3 exit = door ? door->Position() : house.position();
+    // Those who were already inside come out by the door they went in.
+    for (Troop* troop : Troops())
+        if (auto* defender = dynamic_cast<Defender*>(troop); defender && defender->IsInHouse()) {
+            defender->OnLeaveHouse();
+            defender->CommandWarpToPosition(exit);
+        }
+    house.DeregisterTeam(*this);
+    _retreatHouse = nullptr;
+    Island* island = side().island();
+    GatherArea* area = island ? island->GetNearestFreeArea(door ? door->GetEntryPoint() : exit, nullptr) : nullptr;
+    if (!area)
+        Log::Warning("DefenseTeam | team {0} lost its house and found no free gather area", _spec.teamID);
+    GatherTo(area);
+}
+
 void DefenseTeam::OnHouseRecoverDone(House& house, GatherArea* newArea, HouseRecoverID recoverID, int troopCount) {
     RecoverFromHouse(Ref<House>(&house), Ref<GatherArea>(newArea), recoverID, troopCount);
 }

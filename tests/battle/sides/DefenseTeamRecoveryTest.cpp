@@ -259,6 +259,24 @@ TEST_F(DefenseTeamRecoveryTest, ATeamRevivedPartlyInsideAHouseIsMadeWholeByTheHo
     ExpectGathered(team);
 }
 
+TEST_F(DefenseTeamRecoveryTest, AHouseThatFallsAsTheTeamWalksInLetsItOutToAnArea) {
+    DefenseTeam& team = Deploy(4);
+    House& house = *built.island->GetNearestFreeHouse(team.GetCentroid());
+    team.RetreatToHouse(house);
+    Troop& early = *Soldiers(team)[0];
+    team.OnTroopReachedHouse(early, house);
+    ASSERT_FALSE(early.node().activeSelf());
+
+    house.OnAttacked(house.MaxHealth());
+    EXPECT_EQ(team.retreatHouse(), nullptr);
+    EXPECT_TRUE(house.availableForRecover()) << "the ruin still holds the team";
+    EXPECT_EQ(team.state(), DefenseTeam::State::Gather);
+    ASSERT_NE(team.gatherArea(), nullptr);
+    EXPECT_TRUE(early.node().activeSelf()) << "the soldier inside stayed hidden";
+    EXPECT_EQ(team.TroopCount(), 4) << "nobody recovered inside, so nobody is lost";
+    ExpectGathered(team);
+}
+
 TEST_F(DefenseTeamRecoveryTest, ATeamGivesWayToANeighbourOffTheNewcomersWalk) {
     side.PrepareBattle(nullptr, built.island, nullptr, config, ModeID::Story, {Spec(1, 2), Spec(2, 2)});
     side.Deploy();
