@@ -31,7 +31,8 @@
 namespace ostrabay {
 namespace {
 
-constexpr double StartSeconds = 60;     // A scene change, with its clouds, takes a few seconds.
+constexpr double StartSeconds = 60; // A scene change, with its clouds, takes a few seconds.
+constexpr double EndWindowSeconds = GameManager::EndWindowDelay + 2;
 constexpr double AutoplaySeconds = 600; // Game seconds, unless the script says otherwise.
 constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer at the field.
 constexpr double PressSeconds = 0.1;    // How long the autoplayer's finger rests on a button.
@@ -113,6 +114,14 @@ void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
     const LevelsConfig& levels = game.Config()->Levels();
     if (chapter < 1 || chapter > levels.ChapterCount() || level < 1 || level > levels.GetLevelsCount(chapter))
         throw DriveError("no level " + arguments.Word(0) + "-" + arguments.Word(1));
+    // A player leaves an ended battle from its end window, which records the result; none opens in the onboarding.
+    if (game.IsEnding())
+        driver.StepUntil(EndWindowSeconds, [] {
+            const UIManager* ui = UIManager::Find();
+            const Window* win = ui ? ui->GetWindow(WindowID::Win) : nullptr;
+            const Window* lose = ui ? ui->GetWindow(WindowID::Lose) : nullptr;
+            return (win && win->IsOpen()) || (lose && lose->IsOpen());
+        });
     battlefield->SetBattleInfo(BattleInfo(levels, chapter, level, *difficulty));
     if (game.IsInHome())
         game.LoadBattleFromHome();

@@ -34,6 +34,8 @@ public:
         recoveries.push_back({area, id, count});
         house.DeregisterTeam(*this);
     }
+    void OnRetreatHouseFallen(House&) override { ++fallenHouses; }
+    int fallenHouses = 0;
 };
 
 class HouseTest : public EngineTest {
@@ -110,6 +112,18 @@ TEST_F(HouseTest, ATeamRecoversInsideAndIsSentOutWithThreeWhenTheHouseFalls) {
     EXPECT_EQ(team.recoveries[1].count, 3);
     RunFor(3); // the stopped recovery does not come back
     EXPECT_EQ(team.recoveries.size(), 2u);
+    EXPECT_EQ(team.fallenHouses, 0);
+}
+
+TEST_F(HouseTest, AHouseThatFallsBeforeTheCommanderIsInsideLetsItsTeamGo) {
+    RecordingDefenseTeam team;
+    team.centroid = house->position() + Vec3(0, 0, 10);
+    house->RegisterTeam(team);
+    house->OnAttacked(house->MaxHealth());
+    EXPECT_EQ(team.fallenHouses, 1);
+    EXPECT_TRUE(team.recoveries.empty()) << "nobody was recovering inside";
+    EXPECT_TRUE(house->availableForRecover());
+    EXPECT_EQ(house->ActiveDoor(), nullptr);
 }
 
 TEST_F(HouseTest, ATappableHouseWearsTheSharedHighlightOverItsOwnColours) {
