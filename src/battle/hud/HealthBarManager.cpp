@@ -9,14 +9,60 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "troops/troop/Troop.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace ostrabay {
 
 void HealthBarManager::OnCreate() {
     _healthBarSample->node().SetActive(false);
     _houseHealthBarSample->node().SetActive(false);
+}
+
+void HealthBarManager::OnLateUpdate() {
+    GiveRoom();
+}
+
+void HealthBarManager::GiveRoom() {
+    struct Shown {
+        HealthBar* bar;
+        int rank; // Lower first: bosses, commanders, then the rest.
+        Vec2 at;
+        size_t order; // Keeps the sort the same from frame to frame among equals.
+    };
+    std::vector<Shown> shown;
+    for (const Ref<HealthBar>& bar : _activeHealthBars) {
+        if (!bar || !bar->node().activeSelf() || !bar->troop())
+            continue;
+        const Troop& troop = *bar->troop();
+        const int rank = troop.IsBoss() ? 0 : troop.IsCommander() ? 1 : bar->crowded() ? 3 : 2;
+        shown.push_back(
+            {bar.get(), rank, bar->node().RequireComponent<RectTransform>().anchoredPosition(), shown.size()});
+    }
+    std::sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.bar->shownAt() != b.bar->shownAt())
+            return a.bar->shownAt() > b.bar->shownAt();
+        return a.order < b.order;
+    });
+    const Vec2 room = _healthBarSample->node().RequireComponent<RectTransform>().sizeDelta();
+    std::vector<Vec2> taken;
+    for (const Shown& each : shown) {
+        const bool free =
+            static_cast<int>(taken.size()) < MostShownBars &&
+            std::none_of(
+                taken.begin(), taken.end(),
+                [&](Vec2 at) { return std::abs(at.x - each.at.x) < room.x && std::abs(at.y - each.at.y) < room.y; });
+        // Bosses and commanders always show, however crowded.
+        if (free || each.rank < 2)
+            taken.push_back(each.at);
+        each.bar->SetCrowded(!free && each.rank >= 2);
+    }
 }
 
 void HealthBarManager::PrepareBattle() {

@@ -14,9 +14,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "troops/troop/Defender.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace ostrabay {
 namespace {
@@ -25,7 +29,7 @@ class HealthBarTest : public HudFixture {
 protected:
     void SetUp() override {
         HudFixture::SetUp();
-        StartBattle(BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data()), 1);
+        StartBattle(BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data()), 3);
         commander = defense.DefenseTeams()[0]->Commander();
     }
     HealthBar* BarOf(const Troop& troop) const {
@@ -88,6 +92,44 @@ TEST_F(HealthBarTest, ABarShowsForTwoSecondsOfGameTimeAfterAChangeAndGoesBackToT
     Kill(*commander);
     EXPECT_EQ(BarOf(*commander), nullptr);
     EXPECT_EQ(hud->HealthBars().pooledCount(), pooled + 1);
+}
+
+TEST_F(HealthBarTest, OverACrowdOnlyBarsWithRoomShowAndCommandersAlwaysDo) {
+    std::vector<Troop*> troops = defense.Troops();
+    ASSERT_GE(troops.size(), 9u);
+    for (Troop* troop : troops)
+        troop->Event().OnHealthChanged(troop->SelfKey(), 100, 60, 0.6f, -4, false, false);
+    RunFor(0.5);
+
+    const Vec2 room = BarOf(*troops.front())->node().GetComponent<RectTransform>()->sizeDelta();
+    const auto overlap = [room](const HealthBar& a, const HealthBar& b) {
+        const Vec2 d = a.node().GetComponent<RectTransform>()->anchoredPosition() -
+                       b.node().GetComponent<RectTransform>()->anchoredPosition();
+        return std::abs(d.x) < room.x && std::abs(d.y) < room.y;
+    };
+    std::vector<const HealthBar*> shown, crowded;
+    for (const Troop* troop : troops) {
+        const HealthBar* bar = BarOf(*troop);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->node().activeSelf());
+        if (troop->IsCommander())
+            EXPECT_FLOAT_EQ(bar->alpha(), 1) << "a commander's bar shows however crowded";
+        (bar->crowded() ? crowded : shown).push_back(bar);
+        EXPECT_FLOAT_EQ(bar->alpha(), bar->crowded() ? 0 : 1);
+    }
+    EXPECT_FALSE(crowded.empty()) << "the soldiers of a team stand closer than a bar's width";
+    for (const HealthBar* bar : crowded)
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const HealthBar* other) {
+            return overlap(*bar, *other);
+        })) << "a bar fades only for one in its way";
+    for (const HealthBar* bar : shown)
+        for (const HealthBar* other : shown)
+            if (bar != other && !bar->troop()->IsCommander() && !other->troop()->IsCommander())
+                EXPECT_FALSE(overlap(*bar, *other)) << "soldiers' bars that show never pile up";
+
+    RunFor(1.25);
+    for (const HealthBar* bar : shown)
+        EXPECT_NEAR(bar->alpha(), 0.5f, 0.05f) << "a bar fades out over its last half second";
 }
 
 TEST_F(HealthBarTest, AHouseBarTurnsLowUnderThreePointsAndGoesSoonAfterTheHouseFalls) {
