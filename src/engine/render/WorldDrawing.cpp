@@ -444,13 +444,14 @@ private:
         if (!floor.heights)
             floor.heights = std::make_unique<GlFramebuffer>(FloorResolution, FloorResolution);
         // The ground is the solid models that stand with the sea, under its parent; what comes and goes elsewhere
-        // (boats, figures) leaves no shore. It seldom changes, so the picture is kept until something in it or the sea
-        // moves, comes or goes.
+        // (boats, figures) leaves no shore, and neither does what is too slight to cast a shadow: an arrow or an axe
+        // stuck in a house or a tile, a marker on the grass. It seldom changes, so the picture is kept until something
+        // in it or the sea moves, comes or goes.
         uint64_t signature = sea.node().transformVersion() * 31 + std::hash<float>()(sea.size().x + sea.size().y * 7);
         const Node* land = sea.node().parent();
         std::vector<ModelRenderer*> ground;
         for (ModelRenderer* renderer : _renderers)
-            if (renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f &&
+            if (renderer->castsShadow() && renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f &&
                 (!land || renderer->node().IsChildOf(*land))) {
                 ground.push_back(renderer);
                 signature = signature * 1000003 + renderer->objectId().slot * 131 +

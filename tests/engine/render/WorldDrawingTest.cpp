@@ -353,6 +353,16 @@ TEST_F(WorldDrawingTest, TheGroundUnderTheSeaIsDrawnOnceAndWhatSailsLeavesNoShor
     const int sailed = drawn();
     EXPECT_EQ(first - sailed, floor) << "the first frame also draws the ground under the sea, and only the ground";
     EXPECT_EQ(drawn(), sailed);
+    // Arrows that miss stick in a burning house and go again; what casts no shadow is no ground.
+    ModelRenderer& arrow = Place("models/projectiles/arrow", {1, 2, 0});
+    arrow.SetCastsShadow(false);
+    arrow.node().SetParent(&ground.node());
+    const int arrowTriangles = drawn() - sailed;
+    EXPECT_LT(arrowTriangles, floor) << "the ground was drawn again for an arrow";
+    arrow.node().SetPosition({1.5f, 2, 0});
+    EXPECT_EQ(drawn(), sailed + arrowTriangles);
+    arrow.node().SetActive(false);
+    EXPECT_EQ(drawn(), sailed);
     ground.node().SetPosition({0, 0.1f, 0});
     EXPECT_EQ(drawn(), sailed + floor) << "the ground moved";
 }
