@@ -424,6 +424,7 @@ private:
         SetWind(_depths);
         _depths.Set("floorHeight", 0.f);
         _depths.Set("heightRange", 1.f);
+        _depths.Set("leavesOut", 0.f);
         DrawBatches(casters);
         glDisable(GL_POLYGON_OFFSET_FILL);
         return matrix;
@@ -445,8 +446,8 @@ private:
             floor.heights = std::make_unique<GlFramebuffer>(FloorResolution, FloorResolution);
         // The ground is the solid models that stand with the sea, under its parent; what comes and goes elsewhere
         // (boats, figures) leaves no shore, and neither does what is too slight to cast a shadow: an arrow or an axe
-        // stuck in a house or a tile, a marker on the grass. It seldom changes, so the picture is kept until something
-        // in it or the sea moves, comes or goes.
+        // stuck in a house or a tile, a marker on the grass; nor do leaves that sway, such as a palm's crown over the
+        // water. It seldom changes, so the picture is kept until something in it or the sea moves, comes or goes.
         uint64_t signature = sea.node().transformVersion() * 31 + std::hash<float>()(sea.size().x + sea.size().y * 7);
         const Node* land = sea.node().parent();
         std::vector<ModelRenderer*> ground;
@@ -488,6 +489,7 @@ private:
         SetWind(_depths);
         _depths.Set("floorHeight", centre.y - FloorDepth);
         _depths.Set("heightRange", FloorRange);
+        _depths.Set("leavesOut", 1.f);
         DrawBatches(batches);
     }
 

@@ -118,20 +118,26 @@ uniform mat4 viewProjection;
 uniform float time;
 uniform vec2 wind;
 out float vHeight;
+out float vSway;
 void main() {
     vec4 world = BoneMatrix(int(glowSwayAndBone.z)) * vec4(position, 1.0);
     float phase = params.z + world.x * 0.31 + world.z * 0.23;
     world.xz += wind * glowSwayAndBone.y * (sin(time * 1.7 + phase) * 0.6 + sin(time * 2.9 + phase * 1.3) * 0.4);
     vHeight = world.y;
+    vSway = glowSwayAndBone.y;
     gl_Position = viewProjection * world;
 })";
 
 inline constexpr std::string_view DepthFragment = R"(
 in float vHeight;
+in float vSway;
 uniform float floorHeight;
 uniform float heightRange;
+uniform float leavesOut; // 1 leaves out what sways in the wind: a palm's crown over the sea makes no shore
 out vec4 result;
 void main() {
+    if (leavesOut > 0.5 && vSway > 0.0)
+        discard;
     float share = clamp((vHeight - floorHeight) / heightRange, 0.0, 1.0);
     float coarse = floor(share * 255.0) / 255.0;
     result = vec4(coarse, (share - coarse) * 255.0, 0.0, 1.0);
