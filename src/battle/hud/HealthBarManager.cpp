@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "troops/troop/Troop.h"
 
@@ -51,17 +52,29 @@ void HealthBarManager::GiveRoom() {
         return a.order < b.order;
     });
     const Vec2 room = _healthBarSample->node().RequireComponent<RectTransform>().sizeDelta();
+    // A bar takes the room of itself and of the number that pops over it.
+    const RectTransform& number = _healthBarSample->damageText().node().RequireComponent<RectTransform>();
+    const float standing = std::max(room.y, room.y * number.anchorMin().y + number.anchoredPosition().y +
+                                                number.sizeDelta().y * (1 - number.pivot().y));
     std::vector<Vec2> taken;
+    const auto isFree = [&](Vec2 point) {
+        return std::none_of(taken.begin(), taken.end(), [&](Vec2 at) {
+            return std::abs(at.x - point.x) < room.x && std::abs(at.y - point.y) < standing;
+        });
+    };
     for (const Shown& each : shown) {
-        const bool free =
-            static_cast<int>(taken.size()) < MostShownBars &&
-            std::none_of(
-                taken.begin(), taken.end(),
-                [&](Vec2 at) { return std::abs(at.x - each.at.x) < room.x && std::abs(at.y - each.at.y) < room.y; });
-        // Bosses and commanders always show, however crowded.
-        if (free || each.rank < 2)
-            taken.push_back(each.at);
+        const bool free = static_cast<int>(taken.size()) < MostShownBars && isFree(each.at);
         each.bar->SetCrowded(!free && each.rank >= 2);
+        if (free) {
+            taken.push_back(each.at);
+        } else if (each.rank < 2) {
+            // Bosses and commanders always show, however crowded: one in the way of another stands above it.
+            Vec2 at = each.at;
+            for (int lift = 1; lift <= MostLifts && !isFree(at); ++lift)
+                at = each.at + Vec2(0, standing * static_cast<float>(lift));
+            each.bar->node().RequireComponent<RectTransform>().SetAnchoredPosition(at);
+            taken.push_back(at);
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // Bars are placed in the canvas units of the holder, from its bottom-left corner, after the battle camera. Over a
 // crowd the bars would pile into one smear, so each frame the manager gives room to a few: bosses and commanders
 // first, then the bars that already had room, then the freshest; a bar that would overlap one given room fades out
-// until it has room again, and at most MostShownBars show at once.
+// until it has room again, and at most MostShownBars show at once. A boss's or a commander's bar always shows: where
+// another is in its way it is lifted above it, by up to MostLifts bars' heights.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -22,6 +23,7 @@ class Troop;
 class HealthBarManager : public Component {
 public:
     static constexpr int MostShownBars = 24;
+    static constexpr int MostLifts = 3;
 
     void PrepareBattle();
     void SetupHealthBarForTroop(Troop& troop, float troopHeight);
