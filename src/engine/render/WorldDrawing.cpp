@@ -58,7 +58,8 @@ struct Instance {
 
 struct Spot {
     Vec4 centreAndSize;
-    Vec4 color; // premultiplied
+    Vec4 color;      // premultiplied
+    Vec4 stretch{0}; // xyz: the world length over which it is drawn out, along its motion
 };
 
 struct GpuVertex {
@@ -136,6 +137,7 @@ public:
           _spotBuffer(GlBuffer::Kind::Vertices, GlBuffer::Usage::Stream) {
         _spotArray.Attach(_spotBuffer, {0, 4, sizeof(Spot), offsetof(Spot, centreAndSize), {}, true});
         _spotArray.Attach(_spotBuffer, {1, 4, sizeof(Spot), offsetof(Spot, color), {}, true});
+        _spotArray.Attach(_spotBuffer, {2, 4, sizeof(Spot), offsetof(Spot, stretch), {}, true});
         GLuint texture = 0;
         glGenTextures(1, &texture);
         _bones = GlHandle(texture, [](unsigned id) { glDeleteTextures(1, &id); });
@@ -683,8 +685,12 @@ private:
                 const Color color = system->ColorAt(particle);
                 const Vec4 premultiplied(color.r * color.a, color.g * color.a, color.b * color.a,
                                          system->additive() ? 0 : color.a);
+                Vec3 streak(0);
+                if (system->stretch() > 0)
+                    streak = (system->worldSpace() ? particle.velocity : Vec3(matrix * Vec4(particle.velocity, 0))) *
+                             system->stretch();
                 (system->additive() ? added : blended)
-                    .push_back({Vec4(at, system->SizeAt(particle) * scale / 2), premultiplied});
+                    .push_back({Vec4(at, system->SizeAt(particle) * scale / 2), premultiplied, Vec4(streak, 0)});
             }
         }
         Shared<RenderStats>().particles += static_cast<int>(blended.size() + added.size());

@@ -202,6 +202,7 @@ void main() {
 inline constexpr std::string_view SpotVertex = R"(
 layout(location = 0) in vec4 centreAndSize;
 layout(location = 1) in vec4 color;
+layout(location = 2) in vec4 stretch;
 uniform mat4 viewProjection;
 uniform vec3 right;
 uniform vec3 up;
@@ -211,7 +212,18 @@ void main() {
     vec2 corner = vec2(gl_VertexID % 2 == 0 ? -1.0 : 1.0, gl_VertexID < 2 ? -1.0 : 1.0);
     vCorner = corner;
     vColor = color;
-    vec3 world = centreAndSize.xyz + (right * corner.x + up * corner.y) * centreAndSize.w;
+    vec3 across = right * centreAndSize.w;
+    vec3 along = up * centreAndSize.w;
+    // A stretched spot is drawn out along its motion as it shows on the screen, and keeps its width.
+    vec3 facing = normalize(cross(right, up));
+    vec3 motion = stretch.xyz - dot(stretch.xyz, facing) * facing;
+    float reach = length(motion);
+    if (reach > centreAndSize.w * 0.1) {
+        vec3 direction = motion / reach;
+        along = direction * (centreAndSize.w + reach * 0.5);
+        across = normalize(cross(direction, facing)) * centreAndSize.w;
+    }
+    vec3 world = centreAndSize.xyz + across * corner.x + along * corner.y;
     gl_Position = viewProjection * vec4(world, 1.0);
 })";
 
