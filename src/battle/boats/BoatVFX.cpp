@@ -20,7 +20,7 @@ Vec2 Wrap(Vec2 offset, float loop) {
     return offset;
 }
 
-void SetOffset(ModelRenderer* renderer, Vec2 offset) {
+void SetOffset(SpriteRenderer* renderer, Vec2 offset) {
     if (!renderer)
         return;
     Material material = renderer->material();
@@ -28,7 +28,7 @@ void SetOffset(ModelRenderer* renderer, Vec2 offset) {
     renderer->SetMaterial(material);
 }
 
-void SetAlpha(ModelRenderer* renderer, float alpha) {
+void SetAlpha(SpriteRenderer* renderer, float alpha) {
     if (!renderer)
         return;
     Material material = renderer->material();
@@ -38,7 +38,7 @@ void SetAlpha(ModelRenderer* renderer, float alpha) {
 
 } // namespace
 
-void BoatVFX::SetParts(ModelRenderer* body, ModelRenderer* tail, ParticleSystem* left, ParticleSystem* right) {
+void BoatVFX::SetParts(SpriteRenderer* body, SpriteRenderer* tail, ParticleSystem* left, ParticleSystem* right) {
     _waveBody = body;
     _waveTail = tail;
     _waveLeft = left;
