@@ -1,4 +1,4 @@
-// The wake of a boat: the water scrolls fast under a sailing hull and slowly once it has landed, and the trail fades.
+// The wake of a boat: the water scrolls under a sailing hull and behind it, and all of it fades once it has landed.
 #pragma once
 
 #include "engine/particles/ParticleSystem.h"

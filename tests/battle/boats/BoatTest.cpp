@@ -159,6 +159,7 @@ TEST_F(BoatTest, AHullFromContentTrailsAFoamingWakeThatFadesOnceItHasLanded) {
     RunFor(14);
     ASSERT_EQ(team.dockings, 1);
     EXPECT_FLOAT_EQ(trail.color().a, 0) << "a landed boat leaves no trail";
+    EXPECT_FLOAT_EQ(hull.color().a, 0);
     EXPECT_FALSE(spray.isEmitting());
 }
 
