@@ -214,10 +214,11 @@ TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
     Content::Put("config/DungeonConfigAsset.json",
                  R"({"DungeonRewards": [{"dungeonType": "Coin"}, {"dungeonType": "Sigil"}]})");
     Content::Put("config/TemplateHolder.json", "{\n\"torchTemplate\": \"battle/NoTorch\"}");
-    EXPECT_THAT(Problems({"configs"}), testing::UnorderedElementsAre(
-                                testing::HasSubstr("there are only 2"),
-                                testing::HasSubstr("no reward curve for the dungeon Blueprint"),
-                                "config/TemplateHolder.json:2: torchTemplate: no template battle/NoTorch.xml"));
+    EXPECT_THAT(
+        Problems({"configs"}),
+        testing::UnorderedElementsAre(testing::HasSubstr("there are only 2"),
+                                      testing::HasSubstr("no reward curve for the dungeon Blueprint"),
+                                      "config/TemplateHolder.json:2: torchTemplate: no template battle/NoTorch.xml"));
 }
 
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {
