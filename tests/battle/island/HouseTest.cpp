@@ -126,8 +126,10 @@ TEST_F(HouseTest, AHouseThatFallsBeforeTheCommanderIsInsideLetsItsTeamGo) {
     EXPECT_EQ(house->ActiveDoor(), nullptr);
 }
 
-TEST_F(HouseTest, ATappableHouseWearsTheSharedHighlightOverItsOwnColours) {
+TEST_F(HouseTest, ATappableHouseAndTheGatherMarkersWearTheSharedLooksOverTheirOwnColours) {
     MaterialsConfig materials;
+    materials._gatherArea.glow = 0.35f;
+    materials._gatherArea.color = Color(1, 0, 0, 1);
     materials._houseTapable.color = Color(0, 0, 1, 1);
     materials._houseTapable.overlay = Color(1, 0.8f, 0.3f, 1);
     materials._houseTapable.overlayFade = 0.45f;
@@ -147,6 +149,10 @@ TEST_F(HouseTest, ATappableHouseWearsTheSharedHighlightOverItsOwnColours) {
     EXPECT_EQ(materials._houseTapable.color, Color(0, 0, 1, 1)) << "the shared look is left as authored";
     other.SetTapableEffect(false);
     EXPECT_EQ(body.material(), own);
+    const Material marker =
+        built.island->GatherAreas().front()->node().Find("Marker")->GetComponent<ModelRenderer>()->material();
+    EXPECT_FLOAT_EQ(marker.glow, 0.35f);
+    EXPECT_FLOAT_EQ(marker.color.a, 0) << "a marker starts hidden";
     BattleWorldHooks::Current().materials = nullptr;
 }
 
