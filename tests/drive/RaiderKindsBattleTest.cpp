@@ -14,6 +14,7 @@
 #include "state/flow/GameManager.h"
 #include "support/LogCapture.h"
 #include "troops/brains/raider/AttackerBrain.h"
+#include "troops/status/TroopIntrinsic.h"
 #include "troops/troop/Attacker.h"
 #include "troops/visual/TroopAnimator.h"
 
@@ -42,6 +43,7 @@ protected:
     static constexpr float LongestFight = 10; // Seconds of game time from when a raider first fought.
     static constexpr int WatchedFrames = 30;  // Between two looks of the autoplayer.
     static constexpr int MostLooks = 4000;    // About an hour of game time.
+    static constexpr float GuardSpell = 1;    // Seconds of the dodge that keeps a raider that has not fought yet.
 
     RaiderKindsBattleTest() { Content::Put("tables/levels/chapter_1.csv", Plan()); }
 
@@ -66,9 +68,10 @@ protected:
         return answer ? *answer : Json();
     }
 
-    // Listens to every raider life not heard yet, and orders a raider that has fought for a while to die, as the
-    // raiders' side does at a revive: a boss would outlast the battle, and ranged raiders below a cliff and melee
-    // defenders on it can watch each other for ever.
+    // Listens to every raider life not heard yet, makes every blow miss a raider that has not fought yet, and orders
+    // one that has fought for a while to die, as the raiders' side does at a revive: the autoplayer meets crews where
+    // they land and would cut some kinds down before they strike (cyclopes walking to a house), a boss would outlast
+    // the battle, and ranged raiders below a cliff and melee defenders on it can watch each other for ever.
     void Watch() {
         const Battlefield* field = Battlefield::Find();
         const AttackSide* raiders = field ? field->attackSide() : nullptr;
@@ -85,6 +88,10 @@ protected:
                                                   raider->brain().InState(EState::Run, AttackerBrain::RunEnemy)))
                 life.Fought(seen);
             if (life.key == raider->SelfKey()) {
+                if (life.foughtAt < 0 && Time::time() >= life.guardedUntil) {
+                    raider->Intrinsic().Dodge().AddDodge(1, GuardSpell);
+                    life.guardedUntil = Time::time() + GuardSpell * 0.9f;
+                }
                 if (life.foughtAt >= 0 && Time::time() - life.foughtAt > LongestFight && !life.ordered) {
                     life.ordered = true;
                     static_cast<AttackerBrain&>(raider->brain()).CommandSuicide();
@@ -112,8 +119,9 @@ protected:
 
     struct Life {
         Key key;
-        float foughtAt = -1;  // Game time when it first fought.
-        bool ordered = false; // to die, as the raiders' side orders them at a revive
+        float foughtAt = -1;     // Game time when it first fought.
+        float guardedUntil = -1; // Until it has fought, every blow misses it.
+        bool ordered = false;    // to die, as the raiders' side orders them at a revive
 
         void Fought(Seen& seen) {
             seen.fought = true;

@@ -129,6 +129,11 @@ void House::OnAttacked(float damage, Vec3 burnPosition) {
     if (_isRecovering) {
         _ieRecover.Stop();
         OnRecoverDone(HouseRecoverID::HouseDestroyed);
+    } else if (DefenseTeamLink* team = _defenseTeam) {
+        team->OnRetreatHouseFallen(*this);
+        // A ruin shelters nobody, whatever the team made of it.
+        if (_defenseTeam == team)
+            DeregisterTeam(*team);
     }
     if (_island)
         _island->OnAHouseDestroyed(*this);

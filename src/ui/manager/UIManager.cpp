@@ -135,8 +135,9 @@ void UIManager::OnStartBattle() {
 Routine UIManager::OnBattleEnd(bool isWin, float showDelay) {
     RequestHideWindow(WindowID::Battle);
     RequestHideWindow(WindowID::Input);
+    _endWindowWait.Renew();
     if (isWin)
-        co_await DelayRealtime(showDelay);
+        co_await DelayRealtime(showDelay, _endWindowWait.token());
     const UIServices& services = Shared<UIServices>();
     if (!(services.isOnboardBattle && services.isOnboardBattle()))
         RequestOpenWindow(isWin ? WindowID::Win : WindowID::Lose);
@@ -148,6 +149,7 @@ bool UIManager::isLoading() const {
 }
 
 Task<> UIManager::LoadWindowPlayCloudIn() {
+    _endWindowWait.Cancel();
     RequestOpenWindow(WindowID::Load);
     const UIServices& services = Shared<UIServices>();
     if (Window* load = GetWindow(WindowID::Load); load && services.playCloudIn)
@@ -310,6 +312,8 @@ void UIManager::HandleBackKey() {
     if (services.isTutorialRunning && services.isTutorialRunning())
         return;
     if (_isChangingScene || isLoading() || !_frame)
+        return;
+    if (services.closeToolTip && services.closeToolTip())
         return;
     if (_stackWindows.size() > 1) {
         if (!IgnoresBackKey(_stackWindows.back()))

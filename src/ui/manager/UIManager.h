@@ -5,6 +5,7 @@
 #include "data/ids/GotoWindowType.h"
 #include "data/ids/TeamChangeFrom.h"
 #include "data/ids/WindowID.h"
+#include "engine/core/Cancel.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
@@ -43,6 +44,7 @@ public:
     // Hides the battle windows, then opens the win window after `showDelay` seconds of real time, or the lose window
     // at once; neither in the onboarding battle.
     Routine OnBattleEnd(bool isWin, float showDelay);
+    // Begins a scene change: an end window still waiting to open belongs to the battle being left and never opens.
     Task<> LoadWindowPlayCloudIn();
     void LoadWindowPlayCloudOut();
 
@@ -107,6 +109,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    // Closes the tooltip on top first; then the top window, or brings home to its default tab, or asks to quit.
     void HandleBackKey();
     void CloseAll();
     // Neither the battle's end nor a scene change may be left by the back key.
@@ -118,6 +121,7 @@ private:
     std::vector<WindowID> _stackWindows;
     std::map<WindowID, Callback<>> _onClosedOnce;
     bool _isChangingScene = false;
+    CancelSource _endWindowWait;
 
     FIELDS(UIManager)
 };

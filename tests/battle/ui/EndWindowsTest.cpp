@@ -15,6 +15,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -296,10 +297,16 @@ TEST_F(EndWindowsTest, PauseFreezesTheBattleAndLeavingLandsHomeWithoutAResult) {
     EXPECT_EQ(Time::timeScale(), 0);
     TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
 
+    // The back key closes the pause beneath its question, and the answer leaves all the same.
     game->UI()->RequestOpenWindow(WindowID::Pause);
     Step();
     Press(pause, "buttonQuit");
     ASSERT_TRUE(IsOpen(WindowID::Noti));
+    Shared<Input>().Queue({.type = InputEvent::Type::KeyDown, .key = KeyCode::Escape});
+    Step();
+    Shared<Input>().Queue({.type = InputEvent::Type::KeyUp, .key = KeyCode::Escape});
+    Step();
+    EXPECT_FALSE(IsOpen(WindowID::Pause));
     Press(*game->UI()->GetWindow(WindowID::Noti), "notiYesNoYes");
     // Behind the clouds the battle runs again, and whatever would end it now is ignored.
     EXPECT_EQ(Time::timeScale(), 1);
