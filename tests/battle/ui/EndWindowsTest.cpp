@@ -407,6 +407,9 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
     ASSERT_TRUE(lose.IsOpen());
     EXPECT_EQ(Text(lose, "textWave"), "4");
     EXPECT_EQ(Level(LevelDifficulty::Easy).UserData().LoseCount(), 1);
+    // A loss pays nothing, so neither the reward row nor its heading is left standing over an empty space.
+    EXPECT_FALSE(lose.node().FindDescendant("rewardList")->activeSelf());
+    EXPECT_FALSE(lose.node().FindDescendant("rewardTitle")->activeSelf());
 
     // Five teams or fewer: the team button only says why it is locked.
     Press(lose, "buttonTeam");

@@ -72,6 +72,7 @@ void LoseWindow::StoryShow() {
     _rewards = GameUtils::Clone(_controllerLevel->Config().rewardLost);
     rewardList->SetData(_rewards);
     rewardList->node().SetActive(!_rewards.empty());
+    rewardTitle->SetActive(!_rewards.empty());
     const BattleWindowsLink& link = BattleWindows::Link();
     textWave->SetText(Format("{0}", std::min(link.WaveIndex() + 1, link.WaveCount())));
     textEnergyReplay->SetText(Format("-{0}", _spentEnergy.Amount));
