@@ -52,7 +52,8 @@ using ::testing::Each;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// One chapter of two levels at each difficulty: gems for a first win and for each star's chest, coins for a repeat.
+// One chapter of two levels at each difficulty: gems for a first win and for each star's chest, coins for a repeat;
+// only a Hard level shows coins for a loss.
 std::string Campaign() {
     std::string chapter = R"({"chapters": [{"chapterId": 0)";
     for (const char* difficulty : {"Easy", "Normal", "Hard"}) {
@@ -61,11 +62,12 @@ std::string Campaign() {
         for (int level = 0; level < 2; ++level)
             chapter += fmt::format(R"({}{{"chapter": 0, "difficulty": "{}", "level": {},
                 "firstRewardWin": [{{"Type": "Gem", "Amount": 20}}, {{"Type": "Coin", "Amount": 500}}],
-                "rewardWin": [{{"Type": "Coin", "Amount": 100}}], "rewardLost": [{{"Type": "Coin", "Amount": 50}}],
+                "rewardWin": [{{"Type": "Coin", "Amount": 100}}], "rewardLost": [{}],
                 "firstWinCommanderCard": 5, "winCommanderCard": 1,
                 "rewardRequipment": [{{"Type": "Gem", "Amount": 10}}, {{"Type": "Gem", "Amount": 15}},
                                      {{"Type": "Gem", "Amount": 30}}]}})",
-                                   level ? ", " : "", difficulty, level);
+                                   level ? ", " : "", difficulty, level,
+                                   difficulty == std::string("Hard") ? R"({"Type": "Coin", "Amount": 50})" : "");
         chapter += "]";
     }
     return chapter + "}]}";
@@ -423,6 +425,9 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
     // Held to the level's own three waves, whatever the battle in hand says it had.
     EXPECT_EQ(Text(lose, "textWave"), "3");
     EXPECT_EQ(Level(LevelDifficulty::Easy).UserData().LoseCount(), 1);
+    // This level shows nothing for a loss, so neither the reward row nor its heading is left over an empty space.
+    EXPECT_FALSE(lose.node().FindDescendant("rewardList")->activeSelf());
+    EXPECT_FALSE(lose.node().FindDescendant("rewardTitle")->activeSelf());
 
     // Five teams or fewer: the team button only says why it is locked.
     Press(lose, "buttonTeam");

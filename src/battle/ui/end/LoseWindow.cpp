@@ -73,6 +73,7 @@ void LoseWindow::StoryShow() {
     _rewards = GameUtils::Clone(_controllerLevel->Config().rewardLost);
     rewardList->SetData(_rewards);
     rewardList->node().SetActive(!_rewards.empty());
+    rewardTitle->SetActive(!_rewards.empty());
     // The level's own plan counts its waves; the battle's plan stands in when none can be made.
     const BattleWindowsLink& link = BattleWindows::Link();
     const std::optional<WavesConfigV2> waves = _controllerLevel->WavesConfig();
