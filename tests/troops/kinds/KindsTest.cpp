@@ -12,6 +12,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -47,6 +48,12 @@ protected:
         troops.CommanderSkillCSV().ApplyCSV(Table("kinds", "Commander ID,Skill Type,Skill Index (ThSkill),Key,Level 1\n"
                                                            "SwordC,Active,0,number_cell,3\n"
                                                            "SwordC,Active,0,push_back_force,5\n"
+                                                           "SwordC,Active,0,duration,3\n"
+                                                           "SwordC,Active,0,attack_speed_bonus,0.5\n"
+                                                           "SwordC,Passive,1,attack_bonus,0\n"
+                                                           "SwordC,Passive,1,max_stack,0\n"
+                                                           "SwordC,Passive,1,duration,0\n"
+                                                           "SwordC,Passive,2,bonus_rate,0\n"
                                                            "BowA,Active,0,number_cell,3\n"
                                                            "BowA,Active,0,push_back_force,5\n"
                                                            "MageC,Passive,2,stun_rate,1\n"
@@ -340,6 +347,32 @@ TEST_F(KindsTest, TheShieldCommanderHitsWithWhatItsShieldsStoredUntilTheBuffEnds
     EXPECT_LE(Lost(raider) - before, 40 * 1.5f + 0.01f); // Its own Attack again, a critical at most.
     EXPECT_GT(Lost(raider) - before, 0);
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("BuffNormalAttackFromActiveSkill totalReduceDamage 60")));
+}
+
+TEST_F(KindsTest, ManumitPutsTheGiantBladeInTheSwordCommandersHandWhileItBuffs) {
+    Troop& commander = SpawnKind("troops/commanders/SwordC", defenders, {-15, 0, -5});
+    Node* hand = commander.Animator()->GetBone("RightHand");
+    Node* sword = commander.node().FindDescendant("normalWeapon");
+    Node* blade = commander.node().FindDescendant("skillWeapon");
+    ASSERT_TRUE(hand && sword && blade);
+    EXPECT_TRUE(sword->IsChildOf(*hand));
+    EXPECT_TRUE(blade->IsChildOf(*hand));
+    const auto wields = [&](bool giant) {
+        EXPECT_EQ(sword->activeSelf(), !giant);
+        EXPECT_EQ(blade->activeSelf(), giant);
+    };
+    wields(false);
+    for (int cast = 1; cast <= 2; ++cast) {
+        SCOPED_TRACE(cast);
+        ASSERT_TRUE(commander.StartCastSkill(nullptr));
+        RunFor(0.5);
+        wields(true);
+        EXPECT_FLOAT_EQ(blade->localScale().x, 3); // Grown to the template's size each time.
+        EXPECT_GT(blade->GetComponent<ModelRenderer>()->material().glow, 0);
+        RunFor(3);
+        wields(false);
+        EXPECT_FLOAT_EQ(blade->localScale().x, 1);
+    }
 }
 
 TEST_F(KindsTest, AGuardianRunsOnlyToACyclopsThatSomeoneIsAfter) {
