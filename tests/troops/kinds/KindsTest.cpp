@@ -5,11 +5,13 @@
 #include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
 #include "battle/projectiles/Mine.h"
+#include "battle/projectiles/Projectile.h"
 #include "battle/projectiles/Torch.h"
 #include "data/ids/AttackerID.h"
 #include "data/troops/TroopStatCSV.h"
 #include "data/troops/TroopsAssetConfig.h"
 #include "data/troops/TroopsConfig.h"
+#include "engine/core/Serialize.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ModelRenderer.h"
@@ -18,6 +20,8 @@
 #include "engine/scene/Template.h"
 #include "foundation/pools/PoolHelper.h"
 #include "troops/TroopFixture.h"
+#include "troops/brains/defender/DefenderBrain.h"
+#include "troops/brains/defender/DefenderRun.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/kinds/AttackerKinds.h"
@@ -109,7 +113,8 @@ protected:
 
     template <class T>
     T& SpawnFrom(Node& pattern, TestTeam& team, Vec3 at, float attackValue, float health, AttackerID attackerID,
-                 AttackerClassID attackerClass) {
+                 AttackerClassID attackerClass, TroopStatConfig unit = {},
+                 std::unique_ptr<Brain> brain = std::make_unique<TestBrain>()) {
         TroopStatRowCSV row;
         row.Attack = attackValue;
         row.Health = health;
@@ -117,7 +122,6 @@ protected:
         row.AttackSpeed = 1;
         row.Accuracy = 1; // Every shot is forced to hit.
         row.AttackHouse = 10;
-        TroopStatConfig unit;
         unit._classify._sideID = team.Side().sideID();
         unit._classify._commanderID = nextCommanderID;
         unit._classify._attackerID = attackerID;
@@ -127,7 +131,7 @@ protected:
         stat->Setup(row, unit);
         Troop& troop = *PoolHelper::GetPoolableObject<Troop>(pattern);
         troop.node().SetPosition(at);
-        troop.Setup(team, unit, *stat, animations, std::make_unique<TestBrain>());
+        troop.Setup(team, unit, *stat, animations, std::move(brain));
         static_cast<TestSide&>(team.Side()).troops.push_back(&troop);
         return dynamic_cast<T&>(troop);
     }
@@ -253,6 +257,37 @@ TEST_F(KindsTest, WhatEachRangedKindThrowsReachesItsTarget) {
         attack.troops.clear();
         defense.troops.clear();
     }
+}
+
+// A bow has no least range: a raider at its side is shot where it stands, and after each shot the archer steps back
+// from it for its attack delay, as its kind's settings say.
+TEST_F(KindsTest, AnArcherWithARaiderAtItsSideShootsItAndStepsBackAfterEachShot) {
+    Preload({"projectiles/Arrow"});
+    Brain::SetArcQuery([](Vec3 start, Troop& target) {
+        const Projectile::ArcInfo arc = Projectile::CalculateParabolVertexEnd(start, target);
+        return Brain::Arc{arc.reachable, arc.vertex, arc.end};
+    });
+    const TroopStatConfig bow = LoadJson<TroopsConfig>("config/Troops.json").GetTroop(CommanderID::BowB).Stat();
+    ASSERT_TRUE(bow.ExtraAI().backwardDuringAttackDelay());
+    nextCommanderID = CommanderID::BowB;
+    Troop& archer =
+        SpawnFrom<Troop>(*Loaded("troops/soldiers/BowB"), defenders, {-15, 0, -5}, 100, Full, AttackerID::S1_MilitiaA,
+                         AttackerClassID::Militia, bow, std::make_unique<DefenderBrain>());
+    nextCommanderID = CommanderID::SwordA;
+    static_cast<DefenderBrain&>(archer.brain()).OnDecisionFree(); // Never sent anywhere: it stands guard there.
+    Troop& raider = SpawnKind("troops/raiders/S1_MilitiaA", raiders, {-15, 0, -4});
+    const Vec3 stood = archer.Position();
+    bool steppedBack = false;
+    for (int frame = 0; frame < 4 * 60 && !(steppedBack && Lost(raider) > 0); ++frame) {
+        Step();
+        steppedBack |= archer.brain().InState(EState::Run, DefenderRun::Backward);
+    }
+    EXPECT_GT(Lost(raider), 0) << "shot at a metre";
+    EXPECT_TRUE(steppedBack);
+    RunFor(1);
+    EXPECT_GT(glm::distance(archer.Position(), raider.Position()), glm::distance(stood, raider.Position()) + 0.3f)
+        << "it backed away from the raider";
+    Brain::SetArcQuery(nullptr);
 }
 
 TEST_F(KindsTest, TheBurningAndPoisonBombsAfflictWhomTheyHit) {
