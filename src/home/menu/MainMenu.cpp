@@ -3,6 +3,7 @@
 #include "data/Constant.h"
 #include "data/ids/WindowID.h"
 #include "data/setup/GameSetup.h"
+#include "data/ui/RewardIcons.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
@@ -18,6 +19,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
+#include "home/campaign/CampaignLevelController.h"
 #include "home/menu/ButtonMainMenu.h"
 #include "home/menu/UIMainMenuGroup.h"
 #include "home/popups/UnlockedFeatureWindow.h"
@@ -178,6 +180,16 @@ void MainMenu::Refresh() {
     textName->SetText(chapter->ChapterName());
     textLevel->SetText(Format("{0}/{1}", level + 1, chapter->MaxLevel()));
     textDifficulty->SetText(CampaignController::DifficultyName(difficulty));
+    if (iconDificulty)
+        iconDificulty->SetSprite(UIUtil::GetIcon(difficulty));
+    const CampaignLevelController* next = chapter->GetLevel(difficulty, level);
+    if (imageLevel) {
+        const Sprite island = next ? next->GetIcon() : Sprite();
+        imageLevel->SetSprite(island);
+        imageLevel->node().SetActive(static_cast<bool>(island));
+    }
+    if (textIsland)
+        textIsland->SetText(next ? next->LevelId() : std::string());
     if (dotSlides)
         dotSlides->SetData(chapter->ChapterId(), Constant::maxCampaign);
     for (const Ref<ButtonMainMenu>& button : buttonsEvent)

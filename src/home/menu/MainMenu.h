@@ -50,6 +50,9 @@ private:
     Ref<Label> textName;
     Ref<Label> textLevel;
     Ref<Label> textDifficulty;
+    OptionalRef<Image> iconDificulty;
+    OptionalRef<Image> imageLevel; // The island of the level to play next, with its name.
+    OptionalRef<Label> textIsland;
     Ref<Button> buttonBattle;
     Ref<Label> textLockChapter;
     Ref<Button> buttonPrevChapter;
@@ -81,10 +84,10 @@ private:
     std::deque<WindowID> _windowAutoShow;
     double _timeCheckShowPopup = 0;
 
-    FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
-           buttonNextChapter, buttonsEvent, groupLeft, groupRight, buttonSetting, buttonInventory, setting,
-           backgroundChapterBack, backgroundChapterFront, backgroundChapterMask, spritesBGChapter, dotSlides, glow,
-           GlowColors, swipeMenu)
+    FIELDS(MainMenu, textName, textLevel, textDifficulty, iconDificulty, imageLevel, textIsland, buttonBattle,
+           textLockChapter, buttonPrevChapter, buttonNextChapter, buttonsEvent, groupLeft, groupRight, buttonSetting,
+           buttonInventory, setting, backgroundChapterBack, backgroundChapterFront, backgroundChapterMask,
+           spritesBGChapter, dotSlides, glow, GlowColors, swipeMenu)
 };
 
 } // namespace ostrabay
