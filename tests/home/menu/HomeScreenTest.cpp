@@ -197,13 +197,17 @@ TEST_F(HomeScreenTest, NoTabLineStandsBeforeTheFirstTabNorRightOfTheLitOne) {
 }
 
 TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {
-    const Label* level = ui->GetWindow(WindowID::Home)->node().FindDescendant("textLevel")->GetComponent<Label>();
+    const Node& home = ui->GetWindow(WindowID::Home)->node();
+    const Label* level = home.FindDescendant("textLevel")->GetComponent<Label>();
+    const Label* island = home.FindDescendant("textIsland")->GetComponent<Label>();
     EXPECT_EQ(level->text(), "1/12");
+    EXPECT_EQ(island->text(), "Saltmere Landing");
     // A win recorded behind the page's back, as a reload from the cloud brings one.
     Progress::data()->map().GetCampaignProgress(0).GetIsland(0).OnBattleEnd(true, LevelDifficulty::Easy);
     EventDispatcher::PostEvent(EventID::RefreshMainMenu);
     Step();
     EXPECT_EQ(level->text(), "2/12");
+    EXPECT_EQ(island->text(), "Heron Hill") << "the island shown is the one to play next";
 }
 
 TEST_F(HomeScreenTest, TheDifficultyButtonsNameTheirRunsAndLightTheChosenOne) {
