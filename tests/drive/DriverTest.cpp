@@ -156,5 +156,31 @@ TEST(DriverTest, AShotLeavesTheRunAsItWas) {
     EXPECT_EQ(shot, Outcome(false));
 }
 
+// What one game made of a seed: where the random stream stood at every frame of a minute of battle, and the field
+// every ten seconds.
+std::vector<std::string> PlayedBattle(uint64_t seed) {
+    Driver driver{{.seed = seed}};
+    std::vector<std::string> seen{Answer(driver, "battle 1 1 Easy")};
+    for (int look = 0; look < 6; ++look) {
+        std::string stream;
+        for (int frame = 0; frame < 10 * Time::StepsPerSecond; ++frame) {
+            driver.StepFrames(1);
+            RandomSource next = Random::source();
+            stream += std::to_string(next() % 1000) + " ";
+        }
+        seen.push_back(stream);
+        seen.push_back(Answer(driver, "field"));
+    }
+    return seen;
+}
+
+TEST(DriverTest, ASeedPlaysTheSameBattleInEveryGameOfOneProcess) {
+    // Nothing of a game may linger into the next: a counter or a stream that outlives it makes the second game take
+    // other turns.
+    const std::vector<std::string> first = PlayedBattle(3);
+    ASSERT_THAT(first.front(), HasSubstr(R"("ok":true)"));
+    EXPECT_EQ(PlayedBattle(3), first);
+}
+
 } // namespace
 } // namespace ostrabay

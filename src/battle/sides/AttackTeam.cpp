@@ -9,6 +9,7 @@
 #include "battle/sides/AttackerOrders.h"
 #include "battle/sides/Side.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -26,7 +27,11 @@ namespace {
 constexpr float Never = std::numeric_limits<float>::max();
 // How far from the prow the shore is searched when the boat found no landing point.
 constexpr float ShoreSearchRadius = 12;
-int s_nextFrameSlot = 0;
+// Spreads the teams' house searches over the frames; each run of the game counts from the start, so that a seed plays
+// the same in every run.
+struct FrameSlots {
+    int next = 0;
+};
 
 bool Blocked(Vec3 from, Vec3 to) {
     const Vec3 way = to - from;
@@ -62,7 +67,7 @@ void AttackTeam::Setup(ostrabay::Side& side, const WaveBoatConfigV2& waveBoat, B
     _state = State::OnBoat;
     _wholeTeamOnLandTime = Never;
     _boatDockedTime = Never;
-    _frameSlot = s_nextFrameSlot++ % CheckPeriodFrames;
+    _frameSlot = Shared<FrameSlots>().next++ % CheckPeriodFrames;
 }
 
 std::vector<std::vector<Vec3>> AttackTeam::PlanLanding(const std::vector<Vec3>& members, std::vector<Vec3> departPoints,

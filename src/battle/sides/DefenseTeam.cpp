@@ -102,13 +102,25 @@ void DefenseTeam::GatherTo(GatherArea* newArea) {
     }
     _state = State::Gather;
     SetTargetToArea(newArea);
-    if (!newArea)
-        return;
-    ReCalculateAnchor(*newArea);
+    if (newArea)
+        SendMembersTo(*newArea);
+}
+
+void DefenseTeam::SendMembersTo(GatherArea& area) {
+    ReCalculateAnchor(area);
     const std::vector<Troop*> troops = Troops();
     for (size_t i = 0; i < troops.size() && i < _troopAnchors.size(); ++i)
         if (DefenderOrders* orders = OrdersOf(*troops[i]))
-            orders->CommandGatherTo(*newArea, _troopAnchors[i]);
+            orders->CommandGatherTo(area, _troopAnchors[i]);
+}
+
+void DefenseTeam::GiveWayTo(GatherArea* area) {
+    // A gather order would be refused while members are inside, and the team would go on naming an area that is no
+    // longer its own.
+    if (_retreatHouse && HasMemberInHouse())
+        SetTargetToArea(area);
+    else
+        GatherTo(area);
 }
 
 void DefenseTeam::SetTargetToArea(GatherArea* newArea) {
@@ -126,7 +138,7 @@ void DefenseTeam::OnLostAreaByOtherTeam(DefenseTeamLink& newTeam, GatherArea* pr
         return;
     const std::vector<GatherArea*>& neighbours = held->neighbours();
     if (previousArea && std::find(neighbours.begin(), neighbours.end(), previousArea) != neighbours.end()) {
-        GatherTo(previousArea);
+        GiveWayTo(previousArea);
         return;
     }
     // Step aside, but not into the newcomer's way: a free neighbour that its walk here does not cross, else the
@@ -156,7 +168,7 @@ void DefenseTeam::OnLostAreaByOtherTeam(DefenseTeamLink& newTeam, GatherArea* pr
         SetTargetToArea(nullptr);
         return;
     }
-    GatherTo(next);
+    GiveWayTo(next);
 }
 
 void DefenseTeam::OnMemberGatherDone(Troop& troop) {
@@ -290,21 +302,24 @@ Task<> DefenseTeam::RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, 
                     defender->OnLeaveHouse();
                 member.CommandWarpToPosition(door);
             }
-            if (area)
-                OrderGather(member, *area);
+            if (_gatherArea)
+                OrderGather(member, *_gatherArea);
             if (throughDoor)
                 co_await Delay(HouseExitSpacing, cancel);
         } else if (Defender* soldier = _spec.makeMember ? _spec.makeMember(*this, false) : nullptr) {
             letOut.push_back(soldier);
             soldier->CommandWarpToPosition(door);
-            if (area)
-                OrderGather(*soldier, *area);
+            if (_gatherArea)
+                OrderGather(*soldier, *_gatherArea);
         }
     }
     if (_retreatHouse) {
         _retreatHouse->DeregisterTeam(*this);
         _retreatHouse = nullptr;
     }
+    // Another team took the area while the members came out: all of them form up where the team gave way to.
+    if (_gatherArea && _gatherArea != area)
+        SendMembersTo(*_gatherArea);
 }
 
 void DefenseTeam::ResetAnchors(const GatherArea& area, int count) {

@@ -99,6 +99,10 @@ private:
     GatherArea* ReviveArea();
     bool ReviveOneTroop(bool isCommander);
     bool HasMemberInHouse() const;
+    // Another team took this team's area: it gathers to `area` instead, or, while it is still coming out of its
+    // house, makes `area` its own at once and the recovery leads everyone there.
+    void GiveWayTo(GatherArea* area);
+    void SendMembersTo(GatherArea& area);
     // The anchor set of `count` troops on `area`, with none handed out yet.
     void ResetAnchors(const GatherArea& area, int count);
     // The commander's anchor, or the lowest one not yet handed out.

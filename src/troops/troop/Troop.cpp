@@ -8,6 +8,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Shared.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -42,7 +43,10 @@ constexpr float ComboDelay = 0.25f;       // Seconds of game time before a sword
 constexpr int ReadyFightSubState = 1;     // Of Idle: a shield-bearer stands with its shield up.
 constexpr float ShieldFacingDegrees = 60; // A shot from within this angle of the front meets the shield.
 
-int s_counter = 0;
+// Numbers the troops' node names; each run of the game counts from the start.
+struct TroopNumbers {
+    int last = 0;
+};
 
 std::string BaseName(std::string name) {
     if (const auto clone = name.find("(Clone)"); clone != std::string::npos)
@@ -91,7 +95,7 @@ void Troop::OnCreate() {
 
 void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat& runtimeStatV2,
                   const TroopAnimConfig& animConfig, std::unique_ptr<Brain> brain) {
-    node().SetName(Format("{0}-{1}", BaseName(node().name()), ++s_counter));
+    node().SetName(Format("{0}-{1}", BaseName(node().name()), ++Shared<TroopNumbers>().last));
 
     // Every life starts clean: a new key, so that nothing of the last life can make requests, and no listener.
     _selfKey = Key::New();

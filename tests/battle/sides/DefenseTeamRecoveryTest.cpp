@@ -327,6 +327,35 @@ TEST_F(DefenseTeamRecoveryTest, ATeamGivesWayToANeighbourOffTheNewcomersWalk) {
     ExpectGathered(holder);
 }
 
+TEST_F(DefenseTeamRecoveryTest, AnAreaTakenWhileItsTeamStillLeavesItsHouseIsTheNewcomersAlone) {
+    side.PrepareBattle(nullptr, built.island, nullptr, config, ModeID::Story, {Spec(1, 4), Spec(2, 2)});
+    side.Deploy();
+    Step(8);
+    DefenseTeam& leaving = *side.DefenseTeams()[0];
+    DefenseTeam& newcomer = *side.DefenseTeams()[1];
+    House& house = RetreatAll(leaving);
+    house.OnRecoverDone(HouseRecoverID::HouseNormal);
+    GatherArea& taken = *leaving.gatherArea();
+    ASSERT_FALSE(leaving.Troops().back()->node().activeSelf()) << "the team is still coming out";
+
+    newcomer.GatherTo(&taken);
+    EXPECT_EQ(taken.registedTeam(), &newcomer);
+    EXPECT_EQ(taken.state(), GatherArea::State::Targeted);
+    RunFor(4 * DefenseTeam::HouseExitSpacing);
+    EXPECT_NE(leaving.gatherArea(), &taken) << "both teams hold one area";
+    for (Troop* troop : leaving.Troops())
+        EXPECT_NE(Orders(*troop).gatherArea, &taken) << troop->node().name() << " walks onto the newcomer's area";
+    ExpectGathered(leaving);
+
+    // Each team leaves its area once: the newcomer's stays its own until it goes.
+    GatherArea* elsewhere = built.island->GetNearestFreeArea(taken.center(), nullptr);
+    ASSERT_NE(elsewhere, nullptr);
+    leaving.GatherTo(elsewhere);
+    EXPECT_EQ(taken.state(), GatherArea::State::Targeted);
+    newcomer.GatherTo(built.island->GetNearestFreeArea(taken.center(), nullptr));
+    EXPECT_EQ(taken.state(), GatherArea::State::Free);
+}
+
 TEST_F(DefenseTeamRecoveryTest, ASideRevivesItsLivingTeamsThenItsDeadOnes) {
     side.PrepareBattle(nullptr, built.island, nullptr, config, ModeID::Story, {Spec(1, 2), Spec(2, 2)});
     side.Deploy();
