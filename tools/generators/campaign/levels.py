@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the campaign's first curve: the wave tables of the four chapters (content/tables/levels/chapter_N.csv), the
-level config that names them and the islands (config/Levels.json), the island names (config/IslandsOutsideConfig.json)
-and the rewards (config/CampaignConfig.json). Run by hand, `levels.py CONTENT`; the files it writes are kept and may be
+level config that names them and the islands (config/Levels.json), the island names (config/IslandsOutsideConfig.json),
+the rewards (config/CampaignConfig.json) and the health of each island's houses (its `houses:` line). Run by hand, `levels.py CONTENT`; the files it writes are kept and may be
 tuned by hand afterwards. It reads each island's docks from its file, so that the waves name every dock and no other."""
 
 import json
@@ -61,6 +61,20 @@ def progress(chapter, level):
 def raider_level(chapter, level, difficulty):
     easy = 1 + round(progress(chapter, level) * 0.9)
     return easy + [0, 6 + 2 * chapter, 12 + 4 * chapter][difficulty]
+
+
+def house_health(chapter, level):
+    """A torch burns as hard at 4-20 as at 1-1, so the houses hold more the further the level lies; the first lessons
+    keep the plain 150."""
+    p = progress(chapter, level)
+    return 150 if p < 3 else round((150 + 9 * p) / 10) * 10
+
+
+def write_house_health(content, chapter, level):
+    path = content / "islands" / f"{chapter}-{level}.txt"
+    lines = [line for line in path.read_text().splitlines() if not line.startswith("houses:")]
+    lines.insert(lines.index("map:"), f"houses: {house_health(chapter, level)}")
+    path.write_text("\n".join(lines) + "\n")
 
 
 def level_rows(chapter, level, difficulty, docks):
@@ -164,6 +178,8 @@ def main():
         for difficulty in range(3):
             for level in range(1, count + 1):
                 docks = docks_of(content, chapter, level)
+                if difficulty == 0:
+                    write_house_health(content, chapter, level)
                 for row in level_rows(chapter, level, difficulty, docks):
                     lines.append(",".join(str(cell) for cell in row))
         (tables / f"chapter_{chapter}.csv").write_text("\n".join(lines) + "\n")
