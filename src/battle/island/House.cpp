@@ -126,7 +126,9 @@ void House::OnAttacked(float damage, Vec3 burnPosition) {
     _remainHealth = std::max(_remainHealth, 0.f);
     if (_remainHealth != 0)
         return;
-    if (_isRecovering) {
+    // The team sent here comes out, whether it has begun to recover or is still on its way in: a fallen house lets
+    // nobody in and starts no recovery, so one still walking to the door would wait for it for ever.
+    if (_isRecovering || _defenseTeam) {
         _ieRecover.Stop();
         OnRecoverDone(HouseRecoverID::HouseDestroyed);
     }

@@ -82,7 +82,7 @@ TEST_F(HouseTest, FallsOnceAtZeroAndStandsAsARuinUntilRevived) {
     EXPECT_EQ(built.island->aliveHouses().size(), built.island->Houses().size());
 }
 
-TEST_F(HouseTest, ATeamRecoversInsideAndIsSentOutWithThreeWhenTheHouseFalls) {
+TEST_F(HouseTest, ATeamRecoversInsideAndIsSentOutWithThreeWhenTheHouseFallsEvenOnItsWayIn) {
     FakeUnit& commander = FakeUnit::Create(house->position(), SideID::Defense);
     RecordingDefenseTeam team;
     team.commander = &commander;
@@ -110,6 +110,14 @@ TEST_F(HouseTest, ATeamRecoversInsideAndIsSentOutWithThreeWhenTheHouseFalls) {
     EXPECT_EQ(team.recoveries[1].count, 3);
     RunFor(3); // the stopped recovery does not come back
     EXPECT_EQ(team.recoveries.size(), 2u);
+
+    // A team still on its way in is sent out as well: the ruin would never let it in, and it would wait for ever.
+    house->ReviveBattle(true);
+    house->RegisterTeam(team);
+    house->OnAttacked(house->MaxHealth());
+    ASSERT_EQ(team.recoveries.size(), 3u);
+    EXPECT_EQ(team.recoveries[2].id, HouseRecoverID::HouseDestroyed);
+    EXPECT_TRUE(house->availableForRecover());
 }
 
 TEST_F(HouseTest, ATappableHouseWearsTheSharedHighlightOverItsOwnColours) {
