@@ -5,7 +5,8 @@ For each level it finds the lowest level of the start lineup that wins with `aut
 what happens at that level when nobody touches the screen. The search walks each chapter and difficulty in order,
 starting from the level that won the one before, so it needs few battles; at most four drivers run at once.
 
-    measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--jobs 4] [--resume LOG]
+    measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--chapters 1 2]
+               [--difficulties Easy] [--jobs 4] [--resume LOG]
 """
 
 import argparse
@@ -25,12 +26,6 @@ DIFFICULTIES = ["Easy", "Normal", "Hard"]
 AUTOPLAY_SECONDS = 480  # game seconds, twice the longest time limit, before a battle counts as hung
 UNTOUCHED_SECONDS = 240  # game seconds, the longest time limit, that an untouched lineup is left alone
 WALL_SECONDS = 240  # a driver still running after this is a hang
-
-
-class Hung(Exception):
-    def __init__(self, lineup):
-        super().__init__(f"a battle at lineup level {lineup} never ended")
-        self.lineup = lineup
 
 
 @dataclass
@@ -119,16 +114,15 @@ class Measure:
         tried = {}
 
         def wins(lineup):
+            # A battle that never ends is no win; the search goes on, and the row names the lowest such lineup.
             if lineup not in tried:
                 tried[lineup] = self.autoplay(chapter, level, difficulty, lineup)
-                if tried[lineup].result in ("timeout", "hang"):
-                    raise Hung(lineup)
             return tried[lineup].result == "win"
 
-        try:
-            return self.search_from(start, wins, tried, chapter, level, difficulty)
-        except Hung as hung:
-            return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-", hung_at=hung.lineup)
+        row = self.search_from(start, wins, tried, chapter, level, difficulty)
+        hung = [lineup for lineup, outcome in tried.items() if outcome.result in ("timeout", "hang")]
+        row.hung_at = min(hung) if hung else None
+        return row
 
     def search_from(self, start, wins, tried, chapter, level, difficulty):
         low, high = start, None  # the highest known loss below `high`, the lowest known win
@@ -202,14 +196,13 @@ def write_table(rows, path, commanders, top):
                 continue
             for difficulty in DIFFICULTIES:
                 row = by.get((chapter, level, difficulty))
+                hung = f" (hangs at {row.hung_at})" if row and row.hung_at is not None else ""
                 if row is None:
                     cells += ["", "", ""]
-                elif row.hung_at is not None:
-                    cells += [f"hangs at {row.hung_at}", "", ""]
                 elif row.lineup is None:
-                    cells += ["not won", "", ""]
+                    cells += ["not won" + hung, "", ""]
                 else:
-                    cells += [str(row.lineup), f"{row.seconds:.0f}", row.untouched]
+                    cells += [str(row.lineup) + hung, f"{row.seconds:.0f}", row.untouched]
             lines.append("| " + " | ".join(cells) + " |")
     lines += ["", summary(rows), "", economy(rows, commanders)]
     path.write_text("\n".join(lines))
@@ -293,6 +286,7 @@ def main():
     parser.add_argument("--out", default=str(ROOT / "docs/tuning.md"))
     parser.add_argument("--only", nargs="*", help="levels to write, as CHAPTER-LEVEL; the chains still run from 1")
     parser.add_argument("--chapters", nargs="*", type=int, default=list(LEVELS))
+    parser.add_argument("--difficulties", nargs="*", choices=DIFFICULTIES, default=DIFFICULTIES)
     parser.add_argument("--jobs", type=int, default=4, choices=range(1, 5))
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--resume", help="the standard error of a run that stopped part-way: its rows are kept")
@@ -300,7 +294,7 @@ def main():
     only = {tuple(int(n) for n in item.split("-")) for item in arguments.only} if arguments.only else None
     commanders, top = start_commanders(), max_lineup_level()
     measure = Measure(arguments.drive, commanders, top, arguments.seed)
-    chains = [(c, d) for c in arguments.chapters for d in DIFFICULTIES]
+    chains = [(c, d) for c in arguments.chapters for d in arguments.difficulties]
     measured = read_progress(arguments.resume) if arguments.resume else {}
     # A fresh run takes the longest chains first, so that the four drivers finish together; a resumed one the chains
     # with the least left to do, so that whole chains are done should it have to stop again.

@@ -131,13 +131,41 @@ def item(kind, amount):
     return f"{kind} {int(amount)}"
 
 
-def rewards(chapter, level, difficulty):
+# The Easy lineup that the curve aims at, by the level's place in the campaign: one commander level for every
+# EASY_CLIMB levels played, from level 1 at 1-1.
+EASY_CLIMB = 0.7
+LINEUP = 3  # commanders in the start lineup
+
+
+def level_up_prices(content):
+    """The coins that each commander level costs to leave, by level."""
+    ups = json.loads((content / "config" / "Commander.json").read_text())["levelUps"]
+    prices = {}
+    for entry in ups.values():
+        items = dict(reward.rsplit(" ", 1) for reward in entry["rewards"])
+        prices[entry["level"]] = int(items.get("Coin", 0))
+    return prices
+
+
+def lineup_coins(prices, p):
+    """What raising the whole lineup over the commander levels that the aim climbs at place `p` costs, the price
+    taken between the two levels it lies on."""
+    aim = 1 + EASY_CLIMB * p
+    low = int(aim)
+    price = prices.get(low, 0) + (prices.get(low + 1, prices.get(low, 0)) - prices.get(low, 0)) * (aim - low)
+    return LINEUP * EASY_CLIMB * price
+
+
+def rewards(chapter, level, difficulty, prices):
     p = progress(chapter, level)
     scale = [1, 1.6, 2.4][difficulty]
-    # Lineups grow dearer with every level, so the first win pays more the further it lies.
+    # Lineups grow dearer with every level, so a win pays more the further it lies. The first win pays at least half
+    # as much again as the commander levels that the next Easy level asks for, so that a level or two of the curve
+    # read high is paid from what was saved; replays keep the plainer curve.
     coins = round((300 + 90 * p + 4 * p * p) * scale / 10) * 10
+    first_coins = max(coins, round(1.5 * lineup_coins(prices, p) * scale / 10) * 10)
     gems = round((10 + p // 2) * scale)
-    first = [item("Coin", coins), item("Gem", gems)]
+    first = [item("Coin", first_coins), item("Gem", gems)]
     if chapter == 1 and level <= 2 and difficulty == 0:
         # Enough for the first commander's second level.
         first = [item("Coin", 600), item("ExpCommander", 10), item("Gem", 20)]
@@ -173,6 +201,7 @@ def main():
     tables = content / "tables" / "levels"
     tables.mkdir(parents=True, exist_ok=True)
     chapters, names, islands = [], {}, []
+    prices = level_up_prices(content)
     for chapter, count in LEVELS.items():
         lines = [",".join(HEADER)]
         for difficulty in range(3):
@@ -188,7 +217,7 @@ def main():
             names[NAMES[chapter][level - 1]] = {"boatPathCount": docks_of(content, chapter, level),
                                                 "assetReferenceGUID": f"islands/{chapter}-{level}"}
         chapters.append({"chapterId": chapter - 1,
-                         **{key: [rewards(chapter, level, d) for level in range(1, count + 1)]
+                         **{key: [rewards(chapter, level, d, prices) for level in range(1, count + 1)]
                             for d, key in enumerate(["easyLevel", "normalLevel", "hardLevel"])}})
     config = content / "config"
     levels = json.loads((config / "Levels.json").read_text()) if (config / "Levels.json").exists() else {}
