@@ -133,17 +133,17 @@ class Measure:
                 high = low = max(1, low - step)
             low = max(1, low - step) if high != 1 else 0
         else:
-            # A level that the highest lineup loses is not searched further; else up in growing steps.
-            if not wins(self.top):
-                return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-")
-            high = self.top
+            # Up in growing steps to the highest lineup: a battle that hangs at one level may end at the next, so the
+            # top alone does not say whether a level can be won.
             step = max(1, start // 8)
-            while low + step < self.top:
-                probe = low + step
+            while high is None:
+                probe = min(self.top, low + step)
                 if wins(probe):
                     high = probe
-                    break
-                low, step = probe, step * 2
+                elif probe == self.top:
+                    return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-")
+                else:
+                    low, step = probe, step * 2
         while high - low > 1:
             middle = (low + high) // 2
             if wins(middle):
@@ -184,7 +184,9 @@ def write_table(rows, path, commanders, top):
         "Written by `tools/tuning/measure.py`: every level played by the driver's autoplayer with the start lineup (" +
         ", ".join(commanders) + f") at one level for all three, searched for the lowest lineup level (1 to {top})",
         "that wins. Seconds are the winning battle's length; *untouched* is that lineup at that level left alone for",
-        f"{UNTOUCHED_SECONDS} s. One seed per battle, so a level near the edge may read a level or two either way.",
+        f"{UNTOUCHED_SECONDS} s. One seed per battle, so a level near the edge may read a level or two either way. A "
+        f"battle still running after {AUTOPLAY_SECONDS} s counts as no win and the search goes on; *hangs at N* names",
+        "the lowest lineup level at which one did. An empty cell was not measured.",
         "",
         "| Level | Easy | s | untouched | Normal | s | untouched | Hard | s | untouched |",
         "|---|---|---|---|---|---|---|---|---|---|",
@@ -205,7 +207,14 @@ def write_table(rows, path, commanders, top):
                     cells += [str(row.lineup) + hung, f"{row.seconds:.0f}", row.untouched]
             lines.append("| " + " | ".join(cells) + " |")
     lines += ["", summary(rows), "", economy(rows, commanders)]
+    # What was written by hand under the notes heading stays when the figures are written again.
+    notes = path.read_text().split(NOTES, 1) if path.exists() else []
+    if len(notes) == 2:
+        lines += [NOTES + notes[1].rstrip("\n"), ""]
     path.write_text("\n".join(lines))
+
+
+NOTES = "## Notes"
 
 
 def level_up_costs():
