@@ -286,7 +286,37 @@ def summary(rows):
         f"- Battles outside 60 to 240 s: {len(short)}" +
         (" (" + ", ".join(f"{r.chapter}-{r.level} {r.difficulty} {r.seconds:.0f} s" for r in short) + ")"
          if short else "") + ".",
+        listed("Not won at the highest lineup", [f"{r.chapter}-{r.level} {r.difficulty}" for r in rows
+                                                 if r.lineup is None]),
+        listed("Walls (the need at least doubles and rises by more than 5 from the level before)", walls(rows)),
+        listed("Harder difficulties that ask no more than the one below", not_harder(rows)),
     ])
+
+
+def listed(title, items):
+    return f"- {title}: {len(items)}" + (" (" + ", ".join(items) + ")" if items else "") + "."
+
+
+def walls(rows):
+    by = {(r.chapter, r.level, r.difficulty): r for r in rows}
+    found = []
+    for (chapter, level, difficulty), row in sorted(by.items()):
+        before = by.get((chapter, level - 1, difficulty))
+        if row.lineup and before and before.lineup and row.lineup >= 2 * before.lineup and \
+                row.lineup - before.lineup > 5:
+            found.append(f"{chapter}-{level} {difficulty} {before.lineup} to {row.lineup}")
+    return found
+
+
+def not_harder(rows):
+    by = {(r.chapter, r.level, r.difficulty): r for r in rows}
+    found = []
+    for (chapter, level, difficulty), row in sorted(by.items()):
+        index = DIFFICULTIES.index(difficulty)
+        easier = by.get((chapter, level, DIFFICULTIES[index - 1])) if index else None
+        if row.lineup and easier and easier.lineup and row.lineup <= easier.lineup:
+            found.append(f"{chapter}-{level} {difficulty} {row.lineup} after {easier.lineup}")
+    return found
 
 
 def main():
