@@ -6,7 +6,7 @@ what happens at that level when nobody touches the screen. The search walks each
 starting from the level that won the one before, so it needs few battles; at most four drivers run at once.
 
     measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--chapters 1 2]
-               [--difficulties Easy] [--jobs 4] [--resume LOG]
+               [--difficulties Easy] [--jobs 4] [--resume LOG...] [--table-only]
 """
 
 import argparse
@@ -328,13 +328,23 @@ def main():
     parser.add_argument("--difficulties", nargs="*", choices=DIFFICULTIES, default=DIFFICULTIES)
     parser.add_argument("--jobs", type=int, default=4, choices=range(1, 5))
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--resume", help="the standard error of a run that stopped part-way: its rows are kept")
+    parser.add_argument("--resume", nargs="*", default=[],
+                        help="the standard error of runs that stopped part-way: their rows are kept")
+    parser.add_argument("--table-only", action="store_true", help="write the table from --resume and play nothing")
     arguments = parser.parse_args()
     only = {tuple(int(n) for n in item.split("-")) for item in arguments.only} if arguments.only else None
     commanders, top = start_commanders(), max_lineup_level()
     measure = Measure(arguments.drive, commanders, top, arguments.seed)
     chains = [(c, d) for c in arguments.chapters for d in arguments.difficulties]
-    measured = read_progress(arguments.resume) if arguments.resume else {}
+    measured = {}
+    for log in arguments.resume:
+        for chain, rows in read_progress(log).items():
+            measured.setdefault(chain, {}).update(rows)
+    if arguments.table_only:
+        rows = [row for chain in chains for row in measured.get(chain, {}).values()]
+        write_table(rows, Path(arguments.out), commanders, top)
+        print(summary(rows))
+        return
     # A fresh run takes the longest chains first, so that the four drivers finish together; a resumed one the chains
     # with the least left to do, so that whole chains are done should it have to stop again.
     left = {chain: LEVELS[chain[0]] - len(measured.get(chain, {})) for chain in chains}
