@@ -131,8 +131,8 @@ def item(kind, amount):
     return f"{kind} {int(amount)}"
 
 
-# The Easy lineup that the curve aims at, by the level's place in the campaign: one commander level for every
-# EASY_CLIMB levels played, from level 1 at 1-1.
+# The Easy lineup that the curve aims at, by the level's place in the campaign: EASY_CLIMB commander levels for every
+# level played, from level 1 at 1-1.
 EASY_CLIMB = 0.7
 LINEUP = 3  # commanders in the start lineup
 
