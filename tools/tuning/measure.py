@@ -242,28 +242,31 @@ def daily_coins():
 
 def economy(rows, commanders):
     """Whether the first wins of the Easy levels and a day's quests for each pay for the lineup that the next one needs.
-    What a level pays and the next does not spend is kept for later; every commander of the lineup gets the cards."""
+    What a level pays and the next does not spend is kept for later; every commander of the lineup gets the cards, and
+    keeps the levels that it was raised to when a later level asks for fewer."""
     easy = sorted((r for r in rows if r.difficulty == "Easy" and r.lineup is not None),
                   key=lambda r: (r.chapter, r.level))
     costs, daily, size = level_up_costs(), daily_coins(), len(commanders)
     lines = ["## Paying for the next Easy level", "",
-             f"Coins and cards to raise all {size} commanders from one level's need to the next, against what the "
+             f"Coins and cards to raise all {size} commanders from the highest need so far to the next, against what the "
              f"first wins so far and {daily} coins of daily quests a level have left over (each commander of the "
              "lineup gets a win's cards). Only the steps that cost anything.", "",
              "| From | To | Levels | Coins needed | Coins saved | Cards needed | Cards saved |", "|---|---|---|---|---|---|---|"]
     short = 0
     coins_saved = cards_saved = 0
+    owned = easy[0].lineup if easy else 1
     for before, after in zip(easy, easy[1:]):
         won_coins, won_cards = first_win(before.chapter, before.level)
         coins_saved, cards_saved = coins_saved + won_coins + daily, cards_saved + won_cards
-        if after.lineup <= before.lineup:
+        if after.lineup <= owned:
             continue
         coins = cards = 0
-        for level in range(before.lineup, after.lineup):
+        for level in range(owned, after.lineup):
             coin, card = costs.get(level, (0, 0))
             coins, cards = coins + coin * size, cards + card
-        lines.append(f"| {before.chapter}-{before.level} | {after.chapter}-{after.level} | {before.lineup} to "
+        lines.append(f"| {before.chapter}-{before.level} | {after.chapter}-{after.level} | {owned} to "
                      f"{after.lineup} | {coins} | {coins_saved} | {cards * size} | {cards_saved * size} |")
+        owned = after.lineup
         if coins > coins_saved or cards > cards_saved:
             short += 1
         # A step not paid for is paid by playing on; the count starts again from nothing.
