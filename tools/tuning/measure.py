@@ -125,25 +125,18 @@ class Measure:
         return row
 
     def search_from(self, start, wins, tried, chapter, level, difficulty):
-        low, high = start, None  # the highest known loss below `high`, the lowest known win
+        # Halving down from a win or doubling up from a loss, so that a level read high does not lift every level
+        # after it: with one seed and battles that may hang, a lineup that loses can sit below one that wins.
         if wins(start):
-            high = start
-            step = max(1, start // 8)
-            while low > 1 and wins(max(1, low - step)):
-                high = low = max(1, low - step)
-            low = max(1, low - step) if high != 1 else 0
+            low, high = start // 2, start  # the highest known loss (0 for none) below the lowest known win
+            while low >= 1 and wins(low):
+                low, high = low // 2, low
         else:
-            # Up in growing steps to the highest lineup: a battle that hangs at one level may end at the next, so the
-            # top alone does not say whether a level can be won.
-            step = max(1, start // 8)
-            while high is None:
-                probe = min(self.top, low + step)
-                if wins(probe):
-                    high = probe
-                elif probe == self.top:
+            low, high = start, min(self.top, start * 2)
+            while not wins(high):
+                if high == self.top:
                     return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-")
-                else:
-                    low, step = probe, step * 2
+                low, high = high, min(self.top, high * 2)
         while high - low > 1:
             middle = (low + high) // 2
             if wins(middle):
