@@ -27,6 +27,8 @@ public:
     virtual void OnLostAreaByOtherTeam(DefenseTeamLink& newTeam, GatherArea* previousArea) = 0;
     // The team leaves the house with `troopCount` troops for `newArea` (null when none is free).
     virtual void OnHouseRecoverDone(House& house, GatherArea* newArea, HouseRecoverID recoverID, int troopCount) = 0;
+    // The house fell before the commander was inside: the team lets go of it and walks to a gather area.
+    virtual void OnRetreatHouseFallen(House& house) = 0;
 };
 
 } // namespace ostrabay

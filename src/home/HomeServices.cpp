@@ -41,6 +41,10 @@ void Register() {
         if (NotiWindow* noti = NotiWindow::Find())
             noti->ShowToolTip(position, item);
     };
+    ui.closeToolTip = [] {
+        NotiWindow* noti = NotiWindow::Find();
+        return noti && noti->CloseToolTip();
+    };
     WalletServices::Get().showRewards = [](const std::vector<BaseItem>& items,
                                            std::function<void(const std::vector<BaseItem>&)> onClose) {
         UIManager* manager = UIManager::Find();

@@ -35,6 +35,8 @@ struct UIServices {
     std::function<void(const std::string& text)> showNotification;
     std::function<void(const std::string& text, Callback<> onYes)> showYesNo;
     std::function<void(const BaseItem& item, Vec3 position)> showToolTip;
+    // Closes the tooltip on top, if one is open, and says whether it did; the back key closes it before a window.
+    std::function<bool()> closeToolTip;
     // The icon sprite of an item, and how many of it the player owns.
     std::function<Sprite(const BaseItem& item)> getIcon;
     std::function<int64_t(const BaseItem& item)> getQuantity;

@@ -61,6 +61,31 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
             testing::StartsWith("terms/en/broken.txt:2: "), testing::StartsWith("terms/xx/stray.txt: ")));
 }
 
+TEST_F(ContentCheckTest, AnItemWhoseTooltipWouldShowItsKeyIsReported) {
+    std::string items = Content::Read("terms/en/items.txt");
+    const std::string_view unwritten = "item/gearmaterial_desc = ";
+    ASSERT_NE(items.find(unwritten), std::string::npos);
+    items.replace(items.find(unwritten), unwritten.size(), "# ");
+    Content::Put("terms/en/items.txt", items);
+    EXPECT_THAT(Problems({"terms"}), testing::ElementsAre("terms/en: no term item/gearmaterial_desc"));
+}
+
+TEST_F(ContentCheckTest, ABlankEffectOrThrownObjectATemplateThatDoesNotBuildAndShortAssetListsAreReported) {
+    Content::Put("config/Effects.json", R"({"houseBurn": {"_template": "effects/zz-broken"}})");
+    Content::Put("effects/zz-broken.xml", "<node><NoSuchComponent/></node>");
+    Content::Put("config/TemplateHolder.json", R"({"torchTemplate": "projectiles/Torch"})");
+    Content::Put("config/Assets.json", R"({"boatsAR": ["battle/boats/Small"], "weatherARs": [""]})");
+    const std::vector<std::string> problems = Problems({"battle assets"});
+    using testing::HasSubstr;
+    EXPECT_THAT(problems, testing::Contains(testing::StartsWith("effects/zz-broken.xml")));
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("_houseExplosive names no template")));
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("_skills._mageCHit names no template")));
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("arrowTemplate names no template")));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("torchTemplate"))));
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("boatsAR has 1 entries, where there are 5")));
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("weatherARs has 1 entries, where there are 7")));
+}
+
 TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {
     Content::Put("islands/zz-broken.txt", "map:\n~~ 0H\n~~\n");
     Content::Put("islands/zz-small.txt", "map:\n~~ ~~ ~~ ~~\n~D 0S 0H ~~\n~~ 0. 0. ~~\n~~ ~~ ~~ ~~\n");
@@ -198,10 +223,11 @@ TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
     Content::Put("config/DungeonConfigAsset.json",
                  R"({"DungeonRewards": [{"dungeonType": "Coin"}, {"dungeonType": "Sigil"}]})");
     Content::Put("config/TemplateHolder.json", "{\n\"torchTemplate\": \"battle/NoTorch\"}");
-    EXPECT_THAT(Problems(), testing::UnorderedElementsAre(
-                                testing::HasSubstr("there are only 2"),
-                                testing::HasSubstr("no reward curve for the dungeon Blueprint"),
-                                "config/TemplateHolder.json:2: torchTemplate: no template battle/NoTorch.xml"));
+    EXPECT_THAT(
+        Problems({"configs"}),
+        testing::UnorderedElementsAre(testing::HasSubstr("there are only 2"),
+                                      testing::HasSubstr("no reward curve for the dungeon Blueprint"),
+                                      "config/TemplateHolder.json:2: torchTemplate: no template battle/NoTorch.xml"));
 }
 
 TEST_F(ContentCheckTest, ATermThatAConfigNamesMustHaveItsText) {

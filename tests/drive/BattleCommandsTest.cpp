@@ -7,10 +7,14 @@
 #include "battle/rating/TimescaleService.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseSide.h"
+#include "data/config/GameConfig.h"
 #include "drive/Driver.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "state/flow/GameManager.h"
+#include "state/progress/MapProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/troop/Defender.h"
 
@@ -177,6 +181,32 @@ TEST_F(BattleCommandsTest, ALostBattleReplaysFromItsFirstWaveWithFullTeams) {
     EXPECT_THAT(Run("field").Dump(), HasSubstr(R"("deadTeams":0)"));
 }
 
+// A won battle left before its end window opens: that window, which records the win, belongs to the battle left and
+// never opens over the next one, whose cards take taps. The driver waits for it, as a player leaves from it.
+TEST_F(BattleCommandsTest, AnEndWindowNeverOpensOverTheNextBattle) {
+    GameManager& game = *GameManager::Find();
+    MapProgress& map = Progress::data()->map();
+    const int errors = Number(Run("errors"), "count");
+    game.RequestEndBattle(true);
+    field->SetBattleInfo(BattleInfo(game.Config()->Levels(), 1, 3, LevelDifficulty::Easy));
+    game.LoadBattleFromBattle();
+    ASSERT_EQ(Run("until Battle 60").Dump(), R"({"ok":true})");
+    Run("wait 3");
+    EXPECT_THAT(Run("screen").Dump(), testing::Not(HasSubstr(R"("Win")")));
+    EXPECT_FALSE(map.IsLevelPassed(1, 3, LevelDifficulty::Easy)) << "the battle left gave its win to the next";
+    Run("tap Battle/ownButton");
+    EXPECT_NE(field->SelectTeam(), nullptr) << "the card's tap did not reach it";
+    Run("tap Battle/ownButton");
+
+    game.RequestEndBattle(true);
+    ASSERT_EQ(Run("battle 1 2 Easy").Dump(), R"({"ok":true})");
+    EXPECT_TRUE(map.IsLevelPassed(1, 3, LevelDifficulty::Easy)) << "the driver left before the win was recorded";
+    EXPECT_FALSE(map.IsLevelPassed(1, 2, LevelDifficulty::Easy));
+    Run("wait 3");
+    EXPECT_THAT(Run("screen").Dump(), testing::Not(HasSubstr(R"("Win")")));
+    EXPECT_EQ(Number(Run("errors"), "count"), errors);
+}
+
 TEST_F(BattleCommandsTest, AutoplayWinsTheFirstLevelAndBadArgumentsAreRefused) {
     EXPECT_THAT(Run("autoplay 600").Dump(), HasSubstr(R"("result":"win")"));
     EXPECT_TRUE(GameManager::Find()->IsEnding());
@@ -192,8 +222,6 @@ TEST_F(BattleCommandsTest, AutoplayedBattlesEndAndCastTheSkillsWhoseRageIsFull) 
         const char* battle;
         int leastSkills;
     };
-    // First while the first level is still on: a battle begun straight after another has ended keeps the ended
-    // one's victory panel over the cards.
     for (const Case& c : {Case{"rage fills", 1, "battle 1 5 Easy", 1},
                           Case{"a shield line out-reached by its raiders", 100, "battle 1 4 Easy", 0}}) {
         SCOPED_TRACE(c.why);

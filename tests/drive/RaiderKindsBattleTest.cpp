@@ -14,6 +14,7 @@
 #include "state/flow/GameManager.h"
 #include "support/LogCapture.h"
 #include "troops/brains/raider/AttackerBrain.h"
+#include "troops/status/TroopIntrinsic.h"
 #include "troops/troop/Attacker.h"
 #include "troops/visual/TroopAnimator.h"
 
@@ -42,6 +43,8 @@ protected:
     static constexpr float LongestFight = 10; // Seconds of game time from when a raider first fought.
     static constexpr int WatchedFrames = 30;  // Between two looks of the autoplayer.
     static constexpr int MostLooks = 4000;    // About an hour of game time.
+    static constexpr float GuardSpell = 1;    // Seconds of the dodge that keeps a raider that has not fought yet.
+    static constexpr float GuardMargin = 0.1f;
 
     RaiderKindsBattleTest() { Content::Put("tables/levels/chapter_1.csv", Plan()); }
 
@@ -66,9 +69,10 @@ protected:
         return answer ? *answer : Json();
     }
 
-    // Listens to every raider life not heard yet, and orders a raider that has fought for a while to die, as the
-    // raiders' side does at a revive: a boss would outlast the battle, and ranged raiders below a cliff and melee
-    // defenders on it can watch each other for ever.
+    // Listens to every raider life not heard yet, makes every blow miss a raider that has not fought yet, and orders
+    // one that has fought for a while to die, as the raiders' side does at a revive: defenders would cut some kinds
+    // down on their way (cyclopes walking to a house), a boss would outlast the battle, and ranged raiders below a
+    // cliff and melee defenders on it can watch each other for ever.
     void Watch() {
         const Battlefield* field = Battlefield::Find();
         const AttackSide* raiders = field ? field->attackSide() : nullptr;
@@ -85,6 +89,10 @@ protected:
                                                   raider->brain().InState(EState::Run, AttackerBrain::RunEnemy)))
                 life.Fought(seen);
             if (life.key == raider->SelfKey()) {
+                if (life.foughtAt < 0 && Time::time() + GuardMargin >= life.guardedUntil) {
+                    raider->Intrinsic().Dodge().AddDodge(1, GuardSpell);
+                    life.guardedUntil = Time::time() + GuardSpell;
+                }
                 if (life.foughtAt >= 0 && Time::time() - life.foughtAt > LongestFight && !life.ordered) {
                     life.ordered = true;
                     static_cast<AttackerBrain&>(raider->brain()).CommandSuicide();
@@ -110,10 +118,21 @@ protected:
         }
     }
 
+    // Heals every defender to full at each look: the blows still land, but no wave of burning bombs or blast wipes
+    // the teams out before the later kinds have come.
+    static void TopUpDefenders() {
+        const Battlefield* field = Battlefield::Find();
+        if (const DefenseSide* defense = field ? field->defenseSide() : nullptr)
+            for (Troop* defender : defense->Troops())
+                if (defender && defender->IsAlive())
+                    defender->BonusHealth(defender->health().TotalHealth() - defender->health().RemainHealth());
+    }
+
     struct Life {
         Key key;
-        float foughtAt = -1;  // Game time when it first fought.
-        bool ordered = false; // to die, as the raiders' side orders them at a revive
+        float foughtAt = -1;     // Game time when it first fought.
+        float guardedUntil = -1; // Until it has fought, every blow misses it.
+        bool ordered = false;    // to die, as the raiders' side orders them at a revive
 
         void Fought(Seen& seen) {
             seen.fought = true;
@@ -130,17 +149,18 @@ protected:
 };
 
 TEST_F(RaiderKindsBattleTest, EveryRaiderKindLandsFightsAndDiesInABattle) {
-    // Seasoned teams that fight hand to hand, which stand up to the bosses of the last chapters and leave every raider
-    // time to fight: bows would shoot many down on their way, and stronger teams cut the cyclopes down before they
-    // reach a house, since defenders strike back at whatever strikes near them.
+    // Four seasoned teams that fight hand to hand, which stand up to the bosses of the last chapters, healed at every
+    // look: bows would shoot many raiders down on their way. Whether a raider gets to fight does not hang on the
+    // teams' strength, since until it has fought every blow misses it.
     ASSERT_EQ(Run("until Home 60").Dump(), R"({"ok":true})");
-    ASSERT_NE(Run("lineup SwordA:8 ShieldD:8").Find("lineup"), nullptr);
+    ASSERT_NE(Run("lineup SwordA:10 ShieldD:10 SpearA:10 ShieldA:10").Find("lineup"), nullptr);
     ASSERT_EQ(Run("battle 1 1 Easy").Dump(), R"({"ok":true})");
     for (int look = 0; look < MostLooks; ++look) {
         const GameManager* game = GameManager::Find();
         if (!game || !game->IsBattling())
             break;
         // The autoplayer moves the teams, and the fight is watched frame by frame in between.
+        TopUpDefenders();
         Run("autoplay 0.001");
         for (int frame = 0; frame < WatchedFrames; ++frame) {
             Watch();

@@ -99,7 +99,7 @@ errors
 SCRIPT
 
 status=0
-# Winning 1-1 and 1-2 opens the gear page; the autoplayer wins both on this seed.
+# Winning 1-1 and 1-2 opens the gear page; the level-60 commander at the head of the lineup wins both with margin.
 "$drive" --seed 2 --data-dir "$work/data" "$work/first" >"$work/first.answers" 2>"$work/log" || status=$?
 "$drive" --data-dir "$work/data" "$work/second" >"$work/second.answers" 2>>"$work/log" || status=$?
 PYTHONPATH="$(dirname "$0")" python3 - "$work/first.answers" "$work/second.answers" "$status" <<'CHECK' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }

@@ -13,12 +13,8 @@ import json
 import subprocess
 import sys
 
-# Strong enough that the autoplayer mostly wins the first chapter's levels on its own; the tour is about the windows.
+# Strong enough that the autoplayer wins the first chapter's levels with margin; the tour is about the windows.
 LINEUP = "lineup SwordA:60 BowC:60 ShieldD:60 SpearA:60 MageA:60"
-# Not the driver's: "win CHAPTER LEVEL" is the tour's own step, an Easy level played with the autoplayer until it is
-# won, at most this many times.
-WIN = "win "
-WIN_TRIES = 3
 
 NEW_PLAYER = [
     ("splash", "", ["wait 0.5"], []),
@@ -64,7 +60,7 @@ FIRST_BATTLE = [
 
 def win(level):
     """Wins that level of the first chapter and goes home by the win window's button."""
-    return [f"{WIN} 1 {level}", "until Win 10", "wait 3", "tap Win/buttonReturn", "until Home 30",
+    return [f"battle 1 {level} Easy", "autoplay 600", "until Win 10", "wait 3", "tap Win/buttonReturn", "until Home 30",
             "wait 1"]
 
 
@@ -127,8 +123,6 @@ class Tour:
         self.stops = 0
 
     def ask(self, command):
-        if command.startswith(WIN):
-            return self.win(*command[len(WIN):].split())
         self.drive.stdin.write(command + "\n")
         self.drive.stdin.flush()
         line = self.drive.stdout.readline()
@@ -138,22 +132,6 @@ class Tour:
         if not answer.get("ok"):
             raise TourError(f"{command}: {answer.get('error')}")
         return answer
-
-    def win(self, chapter, level):
-        """Plays that Easy level with the autoplayer until it wins; a loss or a battle that runs out of time is left
-        for home, and the level begun again."""
-        for _ in range(WIN_TRIES):
-            self.ask(f"battle {chapter} {level} Easy")
-            answer = self.ask("autoplay 600")
-            if answer["result"] == "win":
-                return answer
-            if answer["result"] == "lose":
-                leave = ["until Lose 10", "wait 3", "tap Lose/buttonReturn"]
-            else:
-                leave = ["tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit", "wait 1", "tap Noti/notiYesNoYes"]
-            for step in leave + ["until Home 30", "wait 1"]:
-                self.ask(step)
-        raise TourError(f"the autoplayer did not win {chapter}-{level} in {WIN_TRIES} tries")
 
     def open_windows(self):
         return self.ask("screen")["windows"]

@@ -31,13 +31,18 @@
 namespace ostrabay {
 namespace {
 
-constexpr double StartSeconds = 60;     // A scene change, with its clouds, takes a few seconds.
+constexpr double StartSeconds = 60; // A scene change, with its clouds, takes a few seconds.
+constexpr double EndWindowSeconds = GameManager::EndWindowDelay + 2;
 constexpr double AutoplaySeconds = 600; // Game seconds, unless the script says otherwise.
 constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer at the field.
 constexpr double PressSeconds = 0.1;    // How long the autoplayer's finger rests on a button.
 constexpr double MoveCooldown = 4;      // Game seconds before a team is moved again.
 constexpr float HurtShare = 0.5f;       // A team below this share of its troops, or its commander below it, recovers.
-constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is.
+constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is, at most.
+constexpr float ReachMargin = 2.5f;     // Metres short of a team's own reach: its troops stand spread over the area.
+constexpr float AtHouse = 12;           // Metres from its house within which a crew is burning it.
+constexpr float StillMetres = 1.5f;     // A crew whose centre moves less than this...
+constexpr double StillSeconds = 5;      // ...for this many game seconds stands where it is.
 constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
 constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
 // A metre of height between a team and the fight counts as this many on the level: a melee troop reaches no higher
@@ -109,6 +114,14 @@ void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
     const LevelsConfig& levels = game.Config()->Levels();
     if (chapter < 1 || chapter > levels.ChapterCount() || level < 1 || level > levels.GetLevelsCount(chapter))
         throw DriveError("no level " + arguments.Word(0) + "-" + arguments.Word(1));
+    // A player leaves an ended battle from its end window, which records the result; none opens in the onboarding.
+    if (game.IsEnding())
+        driver.StepUntil(EndWindowSeconds, [] {
+            const UIManager* ui = UIManager::Find();
+            const Window* win = ui ? ui->GetWindow(WindowID::Win) : nullptr;
+            const Window* lose = ui ? ui->GetWindow(WindowID::Lose) : nullptr;
+            return (win && win->IsOpen()) || (lose && lose->IsOpen());
+        });
     battlefield->SetBattleInfo(BattleInfo(levels, chapter, level, *difficulty));
     if (game.IsInHome())
         game.LoadBattleFromHome();
@@ -194,6 +207,7 @@ public:
         Island* island = _field.island();
         if (!island)
             return;
+        Watch();
         const std::vector<Vec3> fronts = Fronts(*island);
         std::vector<GatherArea*> taken;
         size_t next = 0;
@@ -221,10 +235,11 @@ private:
     }
 
     // Where each crew is to be met: once ashore, at the house it makes for (a team sent after a running crew runs
-    // behind it and never fights, while the crew burns the house), or a step inland of it when it makes for none;
-    // before, where its boat docks, further back while the boat is still coming in, since its ramming run knocks
-    // whoever waits at the dock. A knock there ends on the grass, not in the shallows. The crews after the main house
-    // first; with no crew, the main house.
+    // behind it and never fights, while the crew burns the house), or a step inland of it when it makes for none; where
+    // it stands, once it burns its house from beside it or holds back from the teams in its way (waiting at the house
+    // for it would wait for ever); before, where its boat docks, further back while the boat is still coming in, since
+    // its ramming run knocks whoever waits at the dock. A knock there ends on the grass, not in the shallows. The crews
+    // after the main house first; with no crew, the main house.
     std::vector<Vec3> Fronts(const Island& island) const {
         const House* home = island.MainHouse();
         const auto inland = [home](Vec3 point, float metres) {
@@ -242,7 +257,9 @@ private:
             const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
             const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
             const House* target = crew->targetHouse();
-            const Vec3 front = ashore && target           ? target->position()
+            const bool stands = ashore && (Standing(*crew) || (target && Burning(*crew)));
+            const Vec3 front = stands                     ? crew->GetCentroid()
+                               : ashore && target         ? target->position()
                                : ashore                   ? inland(crew->GetCentroid(), StepBack)
                                : crew->boat()->isDocked() ? crew->boat()->DockPosition()
                                                           : inland(crew->boat()->DockPosition(), RamReach);
@@ -252,6 +269,42 @@ private:
         if (first.empty() && home)
             first.push_back(home->position());
         return first;
+    }
+
+    // A crew at its house burns it from a free area beside it, and only a team that comes within its own reach
+    // engages it there.
+    static bool Burning(const AttackTeam& crew) {
+        return Math::SqrLength(crew.GetCentroid() - crew.targetHouse()->position()) < AtHouse * AtHouse;
+    }
+
+    // Notes where each crew ashore stands, and since when it has stood there.
+    void Watch() {
+        std::map<const AttackTeam*, Sighting> seen;
+        for (Team* team : _field.attackSide()->Teams()) {
+            const auto* crew = dynamic_cast<const AttackTeam*>(team);
+            if (!crew || crew->TroopCount() == 0 || !(crew->WholeTeamOnLand() || !crew->boat()))
+                continue;
+            const Vec3 centre = crew->GetCentroid();
+            const auto last = _sightings.find(crew);
+            const bool still =
+                last != _sightings.end() && Math::SqrLength(centre - last->second.at) < StillMetres * StillMetres;
+            seen[crew] = still ? last->second : Sighting{centre, Time::time()};
+        }
+        _sightings = std::move(seen);
+    }
+
+    bool Standing(const AttackTeam& crew) const {
+        const auto found = _sightings.find(&crew);
+        return found != _sightings.end() && Time::time() - found->second.since >= StillSeconds;
+    }
+
+    // How near to the fight a team's area must lie for its troops to engage from there: their attack or chase range,
+    // whichever is longer, less a margin.
+    static float StandReach(const DefenseTeam& team) {
+        float reach = 0;
+        for (const Troop* troop : team.Troops())
+            reach = std::max({reach, troop->RealtimeStat().rangeAttack(), troop->RealtimeStat().rangeChase()});
+        return std::min(reach - ReachMargin, CloseEnough);
     }
 
     // The squared distance from an area to the fight, its height weighed.
@@ -275,7 +328,8 @@ private:
 
     void Move(DefenseTeam& team, Island& island, Vec3 fight, std::vector<GatherArea*>& taken) {
         const GatherArea* held = team.gatherArea();
-        if (held && Reach(held->center(), fight) < CloseEnough * CloseEnough) {
+        const float stay = StandReach(team);
+        if (held && stay > 0 && Reach(held->center(), fight) < stay * stay) {
             taken.push_back(team.gatherArea());
             return;
         }
@@ -309,8 +363,14 @@ public:
     }
 
 private:
+    struct Sighting {
+        Vec3 at;
+        double since;
+    };
+
     Battlefield& _field;
     std::map<int, float> _nextMove;
+    std::map<const AttackTeam*, Sighting> _sightings;
     House* _pendingHouse = nullptr;
     DefenseTeam* _pendingTeam = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "battle/DefenseTeamLink.h"
 #include "battle/island/Island.h"
 #include "data/Constant.h"
+#include "data/battle/MaterialsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
@@ -39,6 +40,12 @@ void GatherArea::PreprareBattle(Island& island) {
     _visualTween.Kill();
     _center = position() + Constant::areaSize * 0.5f;
     FindNeighbours(island.GatherAreas());
+    // The marker's own copy of the shared look, in the colour that it has now.
+    if (const MaterialsConfig* materials = BattleWorldHooks::Current().materials; materials && _renderer) {
+        Material material = materials->GatherArea();
+        material.color = _renderer->material().color;
+        _renderer->SetMaterial(material);
+    }
     _state = static_cast<State>(Constant::enumNone);
     ChangeState(State::Free);
     SetVisible(false);

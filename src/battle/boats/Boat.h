@@ -63,7 +63,7 @@ private:
     float _departRange = DepartRangeDefault;
     Ref<Node> _prow;
     BoatConfig _config;
-    Ref<BoatVFX> _boatVFX;
+    OptionalRef<BoatVFX> _boatVFX; // The wake.
 
     std::optional<WaveBoatConfigV2> _waveBoat;
     int _boatID = -1;
@@ -74,7 +74,7 @@ private:
     Routine _ieDepart;
     bool _isDocked = false;
 
-    FIELDS(Boat, _sailorPositions, _borderPath, _departRange, _prow, _config)
+    FIELDS(Boat, _sailorPositions, _borderPath, _departRange, _prow, _config, _boatVFX)
 };
 
 } // namespace ostrabay

@@ -20,7 +20,7 @@ Vec2 Wrap(Vec2 offset, float loop) {
     return offset;
 }
 
-void SetOffset(ModelRenderer* renderer, Vec2 offset) {
+void SetOffset(SpriteRenderer* renderer, Vec2 offset) {
     if (!renderer)
         return;
     Material material = renderer->material();
@@ -28,7 +28,7 @@ void SetOffset(ModelRenderer* renderer, Vec2 offset) {
     renderer->SetMaterial(material);
 }
 
-void SetAlpha(ModelRenderer* renderer, float alpha) {
+void SetAlpha(SpriteRenderer* renderer, float alpha) {
     if (!renderer)
         return;
     Material material = renderer->material();
@@ -38,7 +38,7 @@ void SetAlpha(ModelRenderer* renderer, float alpha) {
 
 } // namespace
 
-void BoatVFX::SetParts(ModelRenderer* body, ModelRenderer* tail, ParticleSystem* left, ParticleSystem* right) {
+void BoatVFX::SetParts(SpriteRenderer* body, SpriteRenderer* tail, ParticleSystem* left, ParticleSystem* right) {
     _waveBody = body;
     _waveTail = tail;
     _waveLeft = left;
@@ -56,6 +56,7 @@ void BoatVFX::Setup() {
     _bodyTextureSpeed = _bodyTextureSpeedRun;
     _fade = Color(1, 1, 1, 1);
     _startFade = false;
+    SetAlpha(_waveBody.get(), 1);
     SetAlpha(_waveTail.get(), 1);
     for (ParticleSystem* side : {_waveLeft.get(), _waveRight.get()})
         if (side)
@@ -75,6 +76,8 @@ void BoatVFX::OnUpdate() {
     SetOffset(_waveTail.get(), _tailOffset);
     if (_startFade && _fade.a > 0) {
         _fade.a = std::max(0.f, _fade.a - dt * _fadeSpeed);
+        // A landed boat lies on the beach: its trail and the foam about it go, which also spares drawing them.
+        SetAlpha(_waveBody.get(), _fade.a);
         SetAlpha(_waveTail.get(), _fade.a);
         // The side spray stops once the boat has landed; what is in the air finishes.
         for (ParticleSystem* side : {_waveLeft.get(), _waveRight.get()})

@@ -1,15 +1,15 @@
-// The wake of a boat: the water scrolls fast under a sailing hull and slowly once it has landed, and the trail fades.
+// The wake of a boat: the water scrolls under a sailing hull and behind it, and all of it fades once it has landed.
 #pragma once
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/ModelRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 
 namespace ostrabay {
 
 class BoatVFX : public Component {
 public:
-    void SetParts(ModelRenderer* body, ModelRenderer* tail, ParticleSystem* left, ParticleSystem* right);
+    void SetParts(SpriteRenderer* body, SpriteRenderer* tail, ParticleSystem* left, ParticleSystem* right);
     void Setup();
     void OnDepartDone();
     float fadeAlpha() const { return _fade.a; }
@@ -17,8 +17,8 @@ public:
 private:
     void OnUpdate() override;
 
-    Ref<ModelRenderer> _waveBody;
-    Ref<ModelRenderer> _waveTail;
+    Ref<SpriteRenderer> _waveBody; // the foam about the hull
+    Ref<SpriteRenderer> _waveTail; // the trail behind it
     Ref<ParticleSystem> _waveLeft;
     Ref<ParticleSystem> _waveRight;
     Vec2 _bodyTextureSpeedRun{0.25f, 0.25f}; // texture widths a second

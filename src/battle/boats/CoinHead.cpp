@@ -2,6 +2,7 @@
 
 #include "battle/BattleWorldHooks.h"
 #include "data/audio/BattleSoundConfig.h"
+#include "data/battle/MaterialsConfig.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -12,13 +13,22 @@ REGISTER_COMPONENT(CoinHead);
 
 void CoinHead::OnCreate() {
     _templateScale = node().localScale().x;
+    if (_sprite)
+        _activeMaterial = _sprite->material();
 }
 
 void CoinHead::Show(Vec3 position, bool isActive) {
     node().SetPosition(position);
     if (_sprite) {
-        Material material = _sprite->material();
-        material.grey = !isActive;
+        // A house that earns nothing shows its coin in the shared grey look.
+        const MaterialsConfig* materials = BattleWorldHooks::Current().materials;
+        Material material = _activeMaterial;
+        if (!isActive) {
+            if (materials)
+                material = materials->UiGrayscale();
+            else
+                material.grey = true;
+        }
         _sprite->SetMaterial(material);
     }
     _pop.Kill();

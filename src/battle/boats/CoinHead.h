@@ -19,6 +19,7 @@ private:
     void OnLateUpdate() override;
 
     Ref<SpriteRenderer> _sprite;
+    Material _activeMaterial; // The sprite's own, for a house that earns its coins.
     float _templateScale = 1;
     Tween _pop;
 

@@ -313,8 +313,6 @@ Task<> Battlefield::Deploy() {
 }
 
 void Battlefield::StartBattle() {
-    if (_defenseSide)
-        _defenseSide->StartBattle();
     if (_attackSide)
         _attackSide->StartBattle(0);
     if (_starRating)
@@ -323,6 +321,9 @@ void Battlefield::StartBattle() {
         if (CameraManager* camera = scene->GetComponentInChildren<CameraManager>())
             camera->OnBattleStart();
     _battleStarted = true;
+    // Last, so that a side that begins with nobody on the field ends a battle that is fully under way.
+    if (_defenseSide)
+        _defenseSide->StartBattle();
 }
 
 // The battle's reasons to slow or speed the game end with it.

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "state/flow/GameManager.h"
 #include "troops/troop/Troop.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ostrabay {
@@ -83,11 +85,28 @@ void HealthBar::SetActive(bool active) {
         Log::Error("Something wrong!");
         return;
     }
+    if (active && !node().activeSelf()) {
+        // A bar that comes up among others fades in, so that crowding it out at once never flashes it.
+        _crowded = false;
+        _crowdAlpha = _troopIsBoss ? 1 : 0;
+    }
     node().SetActive(active);
     if (active) {
         _nextTimeHide = Time::time() + SHOW_DURATION;
         UpdatePosition();
+        UpdateAlpha();
     }
+}
+
+float HealthBar::alpha() const {
+    const float fade = _troopIsBoss ? 1 : Math::Clamp01((_nextTimeHide - Time::time()) / FadeOutSeconds);
+    return std::min(fade, _crowdAlpha);
+}
+
+void HealthBar::UpdateAlpha() {
+    const float step = Time::unscaledDeltaTime() / CrowdFadeSeconds;
+    _crowdAlpha = _crowded ? std::max(_crowdAlpha - step, 0.f) : std::min(_crowdAlpha + step, 1.f);
+    _group->SetAlpha(alpha());
 }
 
 void HealthBar::SetupForBoss() {
@@ -156,6 +175,8 @@ void HealthBar::OnUpdate() {
     UpdatePosition();
     if (Time::time() > _nextTimeHide && !_troopIsBoss)
         node().SetActive(false);
+    else
+        UpdateAlpha();
 }
 
 REGISTER_COMPONENT(HealthBar);

@@ -9,14 +9,73 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "troops/troop/Troop.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace ostrabay {
 
 void HealthBarManager::OnCreate() {
     _healthBarSample->node().SetActive(false);
     _houseHealthBarSample->node().SetActive(false);
+}
+
+void HealthBarManager::OnLateUpdate() {
+    GiveRoom();
+}
+
+void HealthBarManager::GiveRoom() {
+    struct Shown {
+        HealthBar* bar;
+        int rank; // Lower first: bosses, commanders, then the rest.
+        Vec2 at;
+        size_t order; // Keeps the sort the same from frame to frame among equals.
+    };
+    std::vector<Shown> shown;
+    for (const Ref<HealthBar>& bar : _activeHealthBars) {
+        if (!bar || !bar->node().activeSelf() || !bar->troop())
+            continue;
+        const Troop& troop = *bar->troop();
+        const int rank = troop.IsBoss() ? 0 : troop.IsCommander() ? 1 : bar->crowded() ? 3 : 2;
+        shown.push_back(
+            {bar.get(), rank, bar->node().RequireComponent<RectTransform>().anchoredPosition(), shown.size()});
+    }
+    std::sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.bar->shownAt() != b.bar->shownAt())
+            return a.bar->shownAt() > b.bar->shownAt();
+        return a.order < b.order;
+    });
+    const Vec2 room = _healthBarSample->node().RequireComponent<RectTransform>().sizeDelta();
+    // A bar takes the room of itself and of the number that pops over it.
+    const RectTransform& number = _healthBarSample->damageText().node().RequireComponent<RectTransform>();
+    const float standing = std::max(room.y, room.y * number.anchorMin().y + number.anchoredPosition().y +
+                                                number.sizeDelta().y * (1 - number.pivot().y));
+    std::vector<Vec2> taken;
+    const auto isFree = [&](Vec2 point) {
+        return std::none_of(taken.begin(), taken.end(), [&](Vec2 at) {
+            return std::abs(at.x - point.x) < room.x && std::abs(at.y - point.y) < standing;
+        });
+    };
+    for (const Shown& each : shown) {
+        const bool free = static_cast<int>(taken.size()) < MostShownBars && isFree(each.at);
+        each.bar->SetCrowded(!free && each.rank >= 2);
+        if (free) {
+            taken.push_back(each.at);
+        } else if (each.rank < 2) {
+            // Bosses and commanders always show, however crowded: one in the way of another stands above it.
+            Vec2 at = each.at;
+            for (int lift = 1; lift <= MostLifts && !isFree(at); ++lift)
+                at = each.at + Vec2(0, standing * static_cast<float>(lift));
+            each.bar->node().RequireComponent<RectTransform>().SetAnchoredPosition(at);
+            taken.push_back(at);
+        }
+    }
 }
 
 void HealthBarManager::PrepareBattle() {

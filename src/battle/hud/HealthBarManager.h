@@ -1,5 +1,9 @@
 // Keeps the battle's floating health bars: a pool of troop bars made from one template, and one bar for each house.
-// Bars are placed in the canvas units of the holder, from its bottom-left corner, after the battle camera.
+// Bars are placed in the canvas units of the holder, from its bottom-left corner, after the battle camera. Over a
+// crowd the bars would pile into one smear, so each frame the manager gives room to a few: bosses and commanders
+// first, then the bars that already had room, then the freshest; a bar that would overlap one given room fades out
+// until it has room again, and at most MostShownBars show at once. A boss's or a commander's bar always shows: where
+// another is in its way it is lifted above it, by up to MostLifts bars' heights.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -18,6 +22,9 @@ class Troop;
 
 class HealthBarManager : public Component {
 public:
+    static constexpr int MostShownBars = 24;
+    static constexpr int MostLifts = 3;
+
     void PrepareBattle();
     void SetupHealthBarForTroop(Troop& troop, float troopHeight);
     HouseHealthBar* SetupHealthBarForHouse(House& house, Vec3 topPoint);
@@ -32,8 +39,11 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
+    void GiveRoom();
+
     Ref<HealthBar> _healthBarSample;
     Ref<Node> _healthBarHolder;
     Ref<HouseHealthBar> _houseHealthBarSample;

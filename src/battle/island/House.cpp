@@ -126,11 +126,14 @@ void House::OnAttacked(float damage, Vec3 burnPosition) {
     _remainHealth = std::max(_remainHealth, 0.f);
     if (_remainHealth != 0)
         return;
-    // The team sent here comes out, whether it has begun to recover or is still on its way in: a fallen house lets
-    // nobody in and starts no recovery, so one still walking to the door would wait for it for ever.
-    if (_isRecovering || _defenseTeam) {
+    if (_isRecovering) {
         _ieRecover.Stop();
         OnRecoverDone(HouseRecoverID::HouseDestroyed);
+    } else if (DefenseTeamLink* team = _defenseTeam) {
+        team->OnRetreatHouseFallen(*this);
+        // A ruin shelters nobody, whatever the team made of it.
+        if (_defenseTeam == team)
+            DeregisterTeam(*team);
     }
     if (_island)
         _island->OnAHouseDestroyed(*this);

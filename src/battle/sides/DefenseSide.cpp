@@ -45,9 +45,15 @@ Task<> DefenseSide::Deploy() {
             co_await NextFrame();
     }
     co_await WhenAll(setups);
+    // A side left with no team is lost when the battle begins: before that, nothing can end it.
     _deploying = false;
-    if (Teams().empty() && !DeadTeams().empty())
-        OnAllTeamDie();
+}
+
+void DefenseSide::StartBattle() {
+    if (!Teams().empty())
+        return;
+    Log::Error("DefenseSide | none of the {0} start teams took the field; the battle is lost", _startTeams.size());
+    RequestLose();
 }
 
 Task<> DefenseSide::DeployNewTeamDuringBattle(DefenseTeam::Spec spec) {

@@ -16,7 +16,8 @@ public:
     // Each start team takes a free start area, one a frame.
     Task<> Deploy();
     Task<> DeployNewTeamDuringBattle(DefenseTeam::Spec spec);
-    void StartBattle() {}
+    // A battle that begins with no team on the field, its start teams all failed, is lost at once.
+    void StartBattle();
     // Every team back to full strength, the living first, then the dead in the order they fell; one at a time.
     Task<> ReviveBattle();
     Task<> ClearBattle() override { co_return; }
@@ -48,7 +49,7 @@ private:
     std::vector<DefenseTeam::Spec> _startTeams;
     std::vector<GatherArea*> _freeStartAreas;
     BattlePassiveSkillTree _skillTree;
-    // While the start teams come on, one that could not be made is not yet the last.
+    // While the start teams come on, one that could not be made is not yet the last; `StartBattle` judges.
     bool _deploying = false;
 };
 

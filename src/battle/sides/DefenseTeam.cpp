@@ -216,6 +216,26 @@ void DefenseTeam::OnTroopReachedHouse(Troop& troop, House& house) {
         defender->OnEnterHouse();
 }
 
+void DefenseTeam::OnRetreatHouseFallen(House& house) {
+    if (&house != _retreatHouse)
+        return;
+    const HouseDoor* door = house.ActiveDoor();
+    const Vec3 exit = door ? door->Position() : house.position();
+    // Those who were already inside come out by the door they went in.
+    for (Troop* troop : Troops())
+        if (auto* defender = dynamic_cast<Defender*>(troop); defender && defender->IsInHouse()) {
+            defender->OnLeaveHouse();
+            defender->CommandWarpToPosition(exit);
+        }
+    house.DeregisterTeam(*this);
+    _retreatHouse = nullptr;
+    Island* island = side().island();
+    GatherArea* area = island ? island->GetNearestFreeArea(door ? door->GetEntryPoint() : exit, nullptr) : nullptr;
+    if (!area)
+        Log::Warning("DefenseTeam | team {0} lost its house and found no free gather area", _spec.teamID);
+    GatherTo(area);
+}
+
 void DefenseTeam::OnHouseRecoverDone(House& house, GatherArea* newArea, HouseRecoverID recoverID, int troopCount) {
     RecoverFromHouse(Ref<House>(&house), Ref<GatherArea>(newArea), recoverID, troopCount);
 }
@@ -251,13 +271,19 @@ Task<> DefenseTeam::RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, 
     if (area)
         ResetAnchors(*area, teamCount);
     const bool throughDoor = recoverID != HouseRecoverID::ItemWarHorn;
+    // Each member leaves once, in the team's order: one who dies outside meanwhile moves no one still inside past
+    // their turn, to be left hidden in a house that no longer holds the team.
+    std::vector<const Troop*> letOut;
     for (int i = 0; i < teamCount; ++i) {
-        std::vector<Troop*> members;
+        Troop* next = nullptr;
         for (Troop* troop : Troops())
-            if (troop->IsAlive())
-                members.push_back(troop);
-        if (i < static_cast<int>(members.size())) {
-            Troop& member = *members[i];
+            if (troop->IsAlive() && std::ranges::find(letOut, troop) == letOut.end()) {
+                next = troop;
+                break;
+            }
+        if (next) {
+            letOut.push_back(next);
+            Troop& member = *next;
             auto* defender = dynamic_cast<Defender*>(&member);
             if (throughDoor) {
                 if (defender)
@@ -269,6 +295,7 @@ Task<> DefenseTeam::RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, 
             if (throughDoor)
                 co_await Delay(HouseExitSpacing, cancel);
         } else if (Defender* soldier = _spec.makeMember ? _spec.makeMember(*this, false) : nullptr) {
+            letOut.push_back(soldier);
             soldier->CommandWarpToPosition(door);
             if (area)
                 OrderGather(*soldier, *area);

@@ -84,6 +84,7 @@ public:
     Color CommanderColor() const override { return _spec.commanderColor; }
     void OnLostAreaByOtherTeam(DefenseTeamLink& newTeam, GatherArea* previousArea) override;
     void OnHouseRecoverDone(House& house, GatherArea* newArea, HouseRecoverID recoverID, int troopCount) override;
+    void OnRetreatHouseFallen(House& house) override;
 
     // A team brain's orders, when its brain takes them.
     static DefenderOrders* OrdersOf(Troop& troop);

@@ -215,8 +215,7 @@ void GearItemController::Downgrade() {
     _userData->Downgrade();
     GameUtils::EarnData(refund, "gear_downgrade", true);
     Progress::OnDataChanged(EventID::None);
-    if (OnRefresh)
-        OnRefresh(*this);
+    OnRefresh(*this);
 }
 
 float GearItemController::AffectMainStat() const {

@@ -6,6 +6,7 @@
 #include "data/gear/Rarity.h"
 #include "data/ids/GearClassID.h"
 #include "data/items/BaseItem.h"
+#include "engine/core/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -40,8 +41,8 @@ public:
     ProgressTeam* Team() const { return _team; }
     bool IsMaxRarity() const { return _isMaxRarity; }
     bool CanMerge = false;
-    // Fired after a downgrade.
-    std::function<void(GearItemController&)> OnRefresh;
+    // Fired after a downgrade, to the window and every card that shows the gear.
+    Signal<GearItemController&> OnRefresh;
 
     std::string GetName() const;
     // The level of the slot the gear fits, worn or not.

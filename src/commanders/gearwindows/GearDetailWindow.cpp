@@ -76,13 +76,15 @@ void GearDetailWindow::OnDisable() {
 }
 
 void GearDetailWindow::Subscribe() {
-    if (_gear)
-        _gear->OnRefresh = [this](GearItemController&) { Refresh(); };
+    if (!_gear)
+        return;
+    _gear->OnRefresh.RemoveAll(this);
+    _gear->OnRefresh.Add(this, [this] { Refresh(); });
 }
 
 void GearDetailWindow::Unsubscribe() {
     if (_gear)
-        _gear->OnRefresh = nullptr;
+        _gear->OnRefresh.RemoveAll(this);
 }
 
 void GearDetailWindow::Refresh() {

@@ -1,15 +1,17 @@
 #include "commanders/lineup/LineupWidgets.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "ui/UIServices.h"
 #include "ui/items/UIListBaseItem.h"
 
 namespace ostrabay {
 
 namespace {
-constexpr float HeaderHeight = 80;
+constexpr float HeaderHeight = 90;
 constexpr float RowHeight = 190;
 constexpr int HeaderKind = 0;
 constexpr int CellsKind = 1;
@@ -31,8 +33,11 @@ void UIFilterClass::Select(int index) {
     const auto filter = static_cast<ClassCommander>(index);
     if (!IsDeclared(filter))
         return;
+    // The owner redraws the row from its own refresh.
+    _selected = filter;
     if (_onSelected)
         _onSelected(filter);
+    Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
 }
 
 void UIHeroInventory::OnCreate() {

@@ -36,17 +36,18 @@ void UIHomeCommander::OnCreate() {
                              }});
 }
 
+// Whoever shows the page redraws it: the home window as it is enabled, or its tab bar as the page is chosen. The
+// filter is put back to All as the page goes, so that it reads All whenever it is shown again.
 void UIHomeCommander::OnEnable() {
     BaseTab::OnEnable();
-    _classCommander = ClassCommander::All;
     for (const EventID id : {EventID::RefreshCommanderWindow, EventID::ChangeTeamCommander})
         EventDispatcher::RegisterListener(id, this, &UIHomeCommander::OnRefreshCommanderWindow);
-    Refresh();
 }
 
 void UIHomeCommander::OnDisable() {
     for (const EventID id : {EventID::RefreshCommanderWindow, EventID::ChangeTeamCommander})
         EventDispatcher::RemoveListener(id, this, &UIHomeCommander::OnRefreshCommanderWindow);
+    _classCommander = ClassCommander::All;
     BaseTab::OnDisable();
 }
 

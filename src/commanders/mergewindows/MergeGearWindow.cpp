@@ -190,9 +190,10 @@ void MergeGearWindow::Refresh() {
     _itemBlack.resize(_items.size(), true);
     FillGrid(true);
     RefreshMaterial();
-    filterCommanderGear->SetData(_classCommander,
-                                 [this](ClassCommander filter) { OnClickClassSelected(filter, _classGear); });
-    filterGear->SetData(_classGear, [this](ClassGear filter) { OnClickClassSelected(_classCommander, filter); });
+    filterCommanderGear->SetData(_classCommander, _classGear,
+                                 [this](ClassCommander classCommander, ClassGear classGear) {
+                                     OnClickClassSelected(classCommander, classGear);
+                                 });
 }
 
 void MergeGearWindow::RefreshPreview() {

@@ -4,7 +4,7 @@
 
 #include "commanders/inventory/UIInventory.h"
 #include "commanders/lineup/LineupWidgets.h"
-#include "commanders/sort/UIFilterGear.h"
+#include "commanders/sort/UIFilterCommanderGear.h"
 #include "engine/ui/Label.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/widgets/UIBaseButton.h"
@@ -89,9 +89,8 @@ private:
     std::vector<Ref<UIMergeStat>> subStat;
     Ref<Node> fxMergeComplete;
     Ref<Node> fxMergeReady;
-    // The two filters: the commander class and the gear slot.
-    Ref<UIFilterClass> filterCommanderGear;
-    Ref<UIFilterGear> filterGear;
+    // The gear slot and commander class filter.
+    Ref<UIFilterCommanderGear> filterCommanderGear;
 
     GearItemController* _gearInput = nullptr;
     std::vector<std::optional<BaseItem>> _materials;
@@ -104,7 +103,7 @@ private:
     std::optional<BaseItem> _pendingReward;
 
     FIELDS(MergeGearWindow, uiInput, uiOutput, uiMaterials, buttonMerge, buttonQuickMerge, inventory, goNoneInput,
-           goStat, textName, mainStat, subStat, fxMergeComplete, fxMergeReady, filterCommanderGear, filterGear)
+           goStat, textName, mainStat, subStat, fxMergeComplete, fxMergeReady, filterCommanderGear)
 };
 
 } // namespace ostrabay

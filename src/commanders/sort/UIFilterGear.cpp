@@ -33,9 +33,9 @@ void UIFilterGear::Select(int index) {
     if (!IsDeclared(filter))
         return;
     _selected = filter;
-    Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
     if (_onSelected)
         _onSelected(filter);
+    Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
 }
 
 REGISTER_COMPONENT(UIFilterGear);

@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UIServices.h"
 
+#include <utility>
+
 namespace ostrabay {
 
 namespace {
@@ -52,13 +54,17 @@ PuppetGraphic* CommanderIconPuppet::GetIcon(CommanderID commanderId) {
         portrait = cached->get();
     if (!portrait) {
         portrait = LoadIcon(commanderId);
-        if (!portrait)
-            return nullptr;
-        _iconDictionary[commanderId] = portrait;
+        if (portrait)
+            _iconDictionary[commanderId] = portrait;
     }
+    const bool isCurrent = commanderId == _commanderId;
+    // A wait for the current portrait ends here, even when it could not be loaded.
+    const std::optional<bool> waited = isCurrent ? std::exchange(_pendingPlayAnimation, {}) : std::nullopt;
+    if (!portrait)
+        return nullptr;
     // Only the commander asked for last is shown; the others stay cached and hidden.
-    portrait->node().SetActive(commanderId == _commanderId);
-    portrait->SetTimeScale(_canPlayAnimation ? 1.0f : 0.0f);
+    portrait->node().SetActive(isCurrent);
+    portrait->SetTimeScale(waited.value_or(true) ? 1.0f : 0.0f);
     return portrait;
 }
 
@@ -108,9 +114,13 @@ void CommanderIconPuppet::ShowOver() {
 }
 
 void CommanderIconPuppet::SetPlayAnimation(bool canPlayAnimation) {
-    _canPlayAnimation = canPlayAnimation;
-    if (PuppetGraphic* portrait = Shown())
+    const Ref<PuppetGraphic>* cached = _iconDictionary.Find(_commanderId);
+    if (PuppetGraphic* portrait = cached ? cached->get() : nullptr) {
+        _pendingPlayAnimation.reset();
         portrait->SetTimeScale(canPlayAnimation ? 1.0f : 0.0f);
+    } else if (_commanderId == CommanderID{}) {
+        _pendingPlayAnimation = canPlayAnimation;
+    }
 }
 
 REGISTER_COMPONENT(CommanderIconPuppet);

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/PuppetGraphic.h"
 
+#include <optional>
 #include <string>
 
 namespace ostrabay {
@@ -22,11 +23,12 @@ public:
 
     // 0 shows nothing. With `canShowOver`, the slot also fits its frame to the portrait.
     void SetData(CommanderID commanderId, bool canShowOver);
-    // Shows the commander's portrait, loading it when needed; null when it can't be loaded.
+    // Shows the commander's portrait running, loading it when needed; null when it can't be loaded.
     PuppetGraphic* GetIcon(CommanderID commanderId);
     // Fits the parent frame to the current commander's placement.
     void ShowOver();
-    // Runs or freezes the current portrait; a portrait loaded later takes the same state.
+    // Runs or freezes the current portrait. Asked before a commander's portrait is there, it waits for the next one
+    // loaded; a load that fails ends the wait. Showing a portrait again runs it.
     void SetPlayAnimation(bool canPlayAnimation);
 
     CommanderID commanderId() const { return _commanderId; }
@@ -40,7 +42,7 @@ private:
 
     OrderedMap<CommanderID, Ref<PuppetGraphic>> _iconDictionary;
     CommanderID _commanderId{};
-    bool _canPlayAnimation = true;
+    std::optional<bool> _pendingPlayAnimation;
 };
 
 } // namespace ostrabay

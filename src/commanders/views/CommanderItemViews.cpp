@@ -4,12 +4,16 @@
 #include "commanders/gear/GearController.h"
 #include "commanders/windows/UICommanderListStat.h"
 #include "data/Constant.h"
+#include "data/commanders/CommanderExts.h"
+#include "data/services/QuickBuild.h"
+#include "data/setup/GameSetup.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 
 #include <algorithm>
@@ -47,6 +51,8 @@ void UICommander::SetData(const BaseItem& data, const std::any& controller) {
             frame->SetEnabled(false);
         if (Label* level = textLevel.get())
             level->SetText("");
+        if (Label* name = textNameDebug.get())
+            name->node().SetActive(false);
         iconPuppet->SetData(CommanderID{}, false);
         _controller = nullptr;
         if (stars)
@@ -63,6 +69,11 @@ void UICommander::SetData(const BaseItem& data, const std::any& controller) {
     const auto commanderID = static_cast<CommanderID>(data.Id);
     const auto* given = std::any_cast<CommanderController*>(&controller);
     _controller = given && *given ? *given : &GearController::Current().GetCommander(commanderID);
+    if (Label* name = textNameDebug.get()) {
+        const bool isDebug = Shortcut::BuildInfo().IsDebug() || Shared<GameSetup>().IsTest;
+        name->node().SetActive(isDebug);
+        name->SetText(isDebug ? CommanderExts::ToShortDebugName(commanderID) : "");
+    }
     const bool isOwned = _controller->IsOwned();
     if (Label* level = textLevel.get()) {
         level->node().SetActive(isOwned);

@@ -39,6 +39,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    // The commander's short name, for testers only.
+    OptionalRef<Label> textNameDebug;
     OptionalRef<Label> textLevel;
     OptionalRef<Image> rarityClass;
     bool isLong = false;
@@ -56,8 +58,8 @@ private:
     bool _isWaiting = false;
     float _waitingTime = 0;
 
-    FIELDS(UICommander, textLevel, rarityClass, isLong, blacks, noti, fxWaiting, goSelect, iconPuppet, goCanEquipGear,
-           stars, tagOnlyEvent)
+    FIELDS(UICommander, textNameDebug, textLevel, rarityClass, isLong, blacks, noti, fxWaiting, goSelect, iconPuppet,
+           goCanEquipGear, stars, tagOnlyEvent)
 };
 
 class UICommanderCard : public IBaseItem {

@@ -86,17 +86,16 @@ void UIGear::OnEnable() {
         Attach();
 }
 
-// The model has one refresh handler: the card that showed it last holds it, and answers only while it is on screen
-// and still shows that model.
+// A card listens once to each model it has shown, and answers only while it is on screen and still shows that model.
 void UIGear::Attach() {
     if (!_controller)
         return;
-    Ref<UIGear> card = this;
     GearItemController* model = _controller;
-    _controller->OnRefresh = [card, model](GearItemController&) {
-        if (UIGear* shown = card.get(); shown && shown->node().activeInHierarchy() && shown->controller() == model)
-            shown->Refresh();
-    };
+    model->OnRefresh.RemoveAll(this);
+    model->OnRefresh.Add(this, [this, model] {
+        if (node().activeInHierarchy() && _controller == model)
+            Refresh();
+    });
 }
 
 void UIGearMaterial::SetData(const BaseItem& data, const std::any& controller) {

@@ -209,20 +209,30 @@ std::string TermHelper::ExpiresIn(std::string_view time) {
     return Translate(TermKey::UI::ExpiresIn, {time});
 }
 
-std::string TermHelper::GetName(const BaseItem& item) {
+std::optional<std::string> TermHelper::NameKey(const BaseItem& item) {
     const std::optional<std::string> stem = Stem(item, false);
-    if (!stem) {
+    return stem ? std::optional(ToKey("item/" + *stem)) : std::nullopt;
+}
+
+std::optional<std::string> TermHelper::DescriptionKey(const BaseItem& item) {
+    const std::optional<std::string> stem = Stem(item, true);
+    return stem ? std::optional(ToKey("item/" + *stem + "_desc")) : std::nullopt;
+}
+
+std::string TermHelper::GetName(const BaseItem& item) {
+    const std::optional<std::string> key = NameKey(item);
+    if (!key) {
         return CommanderName(static_cast<CommanderID>(item.Id));
     }
-    return ItemText(item, "item/" + *stem);
+    return ItemText(item, *key);
 }
 
 std::string TermHelper::GetDescription(const BaseItem& item) {
-    const std::optional<std::string> stem = Stem(item, true);
-    if (!stem) {
+    const std::optional<std::string> key = DescriptionKey(item);
+    if (!key) {
         return {};
     }
-    return ItemText(item, "item/" + *stem + "_desc");
+    return ItemText(item, *key);
 }
 
 } // namespace ostrabay

@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,9 @@ std::string ExpiresIn(std::string_view time);
 std::string GetName(const BaseItem& item);
 // Empty for a commander: the portrait says enough.
 std::string GetDescription(const BaseItem& item);
+// The term keys of those two texts; none for a commander, whose name comes from its own key.
+std::optional<std::string> NameKey(const BaseItem& item);
+std::optional<std::string> DescriptionKey(const BaseItem& item);
 
 } // namespace TermHelper
 

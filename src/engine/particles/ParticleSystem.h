@@ -64,6 +64,8 @@ public:
 
     bool additive() const { return _additive; }
     bool worldSpace() const { return _worldSpace; }
+    // Seconds of its motion that a particle is drawn out over: a falling drop becomes a streak.
+    float stretch() const { return _stretch; }
     // The colour and size of a particle at this point of its life.
     Color ColorAt(const Particle& particle) const;
     float SizeAt(const Particle& particle) const;
@@ -103,6 +105,7 @@ private:
     bool _worldSpace = true;
     bool _realtime = false;
     int _maxParticles = 200;
+    float _stretch = 0;
 
     std::vector<Particle> _particles;
     RandomSource _random;
@@ -113,7 +116,7 @@ private:
 
     FIELDS(ParticleSystem, _playOnEnable, _looping, _duration, _rate, _burst, _lifetime, _speed, _size, _endSize,
            _startColor, _endColor, _gravity, _drag, _shape, _radius, _spread, _additive, _worldSpace, _realtime,
-           _maxParticles)
+           _maxParticles, _stretch)
 };
 
 } // namespace ostrabay

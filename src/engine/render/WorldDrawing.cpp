@@ -58,7 +58,8 @@ struct Instance {
 
 struct Spot {
     Vec4 centreAndSize;
-    Vec4 color; // premultiplied
+    Vec4 color;      // premultiplied
+    Vec4 stretch{0}; // xyz: the world length over which it is drawn out, along its motion
 };
 
 struct GpuVertex {
@@ -136,6 +137,7 @@ public:
           _spotBuffer(GlBuffer::Kind::Vertices, GlBuffer::Usage::Stream) {
         _spotArray.Attach(_spotBuffer, {0, 4, sizeof(Spot), offsetof(Spot, centreAndSize), {}, true});
         _spotArray.Attach(_spotBuffer, {1, 4, sizeof(Spot), offsetof(Spot, color), {}, true});
+        _spotArray.Attach(_spotBuffer, {2, 4, sizeof(Spot), offsetof(Spot, stretch), {}, true});
         GLuint texture = 0;
         glGenTextures(1, &texture);
         _bones = GlHandle(texture, [](unsigned id) { glDeleteTextures(1, &id); });
@@ -424,6 +426,7 @@ private:
         SetWind(_depths);
         _depths.Set("floorHeight", 0.f);
         _depths.Set("heightRange", 1.f);
+        _depths.Set("leavesOut", 0.f);
         DrawBatches(casters);
         glDisable(GL_POLYGON_OFFSET_FILL);
         return matrix;
@@ -444,13 +447,14 @@ private:
         if (!floor.heights)
             floor.heights = std::make_unique<GlFramebuffer>(FloorResolution, FloorResolution);
         // The ground is the solid models that stand with the sea, under its parent; what comes and goes elsewhere
-        // (boats, figures) leaves no shore. It seldom changes, so the picture is kept until something in it or the sea
-        // moves, comes or goes.
+        // (boats, figures) leaves no shore, and neither does what is too slight to cast a shadow: an arrow or an axe
+        // stuck in a house or a tile, a marker on the grass; nor do leaves that sway, such as a palm's crown over the
+        // water. It seldom changes, so the picture is kept until something in it or the sea moves, comes or goes.
         uint64_t signature = sea.node().transformVersion() * 31 + std::hash<float>()(sea.size().x + sea.size().y * 7);
         const Node* land = sea.node().parent();
         std::vector<ModelRenderer*> ground;
         for (ModelRenderer* renderer : _renderers)
-            if (renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f &&
+            if (renderer->castsShadow() && renderer->footprint() <= 0 && renderer->material().color.a >= 0.999f &&
                 (!land || renderer->node().IsChildOf(*land))) {
                 ground.push_back(renderer);
                 signature = signature * 1000003 + renderer->objectId().slot * 131 +
@@ -487,6 +491,7 @@ private:
         SetWind(_depths);
         _depths.Set("floorHeight", centre.y - FloorDepth);
         _depths.Set("heightRange", FloorRange);
+        _depths.Set("leavesOut", 1.f);
         DrawBatches(batches);
     }
 
@@ -680,8 +685,12 @@ private:
                 const Color color = system->ColorAt(particle);
                 const Vec4 premultiplied(color.r * color.a, color.g * color.a, color.b * color.a,
                                          system->additive() ? 0 : color.a);
+                Vec3 streak(0);
+                if (system->stretch() > 0)
+                    streak = (system->worldSpace() ? particle.velocity : Vec3(matrix * Vec4(particle.velocity, 0))) *
+                             system->stretch();
                 (system->additive() ? added : blended)
-                    .push_back({Vec4(at, system->SizeAt(particle) * scale / 2), premultiplied});
+                    .push_back({Vec4(at, system->SizeAt(particle) * scale / 2), premultiplied, Vec4(streak, 0)});
             }
         }
         Shared<RenderStats>().particles += static_cast<int>(blended.size() + added.size());

@@ -118,20 +118,26 @@ uniform mat4 viewProjection;
 uniform float time;
 uniform vec2 wind;
 out float vHeight;
+out float vSway;
 void main() {
     vec4 world = BoneMatrix(int(glowSwayAndBone.z)) * vec4(position, 1.0);
     float phase = params.z + world.x * 0.31 + world.z * 0.23;
     world.xz += wind * glowSwayAndBone.y * (sin(time * 1.7 + phase) * 0.6 + sin(time * 2.9 + phase * 1.3) * 0.4);
     vHeight = world.y;
+    vSway = glowSwayAndBone.y;
     gl_Position = viewProjection * world;
 })";
 
 inline constexpr std::string_view DepthFragment = R"(
 in float vHeight;
+in float vSway;
 uniform float floorHeight;
 uniform float heightRange;
+uniform float leavesOut; // 1 leaves out what sways in the wind: a palm's crown over the sea makes no shore
 out vec4 result;
 void main() {
+    if (leavesOut > 0.5 && vSway > 0.0)
+        discard;
     float share = clamp((vHeight - floorHeight) / heightRange, 0.0, 1.0);
     float coarse = floor(share * 255.0) / 255.0;
     result = vec4(coarse, (share - coarse) * 255.0, 0.0, 1.0);
@@ -196,6 +202,7 @@ void main() {
 inline constexpr std::string_view SpotVertex = R"(
 layout(location = 0) in vec4 centreAndSize;
 layout(location = 1) in vec4 color;
+layout(location = 2) in vec4 stretch;
 uniform mat4 viewProjection;
 uniform vec3 right;
 uniform vec3 up;
@@ -205,7 +212,18 @@ void main() {
     vec2 corner = vec2(gl_VertexID % 2 == 0 ? -1.0 : 1.0, gl_VertexID < 2 ? -1.0 : 1.0);
     vCorner = corner;
     vColor = color;
-    vec3 world = centreAndSize.xyz + (right * corner.x + up * corner.y) * centreAndSize.w;
+    vec3 across = right * centreAndSize.w;
+    vec3 along = up * centreAndSize.w;
+    // A stretched spot is drawn out along its motion as it shows on the screen, and keeps its width.
+    vec3 facing = normalize(cross(right, up));
+    vec3 motion = stretch.xyz - dot(stretch.xyz, facing) * facing;
+    float reach = length(motion);
+    if (reach > centreAndSize.w * 0.1) {
+        vec3 direction = motion / reach;
+        along = direction * (centreAndSize.w + reach * 0.5);
+        across = normalize(cross(direction, facing)) * centreAndSize.w;
+    }
+    vec3 world = centreAndSize.xyz + across * corner.x + along * corner.y;
     gl_Position = viewProjection * vec4(world, 1.0);
 })";
 

@@ -108,8 +108,9 @@ Node& RecyclingList::Take(int kind) {
     Node& row = Clone(*_patterns[kind], &node(), StartAs::Inactive);
     RectTransform& rect = row.RequireComponent<RectTransform>();
     rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, rect.sizeDelta().y});
+    rect.SetPivot({0, 1});
+    rect.SetAnchoredPosition({0, rect.anchoredPosition().y});
+    rect.SetSizeDelta({-_paddingRight, rect.sizeDelta().y});
     row.SetActive(true);
     return row;
 }

@@ -74,6 +74,8 @@ private:
     float _gap = 0;
     float _paddingTop = 0;
     float _paddingBottom = 0;
+    // Kept clear at the right of every row, for a scrollbar that lies over the list.
+    float _paddingRight = 0;
     OptionalRef<Scrollbar> _scrollbar;
 
     RowHeights _heights;
@@ -85,7 +87,7 @@ private:
     double _arrangedViewHeight = 0;
     bool _isStale = true;
 
-    FIELDS(RecyclingList, _patterns, _gap, _paddingTop, _paddingBottom, _scrollbar)
+    FIELDS(RecyclingList, _patterns, _gap, _paddingTop, _paddingBottom, _paddingRight, _scrollbar)
 };
 
 } // namespace ostrabay

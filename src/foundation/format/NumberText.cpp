@@ -25,8 +25,9 @@ const std::vector<std::string>& SmallNumbers() {
     return texts;
 }
 
+// Whether the value reads as a whole number at one decimal: 5072.97 shows as 5073, not 5073.0.
 bool IsWhole(float value) {
-    return std::fmod(value, 1.f) == 0;
+    return std::fmod(std::round(value * 10) / 10, 1.f) == 0;
 }
 
 } // namespace
@@ -46,7 +47,7 @@ std::string GetStringStat(float statValue, bool isPercent) {
     if (isPercent)
         return GetPercent(statValue * 100);
     if (IsWhole(statValue))
-        return std::to_string(Math::TruncateToInt(statValue));
+        return std::to_string(Math::RoundToInt(statValue));
     return Format("{0:0.0}", statValue);
 }
 
@@ -56,7 +57,7 @@ std::string GetPercent(float percentValue) {
     if (percentValue < 0.1f)
         return Format("{0:0.00}%", percentValue);
     if (IsWhole(percentValue))
-        return GetString(Math::TruncateToInt(percentValue)) + "%";
+        return GetString(Math::RoundToInt(percentValue)) + "%";
     return Format("{0:0.0}%", percentValue);
 }
 

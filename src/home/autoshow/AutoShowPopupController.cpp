@@ -113,4 +113,13 @@ void NewDay() {
             counter.Reset();
 }
 
+void ResetLoopOfferWindow() {
+    if (UIManager* ui = UIManager::Find())
+        ui->windowOpened.erase(WindowID::LoopOffer);
+    if (ValueUserData* counter = GetUserData(WindowID::LoopOffer)) {
+        counter->Reset();
+        Progress::OnDataChanged();
+    }
+}
+
 } // namespace ostrabay::AutoShowPopupController

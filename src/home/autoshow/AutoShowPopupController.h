@@ -25,6 +25,8 @@ ValueUserData* GetUserData(WindowID window);
 // Counts one popping up of the window today, and saves.
 void ShowWindow(WindowID windowID);
 void NewDay();
+// After a lost story battle the loop offer may pop up once more today, though it did already: saves.
+void ResetLoopOfferWindow();
 
 } // namespace AutoShowPopupController
 } // namespace ostrabay

@@ -16,6 +16,7 @@ void CampaignLevelController::Initialize(CampaignChapterConfig& chapterConfig, C
                                          const LevelsConfig& levels) {
     _config = &chapterConfig.GetLevel(_difficulty, _level);
     _userData = &chapterData.GetIsland(_level);
+    _levels = &levels;
     const int thChapter = _chapter + 1;
     const int thLevel = _level + 1;
     // A level without an island has no waves to read either; one with an island and no waves is logged.
@@ -37,6 +38,10 @@ void CampaignLevelController::Initialize(CampaignChapterConfig& chapterConfig, C
 Sprite CampaignLevelController::GetIcon() const {
     // The atlas is the folder of that name, and a sprite is loaded once however it is asked for.
     return _levelId.empty() ? Sprite() : Sprite::Find(EnumName(AtlasType::AtlasCampaign) + "/" + _levelId);
+}
+
+std::optional<WavesConfigV2> CampaignLevelController::WavesConfig() const {
+    return _levels ? _levels->GetStoryWavesConfig(_chapter + 1, _level + 1, _difficulty) : std::nullopt;
 }
 
 bool CampaignLevelController::IsPass(LevelDifficulty difficulty) const {

@@ -3,8 +3,10 @@
 
 #include "data/ids/AttackerID.h"
 #include "data/ids/ModeID.h"
+#include "data/levels/WavesConfigV2.h"
 #include "engine/draw/Sprite.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
     const std::string& LevelId() const { return _levelId; }
     // The island's picture in the campaign atlas; the empty sprite when it has none.
     Sprite GetIcon() const;
+    // The level's waves at its difficulty, made afresh on the boat lanes of the island loaded now; none, logged,
+    // while no island with lanes is loaded.
+    std::optional<WavesConfigV2> WavesConfig() const;
 
     // Won at this difficulty or a harder one.
     bool IsPass(LevelDifficulty difficulty) const;
@@ -55,6 +60,7 @@ private:
     bool _hasBoss = false;
     bool _hasElite = false;
     std::string _levelId;
+    const LevelsConfig* _levels = nullptr;
 };
 
 } // namespace ostrabay

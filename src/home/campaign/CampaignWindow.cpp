@@ -14,6 +14,7 @@
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
 #include "home/campaign/UIButtonTeam.h"
+#include "home/campaign/UICampaignDifficulty.h"
 #include "home/campaign/UICampaignLevel.h"
 #include "home/campaign/UICampaignRequipment.h"
 #include "home/campaign/UIEnemy.h"
@@ -61,9 +62,6 @@ void CampaignWindow::OnCreate() {
                                             ? 0.f
                                             : static_cast<float>(campaign->LevelMax + 1) /
                                                   static_cast<float>(chapter->MaxLevel()));
-    for (size_t index = 0; index < buttonDifficultys.size(); ++index)
-        buttonDifficultys[index]->onClick.Add(
-            this, [this, index] { OnClickLevelDifficulty(static_cast<LevelDifficulty>(index)); });
 }
 
 void CampaignWindow::OnShow(const std::any& showParam) {
@@ -149,9 +147,11 @@ void CampaignWindow::Refresh() {
     if (imageBG && static_cast<size_t>(difficulty) < spritesBG.size())
         imageBG->SetSprite(spritesBG[static_cast<size_t>(difficulty)]);
     textName->SetText(chapter->ChapterName());
-    for (size_t index = 0; index < goDifficultyActive.size(); ++index)
-        if (goDifficultyActive[index])
-            goDifficultyActive[index]->SetActive(static_cast<int>(index) == static_cast<int>(difficulty));
+    for (size_t index = 0; index < buttonDifficultys.size(); ++index) {
+        const auto each = static_cast<LevelDifficulty>(index);
+        buttonDifficultys[index]->SetData(each == difficulty, each,
+                                          [this](LevelDifficulty chosen) { OnClickLevelDifficulty(chosen); });
+    }
     CampaignLevelController* level = chapter->GetLevel(difficulty, levelSelect);
     if (imageLevel)
         imageLevel->SetSprite(level ? level->GetIcon() : Sprite());

@@ -18,6 +18,7 @@ class Label;
 class CampaignController;
 class CampaignLevelController;
 class UIButtonTeam;
+class UICampaignDifficulty;
 class UICampaignLevel;
 class UICampaignRequipment;
 class UIEnemy;
@@ -59,11 +60,10 @@ private:
     Ref<Button> buttonPrev;
     Ref<Button> buttonNext;
     Ref<UISwipeMenu> swipeMenu;
-    std::vector<Ref<UICampaignLevel>> campaignLevels; // one for each slot of the swipe row
-    std::vector<Ref<Button>> buttonDifficultys;       // By difficulty.
-    std::vector<OptionalRef<Node>> goDifficultyActive;
-    OptionalRef<Image> imageLevel; // The island's picture.
-    OptionalRef<Label> textIsland; // Its name.
+    std::vector<Ref<UICampaignLevel>> campaignLevels;         // one for each slot of the swipe row
+    std::vector<Ref<UICampaignDifficulty>> buttonDifficultys; // By difficulty.
+    OptionalRef<Image> imageLevel;                            // The island's picture.
+    OptionalRef<Label> textIsland;                            // Its name.
     OptionalRef<UICampaignRequipment> campaignRequipment;
     OptionalRef<UIListBaseItem> rewards;
     OptionalRef<Node> goFirstClear;
@@ -73,8 +73,8 @@ private:
     std::vector<Ref<UIEnemy>> enemies; // The level's raider kinds, bosses and elites first; the rest hidden.
 
     FIELDS(CampaignWindow, textName, textEnergy, textLockPlay, buttonStart, buttonPrev, buttonNext, swipeMenu,
-           campaignLevels, buttonDifficultys, goDifficultyActive, imageLevel, textIsland, campaignRequipment, rewards,
-           goFirstClear, buttonTeam, imageBG, spritesBG, enemies)
+           campaignLevels, buttonDifficultys, imageLevel, textIsland, campaignRequipment, rewards, goFirstClear,
+           buttonTeam, imageBG, spritesBG, enemies)
 };
 
 } // namespace ostrabay

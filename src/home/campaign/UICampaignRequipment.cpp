@@ -25,8 +25,8 @@ void UIVictoryRequirement::SetData(const BaseItem& reward, bool, bool isClaimed)
     for (const Ref<Node>& mark : goCompleted)
         mark->SetActive(isClaimed);
     icon->SetColor(isClaimed ? colorCompleteIcon : Color::White);
-    textDesc->SetColor(isClaimed ? colorCompleteTextDesc : Color::White);
-    textAmount->SetColor(isClaimed ? colorCompleteTextAmount : Color::White);
+    textDesc->SetColor(isClaimed ? colorCompleteTextDesc : colorTextDesc);
+    textAmount->SetColor(isClaimed ? colorCompleteTextAmount : colorTextAmount);
 }
 
 void UICampaignRequipment::SetData(CampaignLevelController& level, LevelDifficulty difficulty) {

@@ -24,12 +24,15 @@ private:
     Ref<Image> icon;
     Ref<Label> textDesc;
     Ref<Label> textAmount;
+    // The look of a star still to earn, and of one earned.
+    Color colorTextDesc = Color::White;
+    Color colorTextAmount = Color::White;
     Color colorCompleteTextDesc = Color::White;
     Color colorCompleteTextAmount = Color::White;
     Color colorCompleteIcon = Color::White;
 
-    FIELDS(UIVictoryRequirement, goCompleted, icon, textDesc, textAmount, colorCompleteTextDesc,
-           colorCompleteTextAmount, colorCompleteIcon)
+    FIELDS(UIVictoryRequirement, goCompleted, icon, textDesc, textAmount, colorTextDesc, colorTextAmount,
+           colorCompleteTextDesc, colorCompleteTextAmount, colorCompleteIcon)
 };
 
 class UICampaignRequipment : public Component {

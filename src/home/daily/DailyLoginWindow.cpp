@@ -85,19 +85,18 @@ void UIDailyLogin::Refresh() {
     const int today = record->dayCanClaim;
     for (int index = 0; index < static_cast<int>(dailyLogins.size()); ++index) {
         const std::vector<BaseItem>* rewards = RewardsOfDay(index);
-        const bool canClaim = index == today && !record->isClaimed;
         const bool canClaimAds = index <= today && record->GetClaimedAds(index).CanClaim();
-        const bool isClaimed = index == today ? record->isClaimed : index < today;
         dailyLogins[index]->SetData(
-            index, rewards ? *rewards : std::vector<BaseItem>(), canClaim, isClaimed, canClaimAds,
-            [this](int day) { OnClick(day); }, [this](int day) { OnClickAds(day); });
+            index, rewards ? *rewards : std::vector<BaseItem>(), record->CanClaimDay(index),
+            record->IsClaimedDay(index), canClaimAds, [this](int day) { OnClick(day); },
+            [this](int day) { OnClickAds(day); });
     }
 }
 
 void UIDailyLogin::OnClick(int index) {
     DailyLoginProgress* record = Record();
     const std::vector<BaseItem>* rewards = RewardsOfDay(index);
-    if (!record || index != record->dayCanClaim || record->isClaimed || !rewards)
+    if (!record || !record->CanClaimDay(index) || !rewards)
         return;
     GameUtils::EarnData(*rewards, Source, true);
     record->isClaimed = true;

@@ -128,6 +128,7 @@ void MailWindow::Refresh(bool forceReload) {
     scroller->RefreshCellList(-1, forceReload);
     buttonClaimAll->SetActiveButton(MailController::CanShowNotice());
     buttonDeleteAll->SetActiveButton(MailController::HasAnyMail());
+    goEmpty->SetActive(!MailController::HasAnyMail());
 }
 
 void MailWindow::OnClick(int id) {

@@ -95,8 +95,10 @@ private:
     Ref<UIBaseButton> buttonDeleteAll;
     Ref<UIBaseButton> buttonClaimAll;
     Ref<UIMailDetail> mailDetail;
+    // Says that the box is empty, in place of the list.
+    Ref<Node> goEmpty;
 
-    FIELDS(MailWindow, scroller, buttonDeleteAll, buttonClaimAll, mailDetail)
+    FIELDS(MailWindow, scroller, buttonDeleteAll, buttonClaimAll, mailDetail, goEmpty)
 };
 
 } // namespace ostrabay

@@ -50,6 +50,12 @@ void HomeWindow::OnBuilt() {
     SetTab(static_cast<int>(FirstTab(gotoType)));
 }
 
+void HomeWindow::OnEnable() {
+    WindowTab::OnEnable();
+    if (tabIndex() == static_cast<int>(HomeTabType::Commander))
+        RefreshPage(tabIndex());
+}
+
 void HomeWindow::OnClickTab(int index) {
     if (index == static_cast<int>(HomeTabType::Mode) &&
         !FeaturedTypeExtension::IsUnlockFeature(FeatureType::ModeGame, true)) {

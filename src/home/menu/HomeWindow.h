@@ -17,6 +17,10 @@ public:
 
     void OnBuilt() override;
 
+protected:
+    // The commander page, when it is the one shown, redraws: what was done away from it may have changed it.
+    void OnEnable() override;
+
 private:
     OptionalRef<Node> goSkillTreeLock;
     OptionalRef<Node> goGameModeLock;

@@ -3,6 +3,7 @@
 #include "data/Constant.h"
 #include "data/ids/WindowID.h"
 #include "data/setup/GameSetup.h"
+#include "data/ui/RewardIcons.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
@@ -13,10 +14,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
+#include "home/campaign/CampaignLevelController.h"
 #include "home/menu/ButtonMainMenu.h"
 #include "home/menu/UIMainMenuGroup.h"
 #include "home/popups/UnlockedFeatureWindow.h"
@@ -25,9 +28,12 @@
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
+#include "ui/swipe/UIDotSlide.h"
+#include "ui/swipe/UISwipeMenu.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ostrabay {
 namespace {
@@ -36,7 +42,16 @@ namespace {
 constexpr double PopupDelaySeconds = 0.2;
 constexpr double PopupSpacingSeconds = 0.1;
 constexpr float BackdropRevealSeconds = 1;
+constexpr float BackdropRevealSpan = 1.2f; // The side of the revealing square, in diagonals of the page.
 constexpr std::array RefreshEvents{EventID::LevelAccountChange, EventID::RefreshMainMenu, EventID::IAPPurchaseDone};
+
+// The next popup of the day waits for the home window to be on top, with no unlock popup up.
+bool HomeIsUncovered(const UIManager& ui) {
+    if (ui.GetTopWindowID() != WindowID::Home)
+        return false;
+    const Window* unlock = ui.GetWindow(WindowID::UnlockedFeature);
+    return !unlock || !unlock->IsOpen();
+}
 
 } // namespace
 
@@ -46,8 +61,18 @@ void MainMenu::Init() {
     if (buttonInventory)
         buttonInventory->onClick.Add(this, &MainMenu::OnClickButtonInventory);
     buttonPrevChapter->onClick.Add(
-        this, [this] { OnChangeIndexSelect((_chapterOld + Constant::maxCampaign - 1) % Constant::maxCampaign); });
-    buttonNextChapter->onClick.Add(this, [this] { OnChangeIndexSelect((_chapterOld + 1) % Constant::maxCampaign); });
+        this, [this] { ShowChapter((_chapterOld + Constant::maxCampaign - 1) % Constant::maxCampaign); });
+    buttonNextChapter->onClick.Add(this, [this] { ShowChapter((_chapterOld + 1) % Constant::maxCampaign); });
+    if (swipeMenu) {
+        swipeMenu->SetData(Constant::maxCampaign);
+        swipeMenu->OnChangeIndexSelect = [this](int chapter) { OnChangeIndexSelect(chapter); };
+    }
+}
+
+void MainMenu::ShowChapter(int chapter) {
+    if (swipeMenu)
+        swipeMenu->SetPosition(chapter, Constant::maxCampaign);
+    OnChangeIndexSelect(chapter);
 }
 
 void MainMenu::OnEnable() {
@@ -58,6 +83,9 @@ void MainMenu::OnEnable() {
         from = shown > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::Previous;
         _chapterOld = shown;
         campaign->SetChapterSelect(_chapterOld);
+        // The menu places itself again a few frames on, once the page is laid out.
+        if (swipeMenu)
+            swipeMenu->SetPosition(_chapterOld, Constant::maxCampaign);
     }
     for (const EventID event : RefreshEvents)
         EventDispatcher::RegisterListener(event, this, &MainMenu::OnRefresh);
@@ -81,8 +109,8 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
     if (Shared<GameSetup>().features.empty()) {
         const std::vector<WindowID> windows = AutoShowPopupController::GetWindowCanShow();
         _windowAutoShow.assign(windows.begin(), windows.end());
+        // The refresh starts the queue.
         Refresh();
-        CheckAndShowPopup();
         co_return;
     }
     AutoShowPopupController::ShowWindow(WindowID::UnlockedFeature);
@@ -105,23 +133,32 @@ void MainMenu::CheckAndShowPopup() {
     _popupCheck = DelayCheckAndShowPopup();
 }
 
+// A popup that covers the home screen meanwhile (the reward of a login claimed as its window closed, a window the
+// player opened) holds the queue until it closes. A window the player has already opened in this run is counted and
+// passed over, and the next one follows.
 Routine MainMenu::DelayCheckAndShowPopup() {
-    UIManager* ui = UIManager::Find();
-    if (!ui)
-        co_return;
-    co_await WaitUntil([ui = Ref<UIManager>(ui)] { return !ui || !ui->isLoading(); });
-    co_await Delay(PopupDelaySeconds);
-    ui = UIManager::Find();
-    if (!ui || _windowAutoShow.empty() || ui->GetTopWindowID() != WindowID::Home)
-        co_return;
-    if (const Window* unlock = ui->GetWindow(WindowID::UnlockedFeature); unlock && unlock->IsOpen())
-        co_return;
-    const WindowID window = _windowAutoShow.front();
-    _windowAutoShow.pop_front();
-    AutoShowPopupController::ShowWindow(window);
-    if (!ui->windowOpened.contains(window))
-        ui->RequestOpenWindow(window, {}, Callback<>(this, &MainMenu::CheckAndShowPopup));
-    _timeCheckShowPopup = Time::time() + PopupSpacingSeconds;
+    while (!_windowAutoShow.empty()) {
+        co_await WaitUntil([] {
+            const UIManager* ui = UIManager::Find();
+            return !ui || (!ui->isLoading() && HomeIsUncovered(*ui));
+        });
+        co_await Delay(PopupDelaySeconds);
+        UIManager* ui = UIManager::Find();
+        if (!ui || _windowAutoShow.empty())
+            co_return;
+        if (!HomeIsUncovered(*ui))
+            continue;
+        const WindowID window = _windowAutoShow.front();
+        _windowAutoShow.pop_front();
+        AutoShowPopupController::ShowWindow(window);
+        _timeCheckShowPopup = Time::time() + PopupSpacingSeconds;
+        // The window takes the queue on when it closes, that once: opened again later, by a tap, it goes on alone.
+        if (!ui->windowOpened.contains(window)) {
+            ui->RequestOpenWindowOnce(window, {}, Callback<>(this, &MainMenu::CheckAndShowPopup));
+            if (const Window* opened = ui->GetWindow(window); opened && opened->IsOpen())
+                co_return;
+        }
+    }
 }
 
 void MainMenu::OnShow(const std::any& showParam) {
@@ -138,9 +175,23 @@ void MainMenu::Refresh() {
         return;
     const auto [difficulty, level] = campaign->GetMaxLevelPassedNew(chapter->ChapterId());
     campaign->SetChapterDifficulty(difficulty);
+    if (glow && chapter->ChapterId() < static_cast<int>(GlowColors.size()))
+        glow->SetColor(GlowColors[chapter->ChapterId()]);
     textName->SetText(chapter->ChapterName());
     textLevel->SetText(Format("{0}/{1}", level + 1, chapter->MaxLevel()));
     textDifficulty->SetText(CampaignController::DifficultyName(difficulty));
+    if (iconDificulty)
+        iconDificulty->SetSprite(UIUtil::GetIcon(difficulty));
+    const CampaignLevelController* next = chapter->GetLevel(difficulty, level);
+    if (imageLevel) {
+        const Sprite island = next ? next->GetIcon() : Sprite();
+        imageLevel->SetSprite(island);
+        imageLevel->node().SetActive(static_cast<bool>(island));
+    }
+    if (textIsland)
+        textIsland->SetText(next ? next->LevelId() : std::string());
+    if (dotSlides)
+        dotSlides->SetData(chapter->ChapterId(), Constant::maxCampaign);
     for (const Ref<ButtonMainMenu>& button : buttonsEvent)
         button->Refresh();
     // After the buttons, which show or hide themselves.
@@ -154,6 +205,8 @@ void MainMenu::Refresh() {
         textLockChapter->SetText(Format(Shared<Localization>().Translate("ui/complete_previous_chapter"),
                                         campaign->ChapterSelect(),
                                         CampaignController::DifficultyName(LevelDifficulty::Easy)));
+    // Whatever redraws the page also takes up a queue of the day's popups that stalled.
+    CheckAndShowPopup();
 }
 
 void MainMenu::OnChangeIndexSelect(int chapter) {
@@ -172,16 +225,29 @@ void MainMenu::RefreshPuppetChapter(ChangeChapterFrom changeFrom) {
     Image* front = backgroundChapterFront.get();
     if (!front || _chapterOld < 0 || _chapterOld >= static_cast<int>(spritesBGChapter.size()))
         return;
-    if (Image* back = backgroundChapterBack.get())
+    Image* back = backgroundChapterBack.get();
+    if (back) {
         back->SetSprite(front->sprite());
-    front->SetSprite(spritesBGChapter[_chapterOld]);
-    Tween::KillOf(*front);
-    if (changeFrom == ChangeChapterFrom::None) {
-        front->SetColor(Color::White);
-        return;
+        if (auto* frontRect = front->node().GetComponent<RectTransform>())
+            if (const auto* backRect = back->node().GetComponent<RectTransform>()) {
+                frontRect->SetAnchoredPosition(backRect->anchoredPosition());
+                frontRect->SetSizeDelta(backRect->sizeDelta());
+            }
     }
-    front->SetColor({1, 1, 1, 0});
-    UiTween::Tint(*front, Color::White, BackdropRevealSeconds);
+    front->SetSprite(spritesBGChapter[_chapterOld]);
+    RectTransform* mask = backgroundChapterMask.get();
+    const auto* page = node().GetComponent<RectTransform>();
+    if (!mask || !page)
+        return;
+    // A square that covers the page whatever its shape, from the centre out.
+    const Vec2 size = page->rect().size();
+    const float side = BackdropRevealSpan * std::sqrt(size.x * size.x + size.y * size.y);
+    Tween::KillOf(*mask);
+    mask->SetSizeDelta({0, 0});
+    if (changeFrom == ChangeChapterFrom::None)
+        mask->SetSizeDelta({side, side});
+    else
+        UiTween::Resize(*mask, {side, side}, BackdropRevealSeconds);
 }
 
 void MainMenu::OnClickButtonSetting() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/WindowID.h"
+#include "engine/core/Color.h"
 #include "engine/core/Task.h"
 #include "engine/draw/Sprite.h"
 #include "ui/widgets/BaseTab.h"
@@ -16,7 +17,10 @@ class Button;
 class Image;
 class ButtonMainMenu;
 class Label;
+class RectTransform;
+class UIDotSlide;
 class UIMainMenuGroup;
+class UISwipeMenu;
 
 class MainMenu : public BaseTab {
 public:
@@ -46,6 +50,9 @@ private:
     Ref<Label> textName;
     Ref<Label> textLevel;
     Ref<Label> textDifficulty;
+    OptionalRef<Image> iconDificulty;
+    OptionalRef<Image> imageLevel; // The island of the level to play next, with its name.
+    OptionalRef<Label> textIsland;
     Ref<Button> buttonBattle;
     Ref<Label> textLockChapter;
     Ref<Button> buttonPrevChapter;
@@ -58,7 +65,14 @@ private:
     Ref<Node> setting;
     OptionalRef<Image> backgroundChapterBack;
     OptionalRef<Image> backgroundChapterFront;
-    std::vector<Sprite> spritesBGChapter; // By chapter.
+    OptionalRef<RectTransform> backgroundChapterMask; // The front backdrop is seen through it as it grows.
+    std::vector<Sprite> spritesBGChapter;             // By chapter.
+    OptionalRef<UIDotSlide> dotSlides;                // One dot per chapter.
+    OptionalRef<Image> glow;                          // Behind the chapter's name, in the chapter's own light.
+    std::vector<Color> GlowColors;                    // By chapter.
+    OptionalRef<UISwipeMenu> swipeMenu;               // One page per chapter.
+    // The arrows page the chapters as a swipe does.
+    void ShowChapter(int chapter);
     Routine DelayCheckAndShowUnlockFeature();
     // Opens the next window of the day's automatic popups; the window's closing comes back here.
     void CheckAndShowPopup();
@@ -70,9 +84,10 @@ private:
     std::deque<WindowID> _windowAutoShow;
     double _timeCheckShowPopup = 0;
 
-    FIELDS(MainMenu, textName, textLevel, textDifficulty, buttonBattle, textLockChapter, buttonPrevChapter,
-           buttonNextChapter, buttonsEvent, groupLeft, groupRight, buttonSetting, buttonInventory, setting,
-           backgroundChapterBack, backgroundChapterFront, spritesBGChapter)
+    FIELDS(MainMenu, textName, textLevel, textDifficulty, iconDificulty, imageLevel, textIsland, buttonBattle,
+           textLockChapter, buttonPrevChapter, buttonNextChapter, buttonsEvent, groupLeft, groupRight, buttonSetting,
+           buttonInventory, setting, backgroundChapterBack, backgroundChapterFront, backgroundChapterMask,
+           spritesBGChapter, dotSlides, glow, GlowColors, swipeMenu)
 };
 
 } // namespace ostrabay

@@ -77,6 +77,16 @@ void NotiWindow::ShowToolTipReward(Vec3 position, const BaseItem& item, const st
     _toolTipReward->SetData(position, {item, title});
 }
 
+bool NotiWindow::CloseToolTip() {
+    for (UIBaseToolTip* tip :
+         {static_cast<UIBaseToolTip*>(_toolTip.get()), static_cast<UIBaseToolTip*>(_toolTipReward.get())})
+        if (tip && tip->node().activeSelf()) {
+            tip->Close();
+            return true;
+        }
+    return false;
+}
+
 void NotiWindow::ShowNotificationChangeStat(float power, float powerChange, std::vector<float> statsValue,
                                             std::vector<float> statsValueNew) {
     if (powerChange <= 0)

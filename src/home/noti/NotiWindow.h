@@ -32,6 +32,8 @@ public:
     void ShowToolTip(Vec3 position, const std::string& title, const std::string& description);
     // An empty title reads "Rewards".
     void ShowToolTipReward(Vec3 position, const BaseItem& item, const std::string& title);
+    // Closes the tooltip on top (an item's tooltip can stand over the reward tooltip); false when none is open.
+    bool CloseToolTip();
     // Nothing unless the power went up.
     void ShowNotificationChangeStat(float power, float powerChange, std::vector<float> statsValue,
                                     std::vector<float> statsValueNew);

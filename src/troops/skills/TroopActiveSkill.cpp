@@ -193,6 +193,10 @@ Routine TroopActiveSkill::RunSweep(Sweep sweep, Vec3 origin, Vec3 direction, std
     StopSweepEffect();
 }
 
+void TroopActiveSkill::OnDisable() {
+    StopSweepEffect();
+}
+
 void TroopActiveSkill::StopSweep(Routine& handle) {
     handle.Stop();
     StopSweepEffect();

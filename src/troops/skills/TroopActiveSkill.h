@@ -53,6 +53,8 @@ protected:
     virtual void OnStartCast() {}
     virtual void OnAnimMid() {}
     virtual void OnAnimEnd() {}
+    // A skill's routines end with its object; so does a sweep's travelling effect.
+    void OnDisable() override;
 
     // A lasting effect of the skill is on; it may outlast the cast, and while it is on the rage meter stays empty.
     void StartBuffAffect();

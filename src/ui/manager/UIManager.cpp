@@ -112,6 +112,7 @@ void UIManager::CloseAll() {
         if (Window* window = GetWindow(*entry); window && window->IsOpen())
             _frame->HideWindow(*entry);
     _stackWindows.clear();
+    _onClosedOnce.clear();
 }
 
 void UIManager::CloseAllWindow() {
@@ -125,6 +126,7 @@ void UIManager::OnEnterHome() {
 
 void UIManager::OnStartBattle() {
     _stackWindows.clear();
+    _onClosedOnce.clear();
     RequestOpenWindow(WindowID::Input);
     RequestOpenWindow(WindowID::Battle);
     _inputWindow = Cache<Window>(*_frame, WindowID::Input);
@@ -133,8 +135,9 @@ void UIManager::OnStartBattle() {
 Routine UIManager::OnBattleEnd(bool isWin, float showDelay) {
     RequestHideWindow(WindowID::Battle);
     RequestHideWindow(WindowID::Input);
+    _endWindowWait.Renew();
     if (isWin)
-        co_await DelayRealtime(showDelay);
+        co_await DelayRealtime(showDelay, _endWindowWait.token());
     const UIServices& services = Shared<UIServices>();
     if (!(services.isOnboardBattle && services.isOnboardBattle()))
         RequestOpenWindow(isWin ? WindowID::Win : WindowID::Lose);
@@ -146,6 +149,7 @@ bool UIManager::isLoading() const {
 }
 
 Task<> UIManager::LoadWindowPlayCloudIn() {
+    _endWindowWait.Cancel();
     RequestOpenWindow(WindowID::Load);
     const UIServices& services = Shared<UIServices>();
     if (Window* load = GetWindow(WindowID::Load); load && services.playCloudIn)
@@ -183,6 +187,14 @@ void UIManager::RequestOpenWindow(WindowID windowID, std::any showParam, Callbac
         _stackWindows.push_back(windowID);
 }
 
+void UIManager::RequestOpenWindowOnce(WindowID windowID, std::any showParam, Callback<> onClosed) {
+    const Window* window = GetWindow(windowID);
+    const bool wasOpen = window && window->IsOpen();
+    RequestOpenWindow(windowID, std::move(showParam));
+    if (window && !wasOpen && window->IsOpen() && onClosed)
+        _onClosedOnce[windowID] = std::move(onClosed);
+}
+
 void UIManager::CheckAndHideCurrentWindow(WindowID windowRequestOpen) {
     if (_stackWindows.empty() || !IsScreenWindow(windowRequestOpen))
         return;
@@ -209,6 +221,11 @@ void UIManager::RequestHideWindow(WindowID windowID, bool) {
         CheckAndOpenCurrentWindow();
     else
         RequestOpenWindow(WindowID::Home);
+    if (const auto once = _onClosedOnce.find(windowID); once != _onClosedOnce.end()) {
+        const Callback<> onClosed = std::move(once->second);
+        _onClosedOnce.erase(once);
+        onClosed();
+    }
 }
 
 void UIManager::CheckAndOpenCurrentWindow() {
@@ -295,6 +312,8 @@ void UIManager::HandleBackKey() {
     if (services.isTutorialRunning && services.isTutorialRunning())
         return;
     if (_isChangingScene || isLoading() || !_frame)
+        return;
+    if (services.closeToolTip && services.closeToolTip())
         return;
     if (_stackWindows.size() > 1) {
         if (!IgnoresBackKey(_stackWindows.back()))

@@ -5,6 +5,7 @@
 #include "data/ids/GotoWindowType.h"
 #include "data/ids/TeamChangeFrom.h"
 #include "data/ids/WindowID.h"
+#include "engine/core/Cancel.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,7 @@
 #include "ui/window/Window.h"
 
 #include <any>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,10 +44,15 @@ public:
     // Hides the battle windows, then opens the win window after `showDelay` seconds of real time, or the lose window
     // at once; neither in the onboarding battle.
     Routine OnBattleEnd(bool isWin, float showDelay);
+    // Begins a scene change: an end window still waiting to open belongs to the battle being left and never opens.
     Task<> LoadWindowPlayCloudIn();
     void LoadWindowPlayCloudOut();
 
     void RequestOpenWindow(WindowID windowID, std::any showParam = {}, Callback<> onClose = {});
+    // Opens the window with a callback that runs once, when the window is closed, and is then let go: a screen that
+    // covers the window does not run it, and a later opening of the same window does not inherit it. A scene change
+    // drops it unrun. For windows that open by themselves one after another.
+    void RequestOpenWindowOnce(WindowID windowID, std::any showParam, Callback<> onClosed);
     // `isBackKey` has no effect.
     void RequestHideWindow(WindowID windowID, bool isBackKey = false);
     void CloseTopWindow();
@@ -102,6 +109,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    // Closes the tooltip on top first; then the top window, or brings home to its default tab, or asks to quit.
     void HandleBackKey();
     void CloseAll();
     // Neither the battle's end nor a scene change may be left by the back key.
@@ -111,7 +119,9 @@ private:
     Ref<Window> _notiWindow, _debugWindow, _battleWindow, _inputWindow, _tutorialWindow, _rewardWindow, _buyItem;
     Ref<WindowTab> _homeWindow;
     std::vector<WindowID> _stackWindows;
+    std::map<WindowID, Callback<>> _onClosedOnce;
     bool _isChangingScene = false;
+    CancelSource _endWindowWait;
 
     FIELDS(UIManager)
 };

@@ -55,8 +55,12 @@ void WindowTab::Refresh() {
         if (index < static_cast<int>(goTabs.size()) && goTabs[index])
             goTabs[index]->node().SetActive(isShown);
     }
-    if (_tabIndex >= 0 && _tabIndex < static_cast<int>(goTabs.size()) && goTabs[_tabIndex])
-        goTabs[_tabIndex]->Refresh();
+    RefreshPage(_tabIndex);
+}
+
+void WindowTab::RefreshPage(int index) {
+    if (index >= 0 && index < static_cast<int>(goTabs.size()) && goTabs[index])
+        goTabs[index]->Refresh();
 }
 
 REGISTER_COMPONENT(WindowTab);

@@ -15,6 +15,8 @@ public:
     // Keeps the page when the tab is locked.
     virtual void SetTab(int index);
     virtual void Refresh();
+    // Redraws the page of tab `index` alone; nothing for an index without a page.
+    void RefreshPage(int index);
 
     int tabIndex() const { return _tabIndex; }
     void SetTabIndex(int index) { _tabIndex = index; }

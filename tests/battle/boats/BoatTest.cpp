@@ -6,6 +6,10 @@
 
 #include "battle/island/IslandBuilder.h"
 #include "battle/physics/LayerHelper.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
 namespace ostrabay {
@@ -131,6 +135,32 @@ TEST_F(BoatTest, SailsInRamsEachDefenderOnceAndLandsItsCrew) {
     EXPECT_LT(sinking->node().position().y, -1.8f);
     RunFor(2.2);
     EXPECT_FALSE(sinking);
+}
+
+TEST_F(BoatTest, AHullFromContentTrailsAFoamingWakeThatFadesOnceItHasLanded) {
+    LayerHelper::Setup();
+    const BuiltIsland built = IslandBuilder::Build(IslandMap::Load("islands/1-1"));
+    ChapterRowCSV row;
+    row.attackerID = AttackerID::S1_MilitiaA;
+    row.Quantity = 4;
+    row.BoatSpeed = 10;
+    const WaveBoatConfigV2 wave(row, {built.island->BoatPaths()->Paths().front()});
+    Boat& boat = Instantiate<Boat>("battle/boats/Normal");
+    RecordingTeam team;
+    boat.Setup(&team, wave, 1);
+    const SpriteRenderer& hull = *boat.node().Find("boatVFX/waveBody")->GetComponent<SpriteRenderer>();
+    const SpriteRenderer& trail = *boat.node().Find("boatVFX/waveTail")->GetComponent<SpriteRenderer>();
+    const ParticleSystem& spray = *boat.node().Find("boatVFX/waveLeft")->GetComponent<ParticleSystem>();
+    boat.StartDepart();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(trail.color().a, 1);
+    EXPECT_NE(hull.material().offset, Vec2(0)) << "the foam about the hull runs";
+    EXPECT_TRUE(spray.isEmitting());
+    RunFor(14);
+    ASSERT_EQ(team.dockings, 1);
+    EXPECT_FLOAT_EQ(trail.color().a, 0) << "a landed boat leaves no trail";
+    EXPECT_FLOAT_EQ(hull.color().a, 0);
+    EXPECT_FALSE(spray.isEmitting());
 }
 
 } // namespace

@@ -14,9 +14,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "troops/troop/Defender.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace ostrabay {
 namespace {
@@ -25,7 +29,7 @@ class HealthBarTest : public HudFixture {
 protected:
     void SetUp() override {
         HudFixture::SetUp();
-        StartBattle(BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data()), 1);
+        StartBattle(BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data()), 3);
         commander = defense.DefenseTeams()[0]->Commander();
     }
     HealthBar* BarOf(const Troop& troop) const {
@@ -88,6 +92,70 @@ TEST_F(HealthBarTest, ABarShowsForTwoSecondsOfGameTimeAfterAChangeAndGoesBackToT
     Kill(*commander);
     EXPECT_EQ(BarOf(*commander), nullptr);
     EXPECT_EQ(hud->HealthBars().pooledCount(), pooled + 1);
+}
+
+TEST_F(HealthBarTest, OverACrowdOnlyBarsWithRoomShowAndCommandersAlwaysDo) {
+    std::vector<Troop*> troops = defense.Troops();
+    ASSERT_GE(troops.size(), 9u);
+    for (Troop* troop : troops)
+        troop->Event().OnHealthChanged(troop->SelfKey(), 100, 60, 0.6f, -4, false, false);
+    RunFor(0.5);
+
+    const HealthBar& first = *BarOf(*troops.front());
+    const Vec2 room = first.node().GetComponent<RectTransform>()->sizeDelta();
+    // A bar is in the way of another where it covers that bar or the number popping over it.
+    const float number = first.damageText().node().GetComponent<RectTransform>()->sizeDelta().y;
+    const auto overlap = [room](const HealthBar& a, const HealthBar& b, float height) {
+        const Vec2 d = a.node().GetComponent<RectTransform>()->anchoredPosition() -
+                       b.node().GetComponent<RectTransform>()->anchoredPosition();
+        return std::abs(d.x) < room.x && std::abs(d.y) < height;
+    };
+    std::vector<const HealthBar*> shown, crowded;
+    for (const Troop* troop : troops) {
+        const HealthBar* bar = BarOf(*troop);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->node().activeSelf());
+        if (troop->IsCommander())
+            EXPECT_FLOAT_EQ(bar->alpha(), 1) << "a commander's bar shows however crowded";
+        (bar->crowded() ? crowded : shown).push_back(bar);
+        EXPECT_FLOAT_EQ(bar->alpha(), bar->crowded() ? 0 : 1);
+    }
+    EXPECT_FALSE(crowded.empty()) << "the soldiers of a team stand closer than a bar's width";
+    for (const HealthBar* bar : crowded)
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const HealthBar* other) {
+            return overlap(*bar, *other, room.y + number);
+        })) << "a bar fades only for one in its way";
+    for (const HealthBar* bar : shown)
+        for (const HealthBar* other : shown)
+            if (bar != other && !bar->troop()->IsCommander() && !other->troop()->IsCommander())
+                EXPECT_FALSE(overlap(*bar, *other, room.y)) << "soldiers' bars that show never pile up";
+
+    RunFor(1.25);
+    for (const HealthBar* bar : shown)
+        EXPECT_NEAR(bar->alpha(), 0.5f, 0.05f) << "a bar fades out over its last half second";
+}
+
+TEST_F(HealthBarTest, CommandersInOneCrowdStandTheirBarsOneAboveAnother) {
+    std::vector<const HealthBar*> bars;
+    for (const auto& team : defense.DefenseTeams()) {
+        Troop& leader = *team->Commander();
+        leader.unitNode().SetPosition(commander->unitNode().position());
+        leader.Event().OnHealthChanged(leader.SelfKey(), 100, 60, 0.6f, -4, false, false);
+        bars.push_back(BarOf(leader));
+    }
+    ASSERT_EQ(bars.size(), 3u);
+    RunFor(0.1);
+    const Vec2 room = bars.front()->node().GetComponent<RectTransform>()->sizeDelta();
+    std::vector<float> heights;
+    for (const HealthBar* bar : bars) {
+        EXPECT_FALSE(bar->crowded());
+        heights.push_back(bar->node().GetComponent<RectTransform>()->anchoredPosition().y);
+    }
+    const float number = bars.front()->damageText().node().RequireComponent<RectTransform>().sizeDelta().y;
+    std::sort(heights.begin(), heights.end());
+    for (size_t i = 1; i < heights.size(); ++i)
+        EXPECT_GT(heights[i] - heights[i - 1], room.y + number / 2)
+            << "each stands clear of the bar below and its number";
 }
 
 TEST_F(HealthBarTest, AHouseBarTurnsLowUnderThreePointsAndGoesSoonAfterTheHouseFalls) {

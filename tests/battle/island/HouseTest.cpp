@@ -34,6 +34,8 @@ public:
         recoveries.push_back({area, id, count});
         house.DeregisterTeam(*this);
     }
+    void OnRetreatHouseFallen(House&) override { ++fallenHouses; }
+    int fallenHouses = 0;
 };
 
 class HouseTest : public EngineTest {
@@ -82,7 +84,7 @@ TEST_F(HouseTest, FallsOnceAtZeroAndStandsAsARuinUntilRevived) {
     EXPECT_EQ(built.island->aliveHouses().size(), built.island->Houses().size());
 }
 
-TEST_F(HouseTest, ATeamRecoversInsideAndIsSentOutWithThreeWhenTheHouseFallsEvenOnItsWayIn) {
+TEST_F(HouseTest, ATeamRecoversInsideAndIsSentOutWithThreeWhenTheHouseFalls) {
     FakeUnit& commander = FakeUnit::Create(house->position(), SideID::Defense);
     RecordingDefenseTeam team;
     team.commander = &commander;
@@ -110,18 +112,24 @@ TEST_F(HouseTest, ATeamRecoversInsideAndIsSentOutWithThreeWhenTheHouseFallsEvenO
     EXPECT_EQ(team.recoveries[1].count, 3);
     RunFor(3); // the stopped recovery does not come back
     EXPECT_EQ(team.recoveries.size(), 2u);
-
-    // A team still on its way in is sent out as well: the ruin would never let it in, and it would wait for ever.
-    house->ReviveBattle(true);
-    house->RegisterTeam(team);
-    house->OnAttacked(house->MaxHealth());
-    ASSERT_EQ(team.recoveries.size(), 3u);
-    EXPECT_EQ(team.recoveries[2].id, HouseRecoverID::HouseDestroyed);
-    EXPECT_TRUE(house->availableForRecover());
+    EXPECT_EQ(team.fallenHouses, 0);
 }
 
-TEST_F(HouseTest, ATappableHouseWearsTheSharedHighlightOverItsOwnColours) {
+TEST_F(HouseTest, AHouseThatFallsBeforeTheCommanderIsInsideLetsItsTeamGo) {
+    RecordingDefenseTeam team;
+    team.centroid = house->position() + Vec3(0, 0, 10);
+    house->RegisterTeam(team);
+    house->OnAttacked(house->MaxHealth());
+    EXPECT_EQ(team.fallenHouses, 1);
+    EXPECT_TRUE(team.recoveries.empty()) << "nobody was recovering inside";
+    EXPECT_TRUE(house->availableForRecover());
+    EXPECT_EQ(house->ActiveDoor(), nullptr);
+}
+
+TEST_F(HouseTest, ATappableHouseAndTheGatherMarkersWearTheSharedLooksOverTheirOwnColours) {
     MaterialsConfig materials;
+    materials._gatherArea.glow = 0.35f;
+    materials._gatherArea.color = Color(1, 0, 0, 1);
     materials._houseTapable.color = Color(0, 0, 1, 1);
     materials._houseTapable.overlay = Color(1, 0.8f, 0.3f, 1);
     materials._houseTapable.overlayFade = 0.45f;
@@ -141,6 +149,10 @@ TEST_F(HouseTest, ATappableHouseWearsTheSharedHighlightOverItsOwnColours) {
     EXPECT_EQ(materials._houseTapable.color, Color(0, 0, 1, 1)) << "the shared look is left as authored";
     other.SetTapableEffect(false);
     EXPECT_EQ(body.material(), own);
+    const Material marker =
+        built.island->GatherAreas().front()->node().Find("Marker")->GetComponent<ModelRenderer>()->material();
+    EXPECT_FLOAT_EQ(marker.glow, 0.35f);
+    EXPECT_FLOAT_EQ(marker.color.a, 0) << "a marker starts hidden";
     BattleWorldHooks::Current().materials = nullptr;
 }
 

@@ -143,7 +143,9 @@ TEST_F(DefenseSideTest, ATeamNoneOfWhoseTroopsCanBeMadeCountsAsLost) {
 
     side.losses = 0;
     Deploy({Unmakeable(3, 3)});
-    EXPECT_EQ(side.losses, 1);
+    EXPECT_EQ(side.losses, 0) << "nothing can end a battle that has not begun";
+    side.StartBattle();
+    EXPECT_EQ(side.losses, 1) << "the battle begins with nobody to defend it";
     EXPECT_FALSE(log.TakeErrors().empty());
 }
 

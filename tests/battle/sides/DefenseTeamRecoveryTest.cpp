@@ -167,6 +167,25 @@ TEST_F(DefenseTeamRecoveryTest, ATeamLeavesItsHouseOneEveryStepAndItsMissingSold
     ExpectGathered(team);
 }
 
+TEST_F(DefenseTeamRecoveryTest, ASoldierWhoDiesAtTheDoorKeepsNoOneElseInside) {
+    DefenseTeam& team = Deploy(4);
+    House& house = RetreatAll(team);
+    house.OnRecoverDone(HouseRecoverID::HouseNormal);
+    RunFor(DefenseTeam::HouseExitSpacing + 0.02);
+    Troop* out = nullptr;
+    for (Troop* troop : Soldiers(team))
+        if (troop->node().activeSelf())
+            out = troop;
+    ASSERT_NE(out, nullptr);
+    Kill(*out);
+    RunFor(4 * DefenseTeam::HouseExitSpacing);
+    for (Troop* troop : team.Troops())
+        EXPECT_TRUE(troop->node().activeSelf()) << troop->node().name() << " was left inside";
+    EXPECT_EQ(team.TroopCount(), 3);
+    EXPECT_EQ(made, 0) << "the one who fell had left: the house owes the team nobody";
+    ExpectGathered(team);
+}
+
 TEST_F(DefenseTeamRecoveryTest, AFallenHouseLetsOutOnlyWhatItReturnsWithTheCommander) {
     DefenseTeam& team = Deploy(6);
     House& house = RetreatAll(team);
@@ -256,6 +275,24 @@ TEST_F(DefenseTeamRecoveryTest, ATeamRevivedPartlyInsideAHouseIsMadeWholeByTheHo
     RunFor(DefenseTeam::HouseExitSpacing * 4);
     EXPECT_EQ(team.TroopCount(), 4);
     EXPECT_EQ(team.retreatHouse(), nullptr);
+    ExpectGathered(team);
+}
+
+TEST_F(DefenseTeamRecoveryTest, AHouseThatFallsAsTheTeamWalksInLetsItOutToAnArea) {
+    DefenseTeam& team = Deploy(4);
+    House& house = *built.island->GetNearestFreeHouse(team.GetCentroid());
+    team.RetreatToHouse(house);
+    Troop& early = *Soldiers(team)[0];
+    team.OnTroopReachedHouse(early, house);
+    ASSERT_FALSE(early.node().activeSelf());
+
+    house.OnAttacked(house.MaxHealth());
+    EXPECT_EQ(team.retreatHouse(), nullptr);
+    EXPECT_TRUE(house.availableForRecover()) << "the ruin still holds the team";
+    EXPECT_EQ(team.state(), DefenseTeam::State::Gather);
+    ASSERT_NE(team.gatherArea(), nullptr);
+    EXPECT_TRUE(early.node().activeSelf()) << "the soldier inside stayed hidden";
+    EXPECT_EQ(team.TroopCount(), 4) << "nobody recovered inside, so nobody is lost";
     ExpectGathered(team);
 }
 

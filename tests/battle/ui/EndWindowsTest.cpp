@@ -10,9 +10,12 @@
 #include "data/Constant.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/BoatPathsConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "engine/core/Content.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -49,7 +52,8 @@ using ::testing::Each;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// One chapter of two levels at each difficulty: gems for a first win and for each star's chest, coins for a repeat.
+// One chapter of two levels at each difficulty: gems for a first win and for each star's chest, coins for a repeat;
+// only a Hard level shows coins for a loss.
 std::string Campaign() {
     std::string chapter = R"({"chapters": [{"chapterId": 0)";
     for (const char* difficulty : {"Easy", "Normal", "Hard"}) {
@@ -58,11 +62,12 @@ std::string Campaign() {
         for (int level = 0; level < 2; ++level)
             chapter += fmt::format(R"({}{{"chapter": 0, "difficulty": "{}", "level": {},
                 "firstRewardWin": [{{"Type": "Gem", "Amount": 20}}, {{"Type": "Coin", "Amount": 500}}],
-                "rewardWin": [{{"Type": "Coin", "Amount": 100}}], "rewardLost": [{{"Type": "Coin", "Amount": 50}}],
+                "rewardWin": [{{"Type": "Coin", "Amount": 100}}], "rewardLost": [{}],
                 "firstWinCommanderCard": 5, "winCommanderCard": 1,
                 "rewardRequipment": [{{"Type": "Gem", "Amount": 10}}, {{"Type": "Gem", "Amount": 15}},
                                      {{"Type": "Gem", "Amount": 30}}]}})",
-                                   level ? ", " : "", difficulty, level);
+                                   level ? ", " : "", difficulty, level,
+                                   difficulty == std::string("Hard") ? R"({"Type": "Coin", "Amount": 50})" : "");
         chapter += "]";
     }
     return chapter + "}]}";
@@ -80,6 +85,9 @@ protected:
         ASSERT_TRUE(game && game->IsInHome());
         game->SetBattleStage(&stage);
         battle = BattleInfo(game->Config()->Levels(), 1, 1, LevelDifficulty::Easy);
+        // The island's lanes, on which the level's own plan is made.
+        lanes._paths.assign(4, BoatPathConfig{});
+        game->Config()->Levels().battle.boatPaths = [this] { return &lanes; };
         Shared<BattleWindowsLink>() = {
             .battleInfo = [this] { return &battle; },
             .starRating = [this] { return &stars; },
@@ -97,8 +105,10 @@ protected:
         log.TakeErrors();
     }
     void TearDown() override {
-        if (GameManager* live = GameManager::Find())
+        if (GameManager* live = GameManager::Find()) {
             live->SetBattleStage(nullptr);
+            live->Config()->Levels().battle.boatPaths = nullptr;
+        }
         Shared<BattleWindowsLink>() = {};
         Shared<UIServices>().getIcon = nullptr;
         TimescaleService::Current().Reset();
@@ -155,6 +165,7 @@ protected:
     }
 
     FakeBattleStage stage;
+    BoatPathsConfig lanes;
     GameManager* game = nullptr;
     BattleInfo battle;
     StarRating stars;
@@ -288,10 +299,16 @@ TEST_F(EndWindowsTest, PauseFreezesTheBattleAndLeavingLandsHomeWithoutAResult) {
     EXPECT_EQ(Time::timeScale(), 0);
     TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
 
+    // The back key closes the pause beneath its question, and the answer leaves all the same.
     game->UI()->RequestOpenWindow(WindowID::Pause);
     Step();
     Press(pause, "buttonQuit");
     ASSERT_TRUE(IsOpen(WindowID::Noti));
+    Shared<Input>().Queue({.type = InputEvent::Type::KeyDown, .key = KeyCode::Escape});
+    Step();
+    Shared<Input>().Queue({.type = InputEvent::Type::KeyUp, .key = KeyCode::Escape});
+    Step();
+    EXPECT_FALSE(IsOpen(WindowID::Pause));
     Press(*game->UI()->GetWindow(WindowID::Noti), "notiYesNoYes");
     // Behind the clouds the battle runs again, and whatever would end it now is ignored.
     EXPECT_EQ(Time::timeScale(), 1);
@@ -405,8 +422,12 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
     Step();
     LoseWindow& lose = WindowOf<LoseWindow>(WindowID::Lose);
     ASSERT_TRUE(lose.IsOpen());
-    EXPECT_EQ(Text(lose, "textWave"), "4");
+    // Held to the level's own three waves, whatever the battle in hand says it had.
+    EXPECT_EQ(Text(lose, "textWave"), "3");
     EXPECT_EQ(Level(LevelDifficulty::Easy).UserData().LoseCount(), 1);
+    // This level shows nothing for a loss, so neither the reward row nor its heading is left over an empty space.
+    EXPECT_FALSE(lose.node().FindDescendant("rewardList")->activeSelf());
+    EXPECT_FALSE(lose.node().FindDescendant("rewardTitle")->activeSelf());
 
     // Five teams or fewer: the team button only says why it is locked.
     Press(lose, "buttonTeam");

@@ -158,7 +158,7 @@ TEST_F(GearModelTest, DowngradeRefundsTheStarsAsMaterialOfTheRarity) {
     const auto gear = Bag("w1", RarityEditor::Epic_2);
     GearItemController& model = *gears.GetGear(gear->IDSave());
     int refreshed = 0;
-    model.OnRefresh = [&](GearItemController&) { ++refreshed; };
+    model.OnRefresh.Add(Callback<GearItemController&>::Unowned([&] { ++refreshed; }));
     ASSERT_TRUE(model.CanDowngrade());
     model.Downgrade();
     EXPECT_EQ(gear->rarity(), Rarity(RarityID::Epic, 0));

@@ -10,6 +10,8 @@
 #include "data/gear/GearsConfig.h"
 #include "engine/core/Content.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
 #include "state/flow/GameManager.h"
@@ -155,6 +157,29 @@ TEST_F(GearWindowsTest, TheActionsShowOnlyFromTheCommanderWindowAndForItsClass) 
     OpenGear(blade);
     EXPECT_TRUE(Shown(detail.node(), "buttonUnequip"));
     EXPECT_TRUE(Shown(detail.node(), "buttonEnhance"));
+}
+
+TEST_F(GearWindowsTest, TheOpenWindowAndItsCardRedrawAfterADowngrade) {
+    const int saveId = Give("71001", "Epic");
+    GearItemController& blade = Model(saveId);
+    *blade.UserData() = GearProgress("71001", Rarity(RarityID::Epic, 2), blade.UserData()->AffectSubs());
+    blade.UserData()->SetIDSave(saveId);
+    GearDetailWindow& detail = OpenGear(blade);
+    const Node& card = *detail.node().FindDescendant("gearItem");
+    const auto mainStat = [&] { return detail.node().FindDescendant("gearMain")->RequireComponent<Label>().text(); };
+    const std::string starred = mainStat();
+    ASSERT_TRUE(Shown(card, "gearStar1"));
+    // Downgraded from its own window, opened over the gear's.
+    game->UI()->RequestOpenWindow(WindowID::DowngradeGear, &blade);
+    Step();
+    Window& downgrade = *game->UI()->GetWindow(WindowID::DowngradeGear);
+    downgrade.node().FindDescendant("buttonDowngrade")->RequireComponent<Button>().onClick();
+    Step();
+    ASSERT_EQ(blade.UserData()->rarity().nStar(), 0);
+    EXPECT_FALSE(downgrade.IsOpen());
+    ASSERT_TRUE(detail.IsOpen());
+    EXPECT_NE(mainStat(), starred) << "the window";
+    EXPECT_FALSE(Shown(card, "gearStar0")) << "its card";
 }
 
 TEST_F(GearWindowsTest, ASetBonusLineWithoutARowIsHidden) {

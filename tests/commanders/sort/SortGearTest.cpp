@@ -2,6 +2,9 @@
 #include "commanders/CommandersFixture.h"
 #include "commanders/gear/GearController.h"
 #include "commanders/gear/GearProgress.h"
+#include "commanders/sort/UIFilterCommanderGear.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -45,6 +48,37 @@ TEST_F(SortGearTest, ListOfATemporaryOutlivesIt) {
     for (const GearItemController* gear : SortGear(gears).AllGears())
         ids.push_back(gear->UserData()->IDSave());
     EXPECT_EQ(ids, Order(gears));
+}
+
+TEST_F(SortGearTest, TheCombinedFilterReportsBothChoicesAndItsClassRowStartsClosed) {
+    Node& root = Build(R"(<canvas><commanderGearFilter id="filter"/></canvas>)");
+    auto& filter = root.FindDescendant("filter")->RequireComponent<UIFilterCommanderGear>();
+    std::vector<std::pair<ClassCommander, ClassGear>> reported;
+    filter.SetData(ClassCommander::Sword, ClassGear::Helm, [&](ClassCommander classCommander, ClassGear classGear) {
+        reported.emplace_back(classCommander, classGear);
+    });
+    const auto tap = [&](const char* id) { root.FindDescendant(id)->RequireComponent<Button>().onClick(); };
+    const auto classRowShown = [&] { return root.FindDescendant("filterClass")->activeInHierarchy(); };
+    const auto arrowY = [&] { return root.FindDescendant("iconArrow")->localScale().y; };
+    EXPECT_FALSE(classRowShown());
+
+    tap("buttonArrow");
+    EXPECT_TRUE(classRowShown());
+    EXPECT_EQ(arrowY(), -1);
+    tap("filterAll");
+    tap("filter0");
+    tap("filterBoots");
+    EXPECT_THAT(reported, testing::ElementsAre(std::pair(ClassCommander::Sword, ClassGear::All),
+                                               std::pair(ClassCommander::All, ClassGear::All),
+                                               std::pair(ClassCommander::All, ClassGear::Boots)));
+
+    // Shown again, the class row is closed at the next refresh.
+    filter.node().SetActive(false);
+    filter.node().SetActive(true);
+    EXPECT_FALSE(filter.isActiveFilterClass());
+    filter.Refresh();
+    EXPECT_FALSE(classRowShown());
+    EXPECT_EQ(arrowY(), 1);
 }
 
 } // namespace

@@ -1,16 +1,19 @@
 #include "commanders/CommandersFixture.h"
 #include "commanders/gear/GearController.h"
 #include "commanders/gear/GearProgress.h"
+#include "commanders/lineup/LineupWidgets.h"
 #include "commanders/views/CommanderIconPuppet.h"
 #include "commanders/views/CommanderItemViews.h"
 #include "commanders/views/GearItemViews.h"
 #include "commanders/views/SlotCommanders.h"
 #include "data/items/UIRewardConfig.h"
+#include "data/setup/GameSetup.h"
 #include "engine/core/Content.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "state/progress/Formation.h"
 #include "state/progress/ProgressTeam.h"
 #include "ui/UIServices.h"
@@ -70,12 +73,36 @@ TEST_F(CommanderViewsTest, APortraitIsLoadedOnceAndOnlyTheOneAskedForIsShown) {
     EXPECT_EQ(portrait.Shown(), first);
     EXPECT_EQ(portrait.cachedCount(), 2);
     EXPECT_EQ(first->clip(), "idle");
+}
 
-    // A frozen portrait stays frozen when another is shown and it comes back.
+TEST_F(CommanderViewsTest, AFreezeHoldsForTheShownPortraitOrWaitsForTheNextOne) {
+    CommanderIconPuppet& portrait = BuildPortrait();
+    portrait.SetData(CommanderID::SwordA, false);
+    PuppetGraphic* first = portrait.Shown();
     portrait.SetPlayAnimation(false);
     EXPECT_EQ(first->timeScale(), 0);
+    // Showing a portrait again runs it.
+    portrait.SetData(CommanderID::SwordB, false);
+    EXPECT_EQ(portrait.Shown()->timeScale(), 1);
+    portrait.SetData(CommanderID::SwordA, false);
+    EXPECT_EQ(first->timeScale(), 1);
+
+    // Asked with nothing shown, the freeze waits for the next portrait, and only that one.
+    portrait.SetData(CommanderID{}, false);
+    portrait.SetPlayAnimation(false);
     portrait.SetData(CommanderID::SwordB, false);
     EXPECT_EQ(portrait.Shown()->timeScale(), 0);
+    portrait.SetData(CommanderID::SwordA, false);
+    EXPECT_EQ(first->timeScale(), 1);
+
+    // A portrait that fails to load ends the wait.
+    Content::Put("puppets/commanders/MageD.svg", "<svg");
+    portrait.SetData(CommanderID{}, false);
+    portrait.SetPlayAnimation(false);
+    portrait.SetData(CommanderID::MageD, false);
+    log.TakeErrors();
+    portrait.SetData(CommanderID::SwordA, false);
+    EXPECT_EQ(first->timeScale(), 1);
 }
 
 TEST_F(CommanderViewsTest, ABrokenPortraitIsLoggedShowsNothingAndIsTriedAgain) {
@@ -89,8 +116,6 @@ TEST_F(CommanderViewsTest, ABrokenPortraitIsLoggedShowsNothingAndIsTriedAgain) {
         EXPECT_EQ(portrait.Shown(), nullptr);
         EXPECT_EQ(portrait.cachedCount(), 0);
     }
-    // Waiting for the animation of a portrait that failed ends at once.
-    portrait.SetPlayAnimation(true);
 }
 
 TEST_F(CommanderViewsTest, TheFrameGrowsToTheSidesWithSpace) {
@@ -121,6 +146,12 @@ TEST_F(CommanderViewsTest, ACommanderCardShowsWhatTheCommanderHas) {
     EXPECT_TRUE(Shown(view, "commanderLevel"));
     EXPECT_FALSE(Shown(view, "commanderStars")) << "no stars hide the row";
     EXPECT_TRUE(Shown(view, "commanderClass"));
+    EXPECT_FALSE(Shown(view, "commanderNameDebug")) << "for testers only";
+    Shared<GameSetup>().IsTest = true;
+    slot.SetData(BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordA)));
+    Shared<GameSetup>().IsTest = false;
+    EXPECT_TRUE(Shown(view, "commanderNameDebug"));
+    EXPECT_EQ(view.FindDescendant("commanderNameDebug")->RequireComponent<Label>().text(), "A");
 
     // Not owned: no level; an event commander carries its tag, and its badge stays off.
     slot.SetData(BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordSA)));
@@ -173,6 +204,23 @@ TEST_F(CommanderViewsTest, ALongStripFillsTheLineupAndMarksNewCommanders) {
     EXPECT_FALSE(strip.Slots()[1]->Data().has_value());
     EXPECT_FALSE(strip.Slots()[1]->commanderCard().node().activeSelf());
     EXPECT_TRUE(Shown(strip.Slots()[0]->commanderCard().node(), "commanderAttention"));
+}
+
+TEST_F(CommanderViewsTest, ASectionedGridGivesTitlesAndCommanderRowsTheirHeights) {
+    Node& root = Build(R"(<canvas><heroGrid id="grid"/></canvas>)");
+    auto& grid = root.FindDescendant("grid")->RequireComponent<UIHeroInventory>();
+    const BaseItem sword(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordA));
+    grid.SetData({{"Ready", {}, {}}, {"", {sword}, {false}}, {"Still to recruit", {}, {}}, {"", {sword}, {true}}}, {},
+                 false);
+    const RecyclingList* list = grid.node().GetComponentInChildren<RecyclingList>();
+    ASSERT_NE(list, nullptr);
+    std::vector<double> heights;
+    for (int row = 0; row + 1 < list->rowCount(); ++row)
+        heights.push_back(list->RowTop(row + 1) - list->RowTop(row));
+    // Each step also holds the grid's gap between rows.
+    const double gap = heights.at(0) - 90;
+    EXPECT_EQ(heights, (std::vector<double>{90 + gap, 190 + gap, 90 + gap}));
+    EXPECT_DOUBLE_EQ(list->contentHeight(), 90 + 190 + 90 + 190 + 3 * gap);
 }
 
 } // namespace

@@ -21,9 +21,10 @@ protected:
                                           "item/heroshard = A {0} shard\n"
                                           "ui/rarity_epic = Epic\n"
                                           "ui/broken = {2} and {\n");
-        Content::Put("terms/en/troops.txt", ""); // The commanders' names too, and the rarities.
+        Content::Put("terms/en/troops.txt", ""); // The commanders' names too, the rarities and the items.
         Content::Put("terms/en/commanders.txt", "");
         Content::Put("terms/en/rarity.txt", "");
+        Content::Put("terms/en/items.txt", "");
     }
 
     ~TermHelperTest() override { ConfigQueries::Install(nullptr); }

@@ -196,6 +196,37 @@ TEST_F(FlatSceneTest, BillboardsMirrorsBonesAndFogPlaceWhatIsDrawn) {
     EXPECT_EQ(OffscreenDisplay::Capture().At(270, 480), (Pixel{255, 0, 255, 255})) << "10 m away, beyond the fog";
 }
 
+TEST_F(FlatSceneTest, AStretchedParticleIsDrawnOutAlongItsMotionAndARoundOneIsNot) {
+    card->SetEnabled(false);
+    // Shot sideways, 10 m a second: a fifth of a second of its motion is a streak 2 m long.
+    for (const char* stretch : {"0", "0.2"}) {
+        const std::string key = std::string("effects/test/drop") + stretch;
+        Content::Put(key + ".xml", std::string("<node rotation='0 0 -90'><ParticleSystem burst='1' rate='0' "
+                                               "lifetime='9 9' speed='10 10' size='0.5 0.5' endSize='1' "
+                                               "shape='Cone' spread='0' startColor='#ffffff' "
+                                               "endColor='#ffffff' stretch='") +
+                                       stretch + "'/></node>");
+        Node& drop = Instantiate(key);
+        Step();
+        const Bitmap shot = OffscreenDisplay::Capture();
+        int left = shot.width, right = -1, top = shot.height, bottom = -1;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (shot.At(x, y).r > 128) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << stretch;
+        const int wide = right - left + 1, tall = bottom - top + 1;
+        if (std::string(stretch) == "0")
+            EXPECT_NEAR(wide, tall, 2);
+        else
+            EXPECT_NEAR(wide, 5 * tall, 8) << "0.5 m across and 2 m more along its motion";
+        drop.Destroy();
+        Step();
+    }
+}
+
 TEST_F(FlatSceneTest, FiguresInACrowdOrFarAwayAreDrawnCoarse) {
     card->SetEnabled(false);
     struct Case {
@@ -352,6 +383,16 @@ TEST_F(WorldDrawingTest, TheGroundUnderTheSeaIsDrawnOnceAndWhatSailsLeavesNoShor
     boat.node().SetPosition({0.5f, -0.5f, -16});
     const int sailed = drawn();
     EXPECT_EQ(first - sailed, floor) << "the first frame also draws the ground under the sea, and only the ground";
+    EXPECT_EQ(drawn(), sailed);
+    // Arrows that miss stick in a burning house and go again; what casts no shadow is no ground.
+    ModelRenderer& arrow = Place("models/projectiles/arrow", {1, 2, 0});
+    arrow.SetCastsShadow(false);
+    arrow.node().SetParent(&ground.node());
+    const int arrowTriangles = drawn() - sailed;
+    EXPECT_LT(arrowTriangles, floor) << "the ground was drawn again for an arrow";
+    arrow.node().SetPosition({1.5f, 2, 0});
+    EXPECT_EQ(drawn(), sailed + arrowTriangles);
+    arrow.node().SetActive(false);
     EXPECT_EQ(drawn(), sailed);
     ground.node().SetPosition({0, 0.1f, 0});
     EXPECT_EQ(drawn(), sailed + floor) << "the ground moved";

@@ -195,7 +195,7 @@ TEST_F(WidgetsTest, ADropdownListsItsOptionsAboveAllAndClosesOnAChoiceOrOutside)
 TEST_F(WidgetsTest, ARecyclingListPlacesAMillionRowsOfDifferentHeightsExactly) {
     Node& root = BuildCanvas(R"(
         <rect id="list" component="RecyclingList RectMask" anchor="bottomLeft" pivot="0 0" size="800 1000"
-              patterns="row" gap="10" paddingTop="20">
+              patterns="row" gap="10" paddingTop="20" paddingRight="24">
           <image id="row" size="800 100"><text id="label"/></image>
         </rect>)");
     RecyclingList& list = Find<RecyclingList>(root, "list");
@@ -209,6 +209,9 @@ TEST_F(WidgetsTest, ARecyclingListPlacesAMillionRowsOfDifferentHeightsExactly) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(last, 7);
     EXPECT_EQ(list.NodeOf(1)->RequireComponent<RectTransform>().anchoredPosition().y, -130);
+    const RectTransform& row = list.NodeOf(1)->RequireComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(row.rect().width, 776) << "the rows stop short of the scrollbar's lane";
+    EXPECT_FLOAT_EQ(row.worldCorners()[0].x, list.node().RequireComponent<RectTransform>().worldCorners()[0].x);
 
     // Rows repeat in threes of 100, 125 and 150, with a gap of 10 after each.
     list.ScrollTo(Rows - 1, 1);

@@ -44,8 +44,17 @@ TEST(NumberTextTest, StatsAndPercentages) {
         float value;
         bool isPercent;
         const char* text;
-    } cases[] = {{0.25f, true, "25%"}, {3, false, "3"},      {3.25f, false, "3.3"},  {-2.5f, false, "-2.5"},
-                 {0, true, "0%"},      {1.5f, true, "150%"}, {0.125f, true, "12.5%"}};
+    } cases[] = {{0.25f, true, "25%"},
+                 {3, false, "3"},
+                 {3.25f, false, "3.3"},
+                 {-2.5f, false, "-2.5"},
+                 {0, true, "0%"},
+                 {1.5f, true, "150%"},
+                 {0.125f, true, "12.5%"},
+                 // What reads as whole at one decimal is written without it.
+                 {5072.97f, false, "5073"},
+                 {-2.96f, false, "-3"},
+                 {0.12996f, true, "13%"}};
     for (const auto& each : cases)
         EXPECT_EQ(GetStringStat(each.value, each.isPercent), each.text) << each.value;
     EXPECT_EQ(GetPercent(0.05f), "0.05%");

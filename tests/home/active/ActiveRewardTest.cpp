@@ -2,14 +2,18 @@
 #include "data/campaign/FeatureConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/home/ActiveRewardConfigAsset.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "home/active/ActiveRewardController.h"
 #include "home/active/ActiveRewardWindow.h"
 #include "state/clock/TimeManager.h"
+#include "state/flow/GameManager.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "support/EngineTest.h"
+#include "ui/manager/UIManager.h"
 
 namespace ostrabay {
 namespace {
@@ -69,6 +73,23 @@ TEST_F(ActiveRewardTest, AVideoBonusPaysOnceAndOnlyForAClaimedStep) {
     Active::ShowAdsComplete(0);
     EXPECT_EQ(Coins(), before + 200);
     EXPECT_FALSE(Active::CanClaimAds());
+}
+
+TEST_F(ActiveRewardTest, TheClaimButtonIsGreyWhileTheNextStepCountsDown) {
+    UIManager* ui = GameManager::Find()->UI();
+    const auto claimLook = [ui] {
+        // Shown afresh, so that it reads the clock now.
+        if (ui->GetWindow(WindowID::ActiveReward)->IsOpen())
+            ui->RequestHideWindow(WindowID::ActiveReward);
+        ui->RequestOpenWindow(WindowID::ActiveReward);
+        Node* claim = ui->GetWindow(WindowID::ActiveReward)->node().FindDescendant("activeClaim");
+        return claim->RequireComponent<Image>().sprite().name();
+    };
+    EXPECT_EQ(claimLook(), "button_grey");
+    Pass(601);
+    EXPECT_EQ(claimLook(), "button_green");
+    Active::Claim();
+    EXPECT_EQ(claimLook(), "button_grey");
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "data/campaign/FeatureConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/home/AutoShowPopupConfigAsset.h"
+#include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "state/flow/GameManager.h"
+#include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "support/EngineTest.h"
@@ -29,6 +31,13 @@ protected:
         FeaturedUnlockConfig& rule = Progress::config()->Get<FeatureConfig>().features[FeatureType::DailyLogin];
         rule.isActive = true;
         rule.level = 0;
+    }
+    // A screen opened and closed over home: the home screen comes back and takes the day's windows in hand.
+    void ComeBackHome(UIManager& ui) {
+        ui.RequestOpenWindow(WindowID::CampaignWindow);
+        Step();
+        ui.RequestHideWindow(WindowID::CampaignWindow);
+        RunFor(1);
     }
 };
 
@@ -59,19 +68,82 @@ TEST_F(AutoShowPopupTest, AWindowPopsUpOnceADayAndTheLoginOnlyWhileUnclaimed) {
     EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::Tower));
 }
 
+TEST_F(AutoShowPopupTest, ALostBattleLetsTheLoopOfferPopUpAgainAndNoOtherWindow) {
+    UIManager* ui = GameManager::Find()->UI();
+    for (const WindowID window : {WindowID::LoopOffer, WindowID::Tower}) {
+        AutoShow::ShowWindow(window);
+        ui->windowOpened.insert(window);
+    }
+    AutoShow::ResetLoopOfferWindow();
+    EXPECT_EQ(AutoShow::GetUserData(WindowID::LoopOffer)->value, 0);
+    EXPECT_FALSE(ui->windowOpened.contains(WindowID::LoopOffer));
+    EXPECT_EQ(AutoShow::GetUserData(WindowID::Tower)->value, 1);
+    EXPECT_TRUE(ui->windowOpened.contains(WindowID::Tower));
+}
+
 TEST_F(AutoShowPopupTest, TheHomeScreenOpensTheDaysWindowsOneAfterAnother) {
     config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
     UIManager* ui = GameManager::Find()->UI();
-    ui->RequestOpenWindow(WindowID::CampaignWindow);
-    Step();
-    ui->RequestHideWindow(WindowID::CampaignWindow);
-    RunFor(1);
+    ComeBackHome(*ui);
     Window* login = ui->GetWindow(WindowID::SettingsWindow);
     ASSERT_TRUE(login && login->IsOpen());
     login->OnClickButtonClose();
     RunFor(1);
     Window* mail = ui->GetWindow(WindowID::Mail);
     ASSERT_TRUE(mail && mail->IsOpen());
+    mail->OnClickButtonClose();
+    RunFor(1);
+    EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home);
+}
+
+TEST_F(AutoShowPopupTest, AWindowTheHomeScreenAlreadyShowedInThisRunIsPassedOverForTheNext) {
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
+    UIManager* ui = GameManager::Find()->UI();
+    ui->RequestOpenWindow(WindowID::SettingsWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::SettingsWindow);
+    ComeBackHome(*ui);
+    EXPECT_FALSE(ui->GetWindow(WindowID::SettingsWindow)->IsOpen());
+    EXPECT_TRUE(ui->GetWindow(WindowID::Mail)->IsOpen());
+    EXPECT_EQ(AutoShow::GetUserData(WindowID::SettingsWindow)->value, 1) << "counted all the same";
+}
+
+TEST_F(AutoShowPopupTest, ARedrawOfTheMainMenuTakesUpAQueueThatStalled) {
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
+    UIManager* ui = GameManager::Find()->UI();
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::CampaignWindow);
+    Window* settings = ui->GetWindow(WindowID::SettingsWindow);
+    for (int frame = 0; frame < 120 && !settings->IsOpen(); ++frame)
+        Step();
+    ASSERT_TRUE(settings->IsOpen());
+    // Closed in the frame it opened, too soon after it for its closing to start the next.
+    settings->OnClickButtonClose();
+    RunFor(1);
+    Window* mail = ui->GetWindow(WindowID::Mail);
+    ASSERT_FALSE(mail->IsOpen());
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    RunFor(1);
+    EXPECT_TRUE(mail->IsOpen());
+}
+
+TEST_F(AutoShowPopupTest, TheLoginThatPopsUpClaimsTheDayAsItClosesAndHandsOnToTheNext) {
+    SetLoginOpen();
+    config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::DailyLogin, WindowID::Mail}};
+    UIManager* ui = GameManager::Find()->UI();
+    ComeBackHome(*ui);
+    Window* login = ui->GetWindow(WindowID::DailyLogin);
+    ASSERT_TRUE(login && login->IsOpen());
+    const int coins = Progress::data()->inventory().GetQuantity(RewardID::Coin, 0);
+    login->OnClickButtonClose();
+    RunFor(1);
+    EXPECT_TRUE(Progress::data()->dailyLogin.isClaimed);
+    EXPECT_GT(Progress::data()->inventory().GetQuantity(RewardID::Coin, 0), coins);
+    ui->RequestHideWindow(WindowID::Reward);
+    RunFor(1);
+    Window* mail = ui->GetWindow(WindowID::Mail);
+    ASSERT_TRUE(mail && mail->IsOpen()) << "the next window of the day";
     mail->OnClickButtonClose();
     RunFor(1);
     EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home);

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/scene/Node.h"
 #include "home/mail/MailController.h"
 #include "home/mail/MailWindow.h"
 #include "home/popups/RewardWindow.h"
@@ -84,6 +85,8 @@ TEST_F(MailTest, ClaimAllShowsOneRewardWindowAndASecondClaimsNothing) {
 TEST_F(MailTest, DeletingAllFirstPaysEveryLiveMailAlsoOneThatCameAfterTheListWasDrawn) {
     Mail(100);
     MailWindow& window = Open();
+    Node& emptyNote = *window.node().FindDescendant("mailEmpty");
+    EXPECT_FALSE(emptyNote.activeSelf());
     Mail(40);
     Mail(1000, -1);
     const int before = Coins();
@@ -91,6 +94,7 @@ TEST_F(MailTest, DeletingAllFirstPaysEveryLiveMailAlsoOneThatCameAfterTheListWas
     Step();
     EXPECT_EQ(Coins(), before + 140) << "the late mail is paid, the expired one is not";
     EXPECT_THAT(MailController::GetAllMail(), IsEmpty());
+    EXPECT_TRUE(emptyNote.activeSelf()) << "an empty box says so";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "data/Constant.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/host/Input.h"
@@ -9,10 +10,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignWindow.h"
 #include "home/menu/HomeWindow.h"
 #include "home/menu/UIMainMenuGroup.h"
 #include "state/flow/GameManager.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
@@ -21,6 +24,7 @@
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -65,6 +69,18 @@ protected:
         }
         input.Queue({.type = InputEvent::Type::PointerUp, .position = start + Vec2(dx, 0)});
         RunFor(0.5);
+    }
+    // A finger pressed and lifted at the node's centre: whatever stands over it there takes the tap.
+    void Tap(WindowID window, std::string_view id) {
+        Node* node = ui->GetWindow(window)->node().FindDescendant(id);
+        ASSERT_TRUE(node) << id;
+        const auto corners = node->GetComponent<RectTransform>()->worldCorners();
+        const Vec2 at = Canvas::Of(*node)->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+        Input& input = Shared<Input>();
+        input.Queue({.type = InputEvent::Type::PointerDown, .position = at});
+        Step();
+        input.Queue({.type = InputEvent::Type::PointerUp, .position = at});
+        Step();
     }
     bool Shows(WindowID window, std::string_view id) {
         Node* node = ui->GetWindow(window)->node().FindDescendant(id);
@@ -181,13 +197,119 @@ TEST_F(HomeScreenTest, NoTabLineStandsBeforeTheFirstTabNorRightOfTheLitOne) {
 }
 
 TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {
-    const Label* level = ui->GetWindow(WindowID::Home)->node().FindDescendant("textLevel")->GetComponent<Label>();
+    const Node& home = ui->GetWindow(WindowID::Home)->node();
+    const Label* level = home.FindDescendant("textLevel")->GetComponent<Label>();
+    const Label* island = home.FindDescendant("textIsland")->GetComponent<Label>();
     EXPECT_EQ(level->text(), "1/12");
+    EXPECT_EQ(island->text(), "Saltmere Landing");
     // A win recorded behind the page's back, as a reload from the cloud brings one.
     Progress::data()->map().GetCampaignProgress(0).GetIsland(0).OnBattleEnd(true, LevelDifficulty::Easy);
     EventDispatcher::PostEvent(EventID::RefreshMainMenu);
     Step();
     EXPECT_EQ(level->text(), "2/12");
+    EXPECT_EQ(island->text(), "Heron Hill") << "the island shown is the one to play next";
+}
+
+TEST_F(HomeScreenTest, TheDifficultyButtonsNameTheirRunsAndLightTheChosenOne) {
+    Press(WindowID::Home, "buttonBattle");
+    ASSERT_TRUE(IsOpen(WindowID::CampaignWindow));
+    const auto lit = [this] {
+        std::vector<std::string> names;
+        for (const char* button : {"buttonEasy", "buttonNormal", "buttonHard"}) {
+            Node* node = ui->GetWindow(WindowID::CampaignWindow)->node().FindDescendant(button);
+            if (node->FindDescendant("difficultyOn")->activeInHierarchy())
+                names.push_back(node->FindDescendant("difficultyText")->GetComponent<Label>()->text());
+        }
+        return names;
+    };
+    EXPECT_THAT(lit(), ElementsAre("Easy"));
+
+    Press(WindowID::CampaignWindow, "buttonNormal");
+    EXPECT_EQ(CampaignController::Find()->ChapterDifficulty(), LevelDifficulty::Normal);
+    EXPECT_THAT(lit(), ElementsAre("Normal"));
+    EXPECT_FALSE(Shows(WindowID::CampaignWindow, "buttonStart")) << "Easy is not finished";
+    EXPECT_TRUE(Shows(WindowID::CampaignWindow, "textLockPlay"));
+
+    Press(WindowID::CampaignWindow, "buttonEasy");
+    EXPECT_THAT(lit(), ElementsAre("Easy"));
+    EXPECT_TRUE(Shows(WindowID::CampaignWindow, "buttonStart"));
+}
+
+TEST_F(HomeScreenTest, TheChapterDotsLightTheChapterShown) {
+    const auto lit = [this] {
+        std::vector<int> dots;
+        Node* row = ui->GetWindow(WindowID::Home)->node().FindDescendant("chapterDots");
+        for (int index = 0; index < static_cast<int>(row->children().size()); ++index)
+            if (row->children()[index]->FindDescendant("dotOn")->activeInHierarchy())
+                dots.push_back(index);
+        return dots;
+    };
+    EXPECT_THAT(lit(), ElementsAre(0));
+    // Tapped: on a chapter still shut, the arrows stand beside its lock text, not under it.
+    Tap(WindowID::Home, "buttonNextChapter");
+    EXPECT_THAT(lit(), ElementsAre(1));
+    Tap(WindowID::Home, "buttonPrevChapter");
+    Tap(WindowID::Home, "buttonPrevChapter");
+    EXPECT_THAT(lit(), ElementsAre(Constant::maxCampaign - 1)) << "round from the first to the last";
+}
+
+TEST_F(HomeScreenTest, ASwipeAcrossTheHarbourPagesTheChaptersFromWhereTheArrowsLeftThem) {
+    Node& home = ui->GetWindow(WindowID::Home)->node();
+    Node& swipe = *home.FindDescendant("chapterSwipe");
+    const auto shown = [&home] {
+        const int chapter = CampaignController::Find()->ChapterSelect();
+        EXPECT_EQ(home.FindDescendant("textName")->RequireComponent<Label>().text(),
+                  CampaignController::Find()->GetChapter(chapter)->ChapterName());
+        return chapter;
+    };
+    Swipe(swipe, -100);
+    EXPECT_EQ(shown(), 1);
+    Swipe(swipe, 100);
+    EXPECT_EQ(shown(), 0);
+    Press(WindowID::Home, "buttonPrevChapter");
+    EXPECT_EQ(shown(), Constant::maxCampaign - 1);
+    Swipe(swipe, 100);
+    EXPECT_EQ(shown(), Constant::maxCampaign - 2);
+}
+
+TEST_F(HomeScreenTest, TheNextChapterBackdropComesInThroughASquareGrowingOverTheOneBefore) {
+    Node& home = ui->GetWindow(WindowID::Home)->node();
+    const RectTransform& mask = home.FindDescendant("chapterMask")->RequireComponent<RectTransform>();
+    const Vec2 page = home.FindDescendant("page2")->RequireComponent<RectTransform>().rect().size();
+    const float side = 1.2f * std::hypot(page.x, page.y);
+    const auto backdrop = [&home](std::string_view id) {
+        return home.FindDescendant(id)->RequireComponent<Image>().sprite().key();
+    };
+    EXPECT_NEAR(mask.sizeDelta().x, side, 1) << "whole at once when the page is shown";
+
+    Press(WindowID::Home, "buttonNextChapter");
+    EXPECT_EQ(backdrop("chapterFront"), "backdrops/chapter_2");
+    EXPECT_EQ(backdrop("chapterBack"), "backdrops/chapter_1");
+    EXPECT_LT(mask.sizeDelta().x, side / 4);
+    RunFor(1.1);
+    EXPECT_NEAR(mask.sizeDelta().x, side, 1);
+    EXPECT_NEAR(mask.sizeDelta().y, side, 1);
+}
+
+TEST_F(HomeScreenTest, TheCommanderPageRedrawsWhenTheHomeScreenComesBack) {
+    HomeWindow* home = ui->GetWindow<HomeWindow>(WindowID::Home);
+    home->OnClickTab(1);
+    Step();
+    ASSERT_FALSE(Shows(WindowID::Home, "preset0")) << "presets come with a sixth team";
+    // Teams won behind the page's back, with no event to tell it.
+    Formation& formation = Progress::data()->formation();
+    for (const CommanderID id : {CommanderID::SwordB, CommanderID::ShieldA, CommanderID::SpearA, CommanderID::BowA})
+        if (!formation.IsOwnedThisCommander(id))
+            formation.CreateNewTeam(id);
+    ASSERT_GT(static_cast<int>(formation.teams().size()), 5);
+    EXPECT_FALSE(Shows(WindowID::Home, "preset0"));
+
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::CampaignWindow);
+    Step();
+    ASSERT_TRUE(IsOpen(WindowID::Home));
+    EXPECT_TRUE(Shows(WindowID::Home, "preset0"));
 }
 
 } // namespace

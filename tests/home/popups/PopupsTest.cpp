@@ -58,6 +58,12 @@ protected:
     static void Press(const Window& window, std::string_view id) {
         Find(window, id).RequireComponent<Button>().onClick();
     }
+    void PressKey(KeyCode key) {
+        Shared<Input>().Queue({.type = InputEvent::Type::KeyDown, .key = key});
+        Step();
+        Shared<Input>().Queue({.type = InputEvent::Type::KeyUp, .key = key});
+        Step();
+    }
     // Covers the window with a screen and closes that screen again.
     void CoverAndUncover() {
         ui->RequestOpenWindow(WindowID::CampaignWindow);
@@ -107,21 +113,32 @@ TEST_F(PopupsTest, EitherAnswerHidesTheQuestionAndTheBackgroundBeforeItsCallback
 }
 
 TEST_F(PopupsTest, TheSpinnerKeysAnswerOnlyInADebugRun) {
-    const auto press = [this](KeyCode key) {
-        Shared<Input>().Queue({.type = InputEvent::Type::KeyDown, .key = key});
-        Step();
-        Shared<Input>().Queue({.type = InputEvent::Type::KeyUp, .key = key});
-        Step();
-    };
-    press(KeyCode::F4);
+    PressKey(KeyCode::F4);
     EXPECT_FALSE(IsShown(*NotiWindow::Find(), "notiBusy"));
 
     RestartEngine(1, true);
     SetUp();
-    press(KeyCode::F4);
+    PressKey(KeyCode::F4);
     EXPECT_TRUE(IsShown(*NotiWindow::Find(), "notiBusy"));
-    press(KeyCode::F5);
+    PressKey(KeyCode::F5);
     EXPECT_FALSE(IsShown(*NotiWindow::Find(), "notiBusy"));
+}
+
+TEST_F(PopupsTest, BackClosesTheTooltipsOnTopBeforeTheWindowUnderThem) {
+    NotiWindow& noti = *NotiWindow::Find();
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    const BaseItem gems(RewardID::Gem, 5, 0);
+    noti.ShowToolTipReward(Vec3(0), gems, "");
+    noti.ShowToolTip(Vec3(0), gems);
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(IsShown(noti, "notiToolTip"));
+    EXPECT_TRUE(IsShown(noti, "notiToolTipReward"));
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(IsShown(noti, "notiToolTipReward"));
+    EXPECT_TRUE(ui->GetWindow(WindowID::CampaignWindow)->IsOpen());
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(ui->GetWindow(WindowID::CampaignWindow)->IsOpen());
 }
 
 TEST_F(PopupsTest, TheRewardPopupLaysOutByCountAndClosesWithItsOwnCopy) {

@@ -5,18 +5,23 @@
 #include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
 #include "battle/projectiles/Mine.h"
+#include "battle/projectiles/Projectile.h"
 #include "battle/projectiles/Torch.h"
 #include "data/ids/AttackerID.h"
 #include "data/troops/TroopStatCSV.h"
 #include "data/troops/TroopsAssetConfig.h"
 #include "data/troops/TroopsConfig.h"
+#include "engine/core/Serialize.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "foundation/pools/PoolHelper.h"
 #include "troops/TroopFixture.h"
+#include "troops/brains/defender/DefenderBrain.h"
+#include "troops/brains/defender/DefenderRun.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/kinds/AttackerKinds.h"
@@ -47,6 +52,12 @@ protected:
         troops.CommanderSkillCSV().ApplyCSV(Table("kinds", "Commander ID,Skill Type,Skill Index (ThSkill),Key,Level 1\n"
                                                            "SwordC,Active,0,number_cell,3\n"
                                                            "SwordC,Active,0,push_back_force,5\n"
+                                                           "SwordC,Active,0,duration,3\n"
+                                                           "SwordC,Active,0,attack_speed_bonus,0.5\n"
+                                                           "SwordC,Passive,1,attack_bonus,0\n"
+                                                           "SwordC,Passive,1,max_stack,0\n"
+                                                           "SwordC,Passive,1,duration,0\n"
+                                                           "SwordC,Passive,2,bonus_rate,0\n"
                                                            "BowA,Active,0,number_cell,3\n"
                                                            "BowA,Active,0,push_back_force,5\n"
                                                            "MageC,Passive,2,stun_rate,1\n"
@@ -102,7 +113,8 @@ protected:
 
     template <class T>
     T& SpawnFrom(Node& pattern, TestTeam& team, Vec3 at, float attackValue, float health, AttackerID attackerID,
-                 AttackerClassID attackerClass) {
+                 AttackerClassID attackerClass, TroopStatConfig unit = {},
+                 std::unique_ptr<Brain> brain = std::make_unique<TestBrain>()) {
         TroopStatRowCSV row;
         row.Attack = attackValue;
         row.Health = health;
@@ -110,7 +122,6 @@ protected:
         row.AttackSpeed = 1;
         row.Accuracy = 1; // Every shot is forced to hit.
         row.AttackHouse = 10;
-        TroopStatConfig unit;
         unit._classify._sideID = team.Side().sideID();
         unit._classify._commanderID = nextCommanderID;
         unit._classify._attackerID = attackerID;
@@ -120,7 +131,7 @@ protected:
         stat->Setup(row, unit);
         Troop& troop = *PoolHelper::GetPoolableObject<Troop>(pattern);
         troop.node().SetPosition(at);
-        troop.Setup(team, unit, *stat, animations, std::make_unique<TestBrain>());
+        troop.Setup(team, unit, *stat, animations, std::move(brain));
         static_cast<TestSide&>(team.Side()).troops.push_back(&troop);
         return dynamic_cast<T&>(troop);
     }
@@ -248,6 +259,37 @@ TEST_F(KindsTest, WhatEachRangedKindThrowsReachesItsTarget) {
     }
 }
 
+// A bow has no least range: a raider at its side is shot where it stands, and after each shot the archer steps back
+// from it for its attack delay, as its kind's settings say.
+TEST_F(KindsTest, AnArcherWithARaiderAtItsSideShootsItAndStepsBackAfterEachShot) {
+    Preload({"projectiles/Arrow"});
+    Brain::SetArcQuery([](Vec3 start, Troop& target) {
+        const Projectile::ArcInfo arc = Projectile::CalculateParabolVertexEnd(start, target);
+        return Brain::Arc{arc.reachable, arc.vertex, arc.end};
+    });
+    const TroopStatConfig bow = LoadJson<TroopsConfig>("config/Troops.json").GetTroop(CommanderID::BowB).Stat();
+    ASSERT_TRUE(bow.ExtraAI().backwardDuringAttackDelay());
+    nextCommanderID = CommanderID::BowB;
+    Troop& archer =
+        SpawnFrom<Troop>(*Loaded("troops/soldiers/BowB"), defenders, {-15, 0, -5}, 100, Full, AttackerID::S1_MilitiaA,
+                         AttackerClassID::Militia, bow, std::make_unique<DefenderBrain>());
+    nextCommanderID = CommanderID::SwordA;
+    static_cast<DefenderBrain&>(archer.brain()).OnDecisionFree(); // Never sent anywhere: it stands guard there.
+    Troop& raider = SpawnKind("troops/raiders/S1_MilitiaA", raiders, {-15, 0, -4});
+    const Vec3 stood = archer.Position();
+    bool steppedBack = false;
+    for (int frame = 0; frame < 4 * 60 && !(steppedBack && Lost(raider) > 0); ++frame) {
+        Step();
+        steppedBack |= archer.brain().InState(EState::Run, DefenderRun::Backward);
+    }
+    EXPECT_GT(Lost(raider), 0) << "shot at a metre";
+    EXPECT_TRUE(steppedBack);
+    RunFor(1);
+    EXPECT_GT(glm::distance(archer.Position(), raider.Position()), glm::distance(stood, raider.Position()) + 0.3f)
+        << "it backed away from the raider";
+    Brain::SetArcQuery(nullptr);
+}
+
 TEST_F(KindsTest, TheBurningAndPoisonBombsAfflictWhomTheyHit) {
     Preload({"projectiles/StraightBomb"});
     Troop& burner = SpawnKind("troops/raiders/S4_AmbusherC", raiders, {-15, 0, -8});
@@ -340,6 +382,32 @@ TEST_F(KindsTest, TheShieldCommanderHitsWithWhatItsShieldsStoredUntilTheBuffEnds
     EXPECT_LE(Lost(raider) - before, 40 * 1.5f + 0.01f); // Its own Attack again, a critical at most.
     EXPECT_GT(Lost(raider) - before, 0);
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("BuffNormalAttackFromActiveSkill totalReduceDamage 60")));
+}
+
+TEST_F(KindsTest, ManumitPutsTheGiantBladeInTheSwordCommandersHandWhileItBuffs) {
+    Troop& commander = SpawnKind("troops/commanders/SwordC", defenders, {-15, 0, -5});
+    Node* hand = commander.Animator()->GetBone("RightHand");
+    Node* sword = commander.node().FindDescendant("normalWeapon");
+    Node* blade = commander.node().FindDescendant("skillWeapon");
+    ASSERT_TRUE(hand && sword && blade);
+    EXPECT_TRUE(sword->IsChildOf(*hand));
+    EXPECT_TRUE(blade->IsChildOf(*hand));
+    const auto wields = [&](bool giant) {
+        EXPECT_EQ(sword->activeSelf(), !giant);
+        EXPECT_EQ(blade->activeSelf(), giant);
+    };
+    wields(false);
+    for (int cast = 1; cast <= 2; ++cast) {
+        SCOPED_TRACE(cast);
+        ASSERT_TRUE(commander.StartCastSkill(nullptr));
+        RunFor(0.5);
+        wields(true);
+        EXPECT_FLOAT_EQ(blade->localScale().x, 3); // Grown to the template's size each time.
+        EXPECT_GT(blade->GetComponent<ModelRenderer>()->material().glow, 0);
+        RunFor(3);
+        wields(false);
+        EXPECT_FLOAT_EQ(blade->localScale().x, 1);
+    }
 }
 
 TEST_F(KindsTest, AGuardianRunsOnlyToACyclopsThatSomeoneIsAfter) {

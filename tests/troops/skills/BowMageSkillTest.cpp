@@ -1,4 +1,5 @@
 #include "battle/BattleWorldHooks.h"
+#include "battle/effects/EffectHelper.h"
 #include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
 #include "data/troops/TroopStatCSV.h"
@@ -237,6 +238,38 @@ TEST_F(BowMageSkillTest, EachCommanderCastsTwiceWithItsSkillsOwnEffect) {
         }
         Clear();
     }
+}
+
+// With the shipped effects: whatever a cast plays is gone once the cast and its sweep are over, so a looping
+// travelling effect must be stopped and every other one must end by itself.
+TEST_F(BowMageSkillTest, EveryEffectOfACastLeavesTheFieldOnceItIsOver) {
+    Node& holder = Node::Create("Effects");
+    EffectHelper::SetHolder(&holder);
+    const auto playing = [&] {
+        std::vector<std::string> names;
+        for (const auto& child : holder.children())
+            if (child->activeSelf())
+                names.push_back(child->name());
+        return names;
+    };
+    for (const char* kind : {"BowA", "BowB", "BowC", "BowD", "MageA", "MageB", "MageC", "MageD", "MageSA"}) {
+        Troop& commander = Commander(kind);
+        Troop& target = Raider({-15, 0, -6});
+        Raider({-15, 0, -4});
+        Raider({-14, 0, -6});
+        Step(2); // The skill's effects load.
+        ASSERT_TRUE(commander.StartCastSkill(&target)) << kind;
+        size_t most = 0;
+        for (int frame = 0; frame < 60 && (most == 0 || commander.IsActiveSkillCasting()); ++frame) {
+            RunFor(0.05);
+            most = std::max(most, playing().size());
+        }
+        EXPECT_GT(most, 0u) << kind << " played nothing";
+        RunFor(6);
+        EXPECT_THAT(playing(), testing::IsEmpty()) << kind;
+        Clear();
+    }
+    EffectHelper::SetHolder(nullptr);
 }
 
 TEST_F(BowMageSkillTest, TheBulletStormLastsAQuarterSecondAShotFromTheMiddleOfItsAnimation) {

@@ -2,8 +2,10 @@
 #include "troops/skills/melee/SpearSkills.h"
 #include "troops/skills/melee/SwordSkills.h"
 
+#include "battle/effects/EffectHelper.h"
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Content.h"
+#include "engine/core/Format.h"
 #include "foundation/audio/AssetLoader.h"
 #include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
@@ -530,6 +532,36 @@ TEST_F(MeleeSkillTest, ARevivedCommanderStartsItsSkillsAfreshAndNothingDoubles) 
     EXPECT_FALSE(giant.IsActiveSkillBuffing());
     EXPECT_FLOAT_EQ(giant.StatV2()[StatID::Attack], 10);
     log.TakeErrors(); // This fight has no table of knocks.
+}
+
+TEST_F(MeleeSkillTest, ACommanderFelledWhileItsSweepTravelsTakesTheTravellingEffectAlong) {
+    Content::Put("effects/test/Trail.xml", "<node><Poolable/><ParticleSystem looping='true' rate='5'/></node>");
+    loader.GetAsset("effects/test/Trail");
+    Step();
+    Node& holder = Node::Create("Effects");
+    EffectHelper::SetHolder(&holder);
+    const auto playing = [&] {
+        return std::ranges::count_if(holder.children(), [](const auto& child) { return child->activeSelf(); });
+    };
+    constexpr char Trail[] = R"('{"template": "effects/test/Trail", "playType": "Loop"}')";
+    const std::pair<CommanderID, std::string> cases[] = {
+        {CommanderID::ShieldD, Format("<ActiveSkillShieldD shadowTravelVFX={0}/>", Trail)},
+        {CommanderID::SpearB, Format("<ActiveSkillSpearB travelVFX={0}/>", Trail)},
+    };
+    for (const auto& [id, component] : cases) {
+        SCOPED_TRACE(EnumName(id));
+        TestSoldier& hero = Hero(id, component);
+        ASSERT_TRUE(hero.StartCastSkill(nullptr));
+        for (int frame = 0; frame < 240 && playing() == 0; ++frame)
+            Step();
+        ASSERT_EQ(playing(), 1) << "the sweep travels";
+        hero.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(1.05); // The fallen go to the pool a second after; ShieldD's sweep lasts 1.2 s.
+        ASSERT_FALSE(hero.node().activeSelf());
+        EXPECT_EQ(playing(), 0);
+        ClearField();
+    }
+    EffectHelper::SetHolder(nullptr);
 }
 
 } // namespace

@@ -190,7 +190,7 @@ TEST_F(SkillFrameworkTest, ASweepHitsEachLivingEnemyOnceAlongItsPath) {
     log.TakeErrors();
 }
 
-TEST_F(SkillFrameworkTest, ARestartedSweepKeepsOneTravellingEffectWhichStopsAfterTheLastNode) {
+TEST_F(SkillFrameworkTest, ASweepKeepsOneTravellingEffectWhichStopsAfterTheLastNodeOrWithItsCaster) {
     Content::Put("effects/test/Trail.xml", "<node><Poolable/><ParticleSystem looping='true' rate='5'/></node>");
     AssetLoader loader;
     PoolHelper::UseAssetLoader(&loader);
@@ -212,6 +212,10 @@ TEST_F(SkillFrameworkTest, ARestartedSweepKeepsOneTravellingEffectWhichStopsAfte
     skill.RestartSweep(skill.sweep, sweep, trail, [](Troop&) {});
     EXPECT_EQ(playing(), 1);
     RunFor(1);
+    EXPECT_EQ(playing(), 0);
+    // A caster taken off the field mid-sweep takes the sweep's effect with it.
+    skill.RestartSweep(skill.sweep, sweep, trail, [](Troop&) {});
+    skill.node().SetActive(false);
     EXPECT_EQ(playing(), 0);
     EffectHelper::SetHolder(nullptr);
     PoolHelper::UseAssetLoader(nullptr);

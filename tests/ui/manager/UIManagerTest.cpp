@@ -195,6 +195,32 @@ TEST_F(UIManagerTest, CloseCallbacksPersistAndAlsoRunWhenAScreenCoversTheWindow)
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(UIManagerTest, AOnceCallbackRunsOnlyWhenItsWindowClosesAndIsThenLetGo) {
+    UIManager& ui = StartHome();
+    int closed = 0;
+    ui.RequestOpenWindowOnce(WindowID::Rule, {}, Callback<>::Unowned([&] { ++closed; }));
+    ui.RequestOpenWindow(WindowID::Shop);
+    ui.RequestHideWindow(WindowID::Shop);
+    EXPECT_EQ(closed, 0) << "a screen that covered it and went";
+    ASSERT_TRUE(Probe(WindowID::Rule).IsOpen());
+    Tap(PopupClose);
+    EXPECT_EQ(closed, 1);
+
+    ui.RequestOpenWindow(WindowID::Rule);
+    Tap(PopupClose);
+    EXPECT_EQ(closed, 1) << "opened again without it";
+
+    // Asked for while the window is already open, it is not taken; a scene change drops a waiting one.
+    ui.RequestOpenWindow(WindowID::Rule);
+    ui.RequestOpenWindowOnce(WindowID::Rule, {}, Callback<>::Unowned([&] { ++closed; }));
+    Tap(PopupClose);
+    ui.RequestOpenWindowOnce(WindowID::Rule, {}, Callback<>::Unowned([&] { ++closed; }));
+    ui.CloseAllWindow();
+    ui.RequestOpenWindow(WindowID::Rule);
+    ui.RequestHideWindow(WindowID::Rule);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(UIManagerTest, ACloseCallbackMayOpenTheNextPopup) {
     UIManager& ui = StartHome();
     ui.RequestOpenWindow(WindowID::Rule, {},

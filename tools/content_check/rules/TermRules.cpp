@@ -1,8 +1,14 @@
-// The terms: every file reads, every language folder is one the game knows, and every key that code names has its
-// English text.
+// The terms: every file reads, every language folder is one the game knows, every key that code names has its
+// English text, and so has every kind of item, which its tooltip names and explains.
 
 #include "content_check/ContentRule.h"
+#include "data/ids/BattlePassType.h"
+#include "data/ids/GachaType.h"
+#include "data/ids/GearClassID.h"
 #include "data/ids/LanguageID.h"
+#include "data/ids/ProcessType.h"
+#include "data/items/BaseItem.h"
+#include "data/terms/TermHelper.h"
 #include "data/terms/TermKey.h"
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
@@ -14,6 +20,45 @@
 namespace ostrabay {
 
 namespace {
+
+template <class E>
+std::vector<int> Ids() {
+    std::vector<int> ids;
+    for (const E value : EnumValues<E>()) {
+        ids.push_back(static_cast<int>(value));
+    }
+    return ids;
+}
+
+// The ids of a kind whose texts differ by id; one id stands for the others. Commanders and gear pieces have their
+// names checked with their own tables, and a dungeon key with its dungeon.
+std::vector<int> TextIds(RewardID kind) {
+    switch (kind) {
+    case RewardID::Blueprints: return Ids<GearClassID>();
+    case RewardID::GachaKey: return Ids<GachaType>();
+    case RewardID::ProcessPoint: return Ids<ProcessType>();
+    case RewardID::BattlePassPoint: return Ids<BattlePassType>();
+    case RewardID::DungeonKey: return {};
+    default: return {0};
+    }
+}
+
+void CheckItemTerms(Localization& localization, ContentReport& report) {
+    for (const RewardID kind : EnumValues<RewardID>()) {
+        for (const int id : TextIds(kind)) {
+            BaseItem item(kind, 1, id);
+            if (kind == RewardID::Gear) {
+                item.IdString = "";
+            }
+            for (const std::optional<std::string>& key :
+                 {TermHelper::NameKey(item), TermHelper::DescriptionKey(item)}) {
+                if (key && (kind != RewardID::Gear || key->ends_with("_desc")) && !localization.HasTerm(*key)) {
+                    report.Add("terms/en", 0, "no term " + *key);
+                }
+            }
+        }
+    }
+}
 
 void CheckTermFiles(ContentReport& report) {
     Localization& localization = Shared<Localization>();
@@ -42,6 +87,9 @@ void CheckTermFiles(ContentReport& report) {
         if (!localization.HasTerm(key)) {
             report.Add("terms/en", 0, "no term " + std::string(key));
         }
+    }
+    if (isEnglishRead) {
+        CheckItemTerms(localization, report);
     }
 }
 

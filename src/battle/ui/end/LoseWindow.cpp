@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
 #include "home/quests/AllQuestController.h"
@@ -72,8 +73,12 @@ void LoseWindow::StoryShow() {
     _rewards = GameUtils::Clone(_controllerLevel->Config().rewardLost);
     rewardList->SetData(_rewards);
     rewardList->node().SetActive(!_rewards.empty());
+    rewardTitle->SetActive(!_rewards.empty());
+    // The level's own plan counts its waves; the battle's plan stands in when none can be made.
     const BattleWindowsLink& link = BattleWindows::Link();
-    textWave->SetText(Format("{0}", std::min(link.WaveIndex() + 1, link.WaveCount())));
+    const std::optional<WavesConfigV2> waves = _controllerLevel->WavesConfig();
+    const int waveCount = waves ? static_cast<int>(waves->Waves().size()) : link.WaveCount();
+    textWave->SetText(Format("{0}", std::min(link.WaveIndex() + 1, waveCount)));
     textEnergyReplay->SetText(Format("-{0}", _spentEnergy.Amount));
     amountEnergy->Refresh();
     const GameController* hub = GameManager::Find() ? GameManager::Find()->Controller() : nullptr;
@@ -81,6 +86,7 @@ void LoseWindow::StoryShow() {
                            (hub && (hub->BuyEnergy.CanBuyEnergyByAds() || hub->BuyEnergy.CanBuyEnergyByGem()));
     buttonReplay->SetActiveButton(canReplay);
     _controllerLevel->OnBattleEnd(false);
+    AutoShowPopupController::ResetLoopOfferWindow();
 }
 
 void LoseWindow::OnClickButtonReplay() {

@@ -53,6 +53,8 @@ private:
     Ref<Button> buttonTeam;
     Ref<Button> buttonInfo;
     Ref<UIListBaseItem> rewardList;
+    // The heading over rewardList, hidden with it when the level shows nothing for a loss.
+    Ref<Node> rewardTitle;
     Ref<Button> buttonReturn;
     Ref<Label> textWave;
     Ref<Label> textEnergyReplay;
@@ -64,7 +66,8 @@ private:
     BaseItem _spentEnergy;
 
     FIELDS(LoseWindow, storyZone, modeZone, buttonReturnMode, battleListStatHero, buttonStatsHero, buttonBlacksmth,
-           buttonTeam, buttonInfo, rewardList, buttonReturn, textWave, textEnergyReplay, buttonReplay, amountEnergy)
+           buttonTeam, buttonInfo, rewardList, rewardTitle, buttonReturn, textWave, textEnergyReplay, buttonReplay,
+           amountEnergy)
 };
 
 } // namespace ostrabay

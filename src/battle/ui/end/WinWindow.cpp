@@ -21,6 +21,7 @@
 #include "home/campaign/CampaignChapterController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
+#include "home/campaign/UICampaignRequipment.h"
 #include "home/quests/AllQuestController.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/energy/UIAmountEnergy.h"
@@ -45,8 +46,6 @@ namespace ostrabay {
 
 namespace {
 
-// The analytics source of the star chests.
-constexpr char StarChestSource[] = "campaing_star";
 constexpr const char* StarTerms[WinWindow::StarCount] = {"battle_end/star_win", "battle_end/star_houses",
                                                          "battle_end/star_time"};
 
@@ -108,11 +107,14 @@ void WinWindow::StoryShow() {
     // Read before anything of this win is recorded.
     IslandDificultyProgress& record = level.UserData().GetOrCreateDificultyProgress(level.Difficulty());
     _firstWin = !record.isWin;
+    if (_firstWin)
+        CampaignController::OnFirstWin(level);
     const StarRating* rating = BattleWindows::Link().Stars();
     const std::array<bool, StarCount> won{true, rating && rating->AllHouseSurvived(),
                                           rating && rating->CompleteOnTime()};
     record.Win(won[0], won[1], won[2]);
-    const std::vector<BaseItem> chests = ClaimStarChests(level);
+    // The battle's own difficulty, which is the level's.
+    const std::vector<BaseItem> chests = UICampaignRequipment::CheckAndClaimReward(level, level.Difficulty());
     ShowStars(level, won);
 
     const int cards = _firstWin ? config.firstWinCommanderCard : config.winCommanderCard;
@@ -149,25 +151,9 @@ void WinWindow::StoryShow() {
     IEShow();
 
     level.OnBattleEnd(true);
-    if (_firstWin)
-        CampaignController::OnFirstWin(level);
     campaign->UpdateLevelMax();
     campaign->WinBattle(battle.thChapter(), battle.thLevel(), battle.Difficulty());
     Progress::OnDataChanged();
-}
-
-std::vector<BaseItem> WinWindow::ClaimStarChests(CampaignLevelController& level) {
-    IslandDificultyProgress& record = level.UserData().GetOrCreateDificultyProgress(level.Difficulty());
-    const std::vector<BaseItem>& chests = level.Config().rewardRequipment;
-    std::vector<BaseItem> claimed;
-    for (int star = 0; star < StarCount && star < static_cast<int>(chests.size()); ++star)
-        if (record.CanClaim(star) && !record.IsClaimed(star)) {
-            record.Claim(star);
-            claimed.push_back(chests[star]);
-        }
-    if (!claimed.empty())
-        GameUtils::EarnData(GameUtils::CombineBaseItem(claimed), StarChestSource, false);
-    return claimed;
 }
 
 void WinWindow::ShowStars(CampaignLevelController& level, const std::array<bool, StarCount>& won) {

@@ -44,8 +44,6 @@ protected:
 
 private:
     void StoryShow();
-    // Grants the chest of every star that is won and not yet claimed, at the level's own difficulty.
-    std::vector<BaseItem> ClaimStarChests(CampaignLevelController& level);
     // This battle's stars, and the chests that the level's stars have claimed.
     void ShowStars(CampaignLevelController& level, const std::array<bool, StarCount>& won);
     Routine IEShow();

@@ -76,6 +76,9 @@ void PauseWindow::ExitBtnPressed() {
 }
 
 void PauseWindow::LeaveBattle() {
+    // The back key may have closed this window beneath its question.
+    if (UIManager* ui = UIManager::Find(); ui && IsOpen())
+        ui->RequestHideWindow(WindowID::Pause);
     OnLoadHomeFromBattle(BattleWindows::Battle());
 }
 
@@ -83,8 +86,6 @@ Task<> PauseWindow::OnLoadHomeFromBattle(BattleInfo battle) {
     GameManager* game = GameManager::Find();
     if (!game)
         co_return;
-    if (UIManager* ui = game->UI())
-        ui->RequestHideWindow(WindowID::Pause);
     BattleWindows::TrackStageLeft(battle);
     co_await game->LoadHomeFromBattle(GotoWindowType::None);
     if (battle.IsTower()) {

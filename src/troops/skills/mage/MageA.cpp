@@ -44,16 +44,26 @@ bool Listed(const std::vector<Ref<Troop>>& troops, Troop& troop) {
 
 void ActiveSkillMageA::OnSetup() {
     _passiveSkillMageA = dynamic_cast<PassiveSkillMageA*>(troop().PassiveSkill());
-    StopStormEffect(_bigStormEffect);
-    for (Ref<EffectUnit>& effect : _miniStormEffects)
-        StopStormEffect(effect);
-    _miniStormEffects.clear();
+    StopStormEffects();
     _attackedTroops.clear();
     _bigStormLastAttackFrame.clear();
     _buffedHealthTroops.clear();
     Preload(SkillVFXs().MageATravel());
     Preload(SkillVFXs().MageAEnemyHit());
     Preload(SkillVFXs().MageAAllyHit());
+}
+
+// The storms' routines end with the mage's object: their effects must not stay behind on the field.
+void ActiveSkillMageA::OnDisable() {
+    TroopActiveSkill::OnDisable();
+    StopStormEffects();
+}
+
+void ActiveSkillMageA::StopStormEffects() {
+    StopStormTravel(_bigStorm);
+    for (const std::shared_ptr<StormTravel>& storm : _miniStorms)
+        StopStormTravel(*storm);
+    _miniStorms.clear();
 }
 
 void ActiveSkillMageA::OnAnimMid() {
@@ -63,8 +73,7 @@ void ActiveSkillMageA::OnAnimMid() {
 
 void ActiveSkillMageA::DoBigStorm(int numberCell, float attackScale, float healthBonus) {
     _ieStorm.Stop();
-    _bigStormTween.Kill();
-    StopStormEffect(_bigStormEffect);
+    StopStormTravel(_bigStorm);
     _ieStorm = IEStorm(true, numberCell, attackScale, healthBonus);
 }
 
@@ -77,10 +86,11 @@ bool ActiveSkillMageA::MayThisEnemyKilledWithBigStorm(const Troop& troop) const 
     return found != _bigStormLastAttackFrame.end() && found->second == Time::frameCount();
 }
 
-void ActiveSkillMageA::StopStormEffect(Ref<EffectUnit>& effect) {
-    if (EffectUnit* unit = effect.get())
+void ActiveSkillMageA::StopStormTravel(StormTravel& travel) {
+    travel.tween.Kill();
+    if (EffectUnit* unit = travel.effect.get())
         unit->StopLoopEffect();
-    effect = nullptr;
+    travel.effect = nullptr;
 }
 
 Routine ActiveSkillMageA::IEStorm(bool bigOrMiniStorm, int numberCell, float attackScale, float healthBonusRate) {
@@ -94,18 +104,17 @@ Routine ActiveSkillMageA::IEStorm(bool bigOrMiniStorm, int numberCell, float att
     const float radius = static_cast<float>(numberCell) * Constant::cellHalfSizeXZ;
     const int nodes = static_cast<int>(std::nearbyint(TravelLength / NodeSpacing));
 
-    Ref<EffectUnit> effect = EffectHelper::PlayVFX(SkillVFXs().MageATravel(), origin, direction);
-    Tween travel;
-    if (EffectUnit* unit = effect.get())
-        travel = Tween::Move(unit->node(), origin + direction * TravelLength, TravelLength / ATTACK_TRAVEL_SPEED)
-                     .SetEase(Ease::Linear);
-    if (bigOrMiniStorm) {
-        _bigStormEffect = effect;
-        _bigStormTween = travel;
-    } else {
-        std::erase_if(_miniStormEffects, [](const Ref<EffectUnit>& unit) { return !unit.get(); });
-        _miniStormEffects.push_back(effect);
+    // The big storm's travel lives in the skill, a mini storm's with its routine; either is stopped exactly once,
+    // by the routine's end or by whoever ends the routine first.
+    std::shared_ptr<StormTravel> mini = bigOrMiniStorm ? nullptr : std::make_shared<StormTravel>();
+    StormTravel& travel = mini ? *mini : _bigStorm;
+    if (EffectUnit* unit = EffectHelper::PlayVFX(SkillVFXs().MageATravel(), origin, direction)) {
+        travel.effect = unit;
+        travel.tween = Tween::Move(unit->node(), origin + direction * TravelLength, TravelLength / ATTACK_TRAVEL_SPEED)
+                           .SetEase(Ease::Linear);
     }
+    if (mini)
+        _miniStorms.push_back(mini);
 
     for (int i = 0; i < nodes; ++i) {
         if (i > 0)
@@ -139,7 +148,9 @@ Routine ActiveSkillMageA::IEStorm(bool bigOrMiniStorm, int numberCell, float att
             PlayVFXAtTroop(SkillVFXs().MageAAllyHit(), *ally);
         }
     }
-    StopStormEffect(effect);
+    StopStormTravel(travel);
+    if (mini)
+        std::erase(_miniStorms, mini);
 }
 
 float PassiveSkillMageA::GetAttackCriticalRate() const {

@@ -7,6 +7,7 @@
 #include "troops/skills/TroopActiveSkill.h"
 #include "troops/skills/TroopPassiveSkill.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -32,17 +33,25 @@ public:
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
+    void OnDisable() override;
 
 private:
+    // A storm's travelling effect and the tween that carries it.
+    struct StormTravel {
+        Ref<EffectUnit> effect;
+        Tween tween;
+    };
+
+    void StopStormEffects();
     void DoBigStorm(int numberCell, float attackScale, float healthBonus);
     Routine IEStorm(bool bigOrMiniStorm, int numberCell, float attackScale, float healthBonusRate);
-    void StopStormEffect(Ref<EffectUnit>& effect);
+    // Ends the effect once: a stopped effect goes back to its pool and may soon be playing for someone else.
+    static void StopStormTravel(StormTravel& travel);
 
     PassiveSkillMageA* _passiveSkillMageA = nullptr;
     Routine _ieStorm;
-    Ref<EffectUnit> _bigStormEffect;
-    Tween _bigStormTween;
-    std::vector<Ref<EffectUnit>> _miniStormEffects;
+    StormTravel _bigStorm;
+    std::vector<std::shared_ptr<StormTravel>> _miniStorms; // Those under way.
     std::vector<Ref<Troop>> _attackedTroops;
     std::unordered_map<const Troop*, int> _bigStormLastAttackFrame;
     std::vector<Ref<Troop>> _buffedHealthTroops;

@@ -63,6 +63,7 @@ public:
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
+    void OnDisable() override { StopSweep(_ieSickleAttack); } // The shadow goes with a fallen commander.
 
     EffectUnitConfig _shadowTravelVFX;
     EffectUnitConfig _hitVFX;

@@ -31,6 +31,7 @@ public:
 protected:
     void OnSetup() override;
     void OnAnimMid() override;
+    void OnDisable() override { StopSweep(_ieRaid); } // A fallen spearman's raid ends with its trail.
 
     EffectUnitConfig _travelVFX;
     EffectUnitConfig _hitVFX;

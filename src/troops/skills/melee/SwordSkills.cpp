@@ -17,6 +17,7 @@
 #include "troops/skills/melee/MeleeSkillHelpers.h"
 #include "troops/status/TroopIntrinsic.h"
 #include "troops/troop/Troop.h"
+#include "troops/visual/TroopAnimator.h"
 #include "troops/visual/TroopSkillVFXAnimator.h"
 
 namespace ostrabay {
@@ -43,6 +44,7 @@ constexpr float WindTravelStretch = 10; // The wind blade flies this many times 
 constexpr float WindBandThickness = 3;  // Metres.
 constexpr float LowHealthCritSeconds = 10;
 constexpr char ShadowStrikeClip[] = "SwordBShadow";
+constexpr char WeaponBone[] = "RightHand";
 constexpr float ShadowStrikeTimeout = 5; // Seconds: the clip strikes twice within 1.3 s.
 
 } // namespace
@@ -85,7 +87,7 @@ Routine ActiveSkillSwordB::IEDoSwordFalls(float dodgeRate, float dodgeDuration, 
     if (!target)
         co_return;
     const float distance = glm::distance(target->Position(), self.Position());
-    if (distance >= self.Stat().range().sight())
+    if (distance >= self.RealtimeStat().rangeSight())
         co_return;
     EffectUnit* shadow = EffectHelper::PlayVFX(_shadowVFX, self.Position() + Math::Up, self.Forward());
     if (!shadow)
@@ -133,7 +135,20 @@ void ActiveSkillSwordB::StopShadow() {
 }
 
 void ActiveSkillSwordC::OnSetup() {
+    HoldWeapons();
     SetSkillWeapon(false, WEAPON_SCALE_DEFAULT);
+}
+
+// The weapon parts are written beside the figure; they go to its right hand, where they swing with the blows.
+void ActiveSkillSwordC::HoldWeapons() {
+    const TroopAnimator* animator = troop().Animator();
+    Node* hand = animator ? animator->GetBone(WeaponBone) : nullptr;
+    if (!hand)
+        return;
+    ModelRenderer* skillWeapon = _skillWeapon.get();
+    for (Node* weapon : {_normalWeapon.get(), skillWeapon ? &skillWeapon->node() : nullptr})
+        if (weapon && weapon->parent() != hand)
+            weapon->SetParent(hand);
 }
 
 void ActiveSkillSwordC::OnStartCast() {
@@ -152,9 +167,12 @@ void ActiveSkillSwordC::SetSkillWeapon(bool isSkillWeaponOn, float scale) {
     Node& weapon = skillWeapon->node();
     weapon.SetActive(isSkillWeaponOn);
     _weaponTween.Kill();
-    if (!isSkillWeaponOn)
+    if (!isSkillWeaponOn) {
+        weapon.SetLocalScale(Vec3(scale)); // Put away small, so that the next cast grows it again.
         return;
-    skillWeapon->SetMaterial(_skillWeaponMaterial);
+    }
+    if (!(skillWeapon->material() == _skillWeaponMaterial))
+        skillWeapon->SetMaterial(_skillWeaponMaterial);
     _weaponTween = Tween::Scale(weapon, scale, WeaponTweenSeconds);
 }
 
@@ -184,7 +202,7 @@ void ActiveSkillSwordSA::OnSetup() {
 void ActiveSkillSwordSA::OnAnimMid() {
     Troop& self = troop();
     Troop* nearest = ScanHelper::ScanNearestEnemy(self);
-    const float reach = GetStat(SkillKey::number_cell) * Constant::cellSizeXZ + self.StatV2()[StatID::Range];
+    const float reach = GetStat(SkillKey::number_cell) * Constant::cellSizeXZ + self.RealtimeStat().rangeAttack();
     Vec3 way = self.Forward();
     if (nearest) {
         way = nearest->Position() - self.Position();

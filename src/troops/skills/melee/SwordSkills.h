@@ -76,6 +76,7 @@ protected:
     FIELDS(ActiveSkillSwordC, _normalWeapon, _skillWeapon, _skillWeaponMaterial, _weaponScaleWhenBuff)
 
 private:
+    void HoldWeapons();
     void SetSkillWeapon(bool isSkillWeaponOn, float scale);
 
     Routine _ieManumit;

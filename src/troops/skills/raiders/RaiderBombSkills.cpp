@@ -5,6 +5,7 @@
 #include "battle/projectiles/StraightBomb.h"
 #include "data/battle/EffectsConfig.h"
 #include "data/ids/SkillKey.h"
+#include "data/troops/SkillKeysRead.h"
 #include "engine/scene/Template.h"
 #include "foundation/pools/PoolHelper.h"
 #include "troops/damage/AttackHelper.h"
@@ -16,6 +17,20 @@ namespace ostrabay {
 
 REGISTER_COMPONENT(ActiveSkillB2_BruteArcherA);
 REGISTER_COMPONENT(ActiveSkillE2_BruteArcherA);
+
+namespace {
+
+[[maybe_unused]] const bool registeredKeys = SkillKeysRead::Register({
+    {{}, AttackerID::B2_BruteArcherA, SkillType::Active, 0, SkillKey::attack_scale},
+    {{}, AttackerID::B2_BruteArcherA, SkillType::Active, 0, SkillKey::number_cell},
+    {{}, AttackerID::B2_BruteArcherA, SkillType::Active, 0, SkillKey::push_back_force},
+    {{}, AttackerID::B2_BruteArcherA, SkillType::Active, 0, SkillKey::stun_duration},
+    {{}, AttackerID::E2_BruteArcherA, SkillType::Active, 0, SkillKey::attack_scale},
+    {{}, AttackerID::E2_BruteArcherA, SkillType::Active, 0, SkillKey::number_cell},
+    {{}, AttackerID::E2_BruteArcherA, SkillType::Active, 0, SkillKey::push_back_force},
+});
+
+} // namespace
 
 void BombThrowSkill::OnSetup() {
     Preload(BombTemplate());

@@ -3,6 +3,7 @@
 #include "data/Constant.h"
 #include "data/battle/EffectsConfig.h"
 #include "data/ids/SkillKey.h"
+#include "data/troops/SkillKeysRead.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -19,6 +20,23 @@ REGISTER_COMPONENT(ActiveSkillBD_BruteC);
 namespace {
 
 constexpr float StrikeHeightTolerance = 0.5f;
+
+[[maybe_unused]] const bool registeredKeys = SkillKeysRead::Register({
+    {{}, AttackerID::E1_BruteA, SkillType::Active, 0, SkillKey::attack_scale},
+    {{}, AttackerID::E1_BruteA, SkillType::Active, 0, SkillKey::number_cell},
+    {{}, AttackerID::E1_BruteA, SkillType::Active, 0, SkillKey::push_back_force},
+    {{}, AttackerID::BD_BruteA, SkillType::Active, 0, SkillKey::attack_scale},
+    {{}, AttackerID::BD_BruteA, SkillType::Active, 0, SkillKey::number_cell},
+    {{}, AttackerID::BD_BruteA, SkillType::Active, 0, SkillKey::stun_duration},
+    {{}, AttackerID::BD_BruteB, SkillType::Active, 0, SkillKey::number_cell},
+    {{}, AttackerID::BD_BruteB, SkillType::Active, 0, SkillKey::attack_speed_bonus},
+    {{}, AttackerID::BD_BruteB, SkillType::Active, 0, SkillKey::duration},
+    {{}, AttackerID::BD_BruteC, SkillType::Active, 0, SkillKey::attack_scale},
+    {{}, AttackerID::BD_BruteC, SkillType::Active, 0, SkillKey::number_cell},
+    {{}, AttackerID::BD_BruteC, SkillType::Active, 0, SkillKey::number_cell_lenght},
+    {{}, AttackerID::BD_BruteC, SkillType::Active, 0, SkillKey::burn_rate},
+    {{}, AttackerID::BD_BruteC, SkillType::Active, 0, SkillKey::burn_duration},
+});
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/battle/EffectsConfig.h"
 #include "data/ids/SkillKey.h"
+#include "data/troops/SkillKeysRead.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Template.h"
 #include "foundation/geometry/NavMeshUtil.h"
@@ -21,6 +22,14 @@ constexpr float JumpMinHeight = 3; // Metres.
 constexpr float JumpMaxHeight = 5;
 constexpr float StrikeHeightTolerance = 0.5f;
 
+[[maybe_unused]] const bool registeredKeys = SkillKeysRead::Register({
+    {{}, AttackerID::B1_DualWielderA, SkillType::Active, 0, SkillKey::scan_range},
+    {{}, AttackerID::B1_DualWielderA, SkillType::Active, 0, SkillKey::number_cell},
+    {{}, AttackerID::B1_DualWielderA, SkillType::Active, 0, SkillKey::stun_duration},
+    {{}, AttackerID::B1_DualWielderA, SkillType::Active, 0, SkillKey::attack_scale},
+    {{}, AttackerID::B1_DualWielderA, SkillType::Active, 0, SkillKey::push_back_force},
+});
+
 } // namespace
 
 void JumpStrikeSkill::OnSetup() {
@@ -34,9 +43,10 @@ void JumpStrikeSkill::OnStartCast() {
     Troop* target = ScanHelper::ScanHighestAttackEnemyInRange(self, strike.scanRange);
     if (!target)
         target = GetCurrentOrNearestTarget();
-    // Nobody to leap at, or a raider that cannot leap from where it stands: the cast ends where it began.
+    // Nobody to leap at, or a raider that cannot leap from where it stands: only the leap is skipped, and the
+    // strike lands where it stands.
     if (!target || self.moveMethod() != MoveMethod::Manual) {
-        StopCastSkill();
+        Land(strike);
         return;
     }
     const Vec3 landing = NavMeshUtil::GetNearestWalkable(target->Position(), LandingSearchDistance);

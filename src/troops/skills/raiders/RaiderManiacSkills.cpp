@@ -2,6 +2,7 @@
 
 #include "data/battle/EffectsConfig.h"
 #include "data/ids/SkillKey.h"
+#include "data/troops/SkillKeysRead.h"
 #include "engine/scene/Template.h"
 #include "troops/troop/Troop.h"
 
@@ -9,6 +10,19 @@ namespace ostrabay {
 
 REGISTER_COMPONENT(ActiveSkillB3_BruteA);
 REGISTER_COMPONENT(ActiveSkillE3_BruteA);
+
+namespace {
+
+[[maybe_unused]] const bool registeredKeys = SkillKeysRead::Register({
+    {{}, AttackerID::B3_BruteA, SkillType::Active, 0, SkillKey::attack_speed_bonus},
+    {{}, AttackerID::B3_BruteA, SkillType::Active, 0, SkillKey::crit_rate_bonus},
+    {{}, AttackerID::B3_BruteA, SkillType::Active, 0, SkillKey::duration},
+    {{}, AttackerID::E3_BruteA, SkillType::Active, 0, SkillKey::attack_speed_bonus},
+    {{}, AttackerID::E3_BruteA, SkillType::Active, 0, SkillKey::crit_rate_bonus},
+    {{}, AttackerID::E3_BruteA, SkillType::Active, 0, SkillKey::duration},
+});
+
+} // namespace
 
 void ManiacSkill::OnAnimMid() {
     DoManiac(GetStat(SkillKey::attack_speed_bonus), GetStat(SkillKey::crit_rate_bonus), GetStat(SkillKey::duration));

@@ -62,6 +62,7 @@ public:
     Color CommanderColor() const override { return Color(1, 0, 0, 1); }
     void OnLostAreaByOtherTeam(DefenseTeamLink&, GatherArea*) override {}
     void OnHouseRecoverDone(House&, GatherArea*, HouseRecoverID, int) override { ++recovered; }
+    void OnRetreatHouseFallen(House&) override {}
 
     int gathered = 0;
     int recovered = 0;
