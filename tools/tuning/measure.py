@@ -5,7 +5,8 @@ For each level it finds the lowest level of the start lineup that wins with `aut
 what happens at that level when nobody touches the screen. The search walks each chapter and difficulty in order,
 starting from the level that won the one before, so it needs few battles; at most four drivers run at once.
 
-    measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--jobs 4] [--resume LOG]
+    measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--chapters 1 2]
+               [--difficulties Easy] [--jobs 4] [--resume LOG...] [--table-only]
 """
 
 import argparse
@@ -25,12 +26,6 @@ DIFFICULTIES = ["Easy", "Normal", "Hard"]
 AUTOPLAY_SECONDS = 480  # game seconds, twice the longest time limit, before a battle counts as hung
 UNTOUCHED_SECONDS = 240  # game seconds, the longest time limit, that an untouched lineup is left alone
 WALL_SECONDS = 240  # a driver still running after this is a hang
-
-
-class Hung(Exception):
-    def __init__(self, lineup):
-        super().__init__(f"a battle at lineup level {lineup} never ended")
-        self.lineup = lineup
 
 
 @dataclass
@@ -119,37 +114,29 @@ class Measure:
         tried = {}
 
         def wins(lineup):
+            # A battle that never ends is no win; the search goes on, and the row names the lowest such lineup.
             if lineup not in tried:
                 tried[lineup] = self.autoplay(chapter, level, difficulty, lineup)
-                if tried[lineup].result in ("timeout", "hang"):
-                    raise Hung(lineup)
             return tried[lineup].result == "win"
 
-        try:
-            return self.search_from(start, wins, tried, chapter, level, difficulty)
-        except Hung as hung:
-            return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-", hung_at=hung.lineup)
+        row = self.search_from(start, wins, tried, chapter, level, difficulty)
+        hung = [lineup for lineup, outcome in tried.items() if outcome.result in ("timeout", "hang")]
+        row.hung_at = min(hung) if hung else None
+        return row
 
     def search_from(self, start, wins, tried, chapter, level, difficulty):
-        low, high = start, None  # the highest known loss below `high`, the lowest known win
+        # Halving down from a win or doubling up from a loss, so that a level read high does not lift every level
+        # after it: with one seed and battles that may hang, a lineup that loses can sit below one that wins.
         if wins(start):
-            high = start
-            step = max(1, start // 8)
-            while low > 1 and wins(max(1, low - step)):
-                high = low = max(1, low - step)
-            low = max(1, low - step) if high != 1 else 0
+            low, high = start // 2, start  # the highest known loss (0 for none) below the lowest known win
+            while low >= 1 and wins(low):
+                low, high = low // 2, low
         else:
-            # A level that the highest lineup loses is not searched further; else up in growing steps.
-            if not wins(self.top):
-                return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-")
-            high = self.top
-            step = max(1, start // 8)
-            while low + step < self.top:
-                probe = low + step
-                if wins(probe):
-                    high = probe
-                    break
-                low, step = probe, step * 2
+            low, high = start, min(self.top, start * 2)
+            while not wins(high):
+                if high == self.top:
+                    return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-")
+                low, high = high, min(self.top, high * 2)
         while high - low > 1:
             middle = (low + high) // 2
             if wins(middle):
@@ -190,7 +177,9 @@ def write_table(rows, path, commanders, top):
         "Written by `tools/tuning/measure.py`: every level played by the driver's autoplayer with the start lineup (" +
         ", ".join(commanders) + f") at one level for all three, searched for the lowest lineup level (1 to {top})",
         "that wins. Seconds are the winning battle's length; *untouched* is that lineup at that level left alone for",
-        f"{UNTOUCHED_SECONDS} s. One seed per battle, so a level near the edge may read a level or two either way.",
+        f"{UNTOUCHED_SECONDS} s. One seed per battle, so a level near the edge may read a level or two either way. A "
+        f"battle still running after {AUTOPLAY_SECONDS} s counts as no win and the search goes on; *hangs at N* names",
+        "the lowest lineup level at which one did. An empty cell was not measured.",
         "",
         "| Level | Easy | s | untouched | Normal | s | untouched | Hard | s | untouched |",
         "|---|---|---|---|---|---|---|---|---|---|",
@@ -202,17 +191,23 @@ def write_table(rows, path, commanders, top):
                 continue
             for difficulty in DIFFICULTIES:
                 row = by.get((chapter, level, difficulty))
+                hung = f" (hangs at {row.hung_at})" if row and row.hung_at is not None else ""
                 if row is None:
                     cells += ["", "", ""]
-                elif row.hung_at is not None:
-                    cells += [f"hangs at {row.hung_at}", "", ""]
                 elif row.lineup is None:
-                    cells += ["not won", "", ""]
+                    cells += ["not won" + hung, "", ""]
                 else:
-                    cells += [str(row.lineup), f"{row.seconds:.0f}", row.untouched]
+                    cells += [str(row.lineup) + hung, f"{row.seconds:.0f}", row.untouched]
             lines.append("| " + " | ".join(cells) + " |")
     lines += ["", summary(rows), "", economy(rows, commanders)]
+    # What was written by hand under the notes heading stays when the figures are written again.
+    notes = path.read_text().split(NOTES, 1) if path.exists() else []
+    if len(notes) == 2:
+        lines += [NOTES + notes[1].rstrip("\n"), ""]
     path.write_text("\n".join(lines))
+
+
+NOTES = "## Notes"
 
 
 def level_up_costs():
@@ -239,26 +234,36 @@ def daily_coins():
 
 
 def economy(rows, commanders):
-    """Whether the first win of each Easy level and one day's quests pay for the lineup that the next one needs."""
+    """Whether the first wins of the Easy levels and a day's quests for each pay for the lineup that the next one needs.
+    What a level pays and the next does not spend is kept for later; every commander of the lineup gets the cards, and
+    keeps the levels that it was raised to when a later level asks for fewer."""
     easy = sorted((r for r in rows if r.difficulty == "Easy" and r.lineup is not None),
                   key=lambda r: (r.chapter, r.level))
-    costs, daily = level_up_costs(), daily_coins()
+    costs, daily, size = level_up_costs(), daily_coins(), len(commanders)
     lines = ["## Paying for the next Easy level", "",
-             f"Coins and cards to raise all {len(commanders)} commanders from one level's need to the next, against "
-             f"that level's first-win reward and {daily} coins of daily quests. Only the steps that cost anything.", "",
-             "| From | To | Levels | Coins needed | Coins earned | Cards needed | Cards earned |", "|---|---|---|---|---|---|---|"]
+             f"Coins and cards to raise all {size} commanders from the highest need so far to the next, against what the "
+             f"first wins so far and {daily} coins of daily quests a level have left over (each commander of the "
+             "lineup gets a win's cards). Only the steps that cost anything.", "",
+             "| From | To | Levels | Coins needed | Coins saved | Cards needed | Cards saved |", "|---|---|---|---|---|---|---|"]
     short = 0
+    coins_saved = cards_saved = 0
+    owned = easy[0].lineup if easy else 1
     for before, after in zip(easy, easy[1:]):
-        if after.lineup <= before.lineup:
+        won_coins, won_cards = first_win(before.chapter, before.level)
+        coins_saved, cards_saved = coins_saved + won_coins + daily, cards_saved + won_cards
+        if after.lineup <= owned:
             continue
         coins = cards = 0
-        for level in range(before.lineup, after.lineup):
+        for level in range(owned, after.lineup):
             coin, card = costs.get(level, (0, 0))
-            coins, cards = coins + coin * len(commanders), cards + card * len(commanders)
-        won_coins, won_cards = first_win(before.chapter, before.level)
-        short += coins > won_coins + daily or cards > won_cards
-        lines.append(f"| {before.chapter}-{before.level} | {after.chapter}-{after.level} | {before.lineup} to "
-                     f"{after.lineup} | {coins} | {won_coins + daily} | {cards} | {won_cards} |")
+            coins, cards = coins + coin * size, cards + card
+        lines.append(f"| {before.chapter}-{before.level} | {after.chapter}-{after.level} | {owned} to "
+                     f"{after.lineup} | {coins} | {coins_saved} | {cards * size} | {cards_saved * size} |")
+        owned = after.lineup
+        if coins > coins_saved or cards > cards_saved:
+            short += 1
+        # A step not paid for is paid by playing on; the count starts again from nothing.
+        coins_saved, cards_saved = max(0, coins_saved - coins), max(0, cards_saved - cards)
     lines += ["", f"Steps not paid for: {short}.", ""]
     return "\n".join(lines)
 
@@ -277,7 +282,37 @@ def summary(rows):
         f"- Battles outside 60 to 240 s: {len(short)}" +
         (" (" + ", ".join(f"{r.chapter}-{r.level} {r.difficulty} {r.seconds:.0f} s" for r in short) + ")"
          if short else "") + ".",
+        listed("Not won at the highest lineup", [f"{r.chapter}-{r.level} {r.difficulty}" for r in rows
+                                                 if r.lineup is None]),
+        listed("Walls (the need at least doubles and rises by more than 5 from the level before)", walls(rows)),
+        listed("Harder difficulties that ask no more than the one below", not_harder(rows)),
     ])
+
+
+def listed(title, items):
+    return f"- {title}: {len(items)}" + (" (" + ", ".join(items) + ")" if items else "") + "."
+
+
+def walls(rows):
+    by = {(r.chapter, r.level, r.difficulty): r for r in rows}
+    found = []
+    for (chapter, level, difficulty), row in sorted(by.items()):
+        before = by.get((chapter, level - 1, difficulty))
+        if row.lineup and before and before.lineup and row.lineup >= 2 * before.lineup and \
+                row.lineup - before.lineup > 5:
+            found.append(f"{chapter}-{level} {difficulty} {before.lineup} to {row.lineup}")
+    return found
+
+
+def not_harder(rows):
+    by = {(r.chapter, r.level, r.difficulty): r for r in rows}
+    found = []
+    for (chapter, level, difficulty), row in sorted(by.items()):
+        index = DIFFICULTIES.index(difficulty)
+        easier = by.get((chapter, level, DIFFICULTIES[index - 1])) if index else None
+        if row.lineup and easier and easier.lineup and row.lineup <= easier.lineup:
+            found.append(f"{chapter}-{level} {difficulty} {row.lineup} after {easier.lineup}")
+    return found
 
 
 def main():
@@ -286,15 +321,26 @@ def main():
     parser.add_argument("--out", default=str(ROOT / "docs/tuning.md"))
     parser.add_argument("--only", nargs="*", help="levels to write, as CHAPTER-LEVEL; the chains still run from 1")
     parser.add_argument("--chapters", nargs="*", type=int, default=list(LEVELS))
+    parser.add_argument("--difficulties", nargs="*", choices=DIFFICULTIES, default=DIFFICULTIES)
     parser.add_argument("--jobs", type=int, default=4, choices=range(1, 5))
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--resume", help="the standard error of a run that stopped part-way: its rows are kept")
+    parser.add_argument("--resume", nargs="*", default=[],
+                        help="the standard error of runs that stopped part-way: their rows are kept")
+    parser.add_argument("--table-only", action="store_true", help="write the table from --resume and play nothing")
     arguments = parser.parse_args()
     only = {tuple(int(n) for n in item.split("-")) for item in arguments.only} if arguments.only else None
     commanders, top = start_commanders(), max_lineup_level()
     measure = Measure(arguments.drive, commanders, top, arguments.seed)
-    chains = [(c, d) for c in arguments.chapters for d in DIFFICULTIES]
-    measured = read_progress(arguments.resume) if arguments.resume else {}
+    chains = [(c, d) for c in arguments.chapters for d in arguments.difficulties]
+    measured = {}
+    for log in arguments.resume:
+        for chain, rows in read_progress(log).items():
+            measured.setdefault(chain, {}).update(rows)
+    if arguments.table_only:
+        rows = [row for chain in chains for row in measured.get(chain, {}).values()]
+        write_table(rows, Path(arguments.out), commanders, top)
+        print(summary(rows))
+        return
     # A fresh run takes the longest chains first, so that the four drivers finish together; a resumed one the chains
     # with the least left to do, so that whole chains are done should it have to stop again.
     left = {chain: LEVELS[chain[0]] - len(measured.get(chain, {})) for chain in chains}

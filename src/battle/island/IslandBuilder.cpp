@@ -251,6 +251,7 @@ struct Builder {
         node.SetRotation(Math::LookRotation(side));
         AddYardTrees(node, column, row);
         auto& house = node.AddComponent<House>();
+        house.SetTotalHealth(map.houseHealth());
         house.SetBodies(
             AddBody(node, "Main", MainHouseScale, "models/buildings/main_house", "models/buildings/main_house_ruin"),
             AddBody(node, "Sub", 1, "models/buildings/house", "models/buildings/house_ruin"));

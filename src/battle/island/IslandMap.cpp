@@ -78,6 +78,9 @@ IslandMap IslandMap::Parse(std::string_view text, const std::string& file) {
                 map._weather._enableFog = values[2] == "on";
             } else if (name == "palette" && values.size() == 1) {
                 map._palette = values[0];
+            } else if (name == "houses" && values.size() == 1) {
+                if (!ParseFloat(values[0], map._houseHealth) || map._houseHealth <= 0)
+                    fail("the house health \"" + values[0] + "\" is no positive number");
             } else {
                 fail("unknown or malformed setting \"" + std::string(name) + "\"");
             }

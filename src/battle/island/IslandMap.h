@@ -43,6 +43,8 @@ public:
     const std::string& file() const { return _file; }
     const WeatherConfig& weather() const { return _weather; }
     const std::string& palette() const { return _palette; }
+    // The health that every house of the island starts a battle with.
+    float houseHealth() const { return _houseHealth; }
     // The direction, on the ground and whole, from a tile towards the nearest sea (forward when there is none).
     Vec3 SeaArrow(int column, int row) const;
     // For a dock tile: the way out to sea, away from its land neighbour.
@@ -55,6 +57,7 @@ private:
     std::vector<Tile> _tiles;
     WeatherConfig _weather;
     std::string _palette;
+    float _houseHealth = House::TotalHealthDefault;
 };
 
 } // namespace ostrabay

@@ -60,6 +60,7 @@ TEST_F(IslandBuilderTest, BrokenMapsNameTheFileAndLine) {
         {"map:\n0H 2>\n", 2, "above the top tier"},
         {"map:\n0H 0x\n", 2, "unknown tile"},
         {"fog: Fog0 #fff maybe\nmap:\n0H\n", 1, "expected \"fog:"},
+        {"palette: summer\nhouses: 0\nmap:\n0H\n", 2, "no positive number"},
     };
     for (const Case& each : cases) {
         try {
@@ -69,6 +70,23 @@ TEST_F(IslandBuilderTest, BrokenMapsNameTheFileAndLine) {
             EXPECT_EQ(error.file, "islands/broken.txt");
             EXPECT_EQ(error.line, each.line) << each.text;
             EXPECT_THAT(error.problem, testing::HasSubstr(each.problem));
+        }
+    }
+}
+
+// The island sets its houses' health; one that says nothing keeps the default.
+TEST_F(IslandBuilderTest, HousesTakeTheIslandsHealth) {
+    const char* grid = "map:\n~~ ~~ ~~ ~~\n~D 0S 0H ~~\n~~ 0. 0h ~~\n~~ ~~ ~~ ~~\n";
+    for (const auto& [settings, health] :
+         {std::pair{"", House::TotalHealthDefault}, std::pair{"houses: 420\n", 420.f}}) {
+        const BuiltIsland built =
+            IslandBuilder::Build(IslandMap::Parse(std::string(settings) + grid, "islands/tiny.txt"));
+        Island& island = *built.island;
+        ASSERT_EQ(island.Houses().size(), 2u);
+        for (House* house : island.Houses()) {
+            house->PrepareBattle(island, house == island.MainHouse());
+            EXPECT_EQ(house->MaxHealth(), health) << settings;
+            EXPECT_EQ(house->RemainHealth(), health) << settings;
         }
     }
 }

@@ -343,9 +343,12 @@ def write(content, key, idea, m):
     setting = CHAPTERS[int(chapter)]
     weather = setting["weathers"][(int(level) - 1) % len(setting["weathers"])]
     fog = setting["fog"] + (" on" if int(level) % 4 == 0 else " off")
+    path = content / "islands" / f"{key}.txt"
+    # The houses' health belongs to the level's curve (levels.py writes it); a new layout keeps it.
+    houses = [line + "\n" for line in path.read_text().splitlines() if line.startswith("houses:")] if path.exists() else []
     text = (f"# Chapter {chapter}, level {level}: {idea['text']}.\nweather: {weather}\nfog: {fog}\n"
-            f"palette: {setting['palette']}\nmap:\n{m.text()}\n")
-    (content / "islands" / f"{key}.txt").write_text(text)
+            f"palette: {setting['palette']}\n{''.join(houses)}map:\n{m.text()}\n")
+    path.write_text(text)
 
 
 def main():

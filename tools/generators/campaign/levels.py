@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the campaign's first curve: the wave tables of the four chapters (content/tables/levels/chapter_N.csv), the
-level config that names them and the islands (config/Levels.json), the island names (config/IslandsOutsideConfig.json)
-and the rewards (config/CampaignConfig.json). Run by hand, `levels.py CONTENT`; the files it writes are kept and may be
+level config that names them and the islands (config/Levels.json), the island names (config/IslandsOutsideConfig.json),
+the rewards (config/CampaignConfig.json) and the health of each island's houses (its `houses:` line). Run by hand, `levels.py CONTENT`; the files it writes are kept and may be
 tuned by hand afterwards. It reads each island's docks from its file, so that the waves name every dock and no other."""
 
 import json
@@ -63,6 +63,20 @@ def raider_level(chapter, level, difficulty):
     return easy + [0, 6 + 2 * chapter, 12 + 4 * chapter][difficulty]
 
 
+def house_health(chapter, level):
+    """A torch burns as hard at 4-20 as at 1-1, so the houses hold more the further the level lies; the first lessons
+    keep the plain 150."""
+    p = progress(chapter, level)
+    return 150 if p < 3 else round((150 + 9 * p) / 10) * 10
+
+
+def write_house_health(content, chapter, level):
+    path = content / "islands" / f"{chapter}-{level}.txt"
+    lines = [line for line in path.read_text().splitlines() if not line.startswith("houses:")]
+    lines.insert(lines.index("map:"), f"houses: {house_health(chapter, level)}")
+    path.write_text("\n".join(lines) + "\n")
+
+
 def level_rows(chapter, level, difficulty, docks):
     count = LEVELS[chapter]
     p = progress(chapter, level)
@@ -117,13 +131,41 @@ def item(kind, amount):
     return f"{kind} {int(amount)}"
 
 
-def rewards(chapter, level, difficulty):
+# The Easy lineup that the curve aims at, by the level's place in the campaign: EASY_CLIMB commander levels for every
+# level played, from level 1 at 1-1.
+EASY_CLIMB = 0.7
+LINEUP = 3  # commanders in the start lineup
+
+
+def level_up_prices(content):
+    """The coins that each commander level costs to leave, by level."""
+    ups = json.loads((content / "config" / "Commander.json").read_text())["levelUps"]
+    prices = {}
+    for entry in ups.values():
+        items = dict(reward.rsplit(" ", 1) for reward in entry["rewards"])
+        prices[entry["level"]] = int(items.get("Coin", 0))
+    return prices
+
+
+def lineup_coins(prices, p):
+    """What raising the whole lineup over the commander levels that the aim climbs at place `p` costs, the price
+    taken between the two levels it lies on."""
+    aim = 1 + EASY_CLIMB * p
+    low = int(aim)
+    price = prices.get(low, 0) + (prices.get(low + 1, prices.get(low, 0)) - prices.get(low, 0)) * (aim - low)
+    return LINEUP * EASY_CLIMB * price
+
+
+def rewards(chapter, level, difficulty, prices):
     p = progress(chapter, level)
     scale = [1, 1.6, 2.4][difficulty]
-    # Lineups grow dearer with every level, so the first win pays more the further it lies.
+    # Lineups grow dearer with every level, so a win pays more the further it lies. The first win pays at least half
+    # as much again as the commander levels that the next Easy level asks for, so that a level or two of the curve
+    # read high is paid from what was saved; replays keep the plainer curve.
     coins = round((300 + 90 * p + 4 * p * p) * scale / 10) * 10
+    first_coins = max(coins, round(1.5 * lineup_coins(prices, p) * scale / 10) * 10)
     gems = round((10 + p // 2) * scale)
-    first = [item("Coin", coins), item("Gem", gems)]
+    first = [item("Coin", first_coins), item("Gem", gems)]
     if chapter == 1 and level <= 2 and difficulty == 0:
         # Enough for the first commander's second level.
         first = [item("Coin", 600), item("ExpCommander", 10), item("Gem", 20)]
@@ -159,11 +201,14 @@ def main():
     tables = content / "tables" / "levels"
     tables.mkdir(parents=True, exist_ok=True)
     chapters, names, islands = [], {}, []
+    prices = level_up_prices(content)
     for chapter, count in LEVELS.items():
         lines = [",".join(HEADER)]
         for difficulty in range(3):
             for level in range(1, count + 1):
                 docks = docks_of(content, chapter, level)
+                if difficulty == 0:
+                    write_house_health(content, chapter, level)
                 for row in level_rows(chapter, level, difficulty, docks):
                     lines.append(",".join(str(cell) for cell in row))
         (tables / f"chapter_{chapter}.csv").write_text("\n".join(lines) + "\n")
@@ -172,7 +217,7 @@ def main():
             names[NAMES[chapter][level - 1]] = {"boatPathCount": docks_of(content, chapter, level),
                                                 "assetReferenceGUID": f"islands/{chapter}-{level}"}
         chapters.append({"chapterId": chapter - 1,
-                         **{key: [rewards(chapter, level, d) for level in range(1, count + 1)]
+                         **{key: [rewards(chapter, level, d, prices) for level in range(1, count + 1)]
                             for d, key in enumerate(["easyLevel", "normalLevel", "hardLevel"])}})
     config = content / "config"
     levels = json.loads((config / "Levels.json").read_text()) if (config / "Levels.json").exists() else {}
