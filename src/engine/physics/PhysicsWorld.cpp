@@ -74,6 +74,13 @@ struct Touching : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
+// A moving body never meets a collider on its own node or below it: such a collider rides along with the body, and
+// one around the same axis (a troop's hit box about its body) would push it sideways at every step for as long as
+// it moves.
+bool RidesWith(const btCollisionObject& moving, const btCollisionObject& other) {
+    return ColliderOf(&other)->node().IsChildOf(ColliderOf(&moving)->node());
+}
+
 // Two objects of which neither moves under the world's forces never push each other, so the world makes no pair of
 // them: without it, every troop's collider that follows its walk would be tested against all it passes, at each step,
 // for contacts that nothing reads. A body that changes kind is added anew, and its pairs are judged again.
@@ -82,8 +89,12 @@ struct MovingPairsOnly : btOverlapFilterCallback {
         if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
             !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
             return false;
-        return !static_cast<const btCollisionObject*>(a->m_clientObject)->isStaticOrKinematicObject() ||
-               !static_cast<const btCollisionObject*>(b->m_clientObject)->isStaticOrKinematicObject();
+        const auto& first = *static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto& second = *static_cast<const btCollisionObject*>(b->m_clientObject);
+        const bool firstMoves = !first.isStaticOrKinematicObject();
+        const bool secondMoves = !second.isStaticOrKinematicObject();
+        return (firstMoves || secondMoves) && !(firstMoves && RidesWith(first, second)) &&
+               !(secondMoves && RidesWith(second, first));
     }
 };
 

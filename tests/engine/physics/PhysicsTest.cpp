@@ -238,6 +238,37 @@ TEST_F(PhysicsTest, OnlyBodiesThatTheWorldMovesArePaired) {
     EXPECT_NEAR(released.position().y, 1, 0.05f);
 }
 
+// A knocked troop: its body's capsule with a wider hit box on a child about the same axis. The hit box rides with
+// the body and must never push it; the deck beneath, on the node above the troop, still holds it up.
+TEST_F(PhysicsTest, AMovingBodyMeetsNothingThatRidesWithItButStandsOnWhatCarriesIt) {
+    Node& deck = Box("Deck", {0, 2.5f, 0}, {20, 1, 20});
+    Node& troop = Node::Create("Troop", &deck);
+    troop.SetPosition({0, 3, 0});
+    CapsuleCollider& capsule = troop.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.35f);
+    capsule.SetHeight(1.8f);
+    capsule.SetCenter({0, 0.9f, 0});
+    Rigidbody& body = troop.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    body.SetFreezeRotation(true);
+    body.SetSleepThreshold(body.mass() * 0.125f);
+    Node& hitbox = Node::Create("Hitbox", &troop);
+    CapsuleCollider& hit = hitbox.AddComponent<CapsuleCollider>();
+    hit.SetRadius(0.4f);
+    hit.SetHeight(2.4f);
+    hit.SetCenter({0, 1.2f, 0});
+    Step();
+
+    body.SetKinematic(false);
+    body.AddImpulse({0, 0, -1.4f * body.mass()});
+    for (int frame = 0; frame < 300 && !body.isSleeping(); ++frame)
+        Step();
+    EXPECT_TRUE(body.isSleeping());
+    EXPECT_NEAR(troop.position().x, 0, 0.01f) << "pushed sideways by its own hit box";
+    EXPECT_LT(troop.position().z, -0.2f);
+    EXPECT_NEAR(troop.position().y, 3, 0.05f);
+}
+
 struct Projectile : Component {
     Vec3 velocity{0};
     std::vector<std::string> hits;
