@@ -148,7 +148,9 @@ RAIDERS = {
                       range=9),
     "S4_AmbusherD": R(cls="Ambusher", atk=39, hp=190, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=6,
                       range=9),
-    "S4_AmbusherE": R(cls="Ambusher", atk=40, hp=205, df=3, crit=0.08, move=4.3, spd=0.45, acc=0.8, house=6,
+    # Its bomb stuns for 3 s, so it throws more slowly than that and hits harder: a faster thrower, or two of them
+    # together, would hold a team stunned for good.
+    "S4_AmbusherE": R(cls="Ambusher", atk=70, hp=205, df=3, crit=0.08, move=4.3, spd=0.2, acc=0.8, house=6,
                       range=9),
     "S4_BruteA": R(cls="Brute", atk=54, hp=520, df=6, crit=0.06, move=3.0, spd=0.55, house=12, aoe=1.6),
     "S4_CyclopRangeA": R(cls="CyclopRange", atk=56, hp=1300, df=9, crit=0.05, move=2.8, spd=0.4, acc=0.9, house=22,
