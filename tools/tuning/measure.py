@@ -6,7 +6,7 @@ what happens at that level when nobody touches the screen. The search walks each
 starting from the level that won the one before, so it needs few battles; at most four drivers run at once.
 
     measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--chapters 1 2]
-               [--difficulties Easy] [--jobs 4] [--resume LOG...] [--table-only]
+               [--difficulties Easy] [--jobs 4] [--resume LOG...] [--table-only] [--coarse]
 """
 
 import argparse
@@ -73,8 +73,9 @@ def run_drive(drive, commands, seed):
 
 
 class Measure:
-    def __init__(self, drive, commanders, top, seed):
+    def __init__(self, drive, commanders, top, seed, coarse=False):
         self.drive, self.commanders, self.top, self.seed = drive, commanders, top, seed
+        self.coarse = coarse
 
     def lineup(self, level):
         return "lineup " + " ".join(f"{name}:{level}" for name in self.commanders)
@@ -137,14 +138,15 @@ class Measure:
                 if high == self.top:
                     return Row(chapter, level, difficulty, None, battles=len(tried), untouched="-")
                 low, high = high, min(self.top, high * 2)
-        while high - low > 1:
+        # A coarse search, enough to tune by, stops within a fifth of the answer and leaves the untouched battle out.
+        while high - low > 1 and not (self.coarse and high <= 1.2 * low):
             middle = (low + high) // 2
             if wins(middle):
                 high = middle
             else:
                 low = middle
         best = tried[high]
-        untouched = self.untouched(chapter, level, difficulty, high)
+        untouched = "-" if self.coarse else self.untouched(chapter, level, difficulty, high)
         return Row(chapter, level, difficulty, high, best.seconds, best.stars, untouched, len(tried) + 1)
 
 
@@ -327,10 +329,12 @@ def main():
     parser.add_argument("--resume", nargs="*", default=[],
                         help="the standard error of runs that stopped part-way: their rows are kept")
     parser.add_argument("--table-only", action="store_true", help="write the table from --resume and play nothing")
+    parser.add_argument("--coarse", action="store_true",
+                        help="search only to within a fifth, without the untouched battle: enough to calibrate by")
     arguments = parser.parse_args()
     only = {tuple(int(n) for n in item.split("-")) for item in arguments.only} if arguments.only else None
     commanders, top = start_commanders(), max_lineup_level()
-    measure = Measure(arguments.drive, commanders, top, arguments.seed)
+    measure = Measure(arguments.drive, commanders, top, arguments.seed, arguments.coarse)
     chains = [(c, d) for c in arguments.chapters for d in arguments.difficulties]
     measured = {}
     for log in arguments.resume:

@@ -58,9 +58,14 @@ def progress(chapter, level):
     return sum(LEVELS[c] for c in range(1, chapter)) + level - 1
 
 
+# The level of the ordinary raiders of each level, by chapter and difficulty (elites come one above, bosses two). It is
+# what the difficulty curve is tuned by: tools/tuning/calibrate.py sets it from what the lineup was measured to need,
+# and it may be edited by hand.
+RAIDER_LEVELS = json.loads((Path(__file__).resolve().parent / "raider_levels.json").read_text())
+
+
 def raider_level(chapter, level, difficulty):
-    easy = 1 + round(progress(chapter, level) * 0.9)
-    return easy + [0, 6 + 2 * chapter, 12 + 4 * chapter][difficulty]
+    return RAIDER_LEVELS[str(chapter)][DIFFICULTIES[difficulty]][level - 1]
 
 
 def house_health(chapter, level):
@@ -77,21 +82,33 @@ def write_house_health(content, chapter, level):
     path.write_text("\n".join(lines) + "\n")
 
 
+# What a battle holds, in ordinary raiders: at the lowest lineup that wins, a team takes some 4 s a raider and a wave
+# some 20 s more for the boats' run in and the landing, and a battle lasts one to four minutes. The further the level
+# and the harder, the more come; their level carries the rest of the climb. An elite or a boss takes the place of
+# several, for its health.
+RAIDERS_FIRST, RAIDERS_LAST = 10, 20
+RAIDERS_PER_DIFFICULTY = 3
+ELITE_SHARE, BOSS_SHARE = 5, 8
+FEWEST_RAIDERS = 6
+
+
+def raider_budget(chapter, level, difficulty):
+    p = progress(chapter, level)
+    last = progress(4, LEVELS[4])
+    return round(RAIDERS_FIRST + (RAIDERS_LAST - RAIDERS_FIRST) * p / last) + RAIDERS_PER_DIFFICULTY * difficulty
+
+
 def level_rows(chapter, level, difficulty, docks):
     count = LEVELS[chapter]
-    p = progress(chapter, level)
     kinds = [kind for kind, first in ROSTER[chapter] if first <= level]
     newest = max(ROSTER[chapter], key=lambda entry: entry[1] if entry[1] <= level else -1)[0]
-    # Four waves at most: with the boats' run in, the landing and the fight, a wave takes some 40 s even against a
-    # lineup far above it, and a battle lasts one to four minutes. Later chapters climb by the raiders' level.
-    waves = min(4, 3 + (level - 1) * 2 // count + (1 if difficulty == 2 else 0))
-    if chapter == 1 and level <= 3:
-        waves = 3 + (1 if difficulty == 2 else 0)
+    # Three waves; Hard brings a fourth in the second half of a chapter.
+    waves = 3 + (1 if difficulty == 2 and (level > count // 2 or (chapter == 1 and level <= 3)) else 0)
     boss_level = level == count
     elite_level = level in ELITES[chapter][0]
     level_of = raider_level(chapter, level, difficulty)
-    speed = 4 + 0.25 * chapter
-    boats = []  # (wave, kind, quantity)
+    speed = 5.5 + 0.25 * chapter
+    boats = []  # (wave, kind, quantity), the quantities of ordinary crews set below
     for wave in range(1, waves + 1):
         size = min(docks, 1 + (wave + difficulty + (3 * level) // count) // 3)
         if chapter == 1 and level <= 2:
@@ -99,19 +116,14 @@ def level_rows(chapter, level, difficulty, docks):
         for boat in range(size):
             # The newest kind leads the level's waves; the others take turns.
             kind = newest if (boat + wave) % 3 == 0 or len(kinds) == 1 else kinds[(boat * 5 + wave * 3 + level) % len(kinds)]
-            # Raiders grow in number slowly, and not at all after the second chapter: their level carries the climb.
-            # Against a crowd of torch throwers a house falls before any team can reach them all.
-            quantity = 2 + min(10, min(2, p // 10) + wave // 2 + difficulty + boat % 2)
-            if chapter == 1 and level <= 3 and difficulty == 0:
-                # The first lessons: two raiders a boat, three in the last wave.
-                quantity = 2 + (1 if wave >= 3 else 0)
-            boats.append([wave, kind, min(12, quantity)])
+            boats.append([wave, kind, 0])
         if elite_level and wave == (waves + 1) // 2 + (1 if waves > 2 else 0):
             elites = ELITES[chapter][1]
             boats.append([wave, elites[level % len(elites)], 1 + (1 if difficulty == 2 else 0)])
         if boss_level and wave == waves:
             for i, boss in enumerate(BOSSES[chapter]):
                 boats.append([wave, boss, 1 + (1 if difficulty == 2 and chapter == 4 else 0)])
+    share_crews(boats, chapter, level, difficulty)
     allow = min(240, 60 + 30 * waves + 4 * len(boats))
     rows = []
     previous_wave = 0
@@ -125,6 +137,26 @@ def level_rows(chapter, level, difficulty, docks):
         rows.append([level, DIFFICULTIES[difficulty], allow, wave, delay, wait, path,
                      round(speed + (index % 3) * 0.25, 2), kind, level_here, quantity])
     return rows
+
+
+def share_crews(boats, chapter, level, difficulty):
+    """Shares the level's raiders among its ordinary boats, the later waves getting more, 1 to 12 a boat."""
+    if chapter == 1 and level <= 3 and difficulty == 0:
+        # The first lessons: two raiders a boat, three in the last wave.
+        for boat in boats:
+            boat[2] = 2 + (1 if boat[0] >= 3 else 0)
+        return
+    crews = [boat for boat in boats if not boat[1].startswith(("E", "B"))]
+    leaders = sum(boat[2] * (BOSS_SHARE if boat[1].startswith("B") else ELITE_SHARE)
+                  for boat in boats if boat[1].startswith(("E", "B")))
+    budget = max(FEWEST_RAIDERS, raider_budget(chapter, level, difficulty) - leaders)
+    weights = [boat[0] + 1 for boat in crews]
+    given = 0
+    for index, boat in enumerate(crews):
+        # What the boats so far should carry between them, rounded, less what they were given.
+        share = round(budget * sum(weights[:index + 1]) / sum(weights)) - given
+        boat[2] = max(1, min(12, share))
+        given += boat[2]
 
 
 def item(kind, amount):
