@@ -82,14 +82,14 @@ def write_house_health(content, chapter, level):
     path.write_text("\n".join(lines) + "\n")
 
 
-# What a battle holds, in ordinary raiders: at the lowest lineup that wins, a team takes some 4 s a raider and a wave
-# some 20 s more for the boats' run in and the landing, and a battle lasts one to four minutes. The further the level
-# and the harder, the more come; their level carries the rest of the climb. An elite or a boss takes the place of
-# several, for its health.
-RAIDERS_FIRST, RAIDERS_LAST = 10, 20
-RAIDERS_PER_DIFFICULTY = 3
-ELITE_SHARE, BOSS_SHARE = 5, 8
-FEWEST_RAIDERS = 6
+# What a battle holds, in ordinary raiders: at the lowest lineup that wins, the teams take some 10 s a raider and a
+# wave some 20 s more for the boats' run in and the landing, and a battle lasts one to four minutes. The further the
+# level and the harder, the more come; their level carries the rest of the climb. An elite or a boss takes the place
+# of several, for its health.
+RAIDERS_FIRST, RAIDERS_LAST = 8, 16
+RAIDERS_PER_DIFFICULTY = 2
+ELITE_SHARE, BOSS_SHARE = 4, 6
+FEWEST_RAIDERS = 5
 
 
 def raider_budget(chapter, level, difficulty):
