@@ -10,7 +10,10 @@ them. A lineup that won at level 1 tells only that the level is at most that har
 level only that it is at least that hard; the first is raised by no more than the curve asks, the second is taken as a
 quarter harder than it was known to be.
 
-    calibrate.py LOG... [--write] [--chapters 1 2] [--difficulties Easy]
+    calibrate.py LOG[=LEVELS]... [--write] [--chapters 1 2] [--difficulties Easy]
+
+Given two runs at different raider levels, a level's own measured slope replaces the assumption that the lineup's
+strength must grow as fast as the raiders'.
 """
 
 import argparse
@@ -56,42 +59,68 @@ def aim(chapter, level, difficulty):
     return max(1, round(easy * times + plus))
 
 
-def proposal(row, raider, commander, attacker):
-    """The raider level that would make the lineup need the curve's level, from one measured row."""
+def exact(row):
+    """Whether a row names the edge itself: won at some lineup above the lowest."""
+    return row.lineup is not None and row.lineup > 1
+
+
+def slope_of(points, commander, attacker):
+    """How much the lineup's strength must grow for each step of the raiders', from the two newest runs that found an
+    edge at different raider levels; 1 (as much) without them."""
+    found = [(raider, row) for raider, row in points if exact(row)]
+    if len(found) < 2 or found[-1][0] == found[-2][0]:
+        return 1
+    (before, old), (after, new) = found[-2], found[-1]
+    slope = math.log(commander[new.lineup] / commander[old.lineup]) / math.log(attacker[after] / attacker[before])
+    return min(2.0, max(0.5, slope)) if slope > 0 else 1
+
+
+def proposal(points, commander, attacker, target):
+    """The raider level that would make the lineup need `target`, from the level's measured runs (raider level and
+    row, oldest first): the newest that found the edge, else the newest."""
     top = len(commander) - 1
-    target = aim(row.chapter, row.level, row.difficulty)
+    raider, row = next(((r, w) for r, w in reversed(points) if exact(w)), points[-1])
     if row.lineup is None:
-        factor = commander[top] / attacker[raider] * UNKNOWN_HARDER
+        needed = commander[top] * UNKNOWN_HARDER
     else:
-        factor = commander[row.lineup] / attacker[raider]
-    wanted = commander[min(target, top)] / factor
+        needed = commander[row.lineup]
+    wanted = attacker[raider] * (commander[min(target, top)] / needed) ** (1 / slope_of(points, commander, attacker))
     level = min(range(1, len(attacker)), key=lambda r: abs(attacker[r] - wanted))
     if row.lineup == 1:
         # Won at the lowest lineup: no easier than that, so never lowered.
         level = max(level, raider)
-    return level, target
+    return level
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("logs", nargs="+", help="the standard error of measure.py runs")
+    parser.add_argument("runs", nargs="+", metavar="LOG[=LEVELS]",
+                        help="the standard error of measure.py runs, oldest first, each with the raider levels that it "
+                             "was measured at (a copy of " + RAIDER_LEVELS.name + "; today's file when left out)")
     parser.add_argument("--write", action="store_true", help="write the new levels into " + RAIDER_LEVELS.name)
     parser.add_argument("--chapters", nargs="*", type=int, default=list(LEVELS))
     parser.add_argument("--difficulties", nargs="*", choices=DIFFICULTIES, default=DIFFICULTIES)
     arguments = parser.parse_args()
-    measured = {}
-    for log in arguments.logs:
-        for chain, rows in read_progress(log).items():
-            measured.setdefault(chain, {}).update(rows)
     levels = json.loads(RAIDER_LEVELS.read_text())
+    points = {}  # (chapter, difficulty, level) -> [(raider level, row)], oldest first
+    for run in arguments.runs:
+        log, _, at = run.partition("=")
+        measured_at = json.loads(Path(at).read_text()) if at else levels
+        for (chapter, difficulty), rows in read_progress(log).items():
+            for number, row in rows.items():
+                raider = measured_at[str(chapter)][difficulty][number - 1]
+                points.setdefault((chapter, difficulty, number), []).append((raider, row))
     commander, attacker = read_growth("commander_level.csv"), read_growth("attacker_level.csv")
     print("level difficulty raiders needed aim new")
     for chapter in arguments.chapters:
         for difficulty in arguments.difficulties:
-            for number, row in sorted(measured.get((chapter, difficulty), {}).items()):
-                current = levels[str(chapter)][difficulty][number - 1]
-                new, target = proposal(row, current, commander, attacker)
-                print(f"{chapter}-{number} {difficulty} {current} {row.lineup} {target} {new}")
+            for number in range(1, LEVELS[chapter] + 1):
+                if (chapter, difficulty, number) not in points:
+                    continue
+                runs = points[(chapter, difficulty, number)]
+                target = aim(chapter, number, difficulty)
+                new = proposal(runs, commander, attacker, target)
+                print(f"{chapter}-{number} {difficulty} {runs[-1][0]} {runs[-1][1].lineup} {target} {new}")
                 levels[str(chapter)][difficulty][number - 1] = new
     if arguments.write:
         write_levels(levels)
