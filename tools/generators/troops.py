@@ -177,6 +177,9 @@ RAIDERS = {
 # should hold a chapter-1 level.
 RAIDER_ATTACK = 0.75
 RAIDER_HEALTH = 0.85
+# Every troop's attack, against every troop's health: how fast a fight goes, whoever wins it. At 1 a lineup that only
+# just holds a level fights on for five to eight minutes.
+FIGHT_PACE = 1.5
 
 BOSSES = {"E1_BruteA", "B1_DualWielderA", "E2_BruteArcherA", "B2_BruteArcherA", "E3_BruteA", "B3_BruteA",
           "BD_BruteA", "BD_BruteB", "BD_BruteC"}
@@ -333,7 +336,7 @@ STAT_HEADER = ["Name", "a", "ATK", "ATK House", "HP", "DEF", "Crit rate", "Crit 
 def commander_stats(cls, rarity, lean):
     base, scale = COMMANDER_CLASS[cls], RARITY_SCALE[rarity]
     atk, hp, df, crit, spd, move = lean
-    return dict(atk=round(base["atk"] * scale * atk, 1), hp=round(base["hp"] * scale * hp),
+    return dict(atk=round(base["atk"] * scale * atk * FIGHT_PACE, 1), hp=round(base["hp"] * scale * hp),
                 df=round(base["df"] * scale * df, 1), crit=round(base["crit"] * crit, 3), critdmg=base["critdmg"],
                 resrate=base["resrate"], res=base["res"], move=round(base["move"] * move, 2),
                 atkspd=round(base["atkspd"] * spd, 2), acc=base["acc"], rage=base["rage"])
@@ -356,7 +359,7 @@ def stat_tables():
         reach = r.get("range", RAIDER_CLASS[r["cls"]].get("reach", 1.8))
         critdmg = 1.5 if aid in BOSSES else 1.3
         res = (0.2, 0.3) if aid in BOSSES else (0.0, 0.0)
-        raiders.append([aid, 1.0, round(r["atk"] * RAIDER_ATTACK, 1), r["house"], round(r["hp"] * RAIDER_HEALTH),
+        raiders.append([aid, 1.0, round(r["atk"] * RAIDER_ATTACK * FIGHT_PACE, 1), r["house"], round(r["hp"] * RAIDER_HEALTH),
                         r["df"], r["crit"], critdmg, res[0], res[1],
                         r["move"], r["spd"], reach, r.get("acc", 1.0), r.get("rage", 0)])
     write_csv(TABLES / "troops/commander_stat.csv", STAT_HEADER, commanders)
