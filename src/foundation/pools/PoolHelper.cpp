@@ -1,6 +1,7 @@
 #include "foundation/pools/PoolHelper.h"
 
 #include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
 
 namespace ostrabay::PoolHelper {
 
@@ -9,6 +10,17 @@ namespace {
 struct Settings {
     Ref<AssetLoader> loader;
 };
+
+// A template that is taken from its pool carries its pool's component from the start, so that taking it later adds
+// nothing to the templates that are kept.
+void MakePoolable(Node& poolTemplate) {
+    poolTemplate.GetOrAddComponent<Poolable>();
+}
+
+Task<> MakePoolableOnceLoaded(Task<Ref<Node>> load) {
+    if (Node* loaded = (co_await load).get())
+        MakePoolable(*loaded);
+}
 
 } // namespace
 
@@ -22,8 +34,12 @@ AssetLoader* assetLoader() {
 
 void Preload(const TemplateKey& key) {
     AssetLoader* loader = assetLoader();
-    if (key && loader && !loader->GetInstantAsset(key))
-        loader->GetAsset(key);
+    if (!key || !loader)
+        return;
+    if (Node* loaded = loader->GetInstantAsset(key))
+        MakePoolable(*loaded);
+    else
+        MakePoolableOnceLoaded(loader->GetAsset(key));
 }
 
 } // namespace ostrabay::PoolHelper

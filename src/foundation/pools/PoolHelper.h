@@ -15,7 +15,9 @@ T* GetPoolableObject(Node& poolTemplate) {
     return Poolable::TryGetPoolable(poolTemplate).GetComponent<T>();
 }
 
-// Starts loading a template that is not loaded yet, so that it is there when it is taken by key.
+// Starts loading a template that is not loaded yet, so that it is there when it is taken from its pool by key, and
+// makes it poolable once it is there. Effect templates are plain particle content: this is where they become poolable,
+// once, rather than at their first play in some later battle.
 void Preload(const TemplateKey& key);
 
 // The template must have been loaded before; null when it is not.
@@ -26,11 +28,10 @@ T* GetPoolableObject(const TemplateKey& key) {
     return poolTemplate ? GetPoolableObject<T>(*poolTemplate) : nullptr;
 }
 
-// An effect instance, with its effect component added when the template has none. Effect templates are plain
-// particle content: they are made poolable when first played, so that their instances are reused.
+// An effect instance, with its effect component added when the template has none. The template was made poolable
+// when it was preloaded.
 template <class TEffect>
 TEffect& GetFXFromPool(Node& fxTemplate) {
-    fxTemplate.GetOrAddComponent<Poolable>();
     return Poolable::TryGetPoolable(fxTemplate).GetOrAddComponent<TEffect>();
 }
 

@@ -29,14 +29,18 @@ TEST_F(EffectsTest, WeatherCoversTheIsland) {
 }
 
 TEST_F(EffectsTest, APooledEffectPlaysAtItsPlaceAndReturnsOnce) {
-    Content::Put("effects/test/Puff.xml", "<node><Poolable/><ParticleSystem burst='3' rate='0' duration='0.1' "
-                                          "lifetime='0.2 0.2'/></node>");
+    // Plain particle content, as the game's effects are: preloading makes it poolable, so that no play changes it.
+    Content::Put("effects/test/Puff.xml",
+                 "<node><ParticleSystem burst='3' rate='0' duration='0.1' lifetime='0.2 0.2'/></node>");
     Node::Create("Pools").AddComponent<PoolManager>();
     AssetLoader loader;
     PoolHelper::UseAssetLoader(&loader);
-    const Task<Ref<Node>> loaded = loader.GetAsset("effects/test/Puff");
-    Step();
-    ASSERT_TRUE(loaded.isDone());
+    PoolHelper::Preload("effects/test/Puff");
+    Step(2);
+    Node* puff = loader.GetInstantAsset("effects/test/Puff");
+    ASSERT_TRUE(puff);
+    EXPECT_NE(puff->GetComponent<Poolable>(), nullptr);
+    const size_t templateParts = puff->GetComponents<Component>().size();
     FakeUnit& troop = FakeUnit::Create({2, 0, 3}, SideID::Defense);
     EffectUnitConfig config;
     config._template = "effects/test/Puff";
@@ -56,6 +60,15 @@ TEST_F(EffectsTest, APooledEffectPlaysAtItsPlaceAndReturnsOnce) {
     unit->OnParticlesStopped();
     EXPECT_NE(EffectHelper::PlayVFX(config, Vec3(0)), EffectHelper::PlayVFX(config, Vec3(0)));
     EXPECT_EQ(EffectHelper::PlayVFX({}, Vec3(0)), nullptr);
+    EXPECT_EQ(puff->GetComponents<Component>().size(), templateParts);
+    // Once the pool holds enough, playing and parking again leaves every count where it was.
+    RunFor(0.5);
+    const int live = Object::liveCount();
+    EffectHelper::PlayVFX(config, Vec3(0));
+    EffectHelper::PlayVFX(config, Vec3(0));
+    RunFor(0.5);
+    EXPECT_EQ(Object::liveCount(), live);
+    EXPECT_TRUE(log.TakeErrors().empty());
     PoolHelper::UseAssetLoader(nullptr);
 }
 

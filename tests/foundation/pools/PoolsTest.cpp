@@ -138,6 +138,34 @@ TEST_F(PoolsTest, TemplatesByKeyComeFromTheLoadedAssets) {
     EXPECT_TRUE(spark->node().activeInHierarchy());
 }
 
+TEST_F(PoolsTest, APreloadedTemplateIsPoolableBeforeItIsFirstTaken) {
+    Content::Put("fx/Plain.xml", R"(<node component="Spark"/>)");
+    Content::Put("fx/Early.xml", R"(<node component="Spark"/>)");
+    AssetLoader loader;
+    PoolHelper::UseAssetLoader(&loader);
+    PoolHelper::Preload(TemplateKey("fx/Plain"));
+    // One already loaded by other means is made poolable at once, and preloading again adds nothing.
+    loader.GetAsset("fx/Early");
+    Step(2);
+    PoolHelper::Preload(TemplateKey("fx/Early"));
+    PoolHelper::Preload(TemplateKey("fx/Plain"));
+    for (const char* key : {"fx/Plain", "fx/Early"}) {
+        Node* loaded = loader.GetInstantAsset(TemplateKey(key));
+        ASSERT_NE(loaded, nullptr) << key;
+        EXPECT_EQ(loaded->GetComponents<Poolable>().size(), 1u) << key;
+    }
+    // Taken and given back twice, it leaves every count as once did.
+    Node& plain = *loader.GetInstantAsset(TemplateKey("fx/Plain"));
+    PoolHelper::TryPool(PoolHelper::GetFXFromPool<Spark>(plain).node());
+    Step();
+    const int live = Object::liveCount();
+    PoolHelper::TryPool(PoolHelper::GetFXFromPool<Spark>(plain).node());
+    Step();
+    EXPECT_EQ(Object::liveCount(), live);
+    EXPECT_TRUE(log.TakeErrors().empty());
+    PoolHelper::UseAssetLoader(nullptr);
+}
+
 TEST_F(PoolsTest, ASecondSingletonDestroysItself) {
     Keeper& first = Node::Create("a").AddComponent<Keeper>();
     Keeper& second = Node::Create("b").AddComponent<Keeper>();
