@@ -220,7 +220,7 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
 }
 
 // A simple player: hurt teams recover in free houses, the others meet the crews, one crew after another, from the
-// free areas nearest them.
+// free areas nearest them; a team with a raider within its reach stays on its area until that fight is over.
 class Autoplayer {
 public:
     explicit Autoplayer(Battlefield& field) : _field(field) {}
@@ -348,10 +348,23 @@ private:
         return true;
     }
 
+    // Whether a raider ashore stands within the team's reach of its area. The team fights it there before it goes
+    // anywhere else: sent on to each new crew it is given, it would run between them and fight none.
+    bool Engaged(const DefenseTeam& team, float reach) const {
+        const GatherArea* held = team.gatherArea();
+        if (!held || reach <= 0)
+            return false;
+        for (Troop* raider : _field.attackSide()->Troops())
+            if (raider->IsTargetable() && !raider->IsOnBoat() &&
+                Reach(held->center(), raider->Position()) < reach * reach)
+                return true;
+        return false;
+    }
+
     void Move(DefenseTeam& team, Island& island, Vec3 fight, std::vector<GatherArea*>& taken) {
         const GatherArea* held = team.gatherArea();
         const float stay = StandReach(team);
-        if (held && stay > 0 && Reach(held->center(), fight) < stay * stay) {
+        if (held && stay > 0 && (Reach(held->center(), fight) < stay * stay || Engaged(team, stay))) {
             taken.push_back(team.gatherArea());
             return;
         }
