@@ -89,10 +89,32 @@ int AreaIndex(const std::vector<GatherArea*>& areas, const GatherArea* area) {
     return found == areas.end() ? -1 : static_cast<int>(found - areas.begin());
 }
 
+// The ray that the battle input casts from a touch on this point of the island.
+std::optional<Ray> TapRay(Vec3 world) {
+    const Camera* camera = BattleCamera();
+    if (!camera)
+        return std::nullopt;
+    return camera->ScreenPointToRay(Vec2(camera->WorldToScreenPoint(world)));
+}
+
 // The tap that the battle input makes of a touch on this point of the island.
 void TapWorld(Battlefield& field, Vec3 world) {
-    if (const Camera* camera = BattleCamera())
-        field.OnUserTap(camera->ScreenPointToRay(Vec2(camera->WorldToScreenPoint(world))));
+    if (const std::optional<Ray> ray = TapRay(world))
+        field.OnUserTap(*ray);
+}
+
+// A point of the area that a tap picks: its middle, or else the first of a few points over it that no nearer area
+// hides. An area at the foot of a terrace lies partly behind the terrace's edge, whose own area a tap on its middle
+// would pick. None when the whole area is hidden.
+std::optional<Vec3> TapPointOf(GatherArea& area) {
+    constexpr float Step = 1.5f; // Metres from the middle: a tap picks within a metre of its ray, on a 5 m tile.
+    for (const Vec2& offset : {Vec2(0, 0), Vec2(Step, 0), Vec2(-Step, 0), Vec2(0, Step), Vec2(0, -Step),
+                               Vec2(Step, Step), Vec2(Step, -Step), Vec2(-Step, Step), Vec2(-Step, -Step)}) {
+        const Vec3 point = area.center() + Vec3(offset.x, 0, offset.y);
+        if (const std::optional<Ray> ray = TapRay(point); ray && Battlefield::AreaUnderTap(*ray) == &area)
+            return point;
+    }
+    return std::nullopt;
 }
 
 void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
@@ -198,7 +220,7 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
 }
 
 // A simple player: hurt teams recover in free houses, the others meet the crews, one crew after another, from the
-// free areas nearest them.
+// free areas nearest them; a team with a raider within its reach stays on its area until that fight is over.
 class Autoplayer {
 public:
     explicit Autoplayer(Battlefield& field) : _field(field) {}
@@ -326,28 +348,53 @@ private:
         return true;
     }
 
+    // Whether a raider ashore stands within the team's reach of its area. The team fights it there before it goes
+    // anywhere else: sent on to each new crew it is given, it would run between them and fight none.
+    bool Engaged(const DefenseTeam& team, float reach) const {
+        const GatherArea* held = team.gatherArea();
+        if (!held || reach <= 0)
+            return false;
+        for (Troop* raider : _field.attackSide()->Troops())
+            if (raider->IsTargetable() && !raider->IsOnBoat() &&
+                Reach(held->center(), raider->Position()) < reach * reach)
+                return true;
+        return false;
+    }
+
     void Move(DefenseTeam& team, Island& island, Vec3 fight, std::vector<GatherArea*>& taken) {
         const GatherArea* held = team.gatherArea();
         const float stay = StandReach(team);
-        if (held && stay > 0 && Reach(held->center(), fight) < stay * stay) {
+        if (held && stay > 0 && (Reach(held->center(), fight) < stay * stay || Engaged(team, stay))) {
             taken.push_back(team.gatherArea());
             return;
         }
-        GatherArea* best = nullptr;
-        float bestDistance = std::numeric_limits<float>::max();
+        // The free areas nearer the fight than the team's own, nearest first; the first that a tap can pick.
+        std::vector<std::pair<float, GatherArea*>> nearer;
+        const float heldDistance = held ? Reach(held->center(), fight) : std::numeric_limits<float>::max();
         for (GatherArea* area : island.GatherAreas()) {
             if (!area->isEmpty() || std::find(taken.begin(), taken.end(), area) != taken.end())
                 continue;
-            if (const float distance = Reach(area->center(), fight); distance < bestDistance) {
-                best = area;
-                bestDistance = distance;
-            }
+            if (const float distance = Reach(area->center(), fight); distance < heldDistance)
+                nearer.emplace_back(distance, area);
         }
-        if (!best || (held && Reach(held->center(), fight) <= bestDistance))
+        std::sort(nearer.begin(), nearer.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (nearer.empty())
             return;
-        taken.push_back(best);
+        // Selecting the team shows the areas, and only a shown area takes a tap.
         _field.DoSelectTeam(&team);
-        TapWorld(_field, best->center());
+        GatherArea* best = nullptr;
+        std::optional<Vec3> tapAt;
+        for (const auto& [distance, area] : nearer)
+            if ((tapAt = TapPointOf(*area))) {
+                best = area;
+                break;
+            }
+        if (!best) {
+            _field.UnSelectTeam();
+            return;
+        }
+        taken.push_back(best);
+        TapWorld(_field, *tapAt);
         _nextMove[team.teamID()] = Time::time() + MoveCooldown;
     }
 

@@ -557,13 +557,17 @@ void Battlefield::OnTapNothing() {
     EnterTroopMode(*team);
 }
 
+GatherArea* Battlefield::AreaUnderTap(Ray ray) {
+    const auto hit = Physics::SphereCast(ray, PickRadius, _rayMaxDistance, LayerHelper::defaultMask);
+    return hit && hit->collider ? ColliderHelper::GetGatherArea(*hit->collider) : nullptr;
+}
+
 void Battlefield::OnTapTroop() {
-    if (PhysicCast(LayerHelper::defaultMask, PickRadius) && _hit->collider)
-        if (GatherArea* area = ColliderHelper::GetGatherArea(*_hit->collider); area && _selectTeam) {
-            _selectTeam->GatherTo(area);
-            if (const GameConfig* config = Config())
-                PlayBattleSound(config->Audio().Sound().Battle().AreaSelect());
-        }
+    if (GatherArea* area = AreaUnderTap(_ray); area && _selectTeam) {
+        _selectTeam->GatherTo(area);
+        if (const GameConfig* config = Config())
+            PlayBattleSound(config->Audio().Sound().Battle().AreaSelect());
+    }
     UnSelectTeam();
 }
 

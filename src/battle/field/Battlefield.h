@@ -95,6 +95,9 @@ public:
     void TurnTimescaleAffect(TimescaleService::AffectID affectID, bool isOn);
     // A cast along the last tap ray: a sphere cast of radius `thick`, or a ray cast when it is 0.
     bool PhysicCast(LayerMask layerMask, float thick);
+    // The area that a tap along this ray sends the selected team to, or null: the first area that the ray meets,
+    // whatever ground hides it.
+    static GatherArea* AreaUnderTap(Ray ray);
     // Developer hook: the selected team's commander, or every other member, kills itself.
     void RequestDebugKillTroop(bool commanderOrTroop);
 

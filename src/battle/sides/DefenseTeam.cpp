@@ -287,6 +287,10 @@ Task<> DefenseTeam::RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, 
     // their turn, to be left hidden in a house that no longer holds the team.
     std::vector<const Troop*> letOut;
     for (int i = 0; i < teamCount; ++i) {
+        // A commander who falls at the door ends the team: the house adds no soldier to what is left of it, who
+        // would hold the team alive in the next house for ever with no commander to start a recovery.
+        if (!_commander || !_commander->IsAlive())
+            break;
         Troop* next = nullptr;
         for (Troop* troop : Troops())
             if (troop->IsAlive() && std::ranges::find(letOut, troop) == letOut.end()) {

@@ -186,6 +186,21 @@ TEST_F(DefenseTeamRecoveryTest, ASoldierWhoDiesAtTheDoorKeepsNoOneElseInside) {
     ExpectGathered(team);
 }
 
+TEST_F(DefenseTeamRecoveryTest, ACommanderWhoFallsAtTheDoorEndsTheRecovery) {
+    DefenseTeam& team = Deploy(5);
+    Kill(*Soldiers(team)[0]);
+    Kill(*Soldiers(team)[0]);
+    House& house = RetreatAll(team);
+    house.OnRecoverDone(HouseRecoverID::HouseNormal);
+    RunFor(DefenseTeam::HouseExitSpacing + 0.02);
+    Kill(*team.Commander());
+    RunFor(6 * DefenseTeam::HouseExitSpacing);
+    EXPECT_EQ(made, 0) << "the house added soldiers to a team with no commander";
+    for (Troop* troop : team.Troops())
+        EXPECT_EQ(Orders(*troop).suicides, 1) << troop->node().name();
+    EXPECT_TRUE(house.availableForRecover()) << "the house is released";
+}
+
 TEST_F(DefenseTeamRecoveryTest, AFallenHouseLetsOutOnlyWhatItReturnsWithTheCommander) {
     DefenseTeam& team = Deploy(6);
     House& house = RetreatAll(team);

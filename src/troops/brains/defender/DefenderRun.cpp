@@ -123,6 +123,14 @@ void DefenderRun::OnUpdate(bool allowHeavyTask) {
             OnHouseReached();
             return;
         }
+        // Jammed among its team at the door, it goes in from where it stands: a commander left outside would keep
+        // its team from recovering for ever.
+        if (allowHeavyTask && house && !_houseReached && me.agentHandler().isStucking() &&
+            glm::distance(me.Position(), door ? door->Position() : house->position()) <= StuckAtDoorDistance) {
+            me.RequestStopAgent(troopKey());
+            OnHouseReached();
+            return;
+        }
         break;
     }
     case Backward:

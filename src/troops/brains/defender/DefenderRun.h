@@ -17,6 +17,8 @@ public:
     enum SubState { Gather = 0, Enemy = 1, House = 2, Backward = 3 };
 
     static constexpr float TooFarFromHomeHeight = 2; // Metres above or below the area's centre that end a chase.
+    // Metres from its house's door within which a defender that its agent reports stuck goes in from where it stands.
+    static constexpr float StuckAtDoorDistance = 3;
 
     void OnReachDestination();
     Attacker* targetEnemy() const;

@@ -215,6 +215,30 @@ TEST_F(DefenderBrainTest, ACommanderArrivingOutsideTheDoorBoxStillStartsTheRecov
     EXPECT_TRUE(house.isRecovering());
 }
 
+// Its agent reports it stuck after 3 s; only near the door does that count as going in.
+TEST_F(DefenderBrainTest, ADefenderStuckNearItsHousesDoorGoesInAndOneStuckFarOffDoesNot) {
+    House& house = Node::Create("House").AddComponent<House>();
+    house.node().SetPosition({-5, 0, 0});
+    Node& doorNode = Node::Create("Door", &house.node());
+    doorNode.SetPosition({-5, 0, 0});
+    auto& door = doorNode.AddComponent<HouseDoor>();
+    door.SetCollider(&Node::Create("Box", &doorNode).AddComponent<BoxCollider>());
+    door.Setup();
+    house.AddDoor(door);
+    for (const float from : {DefenderRun::StuckAtDoorDistance - 0.5f, DefenderRun::StuckAtDoorDistance + 4}) {
+        TestDefender& defender = SpawnDefender({-5 - from, 0, 0});
+        defender.Brain().CommandRetreatTo(house);
+        defender.node().GetComponent<NavMeshAgent>()->SetStopped(true);
+        RunFor(5);
+        const bool near = from < DefenderRun::StuckAtDoorDistance;
+        EXPECT_EQ(team.reachedHouses.size(), near ? 1u : 0u) << from << " m from the door";
+        EXPECT_EQ(defender.Brain().retreatOrdered(), !near) << from << " m from the door";
+        team.reachedHouses.clear();
+        defender.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(3);
+    }
+}
+
 TEST_F(DefenderBrainTest, AMeleeDefenderOnlyWatchesARaiderOnItsBoatButFightsOneAshore) {
     TestDefender& defender = SpawnDefender({-12.5f, 0, 0}, R"({"_defender": {"_idleAttackDelay": [0, 0]}})");
     Gather(defender);
