@@ -2,7 +2,7 @@
 # field.sh DRIVE: the battlefield by real taps. In 1-2, a card selects its team (time slows to a tenth and every
 # gather area lights), a tap on a free area walks the team there, the wheel zooms and a sideways drag turns the
 # island, the team recovers in a house and comes back out at full strength, and left alone a boat docks and its
-# raiders burn a house to a ruin. In 1-12 on Hard a fallen team is revived from its card, and the lost battle
+# raiders burn a house to a ruin. In 2-1 on Hard a fallen team is revived from its card, and the lost battle
 # replays from the start. Passes when every command answered ok and no error was logged from the first battle on.
 set -euo pipefail
 drive=$1
@@ -80,8 +80,15 @@ check(any(h["health"] == 0 for h in ruined["houses"]), f"no house burned down: {
 # A fallen team on Hard: its card offers a revive, which the strip pays for with a revive item.
 ask("grant Revive 0 1")
 ask("lineup SwordA:1 BowC:1 ShieldD:1")
-ask("battle 1 12 Hard")
-fallen = drive.wait_for(lambda f: f["deadTeams"] > 0, 90)
+ask("battle 2 1 Hard")
+# Sent into the fight by the autoplayer, a team at level 1 soon falls to raiders far above it.
+fallen = ask("field")
+for _ in range(60):
+    if fallen["deadTeams"] > 0 or fallen["state"] != "battle":
+        break
+    ask("autoplay 2")
+    fallen = ask("field")
+check(fallen["deadTeams"] > 0, f"no team fell: {fallen}")
 ask("tap Battle/reviveButton")
 check(ask("field")["timeScale"] == 0, "the revive strip did not pause the battle")
 ask("tap Battle/buttonRevive")
@@ -103,8 +110,8 @@ ask("grant Energy 0 30")
 ask("tap Lose/buttonReplay")
 ask("until Battle 60")
 again = ask("field")
-check(again["state"] == "battle" and again["wave"] == 0 and again["island"] == "islands/1-12",
-      f"the replay did not start 1-12 again: {again}")
+check(again["state"] == "battle" and again["wave"] == 0 and again["island"] == "islands/2-1",
+      f"the replay did not start 2-1 again: {again}")
 check(again["deadTeams"] == 0 and all(t["troops"] == t["full"] for t in again["teams"]),
       f"the replay began with hurt teams: {again['teams']}")
 check(all(h["health"] == h["max"] for h in again["houses"]), f"the replay began with burnt houses: {again['houses']}")
