@@ -178,7 +178,8 @@ RAIDERS = {
 RAIDER_ATTACK = 0.75
 RAIDER_HEALTH = 0.85
 # Every troop's attack, against every troop's health: how fast a fight goes, whoever wins it. At 1 a lineup that only
-# just holds a level fights on for five to eight minutes.
+# just holds a level fights on for five to eight minutes. Rage comes by the blow, so the meters shorten by as much,
+# and a battle holds as many skills as it would at 1.
 FIGHT_PACE = 1.5
 
 BOSSES = {"E1_BruteA", "B1_DualWielderA", "E2_BruteArcherA", "B2_BruteArcherA", "E3_BruteA", "B3_BruteA",
@@ -339,7 +340,7 @@ def commander_stats(cls, rarity, lean):
     return dict(atk=round(base["atk"] * scale * atk * FIGHT_PACE, 1), hp=round(base["hp"] * scale * hp),
                 df=round(base["df"] * scale * df, 1), crit=round(base["crit"] * crit, 3), critdmg=base["critdmg"],
                 resrate=base["resrate"], res=base["res"], move=round(base["move"] * move, 2),
-                atkspd=round(base["atkspd"] * spd, 2), acc=base["acc"], rage=base["rage"])
+                atkspd=round(base["atkspd"] * spd, 2), acc=base["acc"], rage=round(base["rage"] / FIGHT_PACE))
 
 
 def stat_tables():
@@ -361,7 +362,7 @@ def stat_tables():
         res = (0.2, 0.3) if aid in BOSSES else (0.0, 0.0)
         raiders.append([aid, 1.0, round(r["atk"] * RAIDER_ATTACK * FIGHT_PACE, 1), r["house"], round(r["hp"] * RAIDER_HEALTH),
                         r["df"], r["crit"], critdmg, res[0], res[1],
-                        r["move"], r["spd"], reach, r.get("acc", 1.0), r.get("rage", 0)])
+                        r["move"], r["spd"], reach, r.get("acc", 1.0), round(r.get("rage", 0) / FIGHT_PACE)])
     write_csv(TABLES / "troops/commander_stat.csv", STAT_HEADER, commanders)
     write_csv(TABLES / "troops/soldier_stat.csv", STAT_HEADER, soldiers)
     write_csv(TABLES / "troops/attacker_stat.csv", STAT_HEADER, raiders)

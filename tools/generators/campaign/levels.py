@@ -107,7 +107,8 @@ def level_rows(chapter, level, difficulty, docks):
     boss_level = level == count
     elite_level = level in ELITES[chapter][0]
     level_of = raider_level(chapter, level, difficulty)
-    speed = 5.5 + 0.25 * chapter
+    # The first lessons sail in slowly, so that a new player sees the boats come.
+    speed = 4.5 if chapter == 1 and level <= 3 else 5.5 + 0.25 * chapter
     boats = []  # (wave, kind, quantity), the quantities of ordinary crews set below
     for wave in range(1, waves + 1):
         size = min(docks, 1 + (wave + difficulty + (3 * level) // count) // 3)
@@ -142,9 +143,9 @@ def level_rows(chapter, level, difficulty, docks):
 def share_crews(boats, chapter, level, difficulty):
     """Shares the level's raiders among its ordinary boats, the later waves getting more, 1 to 12 a boat."""
     if chapter == 1 and level <= 3 and difficulty == 0:
-        # The first lessons: two raiders a boat, three in the last wave.
+        # The first lessons: four raiders a boat, five in the last wave, enough for every team to fill its meter.
         for boat in boats:
-            boat[2] = 2 + (1 if boat[0] >= 3 else 0)
+            boat[2] = 4 + (1 if boat[0] >= 3 else 0)
         return
     crews = [boat for boat in boats if not boat[1].startswith(("E", "B"))]
     leaders = sum(boat[2] * (BOSS_SHARE if boat[1].startswith("B") else ELITE_SHARE)
