@@ -25,6 +25,7 @@ NEW_PLAYER = [
     ("campaign_locked_level", "CampaignWindow", ["tap CampaignWindow/level[1]", "wait 0.6"],
      ["tap CampaignWindow/buttonClose"]),
     ("buy_energy", "BuyEnergyWindow", ["tap Home/buttonBuyEnergy"], []),
+    ("not_enough_gems", "NoticeYes", ["tap BuyEnergyWindow/buttonBuyGem"], ["tap NoticeYes/buttonNo"]),
     ("video_stand_in", "", ["tap BuyEnergyWindow/buttonBuyAds", "wait 1"], ["wait 8"]),
     ("", "Reward", [], ["tap Reward/buttonClose"]),
     ("", "BuyEnergyWindow", [], ["tap BuyEnergyWindow/buttonClose"]),
