@@ -50,7 +50,8 @@ NEW_PLAYER = [
 ]
 
 FIRST_BATTLE = [
-    ("battle", "Battle", ["battle 1 1 Easy", "wait 6"], []),
+    ("battle", "Battle", ["tap Home/buttonBattle", "until CampaignWindow", "wait 1", "tap CampaignWindow/buttonStart",
+                          "until Battle 30", "wait 6"], []),
     ("pause", "Pause", ["tap Battle/pauseBtn"], ["tap Pause/buttonResume"]),
     ("victory", "Win", ["autoplay 600", "until Win 10", "wait 4"], ["tap Win/buttonReturn", "until Home 30"]),
     ("home_after_win", "Home", ["wait 1"], []),
