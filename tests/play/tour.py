@@ -25,6 +25,7 @@ NEW_PLAYER = [
     ("campaign_locked_level", "CampaignWindow", ["tap CampaignWindow/level[1]", "wait 0.6"],
      ["tap CampaignWindow/buttonClose"]),
     ("buy_energy", "BuyEnergyWindow", ["tap Home/buttonBuyEnergy"], []),
+    ("not_enough_gems", "NoticeYes", ["tap BuyEnergyWindow/buttonBuyGem"], ["tap NoticeYes/buttonNo"]),
     ("video_stand_in", "", ["tap BuyEnergyWindow/buttonBuyAds", "wait 1"], ["wait 8"]),
     ("", "Reward", [], ["tap Reward/buttonClose"]),
     ("", "BuyEnergyWindow", [], ["tap BuyEnergyWindow/buttonClose"]),
@@ -49,7 +50,8 @@ NEW_PLAYER = [
 ]
 
 FIRST_BATTLE = [
-    ("battle", "Battle", ["battle 1 1 Easy", "wait 6"], []),
+    ("battle", "Battle", ["tap Home/buttonBattle", "until CampaignWindow", "wait 1", "tap CampaignWindow/buttonStart",
+                          "until Battle 30", "wait 6"], []),
     ("pause", "Pause", ["tap Battle/pauseBtn"], ["tap Pause/buttonResume"]),
     ("victory", "Win", ["autoplay 600", "until Win 10", "wait 4"], ["tap Win/buttonReturn", "until Home 30"]),
     ("home_after_win", "Home", ["wait 1"], []),

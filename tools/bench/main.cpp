@@ -152,7 +152,8 @@ Timings Fight(Driver& driver, int target, const Lengths& lengths, int& restarts)
     driver.WatchFrames([&](double milliseconds) {
         if (!melee) // the battle is being begun
             return;
-        if (frame++ >= lengths.warmFrames) {
+        // The autoplayer plays half a second at a time, so the frames past the measured ones are played but not timed.
+        if (frame++ >= lengths.warmFrames && static_cast<int>(timings.milliseconds.size()) < lengths.measureFrames) {
             timings.milliseconds.push_back(milliseconds);
             troops += melee->Living();
         }
