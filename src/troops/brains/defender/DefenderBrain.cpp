@@ -197,13 +197,14 @@ void DefenderBrain::OnReachDestination() {
 Attacker* DefenderBrain::ScanTarget(float range, Vec3 customSource, bool meleeScanOnBoat) {
     switch (troop().Stat().ExtraAI().scanType()) {
     case ScanType::Range: {
-        Vec3 source = customSource;
-        if (IsZero(source)) {
-            const TroopAnimator* animator = troop().Animator();
-            const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
-            source = hand ? hand->position() : troop().Position();
-        }
-        return RangeScanTarget(range, source);
+        const TroopAnimator* animator = troop().Animator();
+        const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
+        const Vec3 throwPoint = hand ? hand->position() : troop().Position();
+        if (IsZero(customSource))
+            return RangeScanTarget(range, throwPoint);
+        // A point of the ground, such as the area's centre, is looked out from at the height of the hand that
+        // throws: an arc that began on the ground would meet the terrace it stands on before any raider below it.
+        return RangeScanTarget(range, customSource + Vec3(0, throwPoint.y - troop().Position().y, 0));
     }
     case ScanType::Melee:
     case ScanType::MeleeCombative: // Defenders fight the nearest in sight either way.

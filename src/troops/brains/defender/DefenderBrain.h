@@ -43,7 +43,8 @@ public:
     void CommandSuicide() override;
 
     void OnReachDestination();
-    // The raider to fight; a zero source stands for the troop itself.
+    // The raider to fight; a zero source stands for the troop itself. A ranged troop looks out from its throwing
+    // hand, and from a point of the ground at that hand's height above it.
     Attacker* ScanTarget(float range, Vec3 customSource, bool meleeScanOnBoat);
     // A defender holding its line does not step out to a raider with a longer weapon: a melee raider striking it is
     // within reach from wherever it strikes, or the two would stand there for ever.

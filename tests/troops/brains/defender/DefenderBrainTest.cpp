@@ -6,6 +6,7 @@
 #include "battle/island/House.h"
 #include "battle/island/Island.h"
 #include "battle/physics/LayerHelper.h"
+#include "battle/projectiles/Projectile.h"
 #include "data/troops/TroopStatCSV.h"
 #include "engine/core/Serialize.h"
 #include "engine/core/Time.h"
@@ -102,6 +103,7 @@ protected:
         area->SetArrow(Math::Right);
         area->PreprareBattle(Node::Create("Island").AddComponent<Island>());
     }
+    ~DefenderBrainTest() override { Brain::SetArcQuery(nullptr); }
 
     TroopStatConfig Unit(SideID side, const std::string& extraAI) {
         TroopStatConfig unit;
@@ -251,6 +253,33 @@ TEST_F(DefenderBrainTest, AMeleeDefenderOnlyWatchesARaiderOnItsBoatButFightsOneA
     raider.SetOnBoat(false);
     RunFor(1);
     EXPECT_TRUE(defender.Brain().InState(EState::Attack));
+    TakeKnockTableErrors();
+}
+
+// A bow team on a terrace above a raider archer at the cliff's foot: the bows looked out from their area's ground,
+// where every arc down to the shore met the terrace first, and stood idle while the raider shot them one by one.
+TEST_F(DefenderBrainTest, ABowOnATerraceShootsARaiderAtTheFootOfItsCliff) {
+    Brain::SetArcQuery([](Vec3 start, Troop& target) {
+        const Projectile::ArcInfo arc = Projectile::CalculateParabolVertexEnd(start, target);
+        return Brain::Arc{arc.reachable, arc.vertex, arc.end};
+    });
+    // The plateau, as the map that arcs are tested against.
+    Build(R"(<node layer="10" position="13.5 1.5 0"><BoxCollider size="18 3 45"/></node>)");
+    GatherArea& terrace = Node::Create("Terrace").AddComponent<GatherArea>();
+    terrace.node().SetPosition({RampIsland::RampTop + 0.5f, RampIsland::PlateauHeight, 8});
+    terrace.SetArrow(-Math::Right);
+    terrace.PreprareBattle(Node::Create("TerraceIsland").AddComponent<Island>());
+    TestDefender& bow = SpawnDefender({12, RampIsland::PlateauHeight, 10.5f},
+                                      R"({"_scanType": "Range", "_defender": {"_idleAttackDelay": [0, 0]}})",
+                                      TroopStatRangeConfig{11, 4.6f, 22});
+    bow.Brain().CommandGatherTo(terrace, {2.5f, 0, 2.5f});
+    RunFor(4);
+    ASSERT_TRUE(bow.Brain().InState(EState::Idle));
+    EnemyRaider& raider = SpawnRaider({RampIsland::RampTop - 1.5f, 0, 10.5f});
+    ASSERT_LT(glm::distance(raider.Position(), bow.Position()), 11);
+    RunFor(1);
+    EXPECT_TRUE(bow.Brain().InState(EState::Attack, DefenderAttack::Enemy));
+    EXPECT_TRUE(raider.IsHuntedBy(bow));
     TakeKnockTableErrors();
 }
 
