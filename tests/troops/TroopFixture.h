@@ -10,6 +10,7 @@
 #include "troops/troop/Troop.h"
 #include "troops/troop/TroopTeam.h"
 
+#include <functional>
 #include <memory>
 
 namespace ostrabay {
@@ -104,6 +105,15 @@ protected:
     // Sets the soldier up for a new life.
     void Revive(TestSoldier& soldier, TestTeam& team);
     static TestBrain& BrainOf(Troop& troop) { return static_cast<TestBrain&>(troop.brain()); }
+    // Steps until `done` holds, at most `frames` frames; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done())
+                return true;
+            Step();
+        }
+        return done();
+    }
 
     RampIsland island;
     GameConfig config;

@@ -113,6 +113,12 @@ void DefenderRun::OnUpdate(bool allowHeavyTask) {
             self.OnDecisionFree();
             return;
         }
+        // A chase that its agent reports stuck (jammed among its own team at a terrace's edge, say) is given up: the
+        // defender goes back to its area and decides afresh, rather than stand there while the raider shoots it.
+        if (allowHeavyTask && me.agentHandler().isStucking()) {
+            self.OnDecisionFree();
+            return;
+        }
         break;
     }
     case House: {

@@ -312,6 +312,22 @@ TEST_F(DefenderBrainTest, AChaseEndsOnceTheRaiderLeavesTheChaseRangeOfTheArea) {
     EXPECT_EQ(raider.HunterCount(), 0);
 }
 
+// A sword sent after a raider archer, jammed on its way: its agent reported stuck, and it stood there for ever while
+// the archer shot its team.
+TEST_F(DefenderBrainTest, AChaseStuckOnItsWayIsGivenUpForTheArea) {
+    TestDefender& defender = SpawnDefender({-12.5f, 0, 0}, R"({"_defender": {"_runToTargetWhenInLine": true}})");
+    Gather(defender);
+    SpawnRaider({-6.5f, 0, 0}); // Beyond the attack range, within the chase.
+    for (int frame = 0; frame < 20 && defender.Brain().InState(EState::Idle); ++frame)
+        Step();
+    ASSERT_TRUE(defender.Brain().InState(EState::Run, DefenderRun::Enemy));
+    defender.node().GetComponent<NavMeshAgent>()->SetStopped(true);
+    ASSERT_TRUE(RunUntil([&] { return !defender.Brain().InState(EState::Run, DefenderRun::Enemy); }, 400))
+        << "the stuck chase hangs";
+    EXPECT_TRUE(defender.Brain().InState(EState::Run, DefenderRun::Gather));
+    EXPECT_FALSE(defender.agentHandler().isStucking()) << "the way back is a new walk";
+}
+
 // A shield holding its line with a 1.7 m reach, struck by a raider from 1.77 m: the two stood there for ever.
 TEST_F(DefenderBrainTest, ADefenderInLineStrikesBackAtAMeleeRaiderStrikingItFromBeyondItsReach) {
     struct Case {

@@ -103,15 +103,6 @@ protected:
             Step();
     }
 
-    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done())
-                return true;
-            Step();
-        }
-        return done();
-    }
-
     // Gather areas at these corners, which the raider brains see as the island's.
     std::vector<GatherArea*> Areas(std::initializer_list<Vec3> corners) {
         std::vector<GatherArea*> areas;
