@@ -12,6 +12,7 @@
 #include "battle/sides/AttackTeam.h"
 #include "battle/sides/DefenseSide.h"
 #include "data/config/GameConfig.h"
+#include "data/troops/TroopExtraAI.h"
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
 #include "drive/WindowPaths.h"
@@ -45,8 +46,9 @@ constexpr float StillMetres = 1.5f;     // A crew whose centre moves less than t
 constexpr double StillSeconds = 5;      // ...for this many game seconds stands where it is.
 constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
 constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
-// A metre of height between a team and the fight counts as this many on the level: a melee troop reaches no higher
-// than 2 m, so an area on the terrace below a fight is worth little however near it lies.
+// A metre of height between a melee team and the fight counts as this many on the level: a melee troop reaches no
+// higher than 2 m, so an area on the terrace below a fight is worth little however near it lies. A ranged team shoots
+// up and down alike, and counts a metre of height as one.
 constexpr float HeightWeight = 4;
 
 GameManager& Game() {
@@ -329,10 +331,15 @@ private:
         return std::min(reach - ReachMargin, CloseEnough);
     }
 
-    // The squared distance from an area to the fight, its height weighed.
-    static float Reach(Vec3 area, Vec3 fight) {
+    static bool Ranged(const DefenseTeam& team) {
+        const Defender* commander = team.Commander();
+        return commander && commander->Stat().ExtraAI().scanType() == ScanType::Range;
+    }
+
+    // The squared distance from an area to the team's fight, its height weighed for a melee team.
+    static float Reach(const DefenseTeam& team, Vec3 area, Vec3 fight) {
         Vec3 way = area - fight;
-        way.y *= HeightWeight;
+        way.y *= Ranged(team) ? 1 : HeightWeight;
         return Math::SqrLength(way);
     }
 
@@ -356,7 +363,7 @@ private:
             return false;
         for (Troop* raider : _field.attackSide()->Troops())
             if (raider->IsTargetable() && !raider->IsOnBoat() &&
-                Reach(held->center(), raider->Position()) < reach * reach)
+                Reach(team, held->center(), raider->Position()) < reach * reach)
                 return true;
         return false;
     }
@@ -364,17 +371,17 @@ private:
     void Move(DefenseTeam& team, Island& island, Vec3 fight, std::vector<GatherArea*>& taken) {
         const GatherArea* held = team.gatherArea();
         const float stay = StandReach(team);
-        if (held && stay > 0 && (Reach(held->center(), fight) < stay * stay || Engaged(team, stay))) {
+        if (held && stay > 0 && (Reach(team, held->center(), fight) < stay * stay || Engaged(team, stay))) {
             taken.push_back(team.gatherArea());
             return;
         }
         // The free areas nearer the fight than the team's own, nearest first; the first that a tap can pick.
         std::vector<std::pair<float, GatherArea*>> nearer;
-        const float heldDistance = held ? Reach(held->center(), fight) : std::numeric_limits<float>::max();
+        const float heldDistance = held ? Reach(team, held->center(), fight) : std::numeric_limits<float>::max();
         for (GatherArea* area : island.GatherAreas()) {
             if (!area->isEmpty() || std::find(taken.begin(), taken.end(), area) != taken.end())
                 continue;
-            if (const float distance = Reach(area->center(), fight); distance < heldDistance)
+            if (const float distance = Reach(team, area->center(), fight); distance < heldDistance)
                 nearer.emplace_back(distance, area);
         }
         std::sort(nearer.begin(), nearer.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
