@@ -12,8 +12,9 @@ quarter harder than it was known to be.
 
     calibrate.py LOG[=LEVELS]... [--write] [--chapters 1 2] [--difficulties Easy]
 
-Given two runs at different raider levels, a level's own measured slope replaces the assumption that the lineup's
-strength must grow as fast as the raiders'.
+Runs at the same raider levels with other seeds are pooled (the geometric mean of the strength they needed). Given
+runs at two different raider levels, a level's own measured slope replaces the assumption that the lineup's strength
+must grow as fast as the raiders'.
 """
 
 import argparse
@@ -64,29 +65,48 @@ def exact(row):
     return row.lineup is not None and row.lineup > 1
 
 
-def slope_of(points, commander, attacker):
-    """How much the lineup's strength must grow for each step of the raiders', from the two newest runs that found an
-    edge at different raider levels; 1 (as much) without them."""
-    found = [(raider, row) for raider, row in points if exact(row)]
+def by_raider_level(points):
+    """The level's runs pooled by the raider level they were measured at, oldest first: runs with other seeds at the
+    same raider level are one measurement, less noisy than each."""
+    pooled = []
+    for raider, row in points:
+        if pooled and pooled[-1][0] == raider:
+            pooled[-1][1].append(row)
+        else:
+            pooled.append((raider, [row]))
+    return pooled
+
+
+def needed_strength(rows, commander):
+    """The lineup strength that a pool of runs needed: the geometric mean over its seeds, a lineup that lost at the
+    highest level counting as a quarter harder than that."""
+    top = len(commander) - 1
+    strengths = [commander[top] * UNKNOWN_HARDER if row.lineup is None else commander[row.lineup] for row in rows]
+    return math.exp(sum(map(math.log, strengths)) / len(strengths))
+
+
+def slope_of(pooled, commander, attacker):
+    """How much the lineup's strength must grow for each step of the raiders', from the two newest raider levels at
+    which runs found an edge; 1 (as much) without them."""
+    found = [(raider, rows) for raider, rows in pooled if any(map(exact, rows))]
     if len(found) < 2 or found[-1][0] == found[-2][0]:
         return 1
     (before, old), (after, new) = found[-2], found[-1]
-    slope = math.log(commander[new.lineup] / commander[old.lineup]) / math.log(attacker[after] / attacker[before])
+    slope = math.log(needed_strength(new, commander) / needed_strength(old, commander)) / math.log(
+        attacker[after] / attacker[before])
     return min(2.0, max(0.5, slope)) if slope > 0 else 1
 
 
 def proposal(points, commander, attacker, target):
     """The raider level that would make the lineup need `target`, from the level's measured runs (raider level and
-    row, oldest first): the newest that found the edge, else the newest."""
+    row, oldest first): the newest raider level at which a run found the edge, else the newest."""
     top = len(commander) - 1
-    raider, row = next(((r, w) for r, w in reversed(points) if exact(w)), points[-1])
-    if row.lineup is None:
-        needed = commander[top] * UNKNOWN_HARDER
-    else:
-        needed = commander[row.lineup]
-    wanted = attacker[raider] * (commander[min(target, top)] / needed) ** (1 / slope_of(points, commander, attacker))
+    pooled = by_raider_level(points)
+    raider, rows = next(((r, w) for r, w in reversed(pooled) if any(map(exact, w))), pooled[-1])
+    wanted = attacker[raider] * (commander[min(target, top)] / needed_strength(rows, commander)) ** (
+        1 / slope_of(pooled, commander, attacker))
     level = min(range(1, len(attacker)), key=lambda r: abs(attacker[r] - wanted))
-    if row.lineup == 1:
+    if all(row.lineup == 1 for row in rows):
         # Won at the lowest lineup: no easier than that, so never lowered.
         level = max(level, raider)
     return level
@@ -120,7 +140,8 @@ def main():
                 runs = points[(chapter, difficulty, number)]
                 target = aim(chapter, number, difficulty)
                 new = proposal(runs, commander, attacker, target)
-                print(f"{chapter}-{number} {difficulty} {runs[-1][0]} {runs[-1][1].lineup} {target} {new}")
+                needs = "/".join(str(row.lineup) for raider, row in runs if raider == runs[-1][0])
+                print(f"{chapter}-{number} {difficulty} {runs[-1][0]} {needs} {target} {new}")
                 levels[str(chapter)][difficulty][number - 1] = new
     if arguments.write:
         write_levels(levels)

@@ -46,6 +46,23 @@ class Row:
     untouched: str = ""
     battles: int = 0
     hung_at: int | None = None  # the lineup level at which a battle never ended
+    needs: tuple = ()  # each seed's lineup, when the row pools runs with several seeds
+
+
+def pooled(rows):
+    """One row of a cell measured with several seeds: the mean of their needs (a seed that never won counting as not
+    won), the longest of their winning battles, the untouched battle a win when any seed's was, and the lowest lineup
+    at which any seed's battle hung."""
+    if len(rows) == 1:
+        return rows[0]
+    first = rows[0]
+    won = [row for row in rows if row.lineup is not None]
+    lineup = round(sum(row.lineup for row in won) / len(won)) if len(won) == len(rows) else None
+    untouched = "win" if any(row.untouched == "win" for row in rows) else first.untouched
+    hung = [row.hung_at for row in rows if row.hung_at is not None]
+    return Row(first.chapter, first.level, first.difficulty, lineup, max((row.seconds for row in won), default=0), 0,
+               untouched, sum(row.battles for row in rows), min(hung) if hung else None,
+               tuple(row.lineup for row in rows))
 
 
 def start_commanders():
@@ -171,6 +188,15 @@ def read_progress(path):
     return measured
 
 
+def seeds_told(rows):
+    seeds = max((len(row.needs) for row in rows), default=0)
+    if seeds < 2:
+        return "One seed per battle, so a level near the edge may read a level or two either way."
+    return (f"Each level was searched with {seeds} seeds, each in its own chain: a cell shows the mean of their "
+            "needs, with each seed's in brackets, the longest of their winning battles, and *win* when any seed's "
+            "untouched battle won.")
+
+
 def write_table(rows, path, commanders, top):
     by = {(r.chapter, r.level, r.difficulty): r for r in rows}
     lines = [
@@ -179,8 +205,8 @@ def write_table(rows, path, commanders, top):
         "Written by `tools/tuning/measure.py`: every level played by the driver's autoplayer with the start lineup (" +
         ", ".join(commanders) + f") at one level for all three, searched for the lowest lineup level (1 to {top})",
         "that wins. Seconds are the winning battle's length; *untouched* is that lineup at that level left alone for",
-        f"{UNTOUCHED_SECONDS} s. One seed per battle, so a level near the edge may read a level or two either way. A "
-        f"battle still running after {AUTOPLAY_SECONDS} s counts as no win and the search goes on; *hangs at N* names",
+        f"{UNTOUCHED_SECONDS} s. " + seeds_told(rows) + f" A battle still running after {AUTOPLAY_SECONDS} s counts "
+        "as no win and the search goes on; *hangs at N* names",
         "the lowest lineup level at which one did. An empty cell was not measured.",
         "",
         "| Level | Easy | s | untouched | Normal | s | untouched | Hard | s | untouched |",
@@ -199,7 +225,8 @@ def write_table(rows, path, commanders, top):
                 elif row.lineup is None:
                     cells += ["not won" + hung, "", ""]
                 else:
-                    cells += [str(row.lineup) + hung, f"{row.seconds:.0f}", row.untouched]
+                    seeds = " (" + "/".join(map(str, row.needs)) + ")" if row.needs else ""
+                    cells += [str(row.lineup) + seeds + hung, f"{row.seconds:.0f}", row.untouched]
             lines.append("| " + " | ".join(cells) + " |")
     lines += ["", summary(rows), "", economy(rows, commanders)]
     # What was written by hand under the notes heading stays when the figures are written again.
@@ -329,6 +356,9 @@ def main():
     parser.add_argument("--resume", nargs="*", default=[],
                         help="the standard error of runs that stopped part-way: their rows are kept")
     parser.add_argument("--table-only", action="store_true", help="write the table from --resume and play nothing")
+    parser.add_argument("--pool", nargs="*", default=[],
+                        help="with --table-only, the standard error of whole runs with other seeds: each cell shows "
+                             "the mean of the seeds' needs")
     parser.add_argument("--coarse", action="store_true",
                         help="search only to within a fifth, without the untouched battle: enough to calibrate by")
     arguments = parser.parse_args()
@@ -341,7 +371,9 @@ def main():
         for chain, rows in read_progress(log).items():
             measured.setdefault(chain, {}).update(rows)
     if arguments.table_only:
-        rows = [row for chain in chains for row in measured.get(chain, {}).values()]
+        others = [read_progress(log) for log in arguments.pool]
+        rows = [pooled([row] + [other[chain][level] for other in others if level in other.get(chain, {})])
+                for chain in chains for level, row in measured.get(chain, {}).items()]
         write_table(rows, Path(arguments.out), commanders, top)
         print(summary(rows))
         return
