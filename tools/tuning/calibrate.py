@@ -34,6 +34,7 @@ RAIDER_LEVELS = ROOT / "tools/generators/campaign/raider_levels.json"
 TABLES = ROOT / "content/tables/upgrades"
 # What Normal and Hard ask of the lineup, over what Easy asks at the same level: (times, plus).
 HARDER = {"Easy": (1, 0), "Normal": (1.3, 3), "Hard": (1.7, 6)}
+FIRST_LESSONS = 3  # the levels of chapter 1 that a new player meets with the start lineup at level 1
 UNKNOWN_HARDER = 1.25  # how much harder than known a level lost at the highest lineup is taken to be
 
 
@@ -54,7 +55,9 @@ def read_growth(name):
 
 
 def aim(chapter, level, difficulty):
-    """The lineup level that the curve asks for."""
+    """The lineup level that the curve asks for. The first lessons on Easy are won by the start lineup as it comes."""
+    if chapter == 1 and level <= FIRST_LESSONS and difficulty == "Easy":
+        return 1
     easy = 1 + EASY_CLIMB * progress(chapter, level)
     times, plus = HARDER[difficulty]
     return max(1, round(easy * times + plus))
