@@ -114,7 +114,9 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
                     HasSubstr("promises rewards for a loss"), HasSubstr("has 1 chapters, not 4"),
                     HasSubstr("chapter 1 has 1 islands, not 12"), HasSubstr("pay 0 Coin"),
                     HasSubstr("pay 0 CommanderCard"), HasSubstr("pays 0 star rewards, not 3"),
-                    HasSubstr("chance reward at 150 percent")));
+                    HasSubstr("chance reward at 150 percent"), HasSubstr("chapter 1 Easy pay 0 rewards, not 3"),
+                    HasSubstr("chapter 1 Normal pay 0 rewards, not 3"),
+                    HasSubstr("chapter 1 Hard pay 0 rewards, not 3")));
 }
 
 TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {

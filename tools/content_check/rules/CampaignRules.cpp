@@ -1,5 +1,6 @@
 // The campaign: every chapter's levels have an island with a name and a picture, waves at each difficulty that dock
-// only where the island has docks and use all of them, boats of a sensible size, and rewards within the wallet's caps.
+// only where the island has docks and use all of them, boats of a sensible size, rewards within the wallet's caps, and
+// an item in each of a chapter's map chests.
 // The tutorial leans on the first levels: their shape, their raiders and what they pay are checked here too.
 
 #include "battle/island/IslandMap.h"
@@ -30,6 +31,7 @@ constexpr int MostCoins = 500000;
 constexpr std::array ChapterLevels{12, 15, 20, 20}; // Later chapters unlock by these counts.
 constexpr int CalmEasyLevels = 3;                   // Chapter 1's first Easy levels hold neither elite nor boss.
 constexpr int StarsOfLevel = 3;                     // One reward for each victory requirement.
+constexpr int ChestsOfMap = 3;                      // At a third, two thirds and all of a chapter's stars.
 constexpr int TopTier = 2;                          // 5 m: the tutorial's second level climbs to it.
 constexpr AttackerID FirstElite = AttackerID::E1_BruteA;
 constexpr AttackerID FirstBoss = AttackerID::B1_DualWielderA;
@@ -229,9 +231,14 @@ void CheckCampaignRewards(const CampaignConfig& campaign, const LevelsConfig& le
                 CheckRewards({level.RateReward.reward}, where, report);
             }
         }
-        for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>())
-            CheckRewards(copy.GetMapChest(thChapter - 1).GetDifficulty(difficulty).rewards,
-                         Format("the map chests of chapter {0}", thChapter), report);
+        for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>()) {
+            const std::vector<BaseItem>& chests = copy.GetMapChest(thChapter - 1).GetDifficulty(difficulty).rewards;
+            const std::string where = Format("the map chests of chapter {0} {1}", thChapter, EnumName(difficulty));
+            // A chest without its item opens and pays nothing.
+            if (static_cast<int>(chests.size()) != ChestsOfMap)
+                report.Add(file, 0, Format("{0} pay {1} rewards, not {2}", where, chests.size(), ChestsOfMap));
+            CheckRewards(chests, where, report);
+        }
     }
 }
 
