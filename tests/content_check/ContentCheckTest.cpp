@@ -150,6 +150,19 @@ TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
     EXPECT_THAT(Problems({"campaign"}), testing::Not(testing::Contains(HasSubstr("first boss"))));
 }
 
+TEST_F(ContentCheckTest, EveryLevelHasAnIslandOfItsOwnWithOneName) {
+    Content::Put("config/Levels.json", R"({"chapterIslandARs": [{"islandARs": ["islands/1-1", "islands/1-2",
+        "islands/1-1"]}], "chaptersTextAssets": ["levels/chapter_1"]})");
+    Content::Put("config/IslandsOutsideConfig.json", R"({"islands": {
+        "One": {"boatPathCount": 4, "assetReferenceGUID": "islands/1-1"},
+        "Two": {"boatPathCount": 4, "assetReferenceGUID": "islands/1-2"},
+        "Again": {"boatPathCount": 4, "assetReferenceGUID": "islands/1-1"}}})");
+    using testing::HasSubstr;
+    EXPECT_THAT(Problems({"campaign"}),
+                testing::IsSupersetOf({HasSubstr("level 1-3 plays on islands/1-1, the island of level 1-1"),
+                                       HasSubstr("One and Again both name islands/1-1")}));
+}
+
 TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {
     Content::Put("animations/Attack_1.xml", R"(<clip length="1"><event time="0.4" name="AttackMid"/>
         <event time="0.5" name="AttackMid"/></clip>)");

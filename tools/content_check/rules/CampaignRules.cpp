@@ -1,7 +1,7 @@
-// The campaign: every chapter's levels have an island with a name and a picture, waves at each difficulty that dock
-// only where the island has docks and use all of them, boats of a sensible size, rewards within the wallet's caps, and
-// an item in each of a chapter's map chests.
-// The tutorial leans on the first levels: their shape, their raiders and what they pay are checked here too.
+// The campaign: every chapter's levels have an island of their own with a name and a picture, waves at each difficulty
+// that dock only where the island has docks and use all of them, boats of a sensible size, rewards within the wallet's
+// caps, and an item in each of a chapter's map chests. The tutorial leans on the first levels: their shape, their
+// raiders and what they pay are checked here too.
 
 #include "battle/island/IslandMap.h"
 #include "content_check/ContentRule.h"
@@ -193,6 +193,24 @@ void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names,
     }
 }
 
+// Every level has an island of its own, and every island one name: of two names for one scene, only the first shows.
+void CheckIslandsOwned(const LevelsConfig& levels, const IslandsOutsideConfig& names, ContentReport& report) {
+    std::map<std::string, std::string> levelOf;
+    for (int thChapter = 1; thChapter <= levels.ChapterCount(); ++thChapter)
+        for (int thLevel = 1; thLevel <= levels.GetLevelsCount(thChapter); ++thLevel) {
+            const std::string island = levels.GetIslandAR(thChapter, thLevel);
+            const std::string level = Format("{0}-{1}", thChapter, thLevel);
+            if (const auto [first, isNew] = levelOf.emplace(island, level); !isNew)
+                report.Add("config/Levels.json", 0,
+                           Format("level {0} plays on {1}, the island of level {2}", level, island, first->second));
+        }
+    std::map<std::string, std::string> nameOf;
+    for (const auto& [name, island] : names._islands)
+        if (const auto [first, isNew] = nameOf.emplace(island.AssetReferenceGUID(), name); !isNew)
+            report.Add("config/IslandsOutsideConfig.json", 0,
+                       Format("{0} and {1} both name {2}", first->second, name, island.AssetReferenceGUID()));
+}
+
 void CheckRewards(const std::vector<BaseItem>& items, const std::string& where, ContentReport& report) {
     for (const BaseItem& item : items)
         if ((item.Type == RewardID::Gem && item.Amount > MostGems) ||
@@ -276,6 +294,7 @@ void CheckCampaign(ContentReport& report) {
                                                                        levels._chapterIslandARs.size()));
              ++thChapter)
             CheckChapter(levels, names, thChapter, firsts, report);
+        CheckIslandsOwned(levels, names, report);
         CheckCampaignRewards(campaign, levels, report);
         CheckFirstLevelUpPaid(campaign, LoadJson<CommanderConfig>("config/Commander.json"), report);
     } catch (const ContentError& error) {
