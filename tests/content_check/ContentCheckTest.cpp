@@ -114,7 +114,9 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
                     HasSubstr("promises rewards for a loss"), HasSubstr("has 1 chapters, not 4"),
                     HasSubstr("chapter 1 has 1 islands, not 12"), HasSubstr("pay 0 Coin"),
                     HasSubstr("pay 0 CommanderCard"), HasSubstr("pays 0 star rewards, not 3"),
-                    HasSubstr("chance reward at 150 percent")));
+                    HasSubstr("chance reward at 150 percent"), HasSubstr("chapter 1 Easy pay 0 rewards, not 3"),
+                    HasSubstr("chapter 1 Normal pay 0 rewards, not 3"),
+                    HasSubstr("chapter 1 Hard pay 0 rewards, not 3")));
 }
 
 TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
@@ -146,6 +148,19 @@ TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
                     HasSubstr("counts 3 boat paths on islands/zz-a, which has 1 docks"),
                 }));
     EXPECT_THAT(Problems({"campaign"}), testing::Not(testing::Contains(HasSubstr("first boss"))));
+}
+
+TEST_F(ContentCheckTest, EveryLevelHasAnIslandOfItsOwnWithOneName) {
+    Content::Put("config/Levels.json", R"({"chapterIslandARs": [{"islandARs": ["islands/1-1", "islands/1-2",
+        "islands/1-1"]}], "chaptersTextAssets": ["levels/chapter_1"]})");
+    Content::Put("config/IslandsOutsideConfig.json", R"({"islands": {
+        "One": {"boatPathCount": 4, "assetReferenceGUID": "islands/1-1"},
+        "Two": {"boatPathCount": 4, "assetReferenceGUID": "islands/1-2"},
+        "Again": {"boatPathCount": 4, "assetReferenceGUID": "islands/1-1"}}})");
+    using testing::HasSubstr;
+    EXPECT_THAT(Problems({"campaign"}),
+                testing::IsSupersetOf({HasSubstr("level 1-3 plays on islands/1-1, the island of level 1-1"),
+                                       HasSubstr("One and Again both name islands/1-1")}));
 }
 
 TEST_F(ContentCheckTest, TroopClipsCarryTheirEventsOnceAndLieLow) {

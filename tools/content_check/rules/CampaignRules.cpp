@@ -1,6 +1,7 @@
-// The campaign: every chapter's levels have an island with a name and a picture, waves at each difficulty that dock
-// only where the island has docks and use all of them, boats of a sensible size, and rewards within the wallet's caps.
-// The tutorial leans on the first levels: their shape, their raiders and what they pay are checked here too.
+// The campaign: every chapter's levels have an island of their own with a name and a picture, waves at each difficulty
+// that dock only where the island has docks and use all of them, boats of a sensible size, rewards within the wallet's
+// caps, and an item in each of a chapter's map chests. The tutorial leans on the first levels: their shape, their
+// raiders and what they pay are checked here too.
 
 #include "battle/island/IslandMap.h"
 #include "content_check/ContentRule.h"
@@ -30,6 +31,7 @@ constexpr int MostCoins = 500000;
 constexpr std::array ChapterLevels{12, 15, 20, 20}; // Later chapters unlock by these counts.
 constexpr int CalmEasyLevels = 3;                   // Chapter 1's first Easy levels hold neither elite nor boss.
 constexpr int StarsOfLevel = 3;                     // One reward for each victory requirement.
+constexpr int ChestsOfMap = 3;                      // At a third, two thirds and all of a chapter's stars.
 constexpr int TopTier = 2;                          // 5 m: the tutorial's second level climbs to it.
 constexpr AttackerID FirstElite = AttackerID::E1_BruteA;
 constexpr AttackerID FirstBoss = AttackerID::B1_DualWielderA;
@@ -191,6 +193,24 @@ void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names,
     }
 }
 
+// Every level has an island of its own, and every island one name: of two names for one scene, only the first shows.
+void CheckIslandsOwned(const LevelsConfig& levels, const IslandsOutsideConfig& names, ContentReport& report) {
+    std::map<std::string, std::string> levelOf;
+    for (int thChapter = 1; thChapter <= levels.ChapterCount(); ++thChapter)
+        for (int thLevel = 1; thLevel <= levels.GetLevelsCount(thChapter); ++thLevel) {
+            const std::string island = levels.GetIslandAR(thChapter, thLevel);
+            const std::string level = Format("{0}-{1}", thChapter, thLevel);
+            if (const auto [first, isNew] = levelOf.emplace(island, level); !isNew)
+                report.Add("config/Levels.json", 0,
+                           Format("level {0} plays on {1}, the island of level {2}", level, island, first->second));
+        }
+    std::map<std::string, std::string> nameOf;
+    for (const auto& [name, island] : names._islands)
+        if (const auto [first, isNew] = nameOf.emplace(island.AssetReferenceGUID(), name); !isNew)
+            report.Add("config/IslandsOutsideConfig.json", 0,
+                       Format("{0} and {1} both name {2}", first->second, name, island.AssetReferenceGUID()));
+}
+
 void CheckRewards(const std::vector<BaseItem>& items, const std::string& where, ContentReport& report) {
     for (const BaseItem& item : items)
         if ((item.Type == RewardID::Gem && item.Amount > MostGems) ||
@@ -229,9 +249,14 @@ void CheckCampaignRewards(const CampaignConfig& campaign, const LevelsConfig& le
                 CheckRewards({level.RateReward.reward}, where, report);
             }
         }
-        for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>())
-            CheckRewards(copy.GetMapChest(thChapter - 1).GetDifficulty(difficulty).rewards,
-                         Format("the map chests of chapter {0}", thChapter), report);
+        for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>()) {
+            const std::vector<BaseItem>& chests = copy.GetMapChest(thChapter - 1).GetDifficulty(difficulty).rewards;
+            const std::string where = Format("the map chests of chapter {0} {1}", thChapter, EnumName(difficulty));
+            // A chest without its item opens and pays nothing.
+            if (static_cast<int>(chests.size()) != ChestsOfMap)
+                report.Add(file, 0, Format("{0} pay {1} rewards, not {2}", where, chests.size(), ChestsOfMap));
+            CheckRewards(chests, where, report);
+        }
     }
 }
 
@@ -269,6 +294,7 @@ void CheckCampaign(ContentReport& report) {
                                                                        levels._chapterIslandARs.size()));
              ++thChapter)
             CheckChapter(levels, names, thChapter, firsts, report);
+        CheckIslandsOwned(levels, names, report);
         CheckCampaignRewards(campaign, levels, report);
         CheckFirstLevelUpPaid(campaign, LoadJson<CommanderConfig>("config/Commander.json"), report);
     } catch (const ContentError& error) {
