@@ -58,7 +58,7 @@ def progress(chapter, level):
     return sum(LEVELS[c] for c in range(1, chapter)) + level - 1
 
 
-# The level of the ordinary raiders of each level, by chapter and difficulty (elites come one above, bosses two). It is
+# The level of the ordinary raiders of each level, by chapter and difficulty (elites and bosses: `leader_level`). It is
 # what the difficulty curve is tuned by: tools/tuning/calibrate.py sets it from what the lineup was measured to need,
 # and it may be edited by hand.
 RAIDER_LEVELS = json.loads((Path(__file__).resolve().parent / "raider_levels.json").read_text())
@@ -66,6 +66,25 @@ RAIDER_LEVELS = json.loads((Path(__file__).resolve().parent / "raider_levels.jso
 
 def raider_level(chapter, level, difficulty):
     return RAIDER_LEVELS[str(chapter)][DIFFICULTIES[difficulty]][level - 1]
+
+
+def leads(chapter, level, kind):
+    """Whether `kind` comes as the level's elite or boss."""
+    if kind in BOSSES[chapter] and level == LEVELS[chapter]:
+        return True
+    elite_levels, elites = ELITES[chapter]
+    return level in elite_levels and elites[level % len(elites)] == kind
+
+
+def leader_level(chapter, level, difficulty, kind):
+    """An elite comes one level above the level's ordinary raiders and a boss two; the last chapter's elites and bosses
+    return at least one level above the highest that they had before on the same difficulty."""
+    own = raider_level(chapter, level, difficulty) + (2 if kind.startswith("B") else 1)
+    if chapter < 4:
+        return own
+    before = [leader_level(c, n, difficulty, kind) for c in range(1, 4) for n in range(1, LEVELS[c] + 1)
+              if leads(c, n, kind)]
+    return max([own] + [top + 1 for top in before])
 
 
 def house_health(chapter, level):
@@ -133,7 +152,7 @@ def level_rows(chapter, level, difficulty, docks):
         previous_wave = wave
         delay = 1.0 if first else 3.0 + (index * 7 % 5)
         wait = 2.0 if kind.startswith(("E", "B")) else 0.0
-        level_here = level_of + (2 if kind.startswith("B") else 1 if kind.startswith("E") else 0)
+        level_here = leader_level(chapter, level, difficulty, kind) if kind.startswith(("E", "B")) else level_of
         path = index % docks
         rows.append([level, DIFFICULTIES[difficulty], allow, wave, delay, wait, path,
                      round(speed + (index % 3) * 0.25, 2), kind, level_here, quantity])
