@@ -233,5 +233,18 @@ TEST_F(BattleCommandsTest, AutoplayedBattlesEndAndCastTheSkillsWhoseRageIsFull) 
     }
 }
 
+// Ambushers flee their hitters each its own way, so that their crew's centroid lies where none of them stands: teams
+// sent there stood between ambushers that bombed them from beyond their reach, and won only after five minutes or more.
+TEST_F(BattleCommandsTest, AutoplayMeetsAmbushersWhereTheyStand) {
+    for (const auto& [lineupLevel, battle] : {std::pair{19, "battle 4 2 Easy"}, std::pair{36, "battle 4 1 Normal"}}) {
+        SCOPED_TRACE(battle);
+        Run(Format("lineup SwordA:{0} BowC:{0} ShieldD:{0}", lineupLevel));
+        ASSERT_EQ(Run(battle).Dump(), R"({"ok":true})");
+        const Json answer = Run("autoplay 480");
+        EXPECT_THAT(answer.Dump(), HasSubstr(R"("result":"win")"));
+        EXPECT_LT(Number(answer, "seconds"), 240);
+    }
+}
+
 } // namespace
 } // namespace ostrabay

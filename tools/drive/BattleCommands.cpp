@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "state/flow/GameManager.h"
+#include "troops/brains/raider/AttackerBrain.h"
 #include "troops/troop/Defender.h"
 #include "ui/manager/UIManager.h"
 
@@ -281,6 +282,16 @@ private:
             const bool ashore = crew->WholeTeamOnLand() || !crew->boat();
             const bool mainHouse = crew->targetHouse() && crew->targetHouse()->IsMainHouse();
             const House* target = crew->targetHouse();
+            // Ambushers flee their hitters one by one, each its own way, faster than any defender runs, and go back
+            // to their house: the crew's centroid lies between them, where none of them stands. Each is met where it
+            // stands, and while it flees at the house that it comes back to.
+            if (ashore && Flees(*crew)) {
+                for (const Troop* raider : crew->Troops())
+                    if (raider->IsAlive())
+                        (mainHouse ? first : later)
+                            .push_back(target && Fleeing(*raider) ? target->position() : raider->Position());
+                continue;
+            }
             const bool stands = ashore && (Standing(*crew) || (target && Burning(*crew)));
             const Vec3 front = stands                     ? crew->GetCentroid()
                                : ashore && target         ? target->position()
@@ -293,6 +304,17 @@ private:
         if (first.empty() && home)
             first.push_back(home->position());
         return first;
+    }
+
+    static bool Flees(const AttackTeam& crew) {
+        const std::vector<Troop*> raiders = crew.Troops();
+        return std::any_of(raiders.begin(), raiders.end(), [](const Troop* raider) {
+            return raider->classify()._attackerClassID == AttackerClassID::Ambusher;
+        });
+    }
+
+    static bool Fleeing(const Troop& raider) {
+        return raider.brain().InState(EState::Run, {AttackerBrain::RunEscape, AttackerBrain::RunJump});
     }
 
     // A crew at its house burns it from a free area beside it, and only a team that comes within its own reach
