@@ -9,6 +9,7 @@
 #include "battle/sides/DefenseSide.h"
 #include "data/config/GameConfig.h"
 #include "drive/Driver.h"
+#include "engine/core/Content.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "state/flow/GameManager.h"
@@ -20,6 +21,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace ostrabay {
 namespace {
@@ -235,14 +238,47 @@ TEST_F(BattleCommandsTest, AutoplayedBattlesEndAndCastTheSkillsWhoseRageIsFull) 
 
 // Ambushers flee their hitters each its own way, so that their crew's centroid lies where none of them stands: teams
 // sent there stood between ambushers that bombed them from beyond their reach, and won only after five minutes or more.
-TEST_F(BattleCommandsTest, AutoplayMeetsAmbushersWhereTheyStand) {
-    for (const auto& [lineupLevel, battle] : {std::pair{19, "battle 4 2 Easy"}, std::pair{36, "battle 4 1 Normal"}}) {
-        SCOPED_TRACE(battle);
+// An ambusher level of the last chapter, 4-2 Easy, its raiders held at level 106 whatever the campaign's tuning says
+// today. Ambushers flee their hitters one by one, so a team sent to their crew's centroid stands between them, out of
+// reach; met where each stands, they fall within about three minutes (some four without).
+class AmbusherBattleTest : public testing::Test {
+protected:
+    AmbusherBattleTest() { Content::Put("tables/levels/chapter_4.csv", Pinned()); }
+
+    static std::string Pinned() {
+        std::istringstream original(Content::Read("tables/levels/chapter_4.csv"));
+        std::string table, line;
+        while (std::getline(original, line)) {
+            if (line.starts_with("2,Easy,")) {
+                // The raider level is the row's second field from the end.
+                const size_t quantity = line.rfind(',');
+                const size_t start = line.rfind(',', quantity - 1) + 1;
+                line = line.substr(0, start) + "106" + line.substr(quantity);
+            }
+            table += line + "\n";
+        }
+        return table;
+    }
+
+    Json Run(std::string_view line) {
+        const std::optional<Json> answer = driver.Run(line);
+        return answer ? *answer : Json();
+    }
+
+    Driver driver{{}};
+};
+
+TEST_F(AmbusherBattleTest, TheAutoplayerMeetsThemWhereTheyStand) {
+    ASSERT_THAT(Run("until Home 60").Dump(), HasSubstr(R"("ok":true)"));
+    for (const int lineupLevel : {23, 27}) {
+        SCOPED_TRACE(lineupLevel);
         Run(Format("lineup SwordA:{0} BowC:{0} ShieldD:{0}", lineupLevel));
-        ASSERT_EQ(Run(battle).Dump(), R"({"ok":true})");
+        ASSERT_EQ(Run("battle 4 2 Easy").Dump(), R"({"ok":true})");
         const Json answer = Run("autoplay 480");
         EXPECT_THAT(answer.Dump(), HasSubstr(R"("result":"win")"));
-        EXPECT_LT(Number(answer, "seconds"), 240);
+        const Json* seconds = answer.Find("seconds");
+        ASSERT_NE(seconds, nullptr);
+        EXPECT_LT(seconds->number(), 200);
     }
 }
 
