@@ -108,7 +108,15 @@ def write_house_health(content, chapter, level):
 RAIDERS_FIRST, RAIDERS_LAST = 8, 16
 RAIDERS_PER_DIFFICULTY = 2
 ELITE_SHARE, BOSS_SHARE = 4, 6
+# A cyclops carries some seven times the health of the raiders that come with it and burns houses while it is fought,
+# so it takes the place of several in a crew.
+CYCLOPS_SHARE = 3
 FEWEST_RAIDERS = 5
+
+
+def share_of(kind):
+    """How many ordinary raiders one raider of an ordinary kind stands for."""
+    return CYCLOPS_SHARE if kind.startswith("S4_Cyclop") else 1
 
 
 def raider_budget(chapter, level, difficulty):
@@ -175,8 +183,8 @@ def share_crews(boats, chapter, level, difficulty):
     for index, boat in enumerate(crews):
         # What the boats so far should carry between them, rounded, less what they were given.
         share = round(budget * sum(weights[:index + 1]) / sum(weights)) - given
-        boat[2] = max(1, min(12, share))
-        given += boat[2]
+        boat[2] = max(1, min(12, round(share / share_of(boat[1]))))
+        given += boat[2] * share_of(boat[1])
 
 
 def item(kind, amount):
