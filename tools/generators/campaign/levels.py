@@ -149,8 +149,9 @@ def level_rows(chapter, level, difficulty, docks):
             elites = ELITES[chapter][1]
             boats.append([wave, elites[level % len(elites)], 1 + (1 if difficulty == 2 else 0)])
         if boss_level and wave == waves:
-            for i, boss in enumerate(BOSSES[chapter]):
-                boats.append([wave, boss, 1 + (1 if difficulty == 2 and chapter == 4 else 0)])
+            # The last chapter's bosses return stronger than they were (`leader_level`), one boat of each.
+            for boss in BOSSES[chapter]:
+                boats.append([wave, boss, 1])
     share_crews(boats, chapter, level, difficulty)
     allow = min(240, 60 + 30 * waves + 4 * len(boats))
     rows = []
