@@ -170,8 +170,9 @@ def level_rows(chapter, level, difficulty, docks):
 
 def share_crews(boats, chapter, level, difficulty):
     """Shares the level's raiders among its ordinary boats, the later waves getting more, 1 to 12 a boat."""
-    if chapter == 1 and level <= 3 and difficulty == 0:
-        # The first lessons: four raiders a boat, five in the last wave, enough for every team to fill its meter.
+    if chapter == 1 and level <= 3 and difficulty <= 1:
+        # The first lessons: four raiders a boat, five in the last wave, enough for every team to fill its meter. On
+        # Normal the same crowds come, stronger, so that the lessons played again ask more than the start lineup.
         for boat in boats:
             boat[2] = 4 + (1 if boat[0] >= 3 else 0)
         return
