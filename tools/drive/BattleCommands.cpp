@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <tuple>
 
 namespace ostrabay {
 namespace {
@@ -222,9 +223,17 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
     answer.Set("areas", Json::MakeArray(std::move(areas)));
 }
 
-// A simple player: hurt teams recover in free houses, the others meet the crews, one crew after another, from the
-// free areas nearest them; a team with a raider within its reach stays on its area until that fight is over.
+// A simple player: hurt teams recover in free houses, the others meet the crews from the free areas nearest them, each
+// team keeping to its crew until that crew is gone, every crew met before any is met twice; a team with a raider within
+// its reach stays on its area until that fight is over.
 class Autoplayer {
+    // Where a crew, or one of its ambushers, is to be met.
+    struct Front {
+        const void* what;
+        Vec3 at;
+        bool first = false; // a crew that makes for the main house
+    };
+
 public:
     explicit Autoplayer(Battlefield& field) : _field(field) {}
 
@@ -233,17 +242,21 @@ public:
         if (!island)
             return;
         Watch();
-        const std::vector<Vec3> fronts = Fronts(*island);
+        const std::vector<Front> fronts = Fronts(*island);
+        Assign(fronts);
         std::vector<GatherArea*> taken;
-        size_t next = 0;
         for (DefenseTeam* team : _field.defenseSide()->DefenseTeams()) {
-            const Vec3 front = fronts.empty() ? team->GetCentroid() : fronts[next++ % fronts.size()];
-            if (!team->IsAlive() || team->retreatHouse() || Time::time() < _nextMove[team->teamID()])
+            if (!Available(*team) || Time::time() < _nextMove[team->teamID()])
                 continue;
             // One retreat a look: its house is tapped once the field has gathered the free houses.
             if (IsHurt(*team) && Recover(*team, *island))
                 return;
-            Move(*team, *island, front, taken);
+            const auto met = _meets.find(team->teamID());
+            const auto front =
+                met == _meets.end()
+                    ? fronts.end()
+                    : std::find_if(fronts.begin(), fronts.end(), [&](const Front& f) { return f.what == met->second; });
+            Move(*team, *island, front == fronts.end() ? team->GetCentroid() : front->at, taken);
         }
     }
 
@@ -256,7 +269,7 @@ private:
                                  ? commander->health().RemainHealth() / commander->health().TotalHealth()
                                  : 1;
         const bool whole = team.TroopCount() >= team.CurrentTroopCount();
-        return team.TroopCount() < team.CurrentTroopCount() * HurtShare || (health < HurtShare && !whole);
+        return team.TroopCount() < team.CurrentTroopCount() * HurtShare || (health < HurtShare && team.TroopCount() < team.CurrentTroopCount() * 0.75f && !whole);
     }
 
     // Where each crew is to be met: once ashore, at the house it makes for (a team sent after a running crew runs
@@ -265,7 +278,7 @@ private:
     // for it would wait for ever); before, where its boat docks, further back while the boat is still coming in, since
     // its ramming run knocks whoever waits at the dock. A knock there ends on the grass, not in the shallows. The crews
     // after the main house first; with no crew, the main house.
-    std::vector<Vec3> Fronts(const Island& island) const {
+    std::vector<Front> Fronts(const Island& island) const {
         const House* home = island.MainHouse();
         const auto inland = [home](Vec3 point, float metres) {
             if (!home)
@@ -274,7 +287,7 @@ private:
             const float length = glm::length(way);
             return length > metres ? point + way * (metres / length) : home->position();
         };
-        std::vector<Vec3> first, later;
+        std::vector<Front> first, later;
         for (Team* team : _field.attackSide()->Teams()) {
             auto* crew = dynamic_cast<AttackTeam*>(team);
             if (!crew || crew->TroopCount() == 0)
@@ -289,7 +302,8 @@ private:
                 for (const Troop* raider : crew->Troops())
                     if (raider->IsAlive())
                         (mainHouse ? first : later)
-                            .push_back(target && Fleeing(*raider) ? target->position() : raider->Position());
+                            .push_back({raider, target && Fleeing(*raider) ? target->position() : raider->Position(),
+                                        mainHouse});
                 continue;
             }
             const bool stands = ashore && (Standing(*crew) || (target && Burning(*crew)));
@@ -298,12 +312,68 @@ private:
                                : ashore                   ? inland(crew->GetCentroid(), StepBack)
                                : crew->boat()->isDocked() ? crew->boat()->DockPosition()
                                                           : inland(crew->boat()->DockPosition(), RamReach);
-            (mainHouse ? first : later).push_back(front);
+            (mainHouse ? first : later).push_back({crew, front, mainHouse});
         }
         first.insert(first.end(), later.begin(), later.end());
         if (first.empty() && home)
-            first.push_back(home->position());
+            first.push_back({home, home->position()});
         return first;
+    }
+
+    static bool Available(const DefenseTeam& team) { return team.IsAlive() && !team.retreatHouse(); }
+
+    // Which front each team meets. A team keeps its front while it lasts and the team stays out of houses; the others
+    // take the front that the fewest teams meet, the crews after the main house first, the nearest among equals. A
+    // front that no team meets takes a team from one that two or more meet, the nearest of them.
+    void Assign(const std::vector<Front>& fronts) {
+        std::map<const void*, int> meeting;
+        std::map<int, const void*> kept;
+        std::vector<DefenseTeam*> free;
+        for (DefenseTeam* team : _field.defenseSide()->DefenseTeams()) {
+            if (!Available(*team))
+                continue;
+            const auto met = _meets.find(team->teamID());
+            const bool lasts = met != _meets.end() && std::any_of(fronts.begin(), fronts.end(), [&](const Front& f) {
+                                   return f.what == met->second;
+                               });
+            if (lasts) {
+                kept[team->teamID()] = met->second;
+                ++meeting[met->second];
+            } else {
+                free.push_back(team);
+            }
+        }
+        _meets = std::move(kept);
+        for (DefenseTeam* team : free) {
+            const Vec3 from = team->GetCentroid();
+            const auto rank = [&](const Front& front) {
+                return std::tuple(meeting[front.what], !front.first, Math::SqrLength(front.at - from));
+            };
+            const auto best = std::min_element(fronts.begin(), fronts.end(),
+                                               [&](const Front& a, const Front& b) { return rank(a) < rank(b); });
+            if (best == fronts.end())
+                break;
+            _meets[team->teamID()] = best->what;
+            ++meeting[best->what];
+        }
+        for (const Front& unmet : fronts) {
+            if (meeting[unmet.what] > 0)
+                continue;
+            DefenseTeam* nearest = nullptr;
+            for (DefenseTeam* team : _field.defenseSide()->DefenseTeams()) {
+                const auto met = _meets.find(team->teamID());
+                if (met == _meets.end() || meeting[met->second] < 2)
+                    continue;
+                if (!nearest || Math::SqrLength(team->GetCentroid() - unmet.at) <
+                                    Math::SqrLength(nearest->GetCentroid() - unmet.at))
+                    nearest = team;
+            }
+            if (!nearest)
+                break;
+            --meeting[_meets[nearest->teamID()]];
+            _meets[nearest->teamID()] = unmet.what;
+            ++meeting[unmet.what];
+        }
     }
 
     static bool Flees(const AttackTeam& crew) {
@@ -447,6 +517,7 @@ private:
     Battlefield& _field;
     std::map<int, float> _nextMove;
     std::map<const AttackTeam*, Sighting> _sightings;
+    std::map<int, const void*> _meets; // by team: the crew, raider or house that it meets
     House* _pendingHouse = nullptr;
     DefenseTeam* _pendingTeam = nullptr;
 };
