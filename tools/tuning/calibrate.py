@@ -12,6 +12,12 @@ quarter harder than it was known to be.
 
     calibrate.py LOG[=LEVELS]... [--write] [--chapters 1 2] [--difficulties Easy]
 
+It also sets how many raiders each level brings (its crowd, a share of the level's budget): where the longest winning
+battle of the newest runs lasted more than LONG_BATTLE seconds, the crowd shrinks in proportion, towards AIM_SECONDS,
+and where a shrunk crowd's battles were over within SHORT_BATTLE it grows back; the new raider level makes up for the
+change, a crowd's strength counted as its number times each raider's (with fewer, each must be stronger). The runs are
+taken to have been measured with today's crowds.
+
 Runs at the same raider levels with other seeds are pooled (the geometric mean of the strength they needed). Given
 runs at two different raider levels, a level's own measured slope replaces the assumption that the lineup's strength
 must grow as fast as the raiders'.
@@ -31,11 +37,16 @@ from measure import DIFFICULTIES, LEVELS, read_progress  # noqa: E402
 from levels import EASY_CLIMB, progress  # noqa: E402
 
 RAIDER_LEVELS = ROOT / "tools/generators/campaign/raider_levels.json"
+RAIDER_CROWDS = ROOT / "tools/generators/campaign/raider_crowds.json"
 TABLES = ROOT / "content/tables/upgrades"
 # What Normal and Hard ask of the lineup, over what Easy asks at the same level: (times, plus).
 HARDER = {"Easy": (1, 0), "Normal": (1.3, 3), "Hard": (1.7, 6)}
 FIRST_LESSONS = 3  # the levels of chapter 1 that a new player meets with the start lineup at level 1
 UNKNOWN_HARDER = 1.25  # how much harder than known a level lost at the highest lineup is taken to be
+# Game seconds of the longest winning battle: above the first a level's crowd shrinks, so that its battles come to last
+# about the second; below the third a shrunk crowd grows back. A crowd is at most the whole budget and at least FEWEST.
+LONG_BATTLE, AIM_SECONDS, SHORT_BATTLE = 210, 180, 100
+FEWEST_CROWD = 0.4
 
 
 def read_growth(name):
@@ -100,14 +111,25 @@ def slope_of(pooled, commander, attacker):
     return min(2.0, max(0.5, slope)) if slope > 0 else 1
 
 
-def proposal(points, commander, attacker, target):
+def new_crowd(crowd, rows):
+    """The level's crowd after runs whose longest winning battle is known, to two places."""
+    longest = max((row.seconds for row in rows if row.lineup is not None), default=0)
+    if longest > LONG_BATTLE:
+        return max(FEWEST_CROWD, round(crowd * AIM_SECONDS / longest, 2))
+    if 0 < longest < SHORT_BATTLE and crowd < 1:
+        return min(1.0, round(crowd * AIM_SECONDS / longest, 2))
+    return crowd
+
+
+def proposal(points, commander, attacker, target, crowd_change=1.0):
     """The raider level that would make the lineup need `target`, from the level's measured runs (raider level and
-    row, oldest first): the newest raider level at which a run found the edge, else the newest."""
+    row, oldest first): the newest raider level at which a run found the edge, else the newest. With `crowd_change`
+    times as many raiders as were measured, the lineup is taken to need that much less, or more."""
     top = len(commander) - 1
     pooled = by_raider_level(points)
     raider, rows = next(((r, w) for r, w in reversed(pooled) if any(map(exact, w))), pooled[-1])
-    wanted = attacker[raider] * (commander[min(target, top)] / needed_strength(rows, commander)) ** (
-        1 / slope_of(pooled, commander, attacker))
+    needed = needed_strength(rows, commander) * crowd_change
+    wanted = attacker[raider] * (commander[min(target, top)] / needed) ** (1 / slope_of(pooled, commander, attacker))
     level = min(range(1, len(attacker)), key=lambda r: abs(attacker[r] - wanted))
     if all(row.lineup == 1 for row in rows):
         # Won at the lowest lineup: no easier than that, so never lowered.
@@ -120,11 +142,13 @@ def main():
     parser.add_argument("runs", nargs="+", metavar="LOG[=LEVELS]",
                         help="the standard error of measure.py runs, oldest first, each with the raider levels that it "
                              "was measured at (a copy of " + RAIDER_LEVELS.name + "; today's file when left out)")
-    parser.add_argument("--write", action="store_true", help="write the new levels into " + RAIDER_LEVELS.name)
+    parser.add_argument("--write", action="store_true",
+                        help="write the new levels and crowds into " + RAIDER_LEVELS.name + " and " + RAIDER_CROWDS.name)
     parser.add_argument("--chapters", nargs="*", type=int, default=list(LEVELS))
     parser.add_argument("--difficulties", nargs="*", choices=DIFFICULTIES, default=DIFFICULTIES)
     arguments = parser.parse_args()
     levels = json.loads(RAIDER_LEVELS.read_text())
+    crowds = json.loads(RAIDER_CROWDS.read_text())
     points = {}  # (chapter, difficulty, level) -> [(raider level, row)], oldest first
     for run in arguments.runs:
         log, _, at = run.partition("=")
@@ -134,7 +158,7 @@ def main():
                 raider = measured_at[str(chapter)][difficulty][number - 1]
                 points.setdefault((chapter, difficulty, number), []).append((raider, row))
     commander, attacker = read_growth("commander_level.csv"), read_growth("attacker_level.csv")
-    print("level difficulty raiders needed aim new")
+    print("level difficulty raiders needed aim new crowd longest")
     for chapter in arguments.chapters:
         for difficulty in arguments.difficulties:
             for number in range(1, LEVELS[chapter] + 1):
@@ -142,21 +166,28 @@ def main():
                     continue
                 runs = points[(chapter, difficulty, number)]
                 target = aim(chapter, number, difficulty)
-                new = proposal(runs, commander, attacker, target)
-                needs = "/".join(str(row.lineup) for raider, row in runs if raider == runs[-1][0])
-                print(f"{chapter}-{number} {difficulty} {runs[-1][0]} {needs} {target} {new}")
+                newest = [row for raider, row in runs if raider == runs[-1][0]]
+                crowd = crowds[str(chapter)][difficulty][number - 1]
+                lessons = chapter == 1 and number <= FIRST_LESSONS and difficulty != "Hard"  # their crowds are set
+                fewer = crowd if lessons else new_crowd(crowd, newest)
+                new = proposal(runs, commander, attacker, target, fewer / crowd)
+                needs = "/".join(str(row.lineup) for row in newest)
+                longest = max((row.seconds for row in newest if row.lineup is not None), default=0)
+                print(f"{chapter}-{number} {difficulty} {runs[-1][0]} {needs} {target} {new} {fewer} {longest:.0f}")
                 levels[str(chapter)][difficulty][number - 1] = new
+                crowds[str(chapter)][difficulty][number - 1] = fewer
     if arguments.write:
-        write_levels(levels)
+        write_by_level(RAIDER_LEVELS, levels)
+        write_by_level(RAIDER_CROWDS, crowds)
 
 
-def write_levels(levels):
+def write_by_level(path, values):
     # A line for each chapter and difficulty, so that an edit by hand reads as one changed line.
     chapters = []
-    for chapter, by in levels.items():
-        lines = ",\n".join(f'    "{difficulty}": {json.dumps(values)}' for difficulty, values in by.items())
+    for chapter, by in values.items():
+        lines = ",\n".join(f'    "{difficulty}": {json.dumps(row)}' for difficulty, row in by.items())
         chapters.append(f'  "{chapter}": {{\n{lines}\n  }}')
-    RAIDER_LEVELS.write_text("{\n" + ",\n".join(chapters) + "\n}\n")
+    path.write_text("{\n" + ",\n".join(chapters) + "\n}\n")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the campaign's first curve: the wave tables of the four chapters (content/tables/levels/chapter_N.csv), the
 level config that names them and the islands (config/Levels.json), the island names (config/IslandsOutsideConfig.json),
-the rewards (config/CampaignConfig.json) and the health of each island's houses (its `houses:` line). Run by hand, `levels.py CONTENT`; the files it writes are kept and may be
-tuned by hand afterwards. It reads each island's docks from its file, so that the waves name every dock and no other."""
+the rewards (config/CampaignConfig.json) and the health of each island's houses (its `houses:` line), from the raiders'
+levels and crowds beside it (raider_levels.json, raider_crowds.json). Run by hand, `levels.py CONTENT`; the files it
+writes are kept and may be tuned by hand afterwards. It reads each island's docks from its file, so that the waves name
+every dock and no other."""
 
 import json
 import sys
@@ -66,6 +68,15 @@ RAIDER_LEVELS = json.loads((Path(__file__).resolve().parent / "raider_levels.jso
 
 def raider_level(chapter, level, difficulty):
     return RAIDER_LEVELS[str(chapter)][DIFFICULTIES[difficulty]][level - 1]
+
+
+# The share of the budget below that each level's ordinary raiders fill, by chapter and difficulty: calibrate.py lowers
+# it where the battle at the lowest lineup that wins runs long, and it may be edited by hand.
+RAIDER_CROWDS = json.loads((Path(__file__).resolve().parent / "raider_crowds.json").read_text())
+
+
+def crowd(chapter, level, difficulty):
+    return RAIDER_CROWDS[str(chapter)][DIFFICULTIES[difficulty]][level - 1]
 
 
 def leads(chapter, level, kind):
@@ -179,7 +190,8 @@ def share_crews(boats, chapter, level, difficulty):
     crews = [boat for boat in boats if not boat[1].startswith(("E", "B"))]
     leaders = sum(boat[2] * (BOSS_SHARE if boat[1].startswith("B") else ELITE_SHARE)
                   for boat in boats if boat[1].startswith(("E", "B")))
-    budget = max(FEWEST_RAIDERS, raider_budget(chapter, level, difficulty) - leaders)
+    ordinary = (raider_budget(chapter, level, difficulty) - leaders) * crowd(chapter, level, difficulty)
+    budget = max(FEWEST_RAIDERS, round(ordinary))
     weights = [boat[0] + 1 for boat in crews]
     given = 0
     for index, boat in enumerate(crews):
