@@ -15,6 +15,7 @@
 #include "data/troops/TroopExtraAI.h"
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
+#include "drive/Meetings.h"
 #include "drive/WindowPaths.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -29,25 +30,25 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <tuple>
 
 namespace ostrabay {
 namespace {
 
 constexpr double StartSeconds = 60; // A scene change, with its clouds, takes a few seconds.
 constexpr double EndWindowSeconds = GameManager::EndWindowDelay + 2;
-constexpr double AutoplaySeconds = 600; // Game seconds, unless the script says otherwise.
-constexpr double ThinkSeconds = 0.5;    // Between two looks of the autoplayer at the field.
-constexpr double PressSeconds = 0.1;    // How long the autoplayer's finger rests on a button.
-constexpr double MoveCooldown = 4;      // Game seconds before a team is moved again.
-constexpr float HurtShare = 0.5f;       // A team below this share of its troops, or its commander below it, recovers.
-constexpr float CloseEnough = 9;        // Metres from the fight within which a team stays where it is, at most.
-constexpr float ReachMargin = 2.5f;     // Metres short of a team's own reach: its troops stand spread over the area.
-constexpr float AtHouse = 12;           // Metres from its house within which a crew is burning it.
-constexpr float StillMetres = 1.5f;     // A crew whose centre moves less than this...
-constexpr double StillSeconds = 5;      // ...for this many game seconds stands where it is.
-constexpr float StepBack = 4;           // Metres inland of the raiders that a team stands, off the beach.
-constexpr float RamReach = 8;           // Metres inland of a dock that a boat's ramming run reaches.
+constexpr double AutoplaySeconds = 600;     // Game seconds, unless the script says otherwise.
+constexpr double ThinkSeconds = 0.5;        // Between two looks of the autoplayer at the field.
+constexpr double PressSeconds = 0.1;        // How long the autoplayer's finger rests on a button.
+constexpr double MoveCooldown = 4;          // Game seconds before a team is moved again.
+constexpr float HurtShare = 0.5f;           // A team below this share of its troops recovers...
+constexpr float HurtCommanderShare = 0.75f; // ...and so does one below this share whose commander is below HurtShare.
+constexpr float CloseEnough = 9;            // Metres from the fight within which a team stays where it is, at most.
+constexpr float ReachMargin = 2.5f; // Metres short of a team's own reach: its troops stand spread over the area.
+constexpr float AtHouse = 12;       // Metres from its house within which a crew is burning it.
+constexpr float StillMetres = 1.5f; // A crew whose centre moves less than this...
+constexpr double StillSeconds = 5;  // ...for this many game seconds stands where it is.
+constexpr float StepBack = 4;       // Metres inland of the raiders that a team stands, off the beach.
+constexpr float RamReach = 8;       // Metres inland of a dock that a boat's ramming run reaches.
 // A metre of height between a melee team and the fight counts as this many on the level: a melee troop reaches no
 // higher than 2 m, so an area on the terrace below a fight is worth little however near it lies. A ranged team shoots
 // up and down alike, and counts a metre of height as one.
@@ -227,13 +228,6 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
 // team keeping to its crew until that crew is gone, every crew met before any is met twice; a team with a raider within
 // its reach stays on its area until that fight is over.
 class Autoplayer {
-    // Where a crew, or one of its ambushers, is to be met.
-    struct Front {
-        const void* what;
-        Vec3 at;
-        bool first = false; // a crew that makes for the main house
-    };
-
 public:
     explicit Autoplayer(Battlefield& field) : _field(field) {}
 
@@ -261,15 +255,15 @@ public:
     }
 
 private:
-    // A house gives a team back its soldiers, not its commander's health: a hurt commander whose team is whole would
-    // only walk in and out again, and again.
+    // A house gives a team back its soldiers, not its commander's health: a hurt commander's team goes in once it lacks
+    // a quarter of its troops, since for each soldier lost it would walk in and out again, and again.
     static bool IsHurt(const DefenseTeam& team) {
         const Defender* commander = team.Commander();
         const float health = commander && commander->health().TotalHealth() > 0
                                  ? commander->health().RemainHealth() / commander->health().TotalHealth()
                                  : 1;
-        const bool whole = team.TroopCount() >= team.CurrentTroopCount();
-        return team.TroopCount() < team.CurrentTroopCount() * HurtShare || (health < HurtShare && team.TroopCount() < team.CurrentTroopCount() * 0.75f && !whole);
+        const bool lacking = team.TroopCount() < team.CurrentTroopCount() * HurtCommanderShare;
+        return team.TroopCount() < team.CurrentTroopCount() * HurtShare || (health < HurtShare && lacking);
     }
 
     // Where each crew is to be met: once ashore, at the house it makes for (a team sent after a running crew runs
@@ -322,58 +316,12 @@ private:
 
     static bool Available(const DefenseTeam& team) { return team.IsAlive() && !team.retreatHouse(); }
 
-    // Which front each team meets. A team keeps its front while it lasts and the team stays out of houses; the others
-    // take the front that the fewest teams meet, the crews after the main house first, the nearest among equals. A
-    // front that no team meets takes a team from one that two or more meet, the nearest of them.
     void Assign(const std::vector<Front>& fronts) {
-        std::map<const void*, int> meeting;
-        std::map<int, const void*> kept;
-        std::vector<DefenseTeam*> free;
-        for (DefenseTeam* team : _field.defenseSide()->DefenseTeams()) {
-            if (!Available(*team))
-                continue;
-            const auto met = _meets.find(team->teamID());
-            const bool lasts = met != _meets.end() && std::any_of(fronts.begin(), fronts.end(), [&](const Front& f) {
-                                   return f.what == met->second;
-                               });
-            if (lasts) {
-                kept[team->teamID()] = met->second;
-                ++meeting[met->second];
-            } else {
-                free.push_back(team);
-            }
-        }
-        _meets = std::move(kept);
-        for (DefenseTeam* team : free) {
-            const Vec3 from = team->GetCentroid();
-            const auto rank = [&](const Front& front) {
-                return std::tuple(meeting[front.what], !front.first, Math::SqrLength(front.at - from));
-            };
-            const auto best = std::min_element(fronts.begin(), fronts.end(),
-                                               [&](const Front& a, const Front& b) { return rank(a) < rank(b); });
-            if (best == fronts.end())
-                break;
-            _meets[team->teamID()] = best->what;
-            ++meeting[best->what];
-        }
-        for (const Front& unmet : fronts) {
-            if (meeting[unmet.what] > 0)
-                continue;
-            DefenseTeam* nearest = nullptr;
-            for (DefenseTeam* team : _field.defenseSide()->DefenseTeams()) {
-                const auto met = _meets.find(team->teamID());
-                if (met == _meets.end() || meeting[met->second] < 2)
-                    continue;
-                if (!nearest || Math::SqrLength(team->GetCentroid() - unmet.at) <
-                                    Math::SqrLength(nearest->GetCentroid() - unmet.at))
-                    nearest = team;
-            }
-            if (!nearest)
-                break;
-            --meeting[_meets[nearest->teamID()]];
-            _meets[nearest->teamID()] = unmet.what;
-            ++meeting[unmet.what];
-        }
+        std::vector<Meeter> teams;
+        for (const DefenseTeam* team : _field.defenseSide()->DefenseTeams())
+            if (Available(*team))
+                teams.push_back({team->teamID(), team->GetCentroid()});
+        _meets = AssignFronts(teams, fronts, _meets);
     }
 
     static bool Flees(const AttackTeam& crew) {
@@ -517,7 +465,7 @@ private:
     Battlefield& _field;
     std::map<int, float> _nextMove;
     std::map<const AttackTeam*, Sighting> _sightings;
-    std::map<int, const void*> _meets; // by team: the crew, raider or house that it meets
+    Meetings _meets;
     House* _pendingHouse = nullptr;
     DefenseTeam* _pendingTeam = nullptr;
 };
