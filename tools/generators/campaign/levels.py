@@ -119,8 +119,8 @@ def write_house_health(content, chapter, level):
 RAIDERS_FIRST, RAIDERS_LAST = 8, 16
 RAIDERS_PER_DIFFICULTY = 2
 ELITE_SHARE, BOSS_SHARE = 4, 6
-# A cyclops carries some five times the health of the raiders that come with it and burns houses while it is fought,
-# so it takes the place of several in a crew.
+# A cyclops carries some three times the health of the raiders that come with it, hits about twice as hard and burns
+# houses while it is fought, so it takes the place of several in a crew.
 CYCLOPS_SHARE = 3
 FEWEST_RAIDERS = 5
 
