@@ -15,8 +15,9 @@ quarter harder than it was known to be.
 It also sets how many raiders each level brings (its crowd, a share of the level's budget): where the longest winning
 battle of the newest runs lasted more than LONG_BATTLE seconds, the crowd shrinks in proportion, towards AIM_SECONDS,
 and where a shrunk crowd's battles were over within SHORT_BATTLE it grows back; the new raider level makes up for the
-change, a crowd's strength counted as its number times each raider's (with fewer, each must be stronger). The runs are
-taken to have been measured with today's crowds.
+change, a crowd's strength counted as its number times each raider's (with fewer, each must be stronger). A level
+whose raiders would have to stand above the raider table's top brings more of them instead, up to MOST_CROWD and as
+many as keep its battle within AIM_SECONDS. The runs are taken to have been measured with today's crowds.
 
 Runs at the same raider levels with other seeds are pooled (the geometric mean of the strength they needed). Given
 runs at two different raider levels, a level's own measured slope replaces the assumption that the lineup's strength
@@ -46,7 +47,7 @@ UNKNOWN_HARDER = 1.25  # how much harder than known a level lost at the highest 
 # Game seconds of the longest winning battle: above the first a level's crowd shrinks, so that its battles come to last
 # about the second; below the third a shrunk crowd grows back. A crowd is at most the whole budget and at least FEWEST.
 LONG_BATTLE, AIM_SECONDS, SHORT_BATTLE = 210, 180, 100
-FEWEST_CROWD = 0.4
+FEWEST_CROWD, MOST_CROWD, CROWD_STEP = 0.4, 1.5, 0.05
 
 
 def read_growth(name):
@@ -137,6 +138,16 @@ def proposal(points, commander, attacker, target, crowd_change=1.0):
     return level
 
 
+def grown_crowd(runs, commander, attacker, target, measured, crowd, longest):
+    """The crowd, from `crowd`, at which the raiders no longer need to stand at the table's top (runs measured with
+    `measured`), so long as the battle stays within AIM_SECONDS."""
+    top = len(attacker) - 1
+    most = min(MOST_CROWD, measured * AIM_SECONDS / longest) if longest else MOST_CROWD
+    while proposal(runs, commander, attacker, target, crowd / measured) >= top and crowd + CROWD_STEP <= most:
+        crowd = round(crowd + CROWD_STEP, 2)
+    return crowd
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("runs", nargs="+", metavar="LOG[=LEVELS]",
@@ -169,10 +180,12 @@ def main():
                 newest = [row for raider, row in runs if raider == runs[-1][0]]
                 crowd = crowds[str(chapter)][difficulty][number - 1]
                 lessons = chapter == 1 and number <= FIRST_LESSONS and difficulty != "Hard"  # their crowds are set
+                longest = max((row.seconds for row in newest if row.lineup is not None), default=0)
                 fewer = crowd if lessons else new_crowd(crowd, newest)
+                if not lessons:
+                    fewer = grown_crowd(runs, commander, attacker, target, crowd, fewer, longest)
                 new = proposal(runs, commander, attacker, target, fewer / crowd)
                 needs = "/".join(str(row.lineup) for row in newest)
-                longest = max((row.seconds for row in newest if row.lineup is not None), default=0)
                 print(f"{chapter}-{number} {difficulty} {runs[-1][0]} {needs} {target} {new} {fewer} {longest:.0f}")
                 levels[str(chapter)][difficulty][number - 1] = new
                 crowds[str(chapter)][difficulty][number - 1] = fewer
