@@ -153,9 +153,9 @@ RAIDERS = {
     "S4_AmbusherE": R(cls="Ambusher", atk=70, hp=205, df=3, crit=0.08, move=3.9, spd=0.2, acc=0.8, house=6,
                       range=9),
     "S4_BruteA": R(cls="Brute", atk=54, hp=520, df=6, crit=0.06, move=3.0, spd=0.55, house=12, aoe=1.6),
-    "S4_CyclopRangeA": R(cls="CyclopRange", atk=112, hp=520, df=9, crit=0.05, move=2.8, spd=0.4, acc=0.9, house=22,
+    "S4_CyclopRangeA": R(cls="CyclopRange", atk=112, hp=280, df=9, crit=0.05, move=2.8, spd=0.4, acc=0.9, house=22,
                          range=10),
-    "S4_CyclopMeleeA": R(cls="CyclopMelee", atk=144, hp=600, df=10, crit=0.05, move=2.8, spd=0.45, house=25,
+    "S4_CyclopMeleeA": R(cls="CyclopMelee", atk=144, hp=320, df=10, crit=0.05, move=2.8, spd=0.45, house=25,
                          aoe=1.8),
     "S4_CyclopGuardianA": R(cls="CyclopGuardian", atk=80, hp=700, df=9, crit=0.08, move=3.8, spd=0.8, house=8),
     # The dungeons.

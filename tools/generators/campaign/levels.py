@@ -66,6 +66,11 @@ def progress(chapter, level):
 RAIDER_LEVELS = json.loads((Path(__file__).resolve().parent / "raider_levels.json").read_text())
 
 
+# The raider table's highest level: a raider above it fights as one at it.
+ATTACKER_LEVELS = Path(__file__).resolve().parents[3] / "content/tables/upgrades/attacker_level.csv"
+RAIDER_TOP = max(int(line.split(",")[0]) for line in ATTACKER_LEVELS.read_text().splitlines()[1:] if line.strip())
+
+
 def raider_level(chapter, level, difficulty):
     return RAIDER_LEVELS[str(chapter)][DIFFICULTIES[difficulty]][level - 1]
 
@@ -89,13 +94,13 @@ def leads(chapter, level, kind):
 
 def leader_level(chapter, level, difficulty, kind):
     """An elite comes one level above the level's ordinary raiders and a boss two; the last chapter's elites and bosses
-    return at least one level above the highest that they had before on the same difficulty."""
-    own = raider_level(chapter, level, difficulty) + (2 if kind.startswith("B") else 1)
+    return at least one level above the highest that they had before on the same difficulty, within the table."""
+    own = min(RAIDER_TOP, raider_level(chapter, level, difficulty) + (2 if kind.startswith("B") else 1))
     if chapter < 4:
         return own
     before = [leader_level(c, n, difficulty, kind) for c in range(1, 4) for n in range(1, LEVELS[c] + 1)
               if leads(c, n, kind)]
-    return max([own] + [top + 1 for top in before])
+    return min(RAIDER_TOP, max([own] + [top + 1 for top in before]))
 
 
 def house_health(chapter, level):
@@ -119,15 +124,19 @@ def write_house_health(content, chapter, level):
 RAIDERS_FIRST, RAIDERS_LAST = 8, 16
 RAIDERS_PER_DIFFICULTY = 2
 ELITE_SHARE, BOSS_SHARE = 4, 6
-# A cyclops carries some three times the health of the raiders that come with it, hits about twice as hard and burns
-# houses while it is fought, so it takes the place of several in a crew.
-CYCLOPS_SHARE = 3
+# A cyclops carries about twice the health of the raiders that come with it, hits two to three times as hard and burns
+# houses while it is fought, so it takes the place of two in a crew.
+CYCLOPS_SHARE = 2
 FEWEST_RAIDERS = 5
+
+
+def is_cyclops(kind):
+    return kind.startswith("S4_Cyclop")
 
 
 def share_of(kind):
     """How many ordinary raiders one raider of an ordinary kind stands for."""
-    return CYCLOPS_SHARE if kind.startswith("S4_Cyclop") else 1
+    return CYCLOPS_SHARE if is_cyclops(kind) else 1
 
 
 def raider_budget(chapter, level, difficulty):
@@ -152,9 +161,16 @@ def level_rows(chapter, level, difficulty, docks):
         size = min(docks, 1 + (wave + difficulty + (3 * level) // count) // 3)
         if chapter == 1 and level <= 2:
             size = min(size, wave)
+        cyclopes = 0
         for boat in range(size):
-            # The newest kind leads the level's waves; the others take turns.
-            kind = newest if (boat + wave) % 3 == 0 or len(kinds) == 1 else kinds[(boat * 5 + wave * 3 + level) % len(kinds)]
+            # The newest kind leads the level's waves; the others take turns. A wave brings one cyclops at most: its
+            # place in a second boat goes to the next kind that is none.
+            turn = (boat * 5 + wave * 3 + level) % len(kinds)
+            kind = newest if (boat + wave) % 3 == 0 or len(kinds) == 1 else kinds[turn]
+            if is_cyclops(kind) and cyclopes:
+                kind = next(kinds[(turn + step) % len(kinds)] for step in range(len(kinds))
+                            if not is_cyclops(kinds[(turn + step) % len(kinds)]))
+            cyclopes += is_cyclops(kind)
             boats.append([wave, kind, 0])
         if elite_level and wave == (waves + 1) // 2 + (1 if waves > 2 else 0):
             elites = ELITES[chapter][1]
