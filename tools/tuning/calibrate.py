@@ -15,7 +15,8 @@ quarter harder than it was known to be.
 It also sets how many raiders each level brings (its crowd, a share of the level's budget): where the longest winning
 battle of the newest runs lasted more than LONG_BATTLE seconds, the crowd shrinks in proportion, towards AIM_SECONDS,
 and where a shrunk crowd's battles were over within SHORT_BATTLE it grows back; the new raider level makes up for the
-change, a crowd's strength counted as its number times each raider's (with fewer, each must be stronger). A level
+change, a crowd's strength counted as its number times each raider's (with fewer, each must be stronger; an elite
+or a boss counts for several and comes whatever the crowd). A level
 whose raiders would have to stand above the raider table's top brings more of them instead, up to MOST_CROWD and as
 many as keep its battle within AIM_SECONDS. The runs are taken to have been measured with today's crowds.
 
@@ -35,7 +36,7 @@ ROOT = HERE.parents[1]
 sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(ROOT / "tools/generators/campaign"))
 from measure import DIFFICULTIES, LEVELS, read_progress  # noqa: E402
-from levels import EASY_CLIMB, progress  # noqa: E402
+from levels import EASY_CLIMB, crowd_weight, progress  # noqa: E402
 
 RAIDER_LEVELS = ROOT / "tools/generators/campaign/raider_levels.json"
 RAIDER_CROWDS = ROOT / "tools/generators/campaign/raider_crowds.json"
@@ -138,12 +139,13 @@ def proposal(points, commander, attacker, target, crowd_change=1.0):
     return level
 
 
-def grown_crowd(runs, commander, attacker, target, measured, crowd, longest):
+def grown_crowd(runs, commander, attacker, target, weight, measured, crowd, longest):
     """The crowd, from `crowd`, at which the raiders no longer need to stand at the table's top (runs measured with
-    `measured`), so long as the battle stays within AIM_SECONDS."""
+    `measured`), so long as the battle stays within AIM_SECONDS; `weight` gives what a crowd stands for."""
     top = len(attacker) - 1
     most = min(MOST_CROWD, measured * AIM_SECONDS / longest) if longest else MOST_CROWD
-    while proposal(runs, commander, attacker, target, crowd / measured) >= top and crowd + CROWD_STEP <= most:
+    while (proposal(runs, commander, attacker, target, weight(crowd) / weight(measured)) >= top and
+           crowd + CROWD_STEP <= most):
         crowd = round(crowd + CROWD_STEP, 2)
     return crowd
 
@@ -182,9 +184,12 @@ def main():
                 lessons = chapter == 1 and number <= FIRST_LESSONS and difficulty != "Hard"  # their crowds are set
                 longest = max((row.seconds for row in newest if row.lineup is not None), default=0)
                 fewer = crowd if lessons else new_crowd(crowd, newest)
+                def weight(share, chapter=chapter, number=number, difficulty=difficulty):
+                    return crowd_weight(chapter, number, DIFFICULTIES.index(difficulty), share)
+
                 if not lessons:
-                    fewer = grown_crowd(runs, commander, attacker, target, crowd, fewer, longest)
-                new = proposal(runs, commander, attacker, target, fewer / crowd)
+                    fewer = grown_crowd(runs, commander, attacker, target, weight, crowd, fewer, longest)
+                new = proposal(runs, commander, attacker, target, weight(fewer) / weight(crowd))
                 needs = "/".join(str(row.lineup) for row in newest)
                 print(f"{chapter}-{number} {difficulty} {runs[-1][0]} {needs} {target} {new} {fewer} {longest:.0f}")
                 levels[str(chapter)][difficulty][number - 1] = new

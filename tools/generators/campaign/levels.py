@@ -195,6 +195,19 @@ def level_rows(chapter, level, difficulty, docks):
     return rows
 
 
+def leaders_share(chapter, level, difficulty):
+    """How many ordinary raiders the level's elites and bosses stand for."""
+    elites = (1 + (1 if difficulty == 2 else 0)) * ELITE_SHARE if level in ELITES[chapter][0] else 0
+    bosses = len(BOSSES[chapter]) * BOSS_SHARE if level == LEVELS[chapter] else 0
+    return elites + bosses
+
+
+def crowd_weight(chapter, level, difficulty, crowd):
+    """What all of the level's raiders stand for, in ordinary raiders, with `crowd` of its budget."""
+    leaders = leaders_share(chapter, level, difficulty)
+    return leaders + max(FEWEST_RAIDERS, round((raider_budget(chapter, level, difficulty) - leaders) * crowd))
+
+
 def share_crews(boats, chapter, level, difficulty):
     """Shares the level's raiders among its ordinary boats, the later waves getting more, 1 to 12 a boat."""
     if chapter == 1 and level <= 3 and difficulty <= 1:
