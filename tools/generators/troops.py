@@ -111,7 +111,7 @@ RAIDERS = {
     "S1_BruteA": R(cls="Brute", atk=30, hp=300, df=5, crit=0.05, move=2.9, spd=0.55, house=8, aoe=1.4),
     "S1_DualWielderA": R(cls="DualWielder", atk=22, hp=160, df=3, crit=0.10, move=4.3, spd=1.3, house=5),
     "E1_BruteA": R(cls="Brute", atk=48, hp=1800, df=10, crit=0.08, move=3.0, spd=0.6, house=15, aoe=1.6, rage=700),
-    "B1_DualWielderA": R(cls="DualWielder", atk=50, hp=3600, df=12, crit=0.12, move=4.0, spd=1.2, house=15,
+    "B1_DualWielderA": R(cls="DualWielder", atk=65, hp=2400, df=12, crit=0.12, move=4.0, spd=1.2, house=15,
                          rage=900),
     # Chapter 2: heavier infantry, spear throwers, brute archers.
     "S2_MilitiaA": R(cls="Militia", atk=24, hp=135, df=2, crit=0.05, move=3.6, spd=0.85, house=5),
@@ -125,7 +125,7 @@ RAIDERS = {
                          house=9, range=10),
     "E2_BruteArcherA": R(cls="BruteArcher", atk=62, hp=2100, df=11, crit=0.08, move=3.0, spd=0.5, acc=0.9, house=16,
                          range=11, rage=700),
-    "B2_BruteArcherA": R(cls="BruteArcher", atk=66, hp=4000, df=13, crit=0.1, move=3.0, spd=0.5, acc=0.9, house=17,
+    "B2_BruteArcherA": R(cls="BruteArcher", atk=86, hp=2700, df=13, crit=0.1, move=3.0, spd=0.5, acc=0.9, house=17,
                          range=12, rage=900),
     # Chapter 3: huscarls, axe throwers, heavy brutes.
     "S3_InfantryA": R(cls="Infantry", atk=35, hp=240, df=4, crit=0.07, move=3.5, spd=0.85, house=7),
