@@ -140,9 +140,9 @@ RAIDERS = {
     "E3_BruteA": R(cls="Brute", atk=76, hp=2600, df=12, crit=0.1, move=3.1, spd=0.6, house=18, aoe=1.8, rage=700),
     "B3_BruteA": R(cls="Brute", atk=84, hp=5000, df=14, crit=0.1, move=3.1, spd=0.6, house=20, aoe=2.0, rage=900),
     # Chapter 4: ambushers with mines and bombs, the exploding brute, the cyclopes and their guardian.
-    "S4_AmbusherA": R(cls="Ambusher", atk=76, hp=190, df=3, crit=0.08, move=3.9, spd=0.45, acc=0.8, house=6,
+    "S4_AmbusherA": R(cls="Ambusher", atk=150, hp=145, df=3, crit=0.08, move=3.9, spd=0.45, acc=0.8, house=6,
                       range=8),
-    "S4_AmbusherB": R(cls="Ambusher", atk=72, hp=200, df=3, crit=0.08, move=3.9, spd=0.4, acc=0.8, house=6,
+    "S4_AmbusherB": R(cls="Ambusher", atk=144, hp=150, df=3, crit=0.08, move=3.9, spd=0.4, acc=0.8, house=6,
                       range=8),
     "S4_AmbusherC": R(cls="Ambusher", atk=39, hp=190, df=3, crit=0.08, move=3.9, spd=0.45, acc=0.8, house=6,
                       range=9),
