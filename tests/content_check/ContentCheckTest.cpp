@@ -100,7 +100,7 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
     const std::string header = "Level,Difficulty,Allow Play Time,Wave,Delay Time,Wait Other Team Time,Boat Path,"
                                "Boat Speed,Attacker ID,Attacker Level,Quantity\n";
     Content::Put("tables/levels/zz.csv", header + "1,Easy,120,1,1,0,0,4,S1_MilitiaA,1,13\n"
-                                                  "1,Easy,120,1,5,0,1,4,S1_MilitiaA,1,4\n"
+                                                  "1,Easy,120,1,5,0,1,4,S1_MilitiaA,201,4\n"
                                                   "1,Normal,120,1,1,0,4,4,E1_BruteA,1,4\n");
     Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [{"level": 0,
         "firstRewardWin": ["Gem 30000"], "rewardLost": ["Coin 5"], "RateReward": {"rate": 150}}]}]})");
@@ -108,6 +108,7 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
     EXPECT_THAT(Problems({"campaign"}),
                 testing::UnorderedElementsAre(
                     HasSubstr("S1_MilitiaA carries 13"), HasSubstr("E1_BruteA carries 4"),
+                    HasSubstr("S1_MilitiaA at level 201, past the raider level table's top of 200"),
                     HasSubstr("boat path 4, but the island has 4 docks"), HasSubstr("no boats at Hard"),
                     testing::AllOf(testing::StartsWith("islands/1-1.txt"), HasSubstr("names 3 of them")),
                     HasSubstr("0 Normal levels"), HasSubstr("0 Hard levels"), HasSubstr("pays 30000 Gem"),

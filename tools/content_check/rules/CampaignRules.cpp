@@ -11,12 +11,15 @@
 #include "data/commanders/CommanderConfig.h"
 #include "data/levels/LevelsConfig.h"
 #include "data/troops/Classify.h"
+#include "data/troops/CommanderUpgradeCSV.h"
+#include "data/troops/UpgradesConfigV2.h"
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Serialize.h"
 
 #include <array>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -114,7 +117,7 @@ void CheckFirstStrong(FirstStrong& first, const std::set<AttackerID>& kinds, con
 
 // The boats of one level at one difficulty.
 void CheckLevelRows(const std::string& table, const std::vector<const ChapterRowCSV*>& rows, int docks,
-                    std::set<int>& paths, ContentReport& report) {
+                    int topRaiderLevel, std::set<int>& paths, ContentReport& report) {
     const std::string level = Format("level {0} {1}", rows.front()->Level, EnumName(rows.front()->Difficulty));
     if (rows.front()->AllowPlayTime <= 0)
         report.Add(table, 0, level + ": its first row allows no play time");
@@ -130,11 +133,15 @@ void CheckLevelRows(const std::string& table, const std::vector<const ChapterRow
                        Format("{0}: boat path {1}, but the island has {2} docks", level, row->BoatPath, docks));
         if (row->Wave < 1 || row->AttackerLevel < 1 || row->BoatSpeed <= 0)
             report.Add(table, 0, level + ": a boat without a wave, a raider level or a speed");
+        if (row->AttackerLevel > topRaiderLevel)
+            report.Add(table, 0,
+                       Format("{0}: {1} at level {2}, past the raider level table's top of {3}", level,
+                              EnumName(row->attackerID), row->AttackerLevel, topRaiderLevel));
         paths.insert(row->BoatPath);
     }
 }
 
-void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names, int thChapter,
+void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names, int thChapter, int topRaiderLevel,
                   std::array<FirstStrong, 2>& firsts, ContentReport& report) {
     const TextAsset& asset = levels._chaptersTextAssets[thChapter - 1];
     CheckCsvTable<ChapterRowCSV>(asset.path(), report);
@@ -174,7 +181,7 @@ void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names,
             if (rows.empty())
                 report.Add(asset.path(), 0, Format("level {0} has no boats at {1}", thLevel, EnumName(difficulty)));
             else
-                CheckLevelRows(asset.path(), rows, docks, paths, report);
+                CheckLevelRows(asset.path(), rows, docks, topRaiderLevel, paths, report);
             for (const ChapterRowCSV* row : rows) {
                 kinds.insert(row->attackerID);
                 if (thChapter == 1 && thLevel <= CalmEasyLevels && difficulty == LevelDifficulty::Easy &&
@@ -288,12 +295,17 @@ void CheckCampaign(ContentReport& report) {
         if (levels._chapterIslandARs.size() != ChapterLevels.size())
             report.Add("config/Levels.json", 0,
                        Format("has {0} chapters, not {1}", levels._chapterIslandARs.size(), ChapterLevels.size()));
+        // A raider past the table's top gains nothing more, so a level above it only misleads whoever tunes.
+        CommanderUpgradeCSV raiderLevels;
+        raiderLevels.ApplyCSV(LoadJson<UpgradesConfigV2>("config/UpgradesV2.json")._attackerUpgradeTA);
+        const int topRaiderLevel =
+            raiderLevels.rows().empty() ? std::numeric_limits<int>::max() : raiderLevels.GetMaxLevelCanReach();
         std::array<FirstStrong, 2> firsts{FirstStrong{Classify::NVIsElite, FirstElite, "elite"},
                                           FirstStrong{IsChapterBoss, FirstBoss, "boss"}};
         for (int thChapter = 1; thChapter <= static_cast<int>(std::min(levels._chaptersTextAssets.size(),
                                                                        levels._chapterIslandARs.size()));
              ++thChapter)
-            CheckChapter(levels, names, thChapter, firsts, report);
+            CheckChapter(levels, names, thChapter, topRaiderLevel, firsts, report);
         CheckIslandsOwned(levels, names, report);
         CheckCampaignRewards(campaign, levels, report);
         CheckFirstLevelUpPaid(campaign, LoadJson<CommanderConfig>("config/Commander.json"), report);
