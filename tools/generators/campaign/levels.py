@@ -149,7 +149,7 @@ def level_rows(chapter, level, difficulty, docks):
     count = LEVELS[chapter]
     kinds = [kind for kind, first in ROSTER[chapter] if first <= level]
     newest = max(ROSTER[chapter], key=lambda entry: entry[1] if entry[1] <= level else -1)[0]
-    # Three waves; Hard brings a fourth in the second half of a chapter.
+    # Three waves; Hard brings a fourth in the second half of a chapter, and in the first three lessons.
     waves = 3 + (1 if difficulty == 2 and (level > count // 2 or (chapter == 1 and level <= 3)) else 0)
     boss_level = level == count
     elite_level = level in ELITES[chapter][0]
