@@ -124,8 +124,8 @@ def write_house_health(content, chapter, level):
 RAIDERS_FIRST, RAIDERS_LAST = 8, 16
 RAIDERS_PER_DIFFICULTY = 2
 ELITE_SHARE, BOSS_SHARE = 4, 6
-# A cyclops carries about twice the health of the raiders that come with it, hits two to three times as hard and burns
-# houses while it is fought, so it takes the place of two in a crew.
+# A cyclops carries half as much health again as the later ambushers and twice the first two's, hits as hard as the
+# first two and burns houses while it is fought, so it takes the place of two in a crew.
 CYCLOPS_SHARE = 2
 FEWEST_RAIDERS = 5
 
