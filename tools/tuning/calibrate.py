@@ -12,13 +12,13 @@ quarter harder than it was known to be.
 
     calibrate.py LOG[=LEVELS]... [--write] [--chapters 1 2] [--difficulties Easy]
 
-It also sets how many raiders each level brings (its crowd, a share of the level's budget): where the longest winning
-battle of the newest runs lasted more than LONG_BATTLE seconds, the crowd shrinks in proportion, towards AIM_SECONDS,
-and where a shrunk crowd's battles were over within SHORT_BATTLE it grows back; the new raider level makes up for the
-change, a crowd's strength counted as its number times each raider's (with fewer, each must be stronger; an elite
-or a boss counts for several and comes whatever the crowd). A level
-whose raiders would have to stand above the raider table's top brings more of them instead, up to MOST_CROWD and as
-many as keep its battle within AIM_SECONDS. The runs are taken to have been measured with today's crowds.
+It also sets how many raiders each level brings (its crowd, a share of the level's budget, or of what its boats bring at
+one raider each where that is more): where the longest winning battle of the newest runs lasted more than LONG_BATTLE
+seconds, the crowd shrinks in proportion, towards AIM_SECONDS, and where a shrunk crowd's battles were over within
+SHORT_BATTLE it grows back; the new raider level makes up for the change, a crowd's strength counted as its number times
+each raider's (with fewer, each must be stronger; an elite or a boss counts for several and comes whatever the crowd). A
+level whose raiders would have to stand above the raider table's top brings more of them instead, up to MOST_CROWD and
+as many as keep its battle within AIM_SECONDS. The runs are taken to have been measured with today's crowds.
 
 Runs at the same raider levels with other seeds are pooled (the geometric mean of the strength they needed). Given
 runs at two different raider levels, a level's own measured slope replaces the assumption that the lineup's strength

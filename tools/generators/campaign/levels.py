@@ -66,8 +66,9 @@ def progress(chapter, level):
 RAIDER_LEVELS = json.loads((Path(__file__).resolve().parent / "raider_levels.json").read_text())
 
 
+CONTENT = Path(__file__).resolve().parents[3] / "content"
 # The raider table's highest level: a raider above it fights as one at it.
-ATTACKER_LEVELS = Path(__file__).resolve().parents[3] / "content/tables/upgrades/attacker_level.csv"
+ATTACKER_LEVELS = CONTENT / "tables/upgrades/attacker_level.csv"
 RAIDER_TOP = max(int(line.split(",")[0]) for line in ATTACKER_LEVELS.read_text().splitlines()[1:] if line.strip())
 
 
@@ -145,7 +146,13 @@ def raider_budget(chapter, level, difficulty):
     return round(RAIDERS_FIRST + (RAIDERS_LAST - RAIDERS_FIRST) * p / last) + RAIDERS_PER_DIFFICULTY * difficulty
 
 
-def level_rows(chapter, level, difficulty, docks):
+def boat_speed(chapter, level):
+    """The first lessons sail in slowly, so that a new player sees the boats come."""
+    return 4.5 if chapter == 1 and level <= 3 else 5.5 + 0.25 * chapter
+
+
+def level_boats(chapter, level, difficulty, docks, crowd_share):
+    """The level's boats in order, each [wave, kind, quantity], with `crowd_share` of its budget."""
     count = LEVELS[chapter]
     kinds = [kind for kind, first in ROSTER[chapter] if first <= level]
     newest = max(ROSTER[chapter], key=lambda entry: entry[1] if entry[1] <= level else -1)[0]
@@ -153,9 +160,6 @@ def level_rows(chapter, level, difficulty, docks):
     waves = 3 + (1 if difficulty == 2 and (level > count // 2 or (chapter == 1 and level <= 3)) else 0)
     boss_level = level == count
     elite_level = level in ELITES[chapter][0]
-    level_of = raider_level(chapter, level, difficulty)
-    # The first lessons sail in slowly, so that a new player sees the boats come.
-    speed = 4.5 if chapter == 1 and level <= 3 else 5.5 + 0.25 * chapter
     boats = []  # (wave, kind, quantity), the quantities of ordinary crews set below
     for wave in range(1, waves + 1):
         size = min(docks, 1 + (wave + difficulty + (3 * level) // count) // 3)
@@ -179,7 +183,14 @@ def level_rows(chapter, level, difficulty, docks):
             # The last chapter's bosses return stronger than they were (`leader_level`), one boat of each.
             for boss in BOSSES[chapter]:
                 boats.append([wave, boss, 1])
-    share_crews(boats, chapter, level, difficulty)
+    share_crews(boats, chapter, level, difficulty, crowd_share)
+    return boats, waves
+
+
+def level_rows(chapter, level, difficulty, docks):
+    boats, waves = level_boats(chapter, level, difficulty, docks, crowd(chapter, level, difficulty))
+    level_of = raider_level(chapter, level, difficulty)
+    speed = boat_speed(chapter, level)
     allow = min(240, 60 + 30 * waves + 4 * len(boats))
     rows = []
     previous_wave = 0
@@ -195,21 +206,34 @@ def level_rows(chapter, level, difficulty, docks):
     return rows
 
 
-def leaders_share(chapter, level, difficulty):
-    """How many ordinary raiders the level's elites and bosses stand for."""
-    elites = (1 + (1 if difficulty == 2 else 0)) * ELITE_SHARE if level in ELITES[chapter][0] else 0
-    bosses = len(BOSSES[chapter]) * BOSS_SHARE if level == LEVELS[chapter] else 0
-    return elites + bosses
+def boat_share(kind):
+    """How many ordinary raiders one raider of a boat of `kind` stands for."""
+    return BOSS_SHARE if kind.startswith("B") else ELITE_SHARE if kind.startswith("E") else share_of(kind)
 
 
-def crowd_weight(chapter, level, difficulty, crowd):
-    """What all of the level's raiders stand for, in ordinary raiders, with `crowd` of its budget."""
-    leaders = leaders_share(chapter, level, difficulty)
-    return leaders + max(FEWEST_RAIDERS, round((raider_budget(chapter, level, difficulty) - leaders) * crowd))
+def crowd_weight(chapter, level, difficulty, crowd_share, content=CONTENT):
+    """What all of the level's raiders stand for, in ordinary raiders, with `crowd_share` of its budget."""
+    boats, _ = level_boats(chapter, level, difficulty, docks_of(content, chapter, level), crowd_share)
+    return sum(quantity * boat_share(kind) for _, kind, quantity in boats)
 
 
-def share_crews(boats, chapter, level, difficulty):
-    """Shares the level's raiders among its ordinary boats, the later waves getting more, 1 to 12 a boat."""
+def leave_boats_out(crews, budget):
+    """Where the crews, one raider a boat, would still bring more than `budget`, the wave with the most ordinary boats
+    (the earlier of two) leaves its last one out, until they fit or each wave keeps one."""
+    while sum(share_of(boat[1]) for boat in crews) > budget:
+        waves = {}
+        for boat in crews:
+            waves.setdefault(boat[0], []).append(boat)
+        fullest = max(waves.values(), key=lambda wave: (len(wave), -wave[0][0]))
+        if len(fullest) == 1:
+            return crews
+        crews = [boat for boat in crews if boat is not fullest[-1]]
+    return crews
+
+
+def share_crews(boats, chapter, level, difficulty, crowd_share):
+    """Shares the level's raiders among its ordinary boats, the later waves getting more, 1 to 12 a boat; boats that
+    the crowd leaves without a raider stay at home."""
     if chapter == 1 and level <= 3 and difficulty <= 1:
         # The first lessons: four raiders a boat, five in the last wave, enough for every team to fill its meter. On
         # Normal the same crowds come, stronger, so that the lessons played again ask more than the start lineup.
@@ -217,10 +241,14 @@ def share_crews(boats, chapter, level, difficulty):
             boat[2] = 4 + (1 if boat[0] >= 3 else 0)
         return
     crews = [boat for boat in boats if not boat[1].startswith(("E", "B"))]
-    leaders = sum(boat[2] * (BOSS_SHARE if boat[1].startswith("B") else ELITE_SHARE)
-                  for boat in boats if boat[1].startswith(("E", "B")))
-    ordinary = (raider_budget(chapter, level, difficulty) - leaders) * crowd(chapter, level, difficulty)
+    leaders = sum(boat[2] * boat_share(boat[1]) for boat in boats if boat[1].startswith(("E", "B")))
+    # The crowd is a share of the budget or, where the boats at one raider each already bring more, of what they bring.
+    least = sum(share_of(boat[1]) for boat in crews)
+    ordinary = max(raider_budget(chapter, level, difficulty) - leaders, least) * crowd_share
     budget = max(FEWEST_RAIDERS, round(ordinary))
+    kept = leave_boats_out(crews, budget)
+    boats[:] = [boat for boat in boats if any(boat is crew for crew in kept) or boat[1].startswith(("E", "B"))]
+    crews = kept
     weights = [boat[0] + 1 for boat in crews]
     given = 0
     for index, boat in enumerate(crews):
