@@ -184,6 +184,11 @@ void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names,
                 CheckLevelRows(asset.path(), rows, docks, topRaiderLevel, paths, report);
             for (const ChapterRowCSV* row : rows) {
                 kinds.insert(row->attackerID);
+                // A chapter's elites come from its middle on, once its ordinary kinds have been met.
+                if (Classify::NVIsElite(row->attackerID) && 2 * thLevel < static_cast<int>(islands.size()))
+                    report.Add(asset.path(), 0,
+                               Format("level {0} {1} brings {2}; elites come from the middle of the chapter on",
+                                      thLevel, EnumName(difficulty), EnumName(row->attackerID)));
                 if (thChapter == 1 && thLevel <= CalmEasyLevels && difficulty == LevelDifficulty::Easy &&
                     Classify::NVIsBoss(row->attackerID))
                     report.Add(asset.path(), 0,

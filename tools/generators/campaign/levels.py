@@ -42,7 +42,7 @@ ROSTER = {
 }
 ELITES = {1: ({6, 8, 10, 11}, ["E1_BruteA"]), 2: ({8, 10, 12, 13, 14}, ["E2_BruteArcherA"]),
           3: ({10, 12, 14, 16, 17, 18, 19}, ["E3_BruteA"]),
-          4: ({5, 7, 9, 11, 13, 15, 17, 18, 19}, ["E1_BruteA", "E2_BruteArcherA", "E3_BruteA"])}
+          4: ({11, 13, 15, 17, 18, 19}, ["E1_BruteA", "E2_BruteArcherA", "E3_BruteA"])}
 BOSSES = {1: ["B1_DualWielderA"], 2: ["B2_BruteArcherA"], 3: ["B3_BruteA"],
           4: ["B1_DualWielderA", "B2_BruteArcherA", "B3_BruteA"]}
 
