@@ -51,7 +51,16 @@ void BoatVFX::Setup() {
             _waveBody->SetMaterial(materials->BoatWaveBody());
         if (_waveTail)
             _waveTail->SetMaterial(materials->BoatWaveTail());
+        _sideMaterial = materials->BoatWaveSide();
     }
+    _sideMaterial.color = Color(1, 1, 1, 1);
+    if (!_sideStartColorsKept) {
+        // A pooled boat is set up again: its sprays keep the colours that their template gave them.
+        _sideStartColors = {_waveLeft ? _waveLeft->startColor() : Color(),
+                            _waveRight ? _waveRight->startColor() : Color()};
+        _sideStartColorsKept = true;
+    }
+    PaintSides();
     _bodyOffset = _tailOffset = Vec2(0);
     _bodyTextureSpeed = _bodyTextureSpeedRun;
     _fade = Color(1, 1, 1, 1);
@@ -79,11 +88,20 @@ void BoatVFX::OnUpdate() {
         // A landed boat lies on the beach: its trail and the foam about it go, which also spares drawing them.
         SetAlpha(_waveBody.get(), _fade.a);
         SetAlpha(_waveTail.get(), _fade.a);
+        _sideMaterial.color = _fade;
+        PaintSides();
         // The side spray stops once the boat has landed; what is in the air finishes.
         for (ParticleSystem* side : {_waveLeft.get(), _waveRight.get()})
             if (side && _fade.a == 0)
                 side->Stop();
     }
+}
+
+void BoatVFX::PaintSides() {
+    ParticleSystem* sides[] = {_waveLeft.get(), _waveRight.get()};
+    for (std::size_t index = 0; index < std::size(sides); ++index)
+        if (sides[index])
+            sides[index]->SetStartColor(_sideStartColors[index] * _sideMaterial.color);
 }
 
 } // namespace ostrabay

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
+#include <array>
 
 namespace ostrabay {
 
@@ -16,6 +18,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void PaintSides();
 
     Ref<SpriteRenderer> _waveBody; // the foam about the hull
     Ref<SpriteRenderer> _waveTail; // the trail behind it
@@ -32,6 +35,9 @@ private:
     Vec2 _bodyTextureSpeed{0};
     Color _fade{1, 1, 1, 1};
     bool _startFade = false;
+    Material _sideMaterial;                  // one copy for both sprays: its colour tints what they give off
+    std::array<Color, 2> _sideStartColors{}; // each spray's own colour at birth, as its template has it
+    bool _sideStartColorsKept = false;
 
     FIELDS(BoatVFX, _waveBody, _waveTail, _waveLeft, _waveRight, _bodyTextureSpeedRun, _bodyTextureSpeedIdle,
            _tailTextureSpeed, _offsetLoop, _fadeSpeed)

@@ -151,15 +151,24 @@ TEST_F(BoatTest, AHullFromContentTrailsAFoamingWakeThatFadesOnceItHasLanded) {
     const SpriteRenderer& hull = *boat.node().Find("boatVFX/waveBody")->GetComponent<SpriteRenderer>();
     const SpriteRenderer& trail = *boat.node().Find("boatVFX/waveTail")->GetComponent<SpriteRenderer>();
     const ParticleSystem& spray = *boat.node().Find("boatVFX/waveLeft")->GetComponent<ParticleSystem>();
+    const float sprayAlpha = spray.startColor().a;
+    ASSERT_GT(sprayAlpha, 0);
     boat.StartDepart();
     RunFor(1);
     EXPECT_FLOAT_EQ(trail.color().a, 1);
     EXPECT_NE(hull.material().offset, Vec2(0)) << "the foam about the hull runs";
     EXPECT_TRUE(spray.isEmitting());
-    RunFor(14);
+    EXPECT_FLOAT_EQ(spray.startColor().a, sprayAlpha);
+    for (int step = 0; step < 1400 && team.dockings == 0; ++step)
+        RunFor(0.01f);
     ASSERT_EQ(team.dockings, 1);
+    RunFor(1);
+    EXPECT_NEAR(spray.startColor().a, sprayAlpha * trail.color().a, 1e-4) << "the spray fades with the trail";
+    EXPECT_LT(spray.startColor().a, sprayAlpha);
+    RunFor(2);
     EXPECT_FLOAT_EQ(trail.color().a, 0) << "a landed boat leaves no trail";
     EXPECT_FLOAT_EQ(hull.color().a, 0);
+    EXPECT_FLOAT_EQ(spray.startColor().a, 0);
     EXPECT_FALSE(spray.isEmitting());
 }
 
