@@ -153,17 +153,17 @@ TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
 
 TEST_F(ContentCheckTest, ElitesComeFromTheMiddleOfTheirChapterOn) {
     Content::Put("config/Levels.json", R"({"chapterIslandARs": [{"islandARs": ["islands/zz-a", "islands/zz-b",
-        "islands/zz-c", "islands/zz-d", "islands/zz-e"]}], "chaptersTextAssets": ["levels/zz"]})");
+        "islands/zz-c", "islands/zz-d", "islands/zz-e", "islands/zz-f"]}], "chaptersTextAssets": ["levels/zz"]})");
     const std::string header = "Level,Difficulty,Allow Play Time,Wave,Delay Time,Wait Other Team Time,Boat Path,"
                                "Boat Speed,Attacker ID,Attacker Level,Quantity\n";
     std::string rows;
-    for (const char* island : {"a", "b", "c", "d", "e"})
+    for (const char* island : {"a", "b", "c", "d", "e", "f"})
         Content::Put(std::string("islands/zz-") + island + ".txt", "map:\n~~ ~D ~~ ~~\n~~ 0S 0H ~~\n~~ 0S 0S ~~\n");
-    for (int level = 1; level <= 5; ++level)
+    for (int level = 1; level <= 6; ++level)
         for (const char* difficulty : {"Easy", "Normal", "Hard"})
             rows += std::to_string(level) + "," + difficulty + ",120,1,1,0,0,4," +
                     (level == 2 && difficulty == std::string("Hard") ? "E1_BruteA" : "S1_MilitiaA") + ",1,1\n";
-    rows += "3,Hard,120,1,1,0,0,4,E1_BruteA,1,1\n";
+    rows += "3,Hard,120,1,1,0,0,4,E1_BruteA,1,1\n"; // the third of six levels is the middle
     Content::Put("tables/levels/zz.csv", header + rows);
     const auto problems = Problems({"campaign"});
     using testing::HasSubstr;

@@ -184,7 +184,7 @@ void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names,
                 CheckLevelRows(asset.path(), rows, docks, topRaiderLevel, paths, report);
             for (const ChapterRowCSV* row : rows) {
                 kinds.insert(row->attackerID);
-                // A chapter's elites come from its middle on, once its ordinary kinds have been met.
+                // A chapter's elites come from its middle on.
                 if (Classify::NVIsElite(row->attackerID) && 2 * thLevel < static_cast<int>(islands.size()))
                     report.Add(asset.path(), 0,
                                Format("level {0} {1} brings {2}; elites come from the middle of the chapter on",
