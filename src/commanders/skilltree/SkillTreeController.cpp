@@ -133,6 +133,16 @@ std::vector<BaseItem> SkillTreeController::GetRewardReset() const {
     return refund;
 }
 
+bool SkillTreeController::ClaimSigilStart() {
+    ProgressData* data = Progress::data();
+    const GameConfig* config = Progress::config();
+    if (!data || !config || data->skillTree.claimedSigilStart)
+        return false;
+    data->skillTree.claimedSigilStart = true;
+    GameUtils::EarnData(config->SkillTree().sigilStart, "skill_tree_unlock", false);
+    return true;
+}
+
 void SkillTreeController::Reset() {
     if (!GameUtils::CanSpentCurrency(_spentReset, true, false))
         return;

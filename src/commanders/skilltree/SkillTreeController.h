@@ -26,6 +26,8 @@ public:
     };
     // The arguments of the class's passive description, in the order of its {n}.
     static std::vector<PassiveArgument> PassiveArguments(DefenderClassID classID);
+    // The first opening of the tree grants its starting sigils, once and without a popup; true when it did.
+    static bool ClaimSigilStart();
 
     explicit SkillTreeController(DefenderClassID defenderClassID);
 

@@ -27,12 +27,7 @@ void UISkillTree::OnEnable() {
     BaseTab::OnEnable();
     EventDispatcher::RegisterListener(EventID::SkillTreeChange, this, &UISkillTree::OnSkillTreeChange);
     passiveSkill->node().SetActive(false);
-    ProgressData* data = Progress::data();
-    const GameConfig* config = Progress::config();
-    if (data && config && !data->skillTree.claimedSigilStart) {
-        data->skillTree.claimedSigilStart = true;
-        GameUtils::EarnData(config->SkillTree().sigilStart, "skill_tree_unlock", false);
-    }
+    SkillTreeController::ClaimSigilStart();
     Refresh();
 }
 

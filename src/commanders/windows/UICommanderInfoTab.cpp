@@ -1,7 +1,7 @@
 #include "commanders/windows/UICommanderInfoTab.h"
 
+#include "commanders/commander/CommanderLevelRaise.h"
 #include "commanders/gear/GearController.h"
-#include "commanders/windows/CommanderLevelRaise.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Shared.h"

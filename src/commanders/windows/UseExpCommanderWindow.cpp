@@ -1,11 +1,11 @@
 #include "commanders/windows/UseExpCommanderWindow.h"
 
 #include "commanders/commander/CommanderController.h"
+#include "commanders/commander/CommanderLevelRaise.h"
 #include "engine/scene/Template.h"
 #include "home/unlock/GotoWindowTypeExt.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
-#include "state/wallet/Wallet.h"
 
 #include <algorithm>
 
@@ -61,13 +61,8 @@ void UseExpCommanderWindow::OnClickButtonMax() {
 }
 
 void UseExpCommanderWindow::OnClickButtonExchagne() {
-    if (!_controller || _itemSpent.Amount <= 0 || !GameUtils::CanSpentCurrency(_itemSpent, false, false))
-        return;
-    GameUtils::SpentData(_itemSpent, "use_exp_commander");
-    GameUtils::EarnData(
-        BaseItem(RewardID::CommanderCard, _itemSpent.Amount, static_cast<int>(_controller->commanderID())),
-        "use_exp_commander", true);
-    OnClickButtonClose();
+    if (_controller && CommanderLevelRaise::ExchangeExp(*_controller, _itemSpent.Amount))
+        OnClickButtonClose();
 }
 
 void UseExpCommanderWindow::OnClickButtonMoreOffer() {

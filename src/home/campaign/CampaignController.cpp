@@ -9,12 +9,18 @@
 #include "engine/text/Localization.h"
 #include "home/account/AccountController.h"
 #include "home/popups/UnlockedFeatureWindow.h"
+#include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/flow/GameManager.h"
+#include "state/helpers/GameRandom.h"
 #include "state/hub/GameController.h"
+#include "state/progress/Formation.h"
+#include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/progress/ProgressTeam.h"
 #include "state/shortcut/Shortcut.h"
+#include "state/wallet/Wallet.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +30,15 @@ namespace ostrabay {
 namespace {
 
 constexpr int maxCampaign = Constant::maxCampaign;
+
+std::string StorySource() {
+    return AnalyticConstant::PlayGameMode(ModeID::Story);
+}
+
+// Gear and the seasonal currencies are not doubled by the video.
+bool IsDoubledByAds(const BaseItem& item) {
+    return item.Type != RewardID::Gear && item.Type != RewardID::Bat && item.Type != RewardID::ChristmasCandy;
+}
 
 LevelDifficulty Easier(LevelDifficulty difficulty) {
     return static_cast<LevelDifficulty>(std::max(0, static_cast<int>(difficulty) - 1));
@@ -261,6 +276,61 @@ void CampaignController::WinBattle(int thChapter, int thLevel, LevelDifficulty d
     chapterDifficultyPlayed = difficulty;
     const bool endsSelected = thLevel == MaxLevelOf(ChapterSelect()) && thChapter < maxCampaign;
     chapterPlayed = std::max(endsSelected ? thChapter : thChapter - 1, 0);
+}
+
+CampaignController::Win CampaignController::RecordWin(CampaignLevelController& level, bool allHousesSurvived,
+                                                      bool completeOnTime) {
+    const CampaignLevelConfig& config = level.Config();
+    Win win;
+    // Read before anything of this win is recorded.
+    IslandDificultyProgress& record = level.UserData().GetOrCreateDificultyProgress(level.Difficulty());
+    win.firstWin = !record.isWin;
+    if (win.firstWin)
+        OnFirstWin(level);
+    win.stars = {true, allHousesSurvived, completeOnTime};
+    record.Win(win.stars[0], win.stars[1], win.stars[2]);
+    const std::vector<BaseItem> chests = level.CheckAndClaimReward(level.Difficulty());
+
+    win.cardsPerTeam = win.firstWin ? config.firstWinCommanderCard : config.winCommanderCard;
+    for (const int teamID : _data->formation().RecentPlayTeams())
+        if (const ProgressTeam* team = _data->formation().GetTeam(teamID))
+            win.commanderCards.emplace_back(RewardID::CommanderCard, win.cardsPerTeam,
+                                            static_cast<int>(team->commanderID()));
+
+    win.rewards = GameUtils::Clone(win.firstWin ? config.firstRewardWin : config.rewardWin);
+    if (win.firstWin && GameUtils::Random(config.RateReward.rate))
+        for (const BaseItem& item : GameUtils::ConvertData(config.RateReward.reward))
+            win.rewards.push_back(item);
+    GameUtils::EarnData(win.rewards, StorySource(), false);
+    GameUtils::EarnData(win.commanderCards, StorySource(), false);
+    win.rewards.insert(win.rewards.end(), chests.begin(), chests.end());
+
+    level.OnBattleEnd(true);
+    UpdateLevelMax();
+    WinBattle(level.Chapter() + 1, level.Level() + 1, level.Difficulty());
+    Progress::OnDataChanged();
+    return win;
+}
+
+void CampaignController::DoubleRewardsByAds(std::vector<BaseItem>& rewards) {
+    for (auto item = rewards.rbegin(); item != rewards.rend(); ++item)
+        if (IsDoubledByAds(*item)) {
+            GameUtils::EarnData(*item, StorySource(), false);
+            item->Amount *= 2;
+        }
+    Progress::OnDataChanged();
+}
+
+std::optional<CampaignController::NextBattle>
+CampaignController::SpendForNextLevel(const CampaignLevelController& level) {
+    const bool lastOfGame =
+        level.Chapter() + 1 == maxCampaign && level.Level() == LevelMax && level.Difficulty() == LevelDifficulty::Hard;
+    const CampaignChapterController* chapter = GetChapter(level.Chapter());
+    if (lastOfGame || !GameUtils::CanSpentCurrency(SpentEnergy, true) || !chapter)
+        return std::nullopt;
+    GameUtils::SpentData(SpentEnergy, StorySource());
+    return NextBattle{std::min(level.Chapter() + 1, maxCampaign), std::min(level.Level() + 2, chapter->MaxLevel()),
+                      level.Difficulty()};
 }
 
 } // namespace ostrabay

@@ -6,10 +6,13 @@
 #include "data/items/BaseItem.h"
 #include "home/campaign/CampaignChapterController.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace ostrabay {
 
@@ -82,8 +85,34 @@ public:
     void StartBattle(int thChapter, int thLevel, LevelDifficulty difficulty);
     void WinBattle(int thChapter, int thLevel, LevelDifficulty difficulty);
     // After the first win of a level: the features that it opens are queued for their popups, and the account
-    // weighs the store-rating request. The win screen calls it; its own save follows.
+    // weighs the store-rating request. `RecordWin` calls it; its own save follows.
     static void OnFirstWin(const CampaignLevelController& level);
+
+    // What a won battle gave, granted and saved, for the win screen to show.
+    struct Win {
+        bool firstWin = false;
+        // Won, every house standing, within the time.
+        std::array<bool, 3> stars{};
+        // The level's rewards, then the star chests that this win claimed.
+        std::vector<BaseItem> rewards;
+        // One card item for each team that played, `cardsPerTeam` cards each.
+        std::vector<BaseItem> commanderCards;
+        int cardsPerTeam = 0;
+    };
+    // Records a won battle of `level`: the first win, the stars (never taken away), the star chests, the rewards and
+    // the played commanders' cards granted, the level's count, the furthest point and the chapter to reopen; saves.
+    Win RecordWin(CampaignLevelController& level, bool allHousesSurvived, bool completeOnTime);
+    // The video after a win pays each reward once more, but gear and the seasonal currencies, and doubles its shown
+    // amount; saves.
+    static void DoubleRewardsByAds(std::vector<BaseItem>& rewards);
+    // The battle after `level`, its energy spent; none at the campaign's very end or when the energy is lacking, which
+    // the player is told.
+    struct NextBattle {
+        int thChapter = 0;
+        int thLevel = 0;
+        LevelDifficulty difficulty = LevelDifficulty::Easy;
+    };
+    std::optional<NextBattle> SpendForNextLevel(const CampaignLevelController& level);
 
     // The chapter of the last campaign battle, -1 for none; it steers where the screens reopen.
     int chapterPlayed = -1;

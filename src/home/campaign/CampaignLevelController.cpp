@@ -6,6 +6,7 @@
 #include "data/levels/LevelsConfig.h"
 #include "data/troops/Classify.h"
 #include "state/progress/MapProgress.h"
+#include "state/wallet/Wallet.h"
 
 namespace ostrabay {
 
@@ -50,6 +51,22 @@ bool CampaignLevelController::IsPass(LevelDifficulty difficulty) const {
 
 void CampaignLevelController::OnBattleEnd(bool isWin) {
     _userData->OnBattleEnd(isWin, _difficulty);
+}
+
+std::vector<BaseItem> CampaignLevelController::CheckAndClaimReward(LevelDifficulty difficulty) {
+    IslandDificultyProgress& record = _userData->GetOrCreateDificultyProgress(difficulty);
+    const std::vector<BaseItem>& rewards = _config->rewardRequipment;
+    std::vector<BaseItem> claimed;
+    for (int index = 0; index < static_cast<int>(rewards.size()); ++index)
+        if (record.CanClaim(index) && !record.IsClaimed(index)) {
+            claimed.push_back(rewards[index]);
+            record.Claim(index);
+        }
+    if (claimed.empty())
+        return claimed;
+    claimed = GameUtils::CombineBaseItem(claimed);
+    GameUtils::EarnData(claimed, "campaing_star", false);
+    return claimed;
 }
 
 bool CampaignLevelController::IsUnlockSame(const ChapterRequipment& requipment) const {

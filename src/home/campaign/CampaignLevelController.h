@@ -3,6 +3,7 @@
 
 #include "data/ids/AttackerID.h"
 #include "data/ids/ModeID.h"
+#include "data/items/BaseItem.h"
 #include "data/levels/WavesConfigV2.h"
 #include "engine/draw/Sprite.h"
 
@@ -48,6 +49,9 @@ public:
     bool IsPass(LevelDifficulty difficulty) const;
     // Counts the result at this level's difficulty and saves.
     void OnBattleEnd(bool isWin);
+    // Claims every star chest at `difficulty` that is earned and not yet claimed, grants them merged without a popup,
+    // and gives them.
+    std::vector<BaseItem> CheckAndClaimReward(LevelDifficulty difficulty);
     bool IsUnlockSame(const ChapterRequipment& requipment) const;
 
 private:

@@ -14,7 +14,6 @@
 #include "home/campaign/CampaignLevelController.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
-#include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 
 namespace ostrabay {
@@ -44,23 +43,6 @@ void UICampaignRequipment::SetData(CampaignLevelController& level, LevelDifficul
         if (index < static_cast<int>(rewards.size()))
             row.SetData(rewards[index], record.CanClaim(index), record.IsClaimed(index));
     }
-}
-
-std::vector<BaseItem> UICampaignRequipment::CheckAndClaimReward(CampaignLevelController& level,
-                                                                LevelDifficulty difficulty) {
-    IslandDificultyProgress& record = level.UserData().GetOrCreateDificultyProgress(difficulty);
-    const std::vector<BaseItem>& rewards = level.Config().rewardRequipment;
-    std::vector<BaseItem> claimed;
-    for (int index = 0; index < static_cast<int>(rewards.size()); ++index)
-        if (record.CanClaim(index) && !record.IsClaimed(index)) {
-            claimed.push_back(rewards[index]);
-            record.Claim(index);
-        }
-    if (claimed.empty())
-        return claimed;
-    claimed = GameUtils::CombineBaseItem(claimed);
-    GameUtils::EarnData(claimed, "campaing_star", false);
-    return claimed;
 }
 
 REGISTER_COMPONENT(UIVictoryRequirement);

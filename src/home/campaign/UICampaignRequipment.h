@@ -40,8 +40,6 @@ public:
     static constexpr char KeyWinSecond[] = "ui/win_clear_seconds";
 
     void SetData(CampaignLevelController& level, LevelDifficulty difficulty);
-    // Claims every requirement met and not yet claimed, pays them merged without a popup, and gives them.
-    static std::vector<BaseItem> CheckAndClaimReward(CampaignLevelController& level, LevelDifficulty difficulty);
 
 private:
     Ref<Label> textInfo;

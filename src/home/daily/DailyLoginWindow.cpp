@@ -1,26 +1,20 @@
 #include "home/daily/DailyLoginWindow.h"
 
-#include "data/config/GameConfig.h"
-#include "data/home/LoginConfig.h"
 #include "data/ids/AdsType.h"
-#include "data/ids/FeatureType.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "foundation/events/EventDispatcher.h"
+#include "home/daily/DailyLoginController.h"
 #include "home/quests/UIListBaseQuest.h"
-#include "home/unlock/FeaturedTypeExtension.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseService.h"
-#include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
-#include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIListBaseItem.h"
 
@@ -30,25 +24,10 @@ namespace ostrabay {
 namespace {
 
 constexpr std::array TabNames = {"daily_login", "daily_quest", "weekly_quest", "achievement"};
-constexpr char Source[] = "daily_login";
-
 // Fetched at each use: a reload replaces the record.
 DailyLoginProgress* Record() {
     ProgressData* data = Progress::data();
     return data ? &data->dailyLogin : nullptr;
-}
-
-const std::vector<BaseItem>* RewardsOfDay(int dayIndex) {
-    const GameConfig* config = Progress::config();
-    if (!config)
-        return nullptr;
-    const std::deque<RewardConfig>& days = config->Get<LoginConfig>().dailyLogins;
-    return dayIndex >= 0 && dayIndex < static_cast<int>(days.size()) ? &days[dayIndex].rewards : nullptr;
-}
-
-void Changed() {
-    Progress::OnDataChanged();
-    EventDispatcher::PostEvent(EventID::RefreshNoti);
 }
 
 } // namespace
@@ -84,7 +63,7 @@ void UIDailyLogin::Refresh() {
         return;
     const int today = record->dayCanClaim;
     for (int index = 0; index < static_cast<int>(dailyLogins.size()); ++index) {
-        const std::vector<BaseItem>* rewards = RewardsOfDay(index);
+        const std::vector<BaseItem>* rewards = DailyLoginController::RewardsOfDay(index);
         const bool canClaimAds = index <= today && record->GetClaimedAds(index).CanClaim();
         dailyLogins[index]->SetData(
             index, rewards ? *rewards : std::vector<BaseItem>(), record->CanClaimDay(index),
@@ -94,33 +73,19 @@ void UIDailyLogin::Refresh() {
 }
 
 void UIDailyLogin::OnClick(int index) {
-    DailyLoginProgress* record = Record();
-    const std::vector<BaseItem>* rewards = RewardsOfDay(index);
-    if (!record || !record->CanClaimDay(index) || !rewards)
-        return;
-    GameUtils::EarnData(*rewards, Source, true);
-    record->isClaimed = true;
-    Changed();
-    Refresh();
+    if (DailyLoginController::Claim(index))
+        Refresh();
 }
 
 void UIDailyLogin::OnClickAds(int index) {
-    GameManager* game = GameManager::Find();
-    GameController* controller = game ? game->Controller() : nullptr;
+    GameController* controller = Shortcut::Controller();
     if (!controller)
         return;
     const Ref<UIDailyLogin> self(this);
     controller->GetAds(AdsType::DailyLogin)
         .ShowAds(
             [self, index] {
-                DailyLoginProgress* record = Record();
-                const std::vector<BaseItem>* rewards = RewardsOfDay(index);
-                if (!record || !rewards || index > record->dayCanClaim || !record->GetClaimedAds(index).CanClaim())
-                    return;
-                GameUtils::EarnData(*rewards, Source, true);
-                record->GetClaimedAds(index).Claim();
-                Changed();
-                if (self)
+                if (DailyLoginController::ClaimAds(index) && self)
                     self->Refresh();
             },
             false);
@@ -165,13 +130,7 @@ void DailyLoginWindow::OnClickButtonClose() {
 
 Task<> DailyLoginWindow::DelayClaim() {
     co_await Delay(ClaimOnCloseDelay);
-    DailyLoginProgress* record = Record();
-    const std::vector<BaseItem>* rewards = record ? RewardsOfDay(record->dayCanClaim) : nullptr;
-    if (!rewards || record->isClaimed || !FeaturedTypeExtension::IsUnlockFeature(FeatureType::DailyLogin, false))
-        co_return;
-    GameUtils::EarnData(*rewards, Source, true);
-    record->isClaimed = true;
-    Changed();
+    DailyLoginController::ClaimOnClose();
 }
 
 REGISTER_COMPONENT(UIDailyLoginItem);

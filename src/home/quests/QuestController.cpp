@@ -77,6 +77,8 @@ void QuestController::Claim() {
     _userData->Received = true;
     const bool showPopup = _category != QuestCategoryType::Daily && _category != QuestCategoryType::Weekly;
     GameUtils::EarnData(_config->rewards, _source, showPopup);
+    if (!showPopup && !_config->rewards.empty())
+        GameUtils::EarnData(BaseItem(RewardID::BattlePassPoint, _config->rewards.front().Amount), _source, false);
     Progress::OnDataChanged(EventID::None);
     if (OnClaim)
         OnClaim(*this);

@@ -23,7 +23,8 @@ public:
     // Applies one report: of this quest's type and value, a positive amount, while counting and not yet complete.
     virtual void TriggerQuest(QuestType questType, int quanity, const Listener& onComplete, int value);
     QuestCalculatorType GetQuestCalculatorType() const;
-    // Pays the rewards of a complete, unclaimed quest and saves; anything else does nothing.
+    // Pays the rewards of a complete, unclaimed quest and saves; anything else does nothing. A daily or weekly quest
+    // also brings the normal pass as many points as its first reward's amount.
     void Claim();
     // Back to in progress, without saving.
     void ResetQuest();

@@ -12,7 +12,6 @@
 #include "home/milestones/UIProcess.h"
 #include "home/quests/AllQuestController.h"
 #include "home/unlock/GotoWindowTypeExt.h"
-#include "state/wallet/Wallet.h"
 #include "ui/countdown/UITimeRemain.h"
 #include "ui/effects/UIEffectClaim.h"
 #include "ui/items/UIListBaseItem.h"
@@ -157,11 +156,9 @@ void UIPeriodQuest::Refresh(int jumpIndex) {
 
 void UIPeriodQuest::OnClaim(QuestController& quest) {
     const std::vector<BaseItem>& rewards = quest.Config().rewards;
-    if (!rewards.empty()) {
+    if (!rewards.empty())
         if (UIEffectClaim* effect = UIEffectClaim::Find(); effect && effectTarget)
             effect->PlayEffect(effectTarget->position(), rewards.front(), {0, 0, 0}, ClaimEffectIcons);
-        GameUtils::EarnData(BaseItem(RewardID::BattlePassPoint, rewards.front().Amount), quest.Source(), false);
-    }
     UIListBaseQuest::OnClaim(quest);
 }
 

@@ -3,11 +3,17 @@
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/levels/LevelsConfig.h"
+#include "state/progress/Formation.h"
+#include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/progress/ProgressTeam.h"
+#include "state/wallet/Wallet.h"
 #include "support/EngineTest.h"
 
+#include <array>
+#include <optional>
 #include <tuple>
 
 namespace ostrabay {
@@ -156,6 +162,80 @@ TEST_F(CampaignControllerTest, ChapterSelectionWrapsAroundAndLookupsStayInside) 
     EXPECT_EQ(model->GetPrevLevel(1, D::Easy, 0), std::tuple(0, D::Easy, levelCount - 1));
     EXPECT_EQ(model->GetPrevLevel(1, D::Hard, 0), std::tuple(1, D::Normal, levelCount - 1));
     EXPECT_EQ(model->GetPrevLevel(0, D::Easy, 0), std::tuple(0, D::Easy, -1));
+}
+
+// The win screen's rules, without the screen: a level that pays 20 gems on its first win and 100 coins after, a chest
+// of gems for each star, and cards for the one team that played.
+class CampaignWinTest : public CampaignControllerTest {
+protected:
+    CampaignWinTest() {
+        CampaignLevelConfig& row = config.Campaign().GetChapter(0).GetLevel(D::Easy, 0);
+        row.firstRewardWin = {BaseItem(RewardID::Gem, 20)};
+        row.rewardWin = {BaseItem(RewardID::Coin, 100), BaseItem(RewardID::Gear, 1, 3)};
+        row.rewardRequipment = {BaseItem(RewardID::Gem, 1), BaseItem(RewardID::Gem, 10), BaseItem(RewardID::Gem, 100)};
+        row.firstWinCommanderCard = 5;
+        row.winCommanderCard = 1;
+        team = Progress::data()->formation().CreateNewTeam(CommanderID::SwordA).ID();
+        Progress::data()->formation().RecentPlayTeams() = {team};
+        log.TakeErrors();
+    }
+
+    CampaignLevelController& Level() { return *model->GetChapter(0)->GetLevel(D::Easy, 0); }
+    int Held(RewardID type) { return Progress::data()->inventory().GetQuantity(type, 0); }
+
+    int team = 0;
+};
+
+TEST_F(CampaignWinTest, AWinGrantsItsRewardsAndEachNewStarsChestOnceAndOpensTheNextLevel) {
+    const int gems = Held(RewardID::Gem);
+    const int coins = Held(RewardID::Coin);
+    const CampaignController::Win first = model->RecordWin(Level(), true, false);
+    EXPECT_TRUE(first.firstWin);
+    EXPECT_EQ(first.stars, (std::array{true, true, false}));
+    // The level's reward, then the first two stars' chests merged into one.
+    ASSERT_EQ(first.rewards.size(), 2u);
+    EXPECT_EQ(first.rewards[1].Amount, 11);
+    EXPECT_EQ(Held(RewardID::Gem), gems + 20 + 11);
+    EXPECT_EQ(first.cardsPerTeam, 5);
+    ASSERT_EQ(first.commanderCards.size(), 1u);
+    EXPECT_EQ(Progress::data()->inventory().GetCommanderCard(CommanderID::SwordA), 5);
+    EXPECT_TRUE(model->CanPlay(0, D::Easy, 1));
+    EXPECT_EQ(model->LevelMax, 0);
+
+    // A repeat with fewer stars takes none away and pays no chest twice; the third star's chest comes with it.
+    const CampaignController::Win second = model->RecordWin(Level(), false, true);
+    EXPECT_FALSE(second.firstWin);
+    EXPECT_EQ(Held(RewardID::Gem), gems + 20 + 11 + 100);
+    EXPECT_EQ(Held(RewardID::Coin), coins + 100);
+    EXPECT_EQ(Progress::data()->inventory().GetCommanderCard(CommanderID::SwordA), 6);
+    const CampaignController::Win third = model->RecordWin(Level(), false, false);
+    EXPECT_EQ(third.rewards.size(), 2u);
+    EXPECT_EQ(Held(RewardID::Gem), gems + 20 + 11 + 100);
+    IslandDificultyProgress& record = Level().UserData().GetOrCreateDificultyProgress(D::Easy);
+    for (int star = 0; star < 3; ++star)
+        EXPECT_TRUE(record.IsClaimed(star)) << star;
+
+    // The video pays all but the gear once more, the second win's chest among them, and doubles what the screen shows.
+    std::vector<BaseItem> shown = second.rewards;
+    CampaignController::DoubleRewardsByAds(shown);
+    EXPECT_EQ(Held(RewardID::Coin), coins + 300);
+    EXPECT_EQ(Held(RewardID::Gem), gems + 20 + 11 + 200);
+    EXPECT_EQ(shown[0].Amount, 200);
+    EXPECT_EQ(shown[1].Amount, 1);
+}
+
+TEST_F(CampaignWinTest, TheNextLevelIsPaidForOnlyWhenTheEnergyIsThere) {
+    model->RecordWin(Level(), true, true);
+    GameUtils::SpentData(BaseItem(RewardID::Energy, Held(RewardID::Energy)), "test");
+    GameUtils::EarnData(BaseItem(RewardID::Energy, model->SpentEnergy.Amount - 1), "test", false);
+    EXPECT_EQ(model->SpendForNextLevel(Level()), std::nullopt);
+    EXPECT_EQ(Held(RewardID::Energy), model->SpentEnergy.Amount - 1);
+
+    GameUtils::EarnData(BaseItem(RewardID::Energy, 1), "test", false);
+    const std::optional<CampaignController::NextBattle> next = model->SpendForNextLevel(Level());
+    ASSERT_TRUE(next);
+    EXPECT_EQ(std::tuple(next->thChapter, next->thLevel, next->difficulty), std::tuple(1, 2, D::Easy));
+    EXPECT_EQ(Held(RewardID::Energy), 0);
 }
 
 } // namespace

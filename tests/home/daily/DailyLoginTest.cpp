@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "home/daily/DailyLoginController.h"
 #include "home/daily/DailyLoginWindow.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Inventory.h"
@@ -74,6 +75,22 @@ TEST_F(DailyLoginTest, EachDayShowsWhatItStillOffers) {
 }
 
 TEST_F(DailyLoginTest, TodayPaysOnceAndNoOtherDayPays) {
+    record().dayCanClaim = 0;
+    const int before = Coins();
+    EXPECT_FALSE(DailyLoginController::Claim(1));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(DailyLoginController::Claim(0));
+    EXPECT_FALSE(DailyLoginController::Claim(0));
+    EXPECT_EQ(Coins(), before + FirstDayCoins);
+
+    // A video pays a day reached so far once more, once; tomorrow has none yet.
+    EXPECT_FALSE(DailyLoginController::ClaimAds(1));
+    EXPECT_TRUE(DailyLoginController::ClaimAds(0));
+    EXPECT_FALSE(DailyLoginController::ClaimAds(0));
+    EXPECT_EQ(Coins(), before + 2 * FirstDayCoins);
+}
+
+TEST_F(DailyLoginTest, TheClaimButtonOfTodayPaysThroughThePage) {
     Window& window = Open();
     const int before = Coins();
     auto& page = window.node().FindDescendant("page0")->RequireComponent<UIDailyLogin>();

@@ -6,6 +6,7 @@
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/wallet/WalletServices.h"
 #include "support/EngineTest.h"
 
 #include <optional>
@@ -137,6 +138,8 @@ TEST_F(AllQuestControllerTest, TheSortedListPutsClaimableFirstAndClaimedLast) {
 }
 
 TEST_F(AllQuestControllerTest, AQuestPaysOnceAndOnlyWhenComplete) {
+    std::vector<int> passPoints;
+    WalletServices::Get().earnBattlePass = [&](const BaseItem& item) { passPoints.push_back(item.Amount); };
     const int before = Gems();
     Daily(2).Claim();
     EXPECT_EQ(Gems(), before);
@@ -147,6 +150,9 @@ TEST_F(AllQuestControllerTest, AQuestPaysOnceAndOnlyWhenComplete) {
     Daily(2).Claim();
     EXPECT_EQ(Gems(), before + 2);
     EXPECT_TRUE(Daily(2).Received());
+    // A daily brings the pass as many points as its first reward's amount, with its one claim.
+    EXPECT_EQ(passPoints, std::vector{2});
+    WalletServices::Get().earnBattlePass = nullptr;
 }
 
 TEST_F(AllQuestControllerTest, ANewDayClearsTheDailiesAndCountsTheLogin) {

@@ -5,7 +5,6 @@
 #include "battle/ui/BattleWindows.h"
 #include "battle/ui/BattleWindowsLink.h"
 #include "battle/ui/end/UIBattleListStatHero.h"
-#include "data/Constant.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/core/Format.h"
@@ -21,18 +20,11 @@
 #include "home/campaign/CampaignChapterController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
-#include "home/campaign/UICampaignRequipment.h"
 #include "home/quests/AllQuestController.h"
-#include "services/analytics/AnalyticName.h"
 #include "state/energy/UIAmountEnergy.h"
-#include "state/flow/GameManager.h"
-#include "state/helpers/GameRandom.h"
 #include "state/helpers/OnlineChecks.h"
-#include "state/progress/Formation.h"
 #include "state/progress/MapProgress.h"
-#include "state/progress/Progress.h"
-#include "state/progress/ProgressData.h"
-#include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIBaseItem.h"
@@ -41,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace ostrabay {
 
@@ -48,15 +41,6 @@ namespace {
 
 constexpr const char* StarTerms[WinWindow::StarCount] = {"battle_end/star_win", "battle_end/star_houses",
                                                          "battle_end/star_time"};
-
-std::string StorySource() {
-    return AnalyticConstant::PlayGameMode(ModeID::Story);
-}
-
-// Gear and the seasonal currencies are not doubled by the video.
-bool IsDoubledByAds(const BaseItem& item) {
-    return item.Type != RewardID::Gear && item.Type != RewardID::Bat && item.Type != RewardID::ChristmasCandy;
-}
 
 } // namespace
 
@@ -101,47 +85,24 @@ void WinWindow::StoryShow() {
         return;
     }
     CampaignLevelController& level = *_controllerLevel;
-    const CampaignLevelConfig& config = level.Config();
     _spentEnergy = campaign->SpentEnergy;
-
-    // Read before anything of this win is recorded.
-    IslandDificultyProgress& record = level.UserData().GetOrCreateDificultyProgress(level.Difficulty());
-    _firstWin = !record.isWin;
-    if (_firstWin)
-        CampaignController::OnFirstWin(level);
     const StarRating* rating = BattleWindows::Link().Stars();
-    const std::array<bool, StarCount> won{true, rating && rating->AllHouseSurvived(),
-                                          rating && rating->CompleteOnTime()};
-    record.Win(won[0], won[1], won[2]);
-    // The battle's own difficulty, which is the level's.
-    const std::vector<BaseItem> chests = UICampaignRequipment::CheckAndClaimReward(level, level.Difficulty());
-    ShowStars(level, won);
+    const CampaignController::Win win =
+        campaign->RecordWin(level, rating && rating->AllHouseSurvived(), rating && rating->CompleteOnTime());
+    _firstWin = win.firstWin;
+    _rewards = win.rewards;
+    ShowStars(level, win.stars);
 
-    const int cards = _firstWin ? config.firstWinCommanderCard : config.winCommanderCard;
-    std::vector<BaseItem> commanderCards;
-    if (ProgressData* data = Progress::data())
-        for (const int teamID : data->formation().RecentPlayTeams())
-            if (const ProgressTeam* team = data->formation().GetTeam(teamID))
-                commanderCards.emplace_back(RewardID::CommanderCard, cards, static_cast<int>(team->commanderID()));
-
-    _rewards = GameUtils::Clone(_firstWin ? config.firstRewardWin : config.rewardWin);
-    if (_firstWin && GameUtils::Random(config.RateReward.rate))
-        for (const BaseItem& item : GameUtils::ConvertData(config.RateReward.reward))
-            _rewards.push_back(item);
-    GameUtils::EarnData(_rewards, StorySource(), false);
-    GameUtils::EarnData(commanderCards, StorySource(), false);
-
-    _rewards.insert(_rewards.end(), chests.begin(), chests.end());
     rewardList->SetData(GameUtils::CombineBaseItem(_rewards));
     buttonAds->node().SetActive(!_rewards.empty());
-    rewardCommanderCard->SetData(commanderCards);
+    rewardCommanderCard->SetData(win.commanderCards);
     rewardCommanderCard->SetActiveAmount(false);
     for (size_t i = 0; i < textCommanderCard.size(); ++i) {
         Label& label = *textCommanderCard[i];
-        label.SetText(Format("+{0}", cards));
+        label.SetText(Format("+{0}", win.cardsPerTeam));
         // Each label stands under its card, in a box of its own.
         if (Node* box = label.node().parent())
-            box->SetActive(i < commanderCards.size());
+            box->SetActive(i < win.commanderCards.size());
     }
 
     textEnergyReplay->SetText(Format("-{0}", _spentEnergy.Amount));
@@ -149,11 +110,6 @@ void WinWindow::StoryShow() {
     const CampaignChapterController* chapter = campaign->GetChapter(level.Chapter());
     buttonNext->node().SetActive(chapter && level.Level() + 1 < chapter->MaxLevel());
     IEShow();
-
-    level.OnBattleEnd(true);
-    campaign->UpdateLevelMax();
-    campaign->WinBattle(battle.thChapter(), battle.thLevel(), battle.Difficulty());
-    Progress::OnDataChanged();
 }
 
 void WinWindow::ShowStars(CampaignLevelController& level, const std::array<bool, StarCount>& won) {
@@ -193,34 +149,22 @@ void WinWindow::OnShowAdsComplete() {
     if (!buttonAds->node().activeSelf())
         return;
     buttonAds->node().SetActive(false);
-    for (auto item = _rewards.rbegin(); item != _rewards.rend(); ++item)
-        if (IsDoubledByAds(*item)) {
-            GameUtils::EarnData(*item, StorySource(), false);
-            item->Amount *= 2;
-        }
-    std::vector<BaseItem> shown(_rewards.rbegin(), _rewards.rend());
-    rewardList->SetData(shown);
-    Progress::OnDataChanged();
+    CampaignController::DoubleRewardsByAds(_rewards);
+    rewardList->SetData(std::vector<BaseItem>(_rewards.rbegin(), _rewards.rend()));
 }
 
 void WinWindow::OnClickButtonNext() {
-    const CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = CampaignController::Find();
     const CampaignLevelController* level = _controllerLevel;
     const BattleWindowsLink& link = BattleWindows::Link();
-    if (!campaign || !level || !link.loadBattleFromBattle)
+    const GameConfig* config = Shortcut::Config();
+    if (!campaign || !level || !link.loadBattleFromBattle || !config)
         return;
-    const bool lastOfGame = level->Chapter() + 1 == Constant::maxCampaign && level->Level() == campaign->LevelMax &&
-                            level->Difficulty() == LevelDifficulty::Hard;
-    if (lastOfGame || !GameUtils::CanSpentCurrency(_spentEnergy, true))
+    const std::optional<CampaignController::NextBattle> next = campaign->SpendForNextLevel(*level);
+    if (!next)
         return;
-    CampaignChapterController* chapter = CampaignController::Find()->GetChapter(level->Chapter());
-    const GameConfig* config = GameManager::Find() ? GameManager::Find()->Config() : nullptr;
-    if (!chapter || !config)
-        return;
-    GameUtils::SpentData(_spentEnergy, StorySource());
     Shared<UIServices>().PlaySound(&UISoundConfig::_restartBtn);
-    link.loadBattleFromBattle(BattleInfo(config->Levels(), std::min(level->Chapter() + 1, Constant::maxCampaign),
-                                         std::min(level->Level() + 2, chapter->MaxLevel()), level->Difficulty()));
+    link.loadBattleFromBattle(BattleInfo(config->Levels(), next->thChapter, next->thLevel, next->difficulty));
 }
 
 Task<> WinWindow::OnClickButtonReturn() {

@@ -1,4 +1,4 @@
-#include "commanders/windows/CommanderLevelRaise.h"
+#include "commanders/commander/CommanderLevelRaise.h"
 
 #include "commanders/commander/CommanderController.h"
 #include "data/terms/TermHelper.h"
@@ -54,6 +54,16 @@ std::string Raise(CommanderController& commander) {
     GameUtils::SpentData(row, "commander_level_up");
     commander.UpgradeLevel();
     return {};
+}
+
+bool ExchangeExp(const CommanderController& commander, int amount) {
+    const BaseItem exp(RewardID::ExpCommander, amount);
+    if (amount <= 0 || !GameUtils::CanSpentCurrency(exp, false, false))
+        return false;
+    GameUtils::SpentData(exp, "use_exp_commander");
+    GameUtils::EarnData(BaseItem(RewardID::CommanderCard, amount, static_cast<int>(commander.commanderID())),
+                        "use_exp_commander", true);
+    return true;
 }
 
 } // namespace ostrabay::CommanderLevelRaise

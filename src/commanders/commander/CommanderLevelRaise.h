@@ -1,4 +1,5 @@
-// Pays for and performs one level raise of a commander, turning commander EXP items into the missing cards first.
+// Pays for and performs one level raise of a commander, turning commander EXP items into the missing cards first; and
+// turns EXP items into a commander's cards on the player's request.
 #pragma once
 
 #include "data/items/BaseItem.h"
@@ -20,6 +21,10 @@ bool CanPay(const CommanderController& commander);
 
 // Every test runs before anything is spent. Empty when the level rose, else the refusal to show the player.
 std::string Raise(CommanderController& commander);
+
+// Turns that many commander EXP items into the commander's cards, shown in the reward popup; false, and nothing
+// changed, for no items or more than the player holds.
+bool ExchangeExp(const CommanderController& commander, int amount);
 
 } // namespace CommanderLevelRaise
 

@@ -1,4 +1,4 @@
-#include "commanders/windows/CommanderLevelRaise.h"
+#include "commanders/commander/CommanderLevelRaise.h"
 
 #include "commanders/CommandersFixture.h"
 #include "commanders/commander/CommanderController.h"
@@ -87,6 +87,17 @@ TEST_F(CommanderLevelRaiseTest, ACommanderNotOwnedOrAtItsCapIsRefusedWithItsOwnT
     Give(RewardID::CommanderCard, 50, static_cast<int>(CommanderID::SwordA));
     EXPECT_EQ(CommanderLevelRaise::Raise(Sword()), TermHelper::Translate("noti/hero_max_level"));
     EXPECT_EQ(Cards(), 50);
+}
+
+TEST_F(CommanderLevelRaiseTest, ExpItemsBecomeTheCommandersCardsOnlyAsFarAsTheyAreHeld) {
+    Hold(RewardID::CommanderCard, 0, static_cast<int>(CommanderID::SwordA));
+    Hold(RewardID::ExpCommander, 4);
+    for (const int refused : {0, -1, 5}) {
+        EXPECT_FALSE(CommanderLevelRaise::ExchangeExp(Sword(), refused)) << refused;
+        EXPECT_EQ(std::pair(Cards(), Held(RewardID::ExpCommander)), std::pair(0, 4)) << refused;
+    }
+    EXPECT_TRUE(CommanderLevelRaise::ExchangeExp(Sword(), 3));
+    EXPECT_EQ(std::pair(Cards(), Held(RewardID::ExpCommander)), std::pair(3, 1));
 }
 
 } // namespace
