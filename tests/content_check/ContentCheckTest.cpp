@@ -320,5 +320,33 @@ TEST_F(ContentCheckTest, CommandersAndGearMustKeepTheirPiecesTextsAndASourceForE
                     testing::HasSubstr("asks for Blueprints, which nothing in the game pays")));
 }
 
+TEST_F(ContentCheckTest, PercentStatsAreWrittenAsFractionsInEveryTable) {
+    const auto edit = [](const std::string& path, const std::string& from, const std::string& to) {
+        std::string text = Content::Read(path);
+        ASSERT_NE(text.find(from), std::string::npos) << path << ": " << from;
+        Content::Put(path, text.replace(text.find(from), from.size(), to));
+    };
+    // A resistance written as 1 for 1 %, a critical chance that one piece makes certain at the top, a set bonus of 12
+    // for 12 %, a stat row's accuracy of 85 and a skill tree branch adding 2 a level.
+    edit("tables/gear/base_stat.csv", "DamageResistance,0,0,0,0,0.01,0.01,0,0.01", "DamageResistance,0,0,0,0,1,1,0,1");
+    edit("tables/gear/base_stat.csv", "CritRate,0,0,0,0,0.01,", "CritRate,0,0,0,0,0.3,");
+    edit("tables/gear/set_bonus.csv", "Sword,wolf,4,Health,true,0.12", "Sword,wolf,4,Health,true,12");
+    edit("tables/troops/commander_stat.csv", "BowA,1,84,0,720,8,0.12,1.5,0.05,0.15,3.9,0.8,11,0.85,",
+         "BowA,1,84,0,720,8,0.12,1.5,0.05,0.15,3.9,0.8,11,85,");
+    edit("config/UpgradesV2.json", "0.02,", "2,");
+
+    EXPECT_THAT(
+        Problems({"commanders and gear", "troop tables"}),
+        testing::UnorderedElementsAre(
+            testing::HasSubstr("DamageResistance as a sub stat of Weapon starts at 1, which reads as 100%"),
+            testing::HasSubstr("DamageResistance as a sub stat of Armor starts at 1"),
+            testing::HasSubstr("DamageResistance as a sub stat of Boots starts at 1"),
+            testing::HasSubstr("CritRate as a sub stat of Weapon reaches"),
+            testing::HasSubstr("Sword's set wolf of 4 pieces adds 12 Health in percent"),
+            testing::AllOf(testing::StartsWith("tables/troops/commander_stat.csv:14: "),
+                           testing::HasSubstr("BowA has Accuracy 85")),
+            testing::HasSubstr("the skill tree's segment up to level 10 adds 2 a level")));
+}
+
 } // namespace
 } // namespace ostrabay

@@ -28,6 +28,7 @@ GRADES = ["Common_0", "Great_0", "Rare_0", "Epic_0", "Epic_1", "Epic_2", "Legend
 MAX_LEVEL = 100
 
 # Stat: (main by slot, sub by slot); a main above 0 makes it the slot's main stat, a sub above 0 lets the slot roll it.
+# Percent stats are fractions, 1 % written 0.01, as the game reads them.
 STATS = {
     "Attack": ((12, 0, 0, 0), (0, 3, 3, 3)),
     "Attack_Percent": ((0, 0, 0, 0), (0, 0.02, 0.02, 0.02)),
@@ -38,7 +39,7 @@ STATS = {
     "CritRate": ((0, 0, 0, 0), (0.01, 0.01, 0.01, 0.01)),
     "CritDamage": ((0, 0, 0, 0), (0.03, 0, 0.03, 0.03)),
     "DamageResistanceRate": ((0, 0, 0, 0), (0, 0.01, 0.01, 0.01)),
-    "DamageResistance": ((0, 0, 0, 0), (1, 1, 0, 1)),
+    "DamageResistance": ((0, 0, 0, 0), (0.01, 0.01, 0, 0.01)),
 }
 # What one level of the slot adds, as a share of the base value.
 LEVEL_GROWTH = 0.08

@@ -15,7 +15,7 @@ std::string StatIdExt::GetLocalizeStat(StatID id) {
 }
 
 bool StatIdExt::IsPercent(StatID id) {
-    return id >= StatID::CritRate && id <= StatID::DamageResistance;
+    return (id >= StatID::CritRate && id <= StatID::DamageResistance) || id == StatID::Accuracy;
 }
 
 } // namespace ostrabay

@@ -111,6 +111,10 @@ TEST_F(CommanderDetailWindowTest, ALevelRaiseIsPaidAndShownAtOnce) {
             values.push_back(label->text());
     ASSERT_GE(values.size(), 3u);
     EXPECT_EQ(values[0], commander.GetStringStat(StatID::Attack)) << "the scale factor is no row";
+    // Chances and shares read as the percentages they are, never as 0.8 for 85 %.
+    for (const StatID chance : {StatID::CritRate, StatID::DamageResistance, StatID::Accuracy})
+        EXPECT_THAT(commander.GetStringStat(chance), testing::EndsWith("%")) << EnumName(chance);
+    EXPECT_THAT(commander.GetStringStat(StatID::AttackSpeed), testing::Not(testing::EndsWith("%")));
     std::vector<float> bands;
     for (const Image* band : stats->node().GetComponentsInChildren<Image>())
         if (band->node().name() == "statBand" && band->node().activeInHierarchy())

@@ -1,7 +1,8 @@
 // The commanders' and the gear's content: every commander has its name, avatar, card and a portrait of its own that
 // moves, every skill its icon, name and a description with a place for each of its value rows; every class and slot
 // has at least three named and drawn sets, each slot one main stat and enough sub stats to roll, every grade its row,
-// every level its price, every set its two bonuses, and the blacksmith all of its recipes.
+// every level its price, every set its two bonuses, every percent stat a fraction, and the blacksmith all of its
+// recipes.
 
 #include "content_check/ContentRule.h"
 #include "content_check/PaidKinds.h"
@@ -26,6 +27,7 @@
 #include <charconv>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace ostrabay {
 namespace {
@@ -181,6 +183,60 @@ void CheckGearStats(const GearsConfig& gears, ContentReport& report) {
                    Format("has {0} merge recipes, not {1}", gears.MergeConfig().Units().size(), MergeRecipes));
 }
 
+// Every percent stat of gear is written as a fraction, 1 % as 0.01: a piece's first value stays below 1, and a chance
+// or the share of a hit that resistance cuts stays below 1 also at the top grade and level.
+void CheckGearUnits(const GearsConfig& gears, ContentReport& report) {
+    const auto isChance = [](GearAffectID affect) {
+        return affect == GearAffectID::CritRate || affect == GearAffectID::DamageResistanceRate ||
+               affect == GearAffectID::DamageResistance;
+    };
+    const auto isFraction = [&](GearAffectID affect) {
+        return isChance(affect) || affect == GearAffectID::CritDamage || EnumName(affect).ends_with("_Percent");
+    };
+    float topMain = 0, topSub = 0, topUpMain = 0, topUpSub = 0;
+    for (const RarityBaseRateRowCSV& row : gears.RarityBaseRate().rows()) {
+        topMain = std::max(topMain, row.RateMain);
+        topSub = std::max(topSub, row.RateSub);
+        topUpMain = std::max(topUpMain, row.UpgradeRateMain);
+        topUpSub = std::max(topUpSub, row.UpgradeRateSub);
+    }
+    const auto steps = static_cast<float>(Constant::MaxLevelGear - 1);
+    const std::string table = gears._gearBaseStatTextAsset.path();
+    for (const GearBaseStatRowCSV& row : gears.GearBaseStat().rows()) {
+        if (!isFraction(row.Stat))
+            continue;
+        const GearLevelUpRowCSV* change = nullptr;
+        for (const GearLevelUpRowCSV& up : gears.GearLevelUp().rows())
+            if (up.Stat == row.Stat)
+                change = &up;
+        for (const GearClassID slot : EnumValues<GearClassID>()) {
+            const float main = row.Main().Of(slot), sub = row.Sub().Of(slot);
+            for (const auto& [kind, value, rate, upRate, perLevel] :
+                 {std::tuple{"main", main, topMain, topUpMain, change ? change->Main().Of(slot) : 0.f},
+                  std::tuple{"sub", sub, topSub, topUpSub, change ? change->Sub().Of(slot) : 0.f}}) {
+                if (value >= 1)
+                    report.AddAt(table, EnumName(row.Stat) + ",",
+                                 Format("{0} as a {1} stat of {2} starts at {3}, which reads as {4}%: a fraction "
+                                        "lies below 1",
+                                        row.Stat, kind, slot, value, value * 100));
+                else if (const float top = value * rate + perLevel * upRate * steps; isChance(row.Stat) && top >= 1)
+                    report.AddAt(table, EnumName(row.Stat) + ",",
+                                 Format("{0} as a {1} stat of {2} reaches {3}% at the top grade and level: one piece "
+                                        "would make it certain",
+                                        row.Stat, kind, slot, top * 100));
+            }
+        }
+    }
+}
+
+void CheckSetBonusUnits(const GearsConfig& gears, ContentReport& report) {
+    for (const GearSameSetBonusRowCSV& row : gears.GearSameSetBonus().rows())
+        if (row.isPercent && (row.statValue <= 0 || row.statValue >= 1))
+            report.Add(gears._gearSameSetBonusTextAsset.path(), 0,
+                       Format("{0}'s set {1} of {2} pieces adds {3} {4} in percent: a fraction lies below 1",
+                              row.defenderClassID, row.setID, row.numberSameGear, row.statValue, row.statID));
+}
+
 void CheckGearPrices(ContentReport& report) {
     auto upgrade = LoadJson<GearUpgradeConfig>(GearUpgradeFile);
     // A gear starts at level 1; the row of each level below the top is the price of the next.
@@ -226,6 +282,8 @@ void CheckCommandersAndGear(ContentReport& report) {
         gears.RuntimeInit();
         CheckGearItems(gears, report);
         CheckGearStats(gears, report);
+        CheckGearUnits(gears, report);
+        CheckSetBonusUnits(gears, report);
     });
     Guard(report, [&] { CheckGearPrices(report); });
     Guard(report, [&] { CheckEarnable(report); });

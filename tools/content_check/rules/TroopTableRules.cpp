@@ -76,11 +76,21 @@ void CheckStatRows(const TroopStatCSV& table, const std::string& path, std::span
     for (const std::string& name : names)
         if (!std::ranges::any_of(table.rows(), [&](const TroopStatRowCSV& row) { return row.Name == name; }))
             report.Add(path, 0, "has no row for " + name);
-    for (const TroopStatRowCSV& row : table.rows())
+    for (const TroopStatRowCSV& row : table.rows()) {
         if (row.CritDamage <= 1)
             report.AddAt(
                 path, row.Name + ",",
                 Format("{0} has Crit Dmg {1}: a critical hit's worth counts from 1", row.Name, row.CritDamage));
+        // Chances and the share of a hit that resistance cuts are fractions: 1 % is written 0.01.
+        const std::pair<const char*, float> fractions[] = {{"Crit rate", row.CritRate},
+                                                           {"Dmg Res rate", row.DamageResistanceRate},
+                                                           {"Dmg Res", row.DamageResistance},
+                                                           {"Accuracy", row.Accuracy}};
+        for (const auto& [column, value] : fractions)
+            if (value < 0 || value > 1)
+                report.AddAt(path, row.Name + ",",
+                             Format("{0} has {1} {2}: a chance or a share lies within 0 to 1", row.Name, column, value));
+    }
 }
 
 template <class Id>
@@ -280,6 +290,13 @@ void CheckTroopTables(ContentReport& report) {
 
     if (!upgrades)
         return;
+    // A branch's bonus is a fraction of the stat for each level: 1 % is written 0.01.
+    for (const SkillTreeUpgradeUnitV2& unit : upgrades->_skillTree._units)
+        for (const float value : unit._branchPercentValues)
+            if (value < 0 || value >= 1)
+                report.Add(UpgradesFile, 0,
+                           Format("the skill tree's segment up to level {0} adds {1} a level: a fraction lies below 1",
+                                  unit.UpperLevel(), value));
     bool levelTablesRead = true;
     for (const TextAsset* asset : {&upgrades->_commanderUpgradeTA, &upgrades->_attackerUpgradeTA}) {
         const auto table = Read<CommanderUpgradeCSV, CommanderUpgradeRowCSV>(*asset, UpgradesFile, report);
