@@ -348,5 +348,24 @@ TEST_F(ContentCheckTest, PercentStatsAreWrittenAsFractionsInEveryTable) {
             testing::HasSubstr("the skill tree's segment up to level 10 adds 2 a level")));
 }
 
+TEST_F(ContentCheckTest, ATeamWearsItsCommandersColourAndNeverTheRaiders) {
+    const auto edit = [](const std::string& path, const std::string& from, const std::string& to) {
+        std::string text = Content::Read(path);
+        ASSERT_NE(text.find(from), std::string::npos) << path << ": " << from;
+        Content::Put(path, text.replace(text.find(from), from.size(), to));
+    };
+    // SwordA's soldiers in salmon under a blue commander, and BowC's whole team in a wine of its own.
+    edit("models/troops/soldiers/SwordA.xml", "#2f8fdc", "#ff7f6b");
+    edit("config/Troops.json", "#2e9e6bff", "#80283cff");
+    edit("models/troops/commanders/BowC.xml", "#2e9e6b", "#80283c");
+    edit("models/troops/soldiers/BowC.xml", "#2e9e6b", "#80283c");
+
+    EXPECT_THAT(Problems({"commanders and gear"}),
+                testing::UnorderedElementsAre(
+                    testing::AllOf(testing::StartsWith("models/troops/soldiers/SwordA.xml: "),
+                                   testing::HasSubstr("dresses SwordA in #ff7f6b, not in the team's colour #2f8fdc")),
+                    testing::HasSubstr("BowC's team colour #80283cff lies too near the raiders' wine")));
+}
+
 } // namespace
 } // namespace ostrabay

@@ -14,6 +14,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from troop_skills import BOSS_SKILLS, COMMANDER_SKILLS, SKILL_LADDER  # noqa: E402
 
+sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
+from cast import CAST  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 TABLES = CONTENT / "tables"
@@ -92,7 +95,8 @@ DEFENDER_KIND = {
                  arrow=12, climb=0.03),
 }
 
-CLASS_HUE = {"Sword": 0.0, "Shield": 0.58, "Spear": 0.08, "Bow": 0.33, "Mage": 0.78}
+# A team's one colour, its commander's: the portraits' dress, the troops' cloth, the card and the bars.
+TEAM_COLOUR = {commander.id: commander.colour for commander in CAST}
 
 # ---------------------------------------------------------------------------------------------------------------------
 # Raiders: class, attack, health, defense, crit rate, move speed, attack speed, accuracy, rage (bosses), torch damage,
@@ -444,14 +448,6 @@ def upgrade_tables():
     })
 
 
-def hsv(h, s, v):
-    i = int(h * 6) % 6
-    f = h * 6 - int(h * 6)
-    p, q, t = v * (1 - s), v * (1 - f * s), v * (1 - (1 - f) * s)
-    r, g, b = [(v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q)][i]
-    return "#{:02x}{:02x}{:02x}ff".format(*(int(round(c * 255)) for c in (r, g, b)))
-
-
 def anims(move):
     """The run plays at its authored pace at 4 m/s; faster kinds stride quicker."""
     return {"anims": {"Run": {"speed": round(move / 4, 2)}}}
@@ -462,11 +458,8 @@ HIT = {"_template": "effects/Hit", "_centerOnTroop": True}
 
 def troops_config():
     commanders = {}
-    letters = {}
     for cid, cls, rarity, _, lean in COMMANDERS:
         kind, s = DEFENDER_KIND[cls], commander_stats(cls, rarity, lean)
-        shade = letters.setdefault(cls, 0)
-        letters[cls] += 1
         stat = {
             "_classify": {"_sideID": "Defense", "_defenderID": cls, "_commanderID": cid},
             "attackNormalHitVFX": HIT,
@@ -474,7 +467,7 @@ def troops_config():
             "_range": {"_attack": kind["attack"], "_chase": kind["chase"], "_sight": kind["sight"]},
             "_move": {"_walkThreshold": 1.2, "_idleThreshold": 0.1},
             "angularSpeedRange": [480, 900],
-            "_commanderExtraStat": {"_color": hsv((CLASS_HUE[cls] + 0.045 * shade) % 1, 0.75, 0.95)},
+            "_commanderExtraStat": {"_color": TEAM_COLOUR[cid] + "ff"},
             "_extraAI": {
                 "_scanType": kind["scan"],
                 "_defender": {"_runToTargetWhenInLine": kind["inline"], "_idleAttackDelay": list(kind["idle"]),

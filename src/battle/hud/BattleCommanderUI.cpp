@@ -50,6 +50,7 @@ void BattleCommanderUI::Setup(BattleWindow& battleWindow, DefenseTeam& team) {
     _classIconImg->SetSprite(HudLooks::ClassIcon(team.classID()));
     _classBackgroundImg->SetSprite(HudLooks::RarityFrame(team.commanderID()));
     _colorRing->SetColor(team.CommanderColor());
+    _healthBar->SetColor(team.CommanderColor());
     _commanderPuppet->SetData(team.commanderID(), true);
     _commanderPuppet->SetPlayAnimation(false);
     _skillIcon->SetSprite(HudLooks::SkillIcon(team.commanderID()));

@@ -1,7 +1,10 @@
 #include "battle/hud/HealthBar.h"
 
 #include "battle/hud/HealthBarManager.h"
+#include "data/Lookup.h"
+#include "data/config/GameConfig.h"
 #include "data/troops/Classify.h"
+#include "data/troops/TroopsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -27,6 +30,11 @@ namespace {
 bool IsBattling() {
     const GameManager* game = GameManager::Find();
     return !game || game->IsBattling();
+}
+
+Color TeamColor(const Troop& troop) {
+    const TroopConfig* commander = Lookup::Find(troop.Config().Troops().commanders, troop.classify()._commanderID);
+    return commander ? commander->Stat().CommanderExtraStat().color() : Color::White;
 }
 
 } // namespace
@@ -75,6 +83,8 @@ void HealthBar::ApplySprite() {
     _backBar->SetSprite(setting.backBarSprite);
     _fillBarBack->SetSprite(setting.fillBarBackSprite);
     _fillBarFront->SetSprite(setting.fillBarFrontSprite);
+    // A defender's bar is in its team's colour, the commander's; the raiders' bars keep their own red.
+    _fillBarFront->SetColor(kind.IsDefense() ? TeamColor(*_troop) : Color::White);
     _bossIcon->node().SetActive(_troopIsBoss);
     if (_troopIsBoss)
         _bossIcon->SetSprite(Classify::NVIsElite(kind._attackerID) ? _eliteSprite : _bossSprite);

@@ -27,7 +27,7 @@ const UICommanderConfig& CommanderIconPuppet::DefaultPlacement() {
 }
 
 std::string CommanderIconPuppet::PortraitKey(CommanderID commanderId) {
-    return "puppets/commanders/" + EnumName(commanderId);
+    return "puppets/Icon/" + EnumName(commanderId);
 }
 
 const UICommanderConfig& CommanderIconPuppet::PlacementOf(CommanderID commanderId) {

@@ -1,10 +1,8 @@
 #include "troops/visual/TroopVisual.h"
 
-#include "data/Lookup.h"
 #include "data/battle/CommonConfig.h"
 #include "data/battle/MaterialsConfig.h"
 #include "data/config/GameConfig.h"
-#include "data/troops/TroopsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Node.h"
@@ -13,15 +11,6 @@
 #include <algorithm>
 
 namespace ostrabay {
-
-namespace {
-
-bool SameColor(const Color& a, const Color& b) {
-    const Color d = a - b;
-    return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 1e-10f;
-}
-
-} // namespace
 
 void TroopVisual::Setup(Troop& troop, Node* weaponTrail) {
     _troop = &troop;
@@ -36,13 +25,12 @@ void TroopVisual::Setup(Troop& troop, Node* weaponTrail) {
         const GameConfig& config = troop.Config();
         _colorSurfaceMaterial = config.Materials().TroopColorSurface();
         _colorSurfaceMaterial.color = _baseMaterial.color;
+        _selectedMaterial = config.Materials().TroopSelected();
+        _selectedMaterial.color = _baseMaterial.color;
         const CommonConfig& common = config.Common();
         _hitColor = common.HitColor();
         _hitDuration = common.HitColorDuration();
         _colorSurfaceFade = common.HitColorFade();
-        if (const TroopConfig* commander = Lookup::Find(config.Troops().commanders, troop.classify()._commanderID);
-            commander && troop.classify().IsDefense())
-            _selectedColor = commander->Stat().CommanderExtraStat().color();
     }
     SetWeaponTrail(false);
     _colorTween.Kill();
@@ -71,11 +59,7 @@ void TroopVisual::RefreshMaterial() {
     if (HasLayer(MaterialLayer::Damaged)) {
         _current = _colorSurfaceMaterial;
     } else if (HasLayer(MaterialLayer::Selected)) {
-        _colorTween.Kill();
-        if (!SameColor(_colorSurfaceMaterial.overlay, _selectedColor))
-            _colorSurfaceMaterial.overlay = _selectedColor;
-        _colorSurfaceMaterial.overlayFade = _colorSurfaceFade;
-        _current = _colorSurfaceMaterial;
+        _current = _selectedMaterial;
     } else if (HasLayer(MaterialLayer::Skill)) {
         _current = _skillMaterial;
     } else {

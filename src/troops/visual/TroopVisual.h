@@ -1,5 +1,5 @@
 // A troop's look: the tint its models show (hit flash, selection, a skill's look), its weapon trail, and giant
-// scaling.
+// scaling. A troop keeps its team's colour whatever it shows: selection brightens it, a hit flashes it white.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -56,12 +56,12 @@ private:
     std::vector<Ref<ModelRenderer>> _renderers;
     Material _baseMaterial;
     Material _colorSurfaceMaterial;
+    Material _selectedMaterial;
     Material _skillMaterial;
     Material _current;
     std::set<MaterialLayer> _materialLayers;
     Color _hitColor;
     float _hitDuration = 0;
-    Color _selectedColor;
     float _colorSurfaceFade = 0;
     Tween _colorTween;
     std::vector<std::pair<GiantReason, float>> _giantInfos;

@@ -32,8 +32,8 @@ constexpr const char* Portrait = R"(<svg xmlns="http://www.w3.org/2000/svg" view
 class CommanderViewsTest : public CommandersFixture {
 protected:
     CommanderViewsTest() {
-        Content::Put("puppets/commanders/SwordA.svg", Portrait);
-        Content::Put("puppets/commanders/SwordB.svg", Portrait);
+        Content::Put("puppets/Icon/SwordA.svg", Portrait);
+        Content::Put("puppets/Icon/SwordB.svg", Portrait);
         GearController::Install();
         frames.commanderConfigs = {{CommanderID::SwordB, true, false, 0.78f, Vec3(4, 6, 0)}};
         frames.Init();
@@ -96,7 +96,7 @@ TEST_F(CommanderViewsTest, AFreezeHoldsForTheShownPortraitOrWaitsForTheNextOne) 
     EXPECT_EQ(first->timeScale(), 1);
 
     // A portrait that fails to load ends the wait.
-    Content::Put("puppets/commanders/MageD.svg", "<svg");
+    Content::Put("puppets/Icon/MageD.svg", "<svg");
     portrait.SetData(CommanderID{}, false);
     portrait.SetPlayAnimation(false);
     portrait.SetData(CommanderID::MageD, false);
@@ -106,13 +106,13 @@ TEST_F(CommanderViewsTest, AFreezeHoldsForTheShownPortraitOrWaitsForTheNextOne) 
 }
 
 TEST_F(CommanderViewsTest, ABrokenPortraitIsLoggedShowsNothingAndIsTriedAgain) {
-    Content::Put("puppets/commanders/MageD.svg", "<svg");
+    Content::Put("puppets/Icon/MageD.svg", "<svg");
     CommanderIconPuppet& portrait = BuildPortrait();
     for (int attempt = 0; attempt < 2; ++attempt) {
         portrait.SetData(CommanderID::MageD, false);
         const std::vector<std::string> errors = log.TakeErrors();
         ASSERT_EQ(errors.size(), 1u) << "attempt " << attempt;
-        EXPECT_NE(errors[0].find("Can't load puppet chapter puppets/commanders/MageD"), std::string::npos);
+        EXPECT_NE(errors[0].find("Can't load puppet chapter puppets/Icon/MageD"), std::string::npos);
         EXPECT_EQ(portrait.Shown(), nullptr);
         EXPECT_EQ(portrait.cachedCount(), 0);
     }

@@ -52,7 +52,10 @@ TEST_F(VisualTest, AHitFlashesAndASelectedTroopGoesBackToItsSelection) {
 
     visual.OnSelectedByTap(true);
     const Material selected = visual.CurrentMaterial();
-    EXPECT_GT(selected.overlayFade, 0);
+    // Selection brightens the troop in its own colour: a white lift and a glow, never another team's hue.
+    EXPECT_GT(selected.glow, base.glow);
+    EXPECT_EQ(selected.color, base.color);
+    EXPECT_TRUE(selected.overlayFade == 0 || selected.overlay == Color::White);
     soldier->TakeDirectlyDamage(1);
     RunFor(0.1);
     soldier->TakeDirectlyDamage(1);

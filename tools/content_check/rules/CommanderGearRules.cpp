@@ -1,8 +1,8 @@
 // The commanders' and the gear's content: every commander has its name, avatar, card and a portrait of its own that
-// moves, every skill its icon, name and a description with a place for each of its value rows; every class and slot
-// has at least three named and drawn sets, each slot one main stat and enough sub stats to roll, every grade its row,
-// every level its price, every set its two bonuses, every percent stat a fraction, and the blacksmith all of its
-// recipes.
+// moves, one team colour that its models wear and that no raider does, every skill its icon, name and a description
+// with a place for each of its value rows; every class and slot has at least three named and drawn sets, each slot
+// one main stat and enough sub stats to roll, every grade its row, every level its price, every set its two bonuses,
+// every percent stat a fraction, and the blacksmith all of its recipes.
 
 #include "content_check/ContentRule.h"
 #include "content_check/PaidKinds.h"
@@ -13,6 +13,7 @@
 #include "data/ids/CommanderID.h"
 #include "data/ids/GearClassID.h"
 #include "data/troops/TroopsConfig.h"
+#include "engine/core/Color.h"
 #include "engine/core/Content.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
@@ -25,7 +26,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <tuple>
 
@@ -81,7 +85,7 @@ void CheckPortraits(ContentReport& report) {
         CheckPicture("art/AtlasCommander/Commander" + name, report);
         CheckPicture("art/AtlasCommander/Commander" + name + "_manh", report);
         CheckPicture("art/AtlasSetting/avatar_icon_" + name, report);
-        const std::string key = "puppets/commanders/" + name;
+        const std::string key = "puppets/Icon/" + name;
         Guard(report, [&] {
             const Puppet puppet = Puppet::Load(key);
             if (!puppet.FindClip("idle"))
@@ -90,6 +94,59 @@ void CheckPortraits(ContentReport& report) {
             if (!isNew)
                 report.Add(key + ".svg", 0, Format("draws the same portrait as {0}", other->second));
         });
+    }
+}
+
+// The colour that a model's <colors> gives to `name`, following its first use of another model that it
+// dresses in; none when neither names it.
+std::optional<std::string> ModelColour(const std::string& model, const std::string& name) {
+    const std::string file = model + ".xml";
+    if (!Content::Exists(file))
+        return std::nullopt;
+    const std::string text = Content::Read(file);
+    std::smatch found;
+    if (std::regex_search(text, found, std::regex("<colors[^>]*\\s" + name + "=\"([^\"]+)\"")))
+        return found[1].str();
+    if (std::regex_search(text, found, std::regex("<use model=\"(models/troops/[^\"]+)\"")))
+        return ModelColour(found[1].str(), name);
+    return std::nullopt;
+}
+
+float Distance(const Color& a, const Color& b) {
+    const Color d = a - b;
+    return std::sqrt(d.r * d.r + d.g * d.g + d.b * d.b) * 255;
+}
+
+// A team shows one colour, its commander's: the table's colour is the cloth of the commander's model and of its
+// soldiers', and lies well away from the raiders' wine and iron.
+void CheckTeamColours(ContentReport& report) {
+    constexpr float Apart = 80; // Of 441, the distance from black to white.
+    auto troops = LoadJson<TroopsConfig>(TroopsFile);
+    std::map<std::string, Color> raiders;
+    for (const char* name : {"wine", "iron"})
+        if (const auto text = ModelColour("models/palette", name))
+            if (const auto colour = Color::FromText(*text))
+                raiders.emplace(name, *colour);
+    if (raiders.size() != 2)
+        report.Add("models/palette.xml", 0, "names no wine or no iron, the raiders' colours");
+    for (const CommanderID id : EnumValues<CommanderID>()) {
+        const TroopConfig* config = troops.commanders.Find(id);
+        if (!config)
+            continue; // The troop tables rule reports it.
+        const Color team = config->Stat().CommanderExtraStat().color();
+        const std::string name = EnumName(id);
+        for (const std::string& model : {"models/troops/commanders/" + name, "models/troops/soldiers/" + name}) {
+            const auto cloth = ModelColour(model, "cloth");
+            const auto colour = cloth ? Color::FromText(*cloth) : std::nullopt;
+            if (!colour || Distance(*colour, team.WithAlpha(1)) > 1)
+                report.Add(model + ".xml", 0,
+                           Format("dresses {0} in {1}, not in the team's colour {2}", name, cloth.value_or("nothing"),
+                                  team.ToText()));
+        }
+        for (const auto& [raider, colour] : raiders)
+            if (Distance(colour, team) < Apart)
+                report.Add(TroopsFile, 0,
+                           Format("{0}'s team colour {1} lies too near the raiders' {2}", name, team.ToText(), raider));
     }
 }
 
@@ -277,6 +334,7 @@ void CheckEarnable(ContentReport& report) {
 void CheckCommandersAndGear(ContentReport& report) {
     Guard(report, [&] { CheckPortraits(report); });
     Guard(report, [&] { CheckSkills(report); });
+    Guard(report, [&] { CheckTeamColours(report); });
     Guard(report, [&] {
         auto gears = LoadJson<GearsConfig>(GearsFile);
         gears.RuntimeInit();

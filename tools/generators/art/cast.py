@@ -55,7 +55,7 @@ CAST = [
     Commander("ShieldB", "#5cc1f5", FAIR, BLONDE, hair_back="braids", headgear="winged_helm", extras=["lashes"],
               dress="plate", rarity="Legendary"),
     Commander("ShieldC", "#c9843a", LIGHT, DARK_BROWN, headgear="bear_hood", beard="huge", dress="furs", rarity="Epic"),
-    Commander("ShieldD", "#ff7f6b", DARK, BLACK, hair_front="short", headgear="ram_cap", mouth="grin",
+    Commander("ShieldD", "#a64ee0", DARK, BLACK, hair_front="short", headgear="ram_cap", mouth="grin",
               extras=["lashes"], dress="plate"),
     Commander("ShieldSA", "#ffd54a", DARK, WHITE_HAIR, headgear="sun_helm", beard="full", extras=["wrinkles"],
               dress="plate", rarity="Mythic"),
