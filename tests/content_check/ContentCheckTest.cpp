@@ -335,17 +335,16 @@ TEST_F(ContentCheckTest, PercentStatsAreWrittenAsFractionsInEveryTable) {
          "BowA,1,84,0,720,8,0.12,1.5,0.05,0.15,3.9,0.8,11,85,");
     edit("config/UpgradesV2.json", "0.02,", "2,");
 
-    EXPECT_THAT(
-        Problems({"commanders and gear", "troop tables"}),
-        testing::UnorderedElementsAre(
-            testing::HasSubstr("DamageResistance as a sub stat of Weapon starts at 1, which reads as 100%"),
-            testing::HasSubstr("DamageResistance as a sub stat of Armor starts at 1"),
-            testing::HasSubstr("DamageResistance as a sub stat of Boots starts at 1"),
-            testing::HasSubstr("CritRate as a sub stat of Weapon reaches"),
-            testing::HasSubstr("Sword's set wolf of 4 pieces adds 12 Health in percent"),
-            testing::AllOf(testing::StartsWith("tables/troops/commander_stat.csv:14: "),
-                           testing::HasSubstr("BowA has Accuracy 85")),
-            testing::HasSubstr("the skill tree's segment up to level 10 adds 2 a level")));
+    EXPECT_THAT(Problems({"commanders and gear", "troop tables"}),
+                testing::UnorderedElementsAre(
+                    testing::HasSubstr("DamageResistance as a sub stat of Weapon starts at 1, which reads as 100%"),
+                    testing::HasSubstr("DamageResistance as a sub stat of Armor starts at 1"),
+                    testing::HasSubstr("DamageResistance as a sub stat of Boots starts at 1"),
+                    testing::HasSubstr("CritRate as a sub stat of Weapon reaches"),
+                    testing::HasSubstr("Sword's set wolf of 4 pieces adds 12 Health in percent"),
+                    testing::AllOf(testing::StartsWith("tables/troops/commander_stat.csv:14: "),
+                                   testing::HasSubstr("BowA has Accuracy 85")),
+                    testing::HasSubstr("the skill tree's segment up to level 10 adds 2 a level")));
 }
 
 TEST_F(ContentCheckTest, ATeamWearsItsCommandersColourAndNeverTheRaiders) {

@@ -8,7 +8,7 @@ namespace ostrabay {
 struct MaterialsConfig {
     Material _troopColorSurface;
     Material _troopSelected{Color::White, Color::White, 0.22f, 0.55f}; // The selected team: brighter, its own colour.
-    Material _houseTapable; // A house that can be tapped.
+    Material _houseTapable;                                            // A house that can be tapped.
     Material _waterWave;
     Material _gatherArea;
     Material _boatWaveBody;
@@ -26,8 +26,8 @@ struct MaterialsConfig {
     const Material& BoatWaveSide() const { return _boatWaveSide; }
     const Material& UiGrayscale() const { return _uiGrayscale; }
 
-    FIELDS(MaterialsConfig, _troopColorSurface, _troopSelected, _houseTapable, _waterWave, _gatherArea, _boatWaveBody, _boatWaveTail,
-           _boatWaveSide, _uiGrayscale)
+    FIELDS(MaterialsConfig, _troopColorSurface, _troopSelected, _houseTapable, _waterWave, _gatherArea, _boatWaveBody,
+           _boatWaveTail, _boatWaveSide, _uiGrayscale)
 };
 
 } // namespace ostrabay

@@ -88,8 +88,9 @@ void CheckStatRows(const TroopStatCSV& table, const std::string& path, std::span
                                                            {"Accuracy", row.Accuracy}};
         for (const auto& [column, value] : fractions)
             if (value < 0 || value > 1)
-                report.AddAt(path, row.Name + ",",
-                             Format("{0} has {1} {2}: a chance or a share lies within 0 to 1", row.Name, column, value));
+                report.AddAt(
+                    path, row.Name + ",",
+                    Format("{0} has {1} {2}: a chance or a share lies within 0 to 1", row.Name, column, value));
     }
 }
 
