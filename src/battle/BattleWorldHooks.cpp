@@ -4,10 +4,6 @@
 
 namespace ostrabay {
 
-BattleWorldHooks& BattleWorldHooks::Current() {
-    return Shared<BattleWorldHooks>();
-}
-
 std::vector<BattleUnit*> BattleWorldHooks::Troops(SideID side) const {
     return sideTroops ? sideTroops(side) : std::vector<BattleUnit*>{};
 }

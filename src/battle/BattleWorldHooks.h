@@ -1,5 +1,5 @@
 // The battle's world calls upwards through these: the battlefield and sides fill them when a battle is prepared.
-// An empty hook does nothing (or finds nothing).
+// An empty hook does nothing (or finds nothing). The run's hooks are `Shared<BattleWorldHooks>()`.
 #pragma once
 
 #include "data/ids/SideID.h"
@@ -34,9 +34,6 @@ struct BattleWorldHooks {
 
     // Where projectiles splash: the island's sea level.
     float seaLevel = -0.5f;
-
-    // The run's hooks (`Shared<BattleWorldHooks>()`).
-    static BattleWorldHooks& Current();
     std::vector<BattleUnit*> Troops(SideID side) const;
     // One of the battle's sounds, picked from `sounds` (`PlaySound(&BattleSoundConfig::RecoverDone)`); silent until
     // both are set.

@@ -29,30 +29,30 @@ void Register() {
     UIServices& ui = Shared<UIServices>();
     ui.gotoWindow = [](GotoWindowType type) { GotoWindowTypeExt::Goto(type); };
     ui.showNotification = [](const std::string& text) {
-        if (NotiWindow* noti = NotiWindow::Find())
+        if (NotiWindow* noti = Shortcut::Noti())
             noti->ShowNotification(text);
     };
     ui.showYesNo = [](const std::string& text, Callback<> onYes) {
-        if (NotiWindow* noti = NotiWindow::Find())
+        if (NotiWindow* noti = Shortcut::Noti())
             noti->ShowNotiYesNo(text, std::move(onYes), {});
     };
     ui.getIcon = [](const BaseItem& item) { return UIUtil::GetIcon(item); };
     ui.showToolTip = [](const BaseItem& item, Vec3 position) {
-        if (NotiWindow* noti = NotiWindow::Find())
+        if (NotiWindow* noti = Shortcut::Noti())
             noti->ShowToolTip(position, item);
     };
     ui.closeToolTip = [] {
-        NotiWindow* noti = NotiWindow::Find();
+        NotiWindow* noti = Shortcut::Noti();
         return noti && noti->CloseToolTip();
     };
-    WalletServices::Get().showRewards = [](const std::vector<BaseItem>& items,
-                                           std::function<void(const std::vector<BaseItem>&)> onClose) {
-        UIManager* manager = UIManager::Find();
+    Shared<WalletServices>().showRewards = [](const std::vector<BaseItem>& items,
+                                              std::function<void(const std::vector<BaseItem>&)> onClose) {
+        UIManager* manager = Shortcut::UI();
         if (auto* window = manager ? dynamic_cast<RewardWindow*>(manager->rewardWindow()) : nullptr)
             window->ShowRewards(items, std::move(onClose));
     };
-    WalletServices::Get().showUnlockCommander = [](CommanderID commander, std::function<void()> onClose) {
-        UIManager* manager = UIManager::Find();
+    Shared<WalletServices>().showUnlockCommander = [](CommanderID commander, std::function<void()> onClose) {
+        UIManager* manager = Shortcut::UI();
         if (!manager || !manager->GetWindow(WindowID::UnlockCommander)) {
             if (onClose)
                 onClose();
@@ -65,21 +65,21 @@ void Register() {
                                            next();
                                    }));
     };
-    WalletServices::Get().showBuyEnergy = [] {
-        if (UIManager* manager = UIManager::Find())
+    Shared<WalletServices>().showBuyEnergy = [] {
+        if (UIManager* manager = Shortcut::UI())
             manager->RequestOpenWindow(WindowID::BuyEnergyWindow);
     };
     // The shop that the message may offer comes later; until then it only tells.
-    WalletServices::Get().showNotEnough = [](const BaseItem&, bool) {
-        if (UIManager* manager = UIManager::Find())
+    Shared<WalletServices>().showNotEnough = [](const BaseItem&, bool) {
+        if (UIManager* manager = Shortcut::UI())
             manager->ShowMessage(TermHelper::NotEnoughMaterial());
     };
-    WalletServices::Get().questTrigger = [](QuestType type, int count, int value) {
-        if (AllQuestController* quests = AllQuestController::Find())
+    Shared<WalletServices>().questTrigger = [](QuestType type, int count, int value) {
+        if (AllQuestController* quests = Shortcut::Quest())
             quests->Trigger(type, count, {}, true, value);
     };
     HandleEventDispatcher::hooks().triggerQuest = [](QuestType type, int count) {
-        if (AllQuestController* quests = AllQuestController::Find())
+        if (AllQuestController* quests = Shortcut::Quest())
             quests->Trigger(type, count);
     };
     NotiRules::Register(NotiType::DailyLogin, [](int) {
@@ -90,7 +90,7 @@ void Register() {
                                            std::pair(NotiType::MapChestNormal, LevelDifficulty::Normal),
                                            std::pair(NotiType::MapChestHard, LevelDifficulty::Hard)})
         NotiRules::Register(badge, [difficulty](int) {
-            CampaignController* campaign = CampaignController::Find();
+            CampaignController* campaign = Shortcut::Campaign();
             return campaign && campaign->CanShowNotiMapChest(difficulty);
         });
     NotiRules::Register(NotiType::Email, [](int) { return MailController::CanShowNotice(); });
@@ -106,7 +106,7 @@ void Register() {
                                          std::pair(NotiType::WeeklyQuest, QuestCategoryType::Weekly),
                                          std::pair(NotiType::Achievement, QuestCategoryType::Achievement)})
         NotiRules::Register(badge, [category](int) {
-            AllQuestController* quests = AllQuestController::Find();
+            AllQuestController* quests = Shortcut::Quest();
             const CategoryQuestController* shown = quests ? quests->GetCategory(category) : nullptr;
             if (shown && shown->CanClaim())
                 return true;

@@ -83,7 +83,7 @@ TEST_F(BattleSceneTest, ABoatLandsItsCrewAndAHouseBurnsToARuin) {
     EffectsConfig effects;
     effects._houseBurn._template = "effects/HouseFire";
     effects._houseBurn._playType = EffectPlayType::Loop;
-    BattleWorldHooks::Current().effects = &effects;
+    Shared<BattleWorldHooks>().effects = &effects;
 
     const BuiltIsland built = Open("islands/1-1");
     Step(10);
@@ -135,7 +135,7 @@ TEST_F(BattleSceneTest, ABoatLandsItsCrewAndAHouseBurnsToARuin) {
     const Bitmap ruin = Shot("house-ruin.png");
     const Bitmap::Pixel sea = ruin.At(20, 20);
     EXPECT_GT(sea.b, sea.r + 40);
-    BattleWorldHooks::Current().effects = nullptr;
+    Shared<BattleWorldHooks>().effects = nullptr;
 }
 
 TEST_F(BattleSceneTest, TheIslandsFromEveryCameraTurn) {

@@ -5,6 +5,7 @@
 #include "battle/BattleWorldHooks.h"
 #include "battle/physics/LayerHelper.h"
 #include "data/audio/BattleSoundConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -55,7 +56,7 @@ public:
 
 // Makes the hooks list these units as the two sides.
 inline void UseSides(std::vector<FakeUnit*>& units) {
-    BattleWorldHooks::Current().sideTroops = [&units](SideID side) {
+    Shared<BattleWorldHooks>().sideTroops = [&units](SideID side) {
         std::vector<BattleUnit*> list;
         for (FakeUnit* unit : units)
             if (unit->side == side)
@@ -72,13 +73,13 @@ struct HeardSounds {
         config._houseRevive = "revive";
         config._endGameCamZoom = "zoom";
         config._endGameHouseCoinShow = {"coin"};
-        BattleWorldHooks& hooks = BattleWorldHooks::Current();
+        BattleWorldHooks& hooks = Shared<BattleWorldHooks>();
         hooks.sounds = &config;
         hooks.playSound = [this](const std::string& clip) { played.push_back(clip); };
     }
     ~HeardSounds() {
-        BattleWorldHooks::Current().sounds = nullptr;
-        BattleWorldHooks::Current().playSound = nullptr;
+        Shared<BattleWorldHooks>().sounds = nullptr;
+        Shared<BattleWorldHooks>().playSound = nullptr;
     }
     HeardSounds(const HeardSounds&) = delete;
     HeardSounds& operator=(const HeardSounds&) = delete;

@@ -11,11 +11,13 @@
 #include "drive/Driver.h"
 #include "engine/core/Content.h"
 #include "engine/core/Format.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/troop/Defender.h"
 
@@ -34,7 +36,7 @@ class BattleCommandsTest : public testing::Test {
 protected:
     BattleCommandsTest() {
         EXPECT_EQ(Run("battle 1 1 Easy").Dump(), R"({"ok":true})");
-        field = Battlefield::Find();
+        field = Shortcut::Battlefield();
     }
 
     Json Run(std::string_view line) {
@@ -84,9 +86,9 @@ TEST_F(BattleCommandsTest, ASelectedTeamSlowsTheGameAndWalksToTheTappedArea) {
 
 TEST_F(BattleCommandsTest, TheEndOfTheBattleEndsTheSelectionAndItsSlowDown) {
     SelectFirstTeam();
-    GameManager::Find()->RequestEndBattle(true);
+    GameManager::Ins()->RequestEndBattle(true);
     EXPECT_EQ(field->SelectTeam(), nullptr);
-    EXPECT_FALSE(TimescaleService::Current().IsAffectOn(TimescaleService::AffectID::TroopSelect));
+    EXPECT_FALSE(Shared<TimescaleService>().IsAffectOn(TimescaleService::AffectID::TroopSelect));
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     Run("tap 270 400");
     EXPECT_EQ(field->SelectTeam(), nullptr) << "an ended battle takes no taps";
@@ -122,11 +124,11 @@ TEST_F(BattleCommandsTest, ATeamSentIntoAFreeHouseRecoversAndComesOut) {
 
 TEST_F(BattleCommandsTest, TheTappableHousesRefreshOnGameTimeSoNotWhileTheGameStands) {
     SelectFirstTeam();
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, true);
     field->OnUserTapRecover();
     Run("wait 1");
     EXPECT_TRUE(field->tapableHouses().empty()) << "no game time has passed";
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, false);
     Run("wait 0.1");
     EXPECT_FALSE(field->tapableHouses().empty());
 }
@@ -145,7 +147,7 @@ TEST_F(BattleCommandsTest, ADeadTeamIsRevivedFromTheCardAndAReviveRestartsTheWav
     team.Commander()->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
     Run("wait 1");
     ASSERT_FALSE(team.IsAlive());
-    BattleHudLink::Current().reviveTeam(team);
+    Shared<BattleHudLink>().reviveTeam(team);
     Run("wait 5");
     EXPECT_TRUE(team.IsAlive());
     EXPECT_EQ(team.TroopCount(), team.CurrentTroopCount());
@@ -158,7 +160,7 @@ TEST_F(BattleCommandsTest, ADeadTeamIsRevivedFromTheCardAndAReviveRestartsTheWav
     const int wave = field->attackSide()->iWave();
     field->ReviveBattle();
     Run("wait 0.5");
-    EXPECT_TRUE(GameManager::Find()->IsBattling());
+    EXPECT_TRUE(GameManager::Ins()->IsBattling());
     EXPECT_EQ(field->attackSide()->iWave(), wave);
     EXPECT_EQ(field->defenseSide()->DefenseTeams().size(), 3u);
 }
@@ -167,7 +169,7 @@ TEST_F(BattleCommandsTest, ALostBattleReplaysFromItsFirstWaveWithFullTeams) {
     for (DefenseTeam* team : field->defenseSide()->DefenseTeams())
         team->Commander()->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
     Run("wait 1");
-    ASSERT_TRUE(GameManager::Find()->IsEnding());
+    ASSERT_TRUE(GameManager::Ins()->IsEnding());
     EXPECT_FALSE(field->starRating()->IsWin());
     EXPECT_EQ(Run("until Lose 10").Dump(), R"({"ok":true})");
     Run("wait 5");
@@ -175,7 +177,7 @@ TEST_F(BattleCommandsTest, ALostBattleReplaysFromItsFirstWaveWithFullTeams) {
     EXPECT_EQ(Run("tap Lose/buttonReplay").Dump(), R"({"ok":true})");
     EXPECT_EQ(Run("until Battle 30").Dump(), R"({"ok":true})");
     Run("wait 2");
-    ASSERT_TRUE(GameManager::Find()->IsBattling());
+    ASSERT_TRUE(GameManager::Ins()->IsBattling());
     const std::vector<DefenseTeam*> teams = field->defenseSide()->DefenseTeams();
     ASSERT_EQ(teams.size(), 3u);
     for (DefenseTeam* team : teams)
@@ -187,7 +189,7 @@ TEST_F(BattleCommandsTest, ALostBattleReplaysFromItsFirstWaveWithFullTeams) {
 // A won battle left before its end window opens: that window, which records the win, belongs to the battle left and
 // never opens over the next one, whose cards take taps. The driver waits for it, as a player leaves from it.
 TEST_F(BattleCommandsTest, AnEndWindowNeverOpensOverTheNextBattle) {
-    GameManager& game = *GameManager::Find();
+    GameManager& game = *GameManager::Ins();
     MapProgress& map = Progress::data()->map();
     const int errors = Number(Run("errors"), "count");
     game.RequestEndBattle(true);
@@ -212,7 +214,7 @@ TEST_F(BattleCommandsTest, AnEndWindowNeverOpensOverTheNextBattle) {
 
 TEST_F(BattleCommandsTest, AutoplayWinsTheFirstLevelAndBadArgumentsAreRefused) {
     EXPECT_THAT(Run("autoplay 600").Dump(), HasSubstr(R"("result":"win")"));
-    EXPECT_TRUE(GameManager::Find()->IsEnding());
+    EXPECT_TRUE(GameManager::Ins()->IsEnding());
     for (const char* wrong : {"battle 1 1 Medium", "battle 9 1 Easy", "battle 1", "field now", "autoplay"})
         EXPECT_THAT(Run(wrong).Dump(), HasSubstr(R"("ok":false)")) << wrong;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "state/flow/GameManager.h"
+#include "state/shortcut/Shortcut.h"
 #include "support/LogCapture.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/status/TroopIntrinsic.h"
@@ -74,7 +75,7 @@ protected:
     // down on their way (cyclopes walking to a house), a boss would outlast the battle, and ranged raiders below a
     // cliff and melee defenders on it can watch each other for ever.
     void Watch() {
-        const Battlefield* field = Battlefield::Find();
+        const Battlefield* field = Shortcut::Battlefield();
         const AttackSide* raiders = field ? field->attackSide() : nullptr;
         if (!raiders)
             return;
@@ -121,7 +122,7 @@ protected:
     // Heals every defender to full at each look: the blows still land, but no wave of burning bombs or blast wipes
     // the teams out before the later kinds have come.
     static void TopUpDefenders() {
-        const Battlefield* field = Battlefield::Find();
+        const Battlefield* field = Shortcut::Battlefield();
         if (const DefenseSide* defense = field ? field->defenseSide() : nullptr)
             for (Troop* defender : defense->Troops())
                 if (defender && defender->IsAlive())
@@ -156,7 +157,7 @@ TEST_F(RaiderKindsBattleTest, EveryRaiderKindLandsFightsAndDiesInABattle) {
     ASSERT_NE(Run("lineup SwordA:10 ShieldD:10 SpearA:10 ShieldA:10").Find("lineup"), nullptr);
     ASSERT_EQ(Run("battle 1 1 Easy").Dump(), R"({"ok":true})");
     for (int look = 0; look < MostLooks; ++look) {
-        const GameManager* game = GameManager::Find();
+        const GameManager* game = GameManager::Ins();
         if (!game || !game->IsBattling())
             break;
         // The autoplayer moves the teams, and the fight is watched frame by frame in between.
@@ -167,7 +168,7 @@ TEST_F(RaiderKindsBattleTest, EveryRaiderKindLandsFightsAndDiesInABattle) {
             driver.StepFrames(1);
         }
     }
-    const StarRating* stars = Battlefield::Find() ? Battlefield::Find()->starRating() : nullptr;
+    const StarRating* stars = Shortcut::Battlefield() ? Shortcut::Battlefield()->starRating() : nullptr;
     EXPECT_TRUE(stars && stars->IsEndGame() && stars->IsWin()) << Run("field").Dump();
     for (AttackerID kind : EnumValues<AttackerID>()) {
         const Seen& seen = kinds[kind];

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
 #include "ui/window/Window.h"
 
@@ -70,7 +71,7 @@ TEST_F(WindowCommandsTest, TapsANodeByWindowAndIdAndRefusesHiddenOrCoveredOnes) 
          {"tap Shop/hidden", "tap Shop/covered", "tap Home/openShop", "tap Nowhere/x", "tap Shop/x[2]"})
         EXPECT_THAT(Answer(driver, wrong), HasSubstr(R"("ok":false)")) << wrong;
     EXPECT_EQ(Answer(driver, "tap Shop/buttonClose"), R"({"ok":true})");
-    EXPECT_EQ(UIManager::Find()->stack(), std::vector<WindowID>{WindowID::Home});
+    EXPECT_EQ(Shortcut::UI()->stack(), std::vector<WindowID>{WindowID::Home});
 }
 
 TEST_F(WindowCommandsTest, TheScreenListsOpenWindowsTextsAndPressableButtonsInShotPixels) {
@@ -86,7 +87,7 @@ TEST_F(WindowCommandsTest, TheMonkeyPressesButtonsAndNeverQuits) {
     const int errors = Log::errorCount();
     EXPECT_THAT(Answer(driver, "monkey 30"), HasSubstr(R"("ok":true)"));
     EXPECT_EQ(Log::errorCount(), errors);
-    EXPECT_TRUE(UIManager::Find()->GetWindow(WindowID::Home) != nullptr);
+    EXPECT_TRUE(Shortcut::UI()->GetWindow(WindowID::Home) != nullptr);
 }
 
 } // namespace

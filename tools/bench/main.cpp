@@ -19,6 +19,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Node.h"
 #include "state/flow/GameManager.h"
+#include "state/shortcut/Shortcut.h"
 #include "troops/troop/Troop.h"
 
 #include <CLI/CLI.hpp>
@@ -90,7 +91,7 @@ struct Timings {
 // battle has loaded.
 class Melee {
 public:
-    explicit Melee(Battlefield& field) : _field(field), _spawner(*GameManager::Find()->Config(), field.Info().Mode()) {
+    explicit Melee(Battlefield& field) : _field(field), _spawner(*GameManager::Ins()->Config(), field.Info().Mode()) {
         _spawner.SetHolder(&field.unitsHolder()->node());
         for (const WaveConfigV2& wave : field.attackSide()->StoryWaves().Waves())
             _boats.insert(_boats.end(), wave.Boats().begin(), wave.Boats().end());
@@ -124,7 +125,7 @@ private:
 };
 
 bool IsBattling() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return game && game->IsBattling();
 }
 
@@ -134,7 +135,7 @@ double BeginBattle(Driver& driver) {
     if (const std::optional<Json> answer = driver.Run(BattleCommand); !answer || answer->Find("ok")->text != "true")
         throw std::runtime_error("the battle did not start: " + (answer ? answer->Dump() : std::string()));
     const double milliseconds = MillisecondsSince(start);
-    const Battlefield* field = Battlefield::Find();
+    const Battlefield* field = Shortcut::Battlefield();
     if (!field || !field->attackSide() || !field->defenseSide() || !field->unitsHolder())
         throw std::runtime_error("the battle has no field");
     return milliseconds;
@@ -167,11 +168,11 @@ Timings Fight(Driver& driver, int target, const Lengths& lengths, int& restarts)
             melee.reset();
             if (!IsBattling())
                 BeginBattle(driver);
-            melee = std::make_unique<Melee>(*Battlefield::Find());
+            melee = std::make_unique<Melee>(*Shortcut::Battlefield());
             melee->TopUp(target);
             frame = 0;
         }
-        GameManager& game = *GameManager::Find();
+        GameManager& game = *GameManager::Ins();
         if (game.IsAskingForRevive())
             game.RequestRevive();
         const std::optional<Json> answer = driver.Run("autoplay 0.5");
@@ -209,7 +210,7 @@ Json Measure(const Lengths& lengths) {
     const Clock::time_point start = Clock::now();
     Driver driver(Driver::Options{});
     if (!driver.StepUntil(HomeSeconds, [] {
-            const GameManager* game = GameManager::Find();
+            const GameManager* game = GameManager::Ins();
             return game && game->IsInHome() && game->CanChangeScene();
         }))
         throw std::runtime_error("the game did not reach its home");

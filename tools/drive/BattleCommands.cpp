@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "state/flow/GameManager.h"
+#include "state/shortcut/Shortcut.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/troop/Defender.h"
 #include "ui/manager/UIManager.h"
@@ -55,14 +56,14 @@ constexpr float RamReach = 8;       // Metres inland of a dock that a boat's ram
 constexpr float HeightWeight = 4;
 
 GameManager& Game() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     if (!game)
         throw DriveError("the game has not started");
     return *game;
 }
 
 Battlefield& LiveField() {
-    Battlefield* battlefield = Battlefield::Find();
+    Battlefield* battlefield = Shortcut::Battlefield();
     if (!battlefield || !battlefield->defenseSide() || !battlefield->attackSide())
         throw DriveError("no battle is prepared");
     return *battlefield;
@@ -130,12 +131,12 @@ void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
     if (!difficulty)
         throw DriveError("no such difficulty: " + arguments.Word(2) + " (Easy, Normal or Hard)");
     if (!driver.StepUntil(StartSeconds, [] {
-            const GameManager* game = GameManager::Find();
+            const GameManager* game = GameManager::Ins();
             return game && (game->IsInHome() || game->IsBattling() || game->IsEnding()) && game->CanChangeScene();
         }))
         throw DriveError("the game did not come to a screen from which a battle can start");
     GameManager& game = Game();
-    Battlefield* battlefield = Battlefield::Find();
+    Battlefield* battlefield = Shortcut::Battlefield();
     if (!battlefield || !game.Config())
         throw DriveError("the game has no battlefield");
     const LevelsConfig& levels = game.Config()->Levels();
@@ -144,7 +145,7 @@ void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
     // A player leaves an ended battle from its end window, which records the result; none opens in the onboarding.
     if (game.IsEnding())
         driver.StepUntil(EndWindowSeconds, [] {
-            const UIManager* ui = UIManager::Find();
+            const UIManager* ui = Shortcut::UI();
             const Window* win = ui ? ui->GetWindow(WindowID::Win) : nullptr;
             const Window* lose = ui ? ui->GetWindow(WindowID::Lose) : nullptr;
             return (win && win->IsOpen()) || (lose && lose->IsOpen());
@@ -156,7 +157,7 @@ void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
         game.LoadBattleFromBattle();
     // Begun, and the clouds gone, so that the next tap reaches the island.
     if (!driver.StepUntil(StartSeconds, [] {
-            const GameManager* live = GameManager::Find();
+            const GameManager* live = GameManager::Ins();
             const UIManager* ui = live ? live->UI() : nullptr;
             return live && live->IsBattling() && live->CanChangeScene() && ui && !ui->isLoading();
         }))
@@ -473,7 +474,7 @@ private:
 // Presses, through the player's input path, the skill button of a commander card whose rage is full; true when the
 // press cast the skill. One press a look, since a press takes a moment of game time.
 bool CastFullSkill(Driver& driver) {
-    BattleWindow* hud = BattleWindow::Find();
+    BattleWindow* hud = Shortcut::BattleWindow();
     if (!hud)
         return false;
     for (BattleCommanderUI* card : hud->node().GetComponentsInChildren<BattleCommanderUI>()) {
@@ -502,7 +503,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
     int skills = 0;
     const double start = Time::preciseTime();
     while (Time::preciseTime() - start < limit) {
-        GameManager* live = GameManager::Find();
+        GameManager* live = GameManager::Ins();
         if (!live || !live->IsBattling())
             break;
         if (live->IsAskingForRevive())

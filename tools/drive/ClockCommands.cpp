@@ -34,7 +34,7 @@ double ParseSpan(const std::string& text) {
 // answer gives the game clock.
 void Clock(Driver& driver, const DriveArguments& arguments, Json& answer) {
     arguments.ExpectCount(0, 1);
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     if (!game)
         throw DriveError("the game has no clock yet");
     if (arguments.size() == 1) {

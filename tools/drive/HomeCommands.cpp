@@ -8,6 +8,7 @@
 #include "home/mail/MailController.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
 
 namespace ostrabay {
 namespace {
@@ -30,7 +31,7 @@ void Mail(Driver&, const DriveArguments& arguments, Json& answer) {
 // "cleared 1 6": levels 1 to 6 of chapter 1 won on Easy with one star, as if played, without their rewards.
 void Cleared(Driver&, const DriveArguments& arguments, Json& answer) {
     arguments.ExpectCount(2, 2);
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     if (!campaign || !Progress::data())
         throw DriveError("the campaign is not set up yet");
     const int chapterNumber = static_cast<int>(arguments.Number(0));

@@ -37,7 +37,7 @@ void PatchProgress(const std::string& patch) {
     auto copy = std::make_shared<ProgressData>();
     ReadJson(WriteJson(TypedOf(LiveProgress()), JsonStyle::Stored), TypedOf(*copy), JsonStyle::Stored, "progress");
     ReadJson(fields, TypedOf(*copy), JsonStyle::Stored, "progress");
-    if (GameManager* game = GameManager::Find())
+    if (GameManager* game = GameManager::Ins())
         game->Reload(std::move(copy));
     else
         Progress::LoadData(std::move(copy));

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/window/Group.h"
@@ -33,7 +34,7 @@ constexpr int MonkeyBackShare = 10;
 using Type = InputEvent::Type;
 
 UIManager& RequireManager() {
-    UIManager* manager = UIManager::Find();
+    UIManager* manager = Shortcut::UI();
     if (!manager || !manager->frame())
         throw DriveError("the game has no window manager yet");
     return *manager;
@@ -53,7 +54,7 @@ void Until(Driver& driver, const DriveArguments& arguments, Json&) {
         throw DriveError("'" + arguments.Word(0) + "' names no window");
     const double seconds = arguments.size() > 1 ? arguments.Number(1) : DefaultUntilSeconds;
     const bool isOpen = driver.StepUntil(seconds, [&] {
-        const UIManager* manager = UIManager::Find();
+        const UIManager* manager = Shortcut::UI();
         const Window* window = manager ? manager->GetWindow(*id) : nullptr;
         return window && window->IsOpen() && !manager->isLoading();
     });
@@ -112,7 +113,7 @@ void Monkey(Driver& driver, const DriveArguments& arguments, Json& answer) {
     int pressed = 0;
     for (int input = 0; input < count; ++input) {
         std::vector<Node*> targets;
-        if (UIManager::Find())
+        if (Shortcut::UI())
             for (Node* window : WindowPaths::OpenWindows())
                 for (Button* button : window->GetComponentsInChildren<Button>())
                     if (WindowPaths::IsPressable(button->node()))
@@ -142,7 +143,7 @@ namespace WindowPaths {
 
 std::vector<Node*> OpenWindows() {
     std::vector<Node*> open;
-    const UIManager* manager = UIManager::Find();
+    const UIManager* manager = Shortcut::UI();
     if (!manager || !manager->frame())
         return open;
     for (Node* group : manager->frame()->node().ChildrenCopy())

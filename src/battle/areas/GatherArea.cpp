@@ -6,6 +6,7 @@
 #include "data/Constant.h"
 #include "data/battle/MaterialsConfig.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 
 #include "engine/scene/Template.h"
@@ -41,7 +42,7 @@ void GatherArea::PreprareBattle(Island& island) {
     _center = position() + Constant::areaSize * 0.5f;
     FindNeighbours(island.GatherAreas());
     // The marker's own copy of the shared look, in the colour that it has now.
-    if (const MaterialsConfig* materials = BattleWorldHooks::Current().materials; materials && _renderer) {
+    if (const MaterialsConfig* materials = Shared<BattleWorldHooks>().materials; materials && _renderer) {
         Material material = materials->GatherArea();
         material.color = _renderer->material().color;
         _renderer->SetMaterial(material);
@@ -102,7 +103,7 @@ void GatherArea::ChangeState(State newState) {
 }
 
 Color GatherArea::GetColor() const {
-    const BattleWorldHooks& hooks = BattleWorldHooks::Current();
+    const BattleWorldHooks& hooks = Shared<BattleWorldHooks>();
     if (_state == State::Holded && _registedTeam && hooks.selectedTeam && hooks.selectedTeam() == _registedTeam)
         return Color(0, 1, 0, 1);
     if (_state == State::Targeted && _registedTeam)

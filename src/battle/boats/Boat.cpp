@@ -9,6 +9,7 @@
 #include "data/troops/Classify.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "foundation/geometry/GeoUtil.h"
 #include "foundation/geometry/NavMeshUtil.h"
@@ -119,7 +120,7 @@ void Boat::StartDepart() {
 void Boat::OnReachSpeedUpPoint() {
     const Vec3 a = _waveBoat->DepartureLocation(), c = _waveBoat->DockingLocation();
     const Vec3 d = c + Math::Normalized(c - a) * _config.exceedDistance();
-    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::BoatGore);
+    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::BoatGore);
     _nextTimeScan = Time::time();
     _hittedDefenders.clear();
     MoveTo(d, _config.goreSpeed(), {this, &Boat::OnReachExceedPoint});
@@ -143,7 +144,7 @@ void Boat::OnReachExceedPoint() {
 
 void Boat::RamScan(float range, const AttackEffectUnit& effect) {
     const Vec3 prow = prowPosition();
-    for (BattleUnit* defender : BattleWorldHooks::Current().Troops(SideID::Defense)) {
+    for (BattleUnit* defender : Shared<BattleWorldHooks>().Troops(SideID::Defense)) {
         if (GeoUtil::DistanceCompare(defender->unitNode().position(), prow, range) > 0 ||
             _hittedDefenders.contains(defender) || !defender->IsDamageable())
             continue;

@@ -2,6 +2,7 @@
 
 #include "battle/BattleWorldHooks.h"
 #include "data/battle/MaterialsConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 
 #include "engine/scene/Template.h"
@@ -46,7 +47,7 @@ void BoatVFX::SetParts(SpriteRenderer* body, SpriteRenderer* tail, ParticleSyste
 }
 
 void BoatVFX::Setup() {
-    if (const MaterialsConfig* materials = BattleWorldHooks::Current().materials) {
+    if (const MaterialsConfig* materials = Shared<BattleWorldHooks>().materials) {
         if (_waveBody)
             _waveBody->SetMaterial(materials->BoatWaveBody());
         if (_waveTail)

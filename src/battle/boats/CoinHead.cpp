@@ -3,6 +3,7 @@
 #include "battle/BattleWorldHooks.h"
 #include "data/audio/BattleSoundConfig.h"
 #include "data/battle/MaterialsConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -21,7 +22,7 @@ void CoinHead::Show(Vec3 position, bool isActive) {
     node().SetPosition(position);
     if (_sprite) {
         // A house that earns nothing shows its coin in the shared grey look.
-        const MaterialsConfig* materials = BattleWorldHooks::Current().materials;
+        const MaterialsConfig* materials = Shared<BattleWorldHooks>().materials;
         Material material = _activeMaterial;
         if (!isActive) {
             if (materials)
@@ -34,7 +35,7 @@ void CoinHead::Show(Vec3 position, bool isActive) {
     _pop.Kill();
     node().SetLocalScale(Vec3(0));
     _pop = Tween::Scale(node(), _templateScale, PopSeconds);
-    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::EndGameHouseCoinShow);
+    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::EndGameHouseCoinShow);
 }
 
 void CoinHead::OnLateUpdate() {

@@ -2,6 +2,7 @@
 
 #include "battle/BattleWorldHooks.h"
 #include "data/battle/MaterialsConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 
@@ -12,7 +13,7 @@ namespace ostrabay {
 REGISTER_COMPONENT(WaterWave);
 
 void WaterWave::OnCreate() {
-    if (const MaterialsConfig* materials = BattleWorldHooks::Current().materials; materials && _renderer)
+    if (const MaterialsConfig* materials = Shared<BattleWorldHooks>().materials; materials && _renderer)
         _renderer->SetMaterial(materials->WaterWave());
     _offset = 0;
 }

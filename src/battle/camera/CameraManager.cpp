@@ -3,6 +3,7 @@
 #include "battle/BattleWorldHooks.h"
 #include "battle/island/Island.h"
 #include "data/audio/BattleSoundConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 
 #include "engine/scene/Template.h"
@@ -130,7 +131,7 @@ Routine CameraManager::EndZoom(bool isWin, float showDelay) {
                      this, [this] { return _orthoSize; }, [this](float size) { _orthoSize = size; },
                      EndZoomOut * (_orthoSizeMin + _orthoSizeMax) / 2, EndZoomSeconds)
                      .OnUpdate({this, &CameraManager::RequestUpdateCamera});
-    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::EndGameCamZoom);
+    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::EndGameCamZoom);
 }
 
 void CameraManager::TutorialSetFocusTo(Vec3 focusPoint, float orthoSize, float duration) {

@@ -45,6 +45,7 @@
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
@@ -65,14 +66,14 @@ struct LiveBattlefield {
 };
 
 const GameConfig* Config() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return game ? game->Config() : nullptr;
 }
 
 void PlayBattleSound(const std::string& clip) {
     if (clip.empty())
         return;
-    if (const GameManager* game = GameManager::Find())
+    if (const GameManager* game = GameManager::Ins())
         if (AudioService* audio = game->Audio())
             audio->PlaySound(clip);
 }
@@ -95,14 +96,14 @@ void Battlefield::OnCreate() {
     }
     _gameManager = node().GetComponent<GameManager>();
     if (!_gameManager)
-        _gameManager = GameManager::Find();
+        _gameManager = GameManager::Ins();
     if (_gameManager)
         _gameManager->SetBattleStage(this);
     else
         Log::Error("Battlefield | no game manager to register with");
     CampaignWindow::SetBattleStarter([](int thChapter, int thLevel, LevelDifficulty difficulty) {
         Battlefield* battlefield = Find();
-        GameManager* game = GameManager::Find();
+        GameManager* game = GameManager::Ins();
         if (!battlefield || !game || !game->Config())
             return;
         battlefield->SetBattleInfo(BattleInfo(game->Config()->Levels(), thChapter, thLevel, difficulty));
@@ -237,7 +238,7 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
 }
 
 void Battlefield::LinkWindows(CameraManager* camera) {
-    BattleHudLink& hud = BattleHudLink::Current();
+    BattleHudLink& hud = Shared<BattleHudLink>();
     hud.info = &_battleInfo;
     hud.defenseSide = _defenseSide.get();
     hud.attackSide = _attackSide.get();
@@ -259,15 +260,15 @@ void Battlefield::LinkWindows(CameraManager* camera) {
     hud.reviveTeam = [](DefenseTeam& team) { team.ReviveWholeTeam(); };
 
     _defenseSide->onCommanderRevived.Add(this, [](DefenseTeam* team) {
-        if (BattleWindow* window = BattleWindow::Find(); window && team)
+        if (BattleWindow* window = Shortcut::BattleWindow(); window && team)
             window->OnTeamRevived(*team);
     });
     _attackSide->onBossBoat.Add(this, [](AttackerID attackerID) {
-        if (BattleWindow* window = BattleWindow::Find())
+        if (BattleWindow* window = Shortcut::BattleWindow())
             window->BossNotiUI().ShowBossNoti(attackerID);
     });
     onCommandUI.Add(this, [](bool isOn, DefenseTeam* team) {
-        if (BattleWindow* window = BattleWindow::Find())
+        if (BattleWindow* window = Shortcut::BattleWindow())
             window->TurnCommandUI(isOn, team);
     });
 
@@ -297,7 +298,7 @@ void Battlefield::LinkWindows(CameraManager* camera) {
     };
     windows.loadBattleFromBattle = [](const BattleInfo& info) {
         Battlefield* battlefield = Find();
-        GameManager* game = GameManager::Find();
+        GameManager* game = GameManager::Ins();
         if (!battlefield || !game)
             return;
         battlefield->SetBattleInfo(info);
@@ -334,7 +335,7 @@ void Battlefield::OnEndGame() {
         _tap = TapMove::Nothing;
         ChangeAreaVisible(false);
     }
-    TimescaleService::Current().Reset();
+    Shared<TimescaleService>().Reset();
     if (_defenseSide)
         _defenseSide->OnEndGame();
     if (_attackSide)
@@ -402,7 +403,7 @@ Task<> Battlefield::ClearBattle() {
     if (_unitsHolder)
         _unitsHolder->node().SetActive(false);
     onCommandUI.Clear();
-    BattleHudLink& hud = BattleHudLink::Current();
+    BattleHudLink& hud = Shared<BattleHudLink>();
     hud.defenseSide = nullptr;
     hud.attackSide = nullptr;
     hud.island = nullptr;
@@ -639,7 +640,7 @@ void Battlefield::TurnCommandUI(bool isOn) {
 }
 
 void Battlefield::TurnTimescaleAffect(TimescaleService::AffectID affectID, bool isOn) {
-    TimescaleService::Current().TurnAffect(affectID, isOn);
+    Shared<TimescaleService>().TurnAffect(affectID, isOn);
 }
 
 bool Battlefield::PhysicCast(LayerMask layerMask, float thick) {
@@ -654,7 +655,7 @@ void Battlefield::RequestDebugKillTroop(bool commanderOrTroop) {
 }
 
 void Battlefield::InstallWorldHooks() {
-    BattleWorldHooks& hooks = BattleWorldHooks::Current();
+    BattleWorldHooks& hooks = Shared<BattleWorldHooks>();
     const GameConfig* config = Config();
     hooks.materials = config ? &config->Materials() : nullptr;
     hooks.effects = config ? &config->Effects() : nullptr;
@@ -728,7 +729,7 @@ void Battlefield::ThrowTorch(Attacker& raider, House& house) {
 }
 
 void Battlefield::RemoveWorldHooks() {
-    BattleWorldHooks& hooks = BattleWorldHooks::Current();
+    BattleWorldHooks& hooks = Shared<BattleWorldHooks>();
     hooks.sideTroops = nullptr;
     hooks.selectedTeam = nullptr;
     hooks.houseDestroyed = nullptr;

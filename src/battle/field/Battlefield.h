@@ -52,9 +52,6 @@ public:
     Battlefield();
     ~Battlefield() override;
 
-    // The live one, or null.
-    static Battlefield* Find();
-
     // The battle about to be played, or played last.
     const BattleInfo& Info() const override { return _battleInfo; }
     void SetBattleInfo(BattleInfo info) { _battleInfo = std::move(info); }
@@ -123,6 +120,10 @@ protected:
     void OnUpdate() override;
 
 private:
+    // The live one, or null; reached through `Shortcut`.
+    static Battlefield* Find();
+    friend class Shortcut;
+
     // Taps count only while the battle runs.
     bool IsPlaying() const;
     Task<> Revive(bool restartOrSkipCurrentWave);

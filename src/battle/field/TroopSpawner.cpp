@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/pools/PoolHelper.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "troops/brains/defender/DefenderBrain.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/stats/TeamsStatV2.h"
@@ -27,7 +28,7 @@ namespace ostrabay {
 namespace {
 
 void ShowHealthBar(Troop& troop) {
-    if (BattleWindow* window = BattleWindow::Find())
+    if (BattleWindow* window = Shortcut::BattleWindow())
         window->SetupHealthBarForTroop(troop, troop.TroopHeight());
 }
 

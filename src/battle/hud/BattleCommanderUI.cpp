@@ -7,6 +7,7 @@
 #include "battle/hud/HudLooks.h"
 #include "battle/sides/DefenseTeam.h"
 #include "commanders/views/CommanderIconPuppet.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
@@ -22,7 +23,7 @@ namespace ostrabay {
 namespace {
 
 bool IsRoguelike() {
-    const BattleInfo* info = BattleHudLink::Current().info;
+    const BattleInfo* info = Shared<BattleHudLink>().info;
     return info && info->IsRoguelike();
 }
 
@@ -198,7 +199,7 @@ void BattleCommanderUI::OnCommanderDead() {
 
 void BattleCommanderUI::OnOwnBtnPressed() {
     Defender* commander = _commander.get();
-    const BattleHudLink& link = BattleHudLink::Current();
+    const BattleHudLink& link = Shared<BattleHudLink>();
     if (commander && commander->IsAlive() && _defenseTeam && link.selectTeam)
         link.selectTeam(*_defenseTeam);
 }
@@ -217,7 +218,7 @@ void BattleCommanderUI::OnReviveBtnPressed() {
 }
 
 void BattleCommanderUI::OnRecoverBtnPressed() {
-    if (const BattleHudLink& link = BattleHudLink::Current(); link.tapRecover)
+    if (const BattleHudLink& link = Shared<BattleHudLink>(); link.tapRecover)
         link.tapRecover();
     _recoverZone->SetActive(false);
 }

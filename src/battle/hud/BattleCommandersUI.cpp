@@ -5,6 +5,7 @@
 #include "battle/hud/BattleWindow.h"
 #include "battle/sides/DefenseSide.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
@@ -12,7 +13,7 @@ namespace ostrabay {
 
 void BattleCommandersUI::OnShow(BattleWindow& battleWindow) {
     _battleWindow = &battleWindow;
-    const DefenseSide* side = BattleHudLink::Current().defenseSide;
+    const DefenseSide* side = Shared<BattleHudLink>().defenseSide;
     const std::vector<DefenseTeam*> teams = side ? side->DefenseTeams() : std::vector<DefenseTeam*>{};
     _deployedCommanderUIIndex = 0;
     for (size_t i = 0; i < _commanderUIs.size(); ++i) {

@@ -1,5 +1,6 @@
 // What the battle HUD and the input layer need of the battle on screen. The battlefield fills it when it prepares a
-// battle and empties it when it clears one; a missing entry makes the control that needs it do nothing.
+// battle and empties it when it clears one; a missing entry makes the control that needs it do nothing. The run's
+// link is `Shared<BattleHudLink>()`.
 #pragma once
 
 #include "engine/core/Bounds.h"
@@ -34,9 +35,6 @@ struct BattleHudLink {
     std::function<void()> tapRecover;
     // The whole team comes back at the main house.
     std::function<void(DefenseTeam&)> reviveTeam;
-
-    // The run's link (`Shared<BattleHudLink>()`).
-    static BattleHudLink& Current();
     void Clear() { *this = {}; }
 };
 

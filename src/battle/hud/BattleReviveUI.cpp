@@ -11,6 +11,7 @@
 #include "data/troops/TroopsAssetConfig.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -67,7 +68,7 @@ DefenseTeam* BattleReviveUI::team() const {
 }
 
 AdsController* BattleReviveUI::Ads() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     GameController* hub = game ? game->Controller() : nullptr;
     return hub ? &hub->GetAds(AdsType::ReviveHero) : nullptr;
 }
@@ -106,7 +107,7 @@ void BattleReviveUI::ReleaseModels() {
             shown->node().Destroy();
     _commanderPools.clear();
     AssetLoader* loader = PoolHelper::assetLoader();
-    if (loader && GameManager::Find())
+    if (loader && GameManager::Ins())
         for (const TemplateKey& key : _loadedARs)
             loader->RequestReleaseAsset(key);
     _loadedARs.clear();
@@ -114,7 +115,7 @@ void BattleReviveUI::ReleaseModels() {
 
 void BattleReviveUI::ShowRevive(DefenseTeam& team) {
     if (!IsOpen())
-        _pauseByMe = TimescaleService::Current().TurnAffectOnIfOff(TimescaleService::AffectID::Pause);
+        _pauseByMe = Shared<TimescaleService>().TurnAffectOnIfOff(TimescaleService::AffectID::Pause);
     node().SetActive(true);
     _defenseTeam = &team;
     _commanderIcon->SetSprite(HudLooks::ClassIcon(team.classID()));
@@ -245,7 +246,7 @@ void BattleReviveUI::OnClickButtonAds() {
 
 void BattleReviveUI::ShowAdsComplete() {
     // A reward that comes after the strip closed, or after the battle ended, revives nothing.
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     if (!IsOpen() || !_defenseTeam || (game && !game->IsBattling()))
         return;
     OnReviveTestBtnPressed();
@@ -260,7 +261,7 @@ void BattleReviveUI::OnReviveTestBtnPressed() {
     window->RequestReviveTeam(*team);
     EventDispatcher::PostEvent(EventID::ReviveCommander);
     Hide();
-    if (AllQuestController* quests = AllQuestController::Find())
+    if (AllQuestController* quests = Shortcut::Quest())
         quests->Trigger(QuestType::Revive, 1);
 }
 
@@ -272,7 +273,7 @@ void BattleReviveUI::Hide() {
         stage->SetActive(false);
     // The pause window may hold the pause over the strip.
     if (std::exchange(_pauseByMe, false))
-        TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
+        Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, false);
 }
 
 REGISTER_COMPONENT(BattleReviveUI);

@@ -28,15 +28,11 @@
 #include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignChapterController.h"
 #include "home/campaign/CampaignController.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
 namespace ostrabay {
-
-BattleWindow* BattleWindow::Find() {
-    UIManager* ui = UIManager::Find();
-    return ui ? ui->GetWindow<BattleWindow>(WindowID::Battle) : nullptr;
-}
 
 void BattleWindow::Register() {
     Shared<UIServices>().prepareBattle = [](Window& window) {
@@ -67,7 +63,7 @@ void BattleWindow::OnDisable() {
 
 void BattleWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    const BattleHudLink& link = BattleHudLink::Current();
+    const BattleHudLink& link = Shared<BattleHudLink>();
     _x2Button->OnShow();
     _autoSkillButton->OnShow(*this);
 
@@ -90,7 +86,7 @@ void BattleWindow::OnShow(const std::any& showParam) {
 }
 
 int BattleWindow::ChapterLevelCount(int thChapter) const {
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     CampaignChapterController* chapter = campaign ? campaign->GetChapter(thChapter - 1) : nullptr;
     return chapter ? chapter->MaxLevel() : 0;
 }
@@ -103,12 +99,12 @@ Routine BattleWindow::ClockLoop() {
 }
 
 void BattleWindow::UpdateTime() {
-    const StarRating* rating = BattleHudLink::Current().starRating;
+    const StarRating* rating = Shared<BattleHudLink>().starRating;
     textTime->SetText(HudTexts::Clock(rating ? rating->GetTime() : 0));
 }
 
 void BattleWindow::ShowHouseBars() {
-    Island* island = BattleHudLink::Current().island;
+    Island* island = Shared<BattleHudLink>().island;
     if (!island)
         return;
     for (House* house : island->Houses())
@@ -125,7 +121,7 @@ void BattleWindow::NextWave(const std::any& waveIndex) {
 }
 
 void BattleWindow::PauseBtnPressed() {
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(WindowID::Pause);
     HudSound::PlayClick();
 }
@@ -155,7 +151,7 @@ void BattleWindow::OnReviveButtonPressed(DefenseTeam& team) {
 }
 
 void BattleWindow::RequestReviveTeam(DefenseTeam& team) {
-    const BattleHudLink& link = BattleHudLink::Current();
+    const BattleHudLink& link = Shared<BattleHudLink>();
     if (!link.reviveTeam) {
         Log::Error("BattleWindow | no battle to revive team {0} in", team.teamID());
         return;

@@ -1,6 +1,6 @@
 // The heads-up display of a running battle: level caption and clock, speed and auto-skill toggles, pause, the wave
 // bar and boss warning, the commander cards with their revive strip, and the floating health bars. Other battle code
-// reaches it through `Find()`.
+// reaches it through `Shortcut::BattleWindow()`.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -32,8 +32,6 @@ class UIListBoatFollower;
 
 class BattleWindow : public Window {
 public:
-    // The HUD of the battle group, shown or not; null outside a battle.
-    static BattleWindow* Find();
     // Lets the window manager prepare the HUD whenever the battle group is built for a battle.
     static void Register();
 

@@ -5,6 +5,7 @@
 #include "battle/rating/TimescaleService.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -31,7 +32,7 @@ void BattleX2Button::OnCreate() {
 
 void BattleX2Button::OnShow() {
     _isX2SpeedOn = false;
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::DebugX2, false);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::DebugX2, false);
     Refresh();
 }
 
@@ -55,7 +56,7 @@ void BattleX2Button::OnX2BtnPressed() {
         return;
     }
     _isX2SpeedOn = !_isX2SpeedOn;
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::DebugX2, _isX2SpeedOn);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::DebugX2, _isX2SpeedOn);
     Refresh();
 }
 

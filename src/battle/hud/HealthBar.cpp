@@ -28,7 +28,7 @@ namespace {
 
 // Health changes are shown only while a battle runs; without a game manager (a bare battle scene) they always are.
 bool IsBattling() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return !game || game->IsBattling();
 }
 

@@ -5,6 +5,7 @@
 #include "battle/hud/HealthBar.h"
 #include "battle/hud/HouseHealthBar.h"
 #include "battle/island/House.h"
+#include "engine/core/Shared.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -124,7 +125,7 @@ void HealthBarManager::PoolHealthBar(HealthBar& bar) {
 }
 
 std::optional<Vec2> HealthBarManager::ToHolder(Vec3 world) const {
-    const CameraManager* cameras = BattleHudLink::Current().camera;
+    const CameraManager* cameras = Shared<BattleHudLink>().camera;
     const Camera* camera = cameras ? cameras->MainCamera() : nullptr;
     const Canvas* canvas = Canvas::Of(node());
     if (!camera || !canvas || canvas->scaleFactor() <= 0)

@@ -48,7 +48,7 @@ void HouseHealthBar::SetActive(bool active, float duration) {
 }
 
 void HouseHealthBar::OnHealthChanged(float remain, float totalHealth) {
-    if (const GameManager* game = GameManager::Find(); game && !game->IsBattling())
+    if (const GameManager* game = GameManager::Ins(); game && !game->IsBattling())
         return;
     const float share = totalHealth > 0 ? Math::Clamp01(remain / totalHealth) : 0;
     Tween::KillOf(*_fillBarBack);
@@ -67,7 +67,7 @@ void HouseHealthBar::UpdatePosition() {
 
 void HouseHealthBar::OnUpdate() {
     if (!_house) {
-        if (const GameManager* game = GameManager::Find(); !game || game->IsBattling())
+        if (const GameManager* game = GameManager::Ins(); !game || game->IsBattling())
             Log::Error("Something wrong!");
         return;
     }

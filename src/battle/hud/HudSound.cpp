@@ -10,7 +10,7 @@
 namespace ostrabay {
 
 void HudSound::PlayBattle(const std::string& (BattleSoundConfig::*clip)() const) {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     AudioService* audio = game ? game->Audio() : nullptr;
     const GameConfig* config = game ? game->Config() : nullptr;
     if (!audio || !config)

@@ -5,6 +5,7 @@
 #include "battle/hud/BattleHudLink.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/AttackTeam.h"
+#include "engine/core/Shared.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -53,7 +54,7 @@ void UIListBoatFollower::HideAll() {
 }
 
 void UIListBoatFollower::OnLateUpdate() {
-    const BattleHudLink& link = BattleHudLink::Current();
+    const BattleHudLink& link = Shared<BattleHudLink>();
     const Camera* camera = link.camera ? link.camera->MainCamera() : nullptr;
     const Canvas* canvas = Canvas::Of(node());
     std::vector<AttackTeam*> crews;

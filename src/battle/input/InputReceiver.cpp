@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ constexpr double EndlessScroll = 1e12;
 } // namespace
 
 CameraManager* InputReceiver::Cameras() {
-    return BattleHudLink::Current().camera;
+    return Shared<BattleHudLink>().camera;
 }
 
 void InputReceiver::Setup(InputWindow& inputWindow) {
@@ -98,7 +99,7 @@ void InputReceiver::OnEndDrag(const PointerEvent&) {
 void InputReceiver::OnPointerUp(const PointerEvent& event) {
     if (_isDraging || Time::unscaledTime() - _lastTimePinch < TapAfterPinchSeconds)
         return;
-    const BattleHudLink& link = BattleHudLink::Current();
+    const BattleHudLink& link = Shared<BattleHudLink>();
     const Camera* camera = link.camera ? link.camera->MainCamera() : nullptr;
     if (camera && link.tap)
         link.tap(camera->ScreenPointToRay(event.position));
@@ -161,7 +162,7 @@ void InputReceiver::TrackPinch() {
 }
 
 void InputReceiver::OnboardSimulateTapOnWorldPoint(Vec3 point) {
-    const BattleHudLink& link = BattleHudLink::Current();
+    const BattleHudLink& link = Shared<BattleHudLink>();
     const Camera* camera = link.camera ? link.camera->MainCamera() : nullptr;
     if (!camera || !link.tap)
         return;
@@ -177,7 +178,7 @@ void InputReceiver::TutorialSimulateRotateTo(float minAlpha, float maxAlpha, Cal
 
 Routine InputReceiver::RotateTo(float minAlpha, float maxAlpha, Callback<> onDone) {
     _scroll.JumpTo(_scroll.offset());
-    UIManager* ui = UIManager::Find();
+    UIManager* ui = Shortcut::UI();
     if (ui)
         ui->RequestBlockScreen(true);
     CameraManager* cameras = Cameras();
@@ -190,7 +191,7 @@ Routine InputReceiver::RotateTo(float minAlpha, float maxAlpha, Callback<> onDon
             cameras = Cameras();
         } while (cameras && !(minAlpha < cameras->HorizontalAlpha() && cameras->HorizontalAlpha() < maxAlpha));
     }
-    if ((ui = UIManager::Find()))
+    if ((ui = Shortcut::UI()))
         ui->RequestBlockScreen(false);
     if (onDone)
         onDone();

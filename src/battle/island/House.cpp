@@ -13,6 +13,7 @@
 #include "data/battle/MaterialsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
@@ -26,7 +27,7 @@ constexpr float NeighbourHeightTolerance = 0.1f;
 constexpr float PulseSeconds = 0.15f;
 
 const EffectsConfig* Effects() {
-    return BattleWorldHooks::Current().effects;
+    return Shared<BattleWorldHooks>().effects;
 }
 
 } // namespace
@@ -62,7 +63,7 @@ void House::PrepareBattle(Island& island, bool isMainHouse) {
     _defenseTeam = nullptr;
     _remainHealth = _maxHealth;
     _baseMaterial = _body->normal ? _body->normal->material() : Material{};
-    const MaterialsConfig* materials = BattleWorldHooks::Current().materials;
+    const MaterialsConfig* materials = Shared<BattleWorldHooks>().materials;
     // The shared highlight, over this house's own colours.
     _tapableMaterial = materials ? materials->HouseTapable() : _baseMaterial;
     _tapableMaterial.color = _baseMaterial.color;
@@ -216,7 +217,7 @@ void House::OnRecoverDone(HouseRecoverID recoverID) {
         team->OnHouseRecoverDone(*this, newArea, recoverID, count);
     }
     DoRecoverDoneEffect();
-    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::RecoverDone);
+    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::RecoverDone);
 }
 
 void House::SetBodyMaterial(const Material& material) {
@@ -250,7 +251,7 @@ void House::DoRecoverDoneEffect() {
 
 void House::OnStartReviveTeam() {
     Pulse(1.2f, 6);
-    BattleWorldHooks::Current().PlaySound(&BattleSoundConfig::HouseRevive);
+    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::HouseRevive);
 }
 
 } // namespace ostrabay

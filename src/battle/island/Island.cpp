@@ -4,6 +4,7 @@
 #include "battle/areas/GatherArea.h"
 #include "battle/island/House.h"
 #include "engine/core/Random.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 
 #include "engine/scene/Template.h"
@@ -121,7 +122,7 @@ void Island::RequestShowHouseTappableEffect(const std::vector<House*>& tapableHo
 
 void Island::OnAHouseDestroyed(House& house) {
     std::erase(_aliveHouses, &house);
-    if (const auto& hook = BattleWorldHooks::Current().houseDestroyed)
+    if (const auto& hook = Shared<BattleWorldHooks>().houseDestroyed)
         hook(house, &house == MainHouse());
 }
 

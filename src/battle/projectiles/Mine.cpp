@@ -3,6 +3,7 @@
 #include "battle/BattleWorldHooks.h"
 #include "battle/effects/EffectHelper.h"
 #include "battle/effects/EffectUnit.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 
 #include "engine/scene/Template.h"
@@ -87,7 +88,7 @@ void Mine::Explode() {
     _isArmed = false;
     std::vector<BattleUnit*> targets = _thrown.Opponents();
     const BattleUnit* thrower = _thrown.shooter.get();
-    for (BattleUnit* ally : BattleWorldHooks::Current().Troops(_thrown.shooterSide))
+    for (BattleUnit* ally : Shared<BattleWorldHooks>().Troops(_thrown.shooterSide))
         if (ally != thrower)
             targets.push_back(ally);
     _thrown.Blast(targets, Position(), _explosiveRange, Position());

@@ -8,6 +8,7 @@
 #include "data/battle/EffectsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/physics/MeshCollider.h"
 #include "foundation/geometry/ProjectileUtil.h"
@@ -152,12 +153,12 @@ void Projectile::FlightStep() {
     node().SetPosition(position);
     SetForward(position - _lastPosition);
     // The sea is a trigger like the projectile, so it is met by height: a splash, and the flight goes on.
-    if (!_hasSplashed && _lastPosition.y > BattleWorldHooks::Current().seaLevel &&
-        position.y <= BattleWorldHooks::Current().seaLevel) {
+    if (!_hasSplashed && _lastPosition.y > Shared<BattleWorldHooks>().seaLevel &&
+        position.y <= Shared<BattleWorldHooks>().seaLevel) {
         _hasSplashed = true;
-        if (const EffectsConfig* effects = BattleWorldHooks::Current().effects)
+        if (const EffectsConfig* effects = Shared<BattleWorldHooks>().effects)
             EffectHelper::PlayVFX(effects->WaterSplashSmall(),
-                                  {position.x, BattleWorldHooks::Current().seaLevel, position.z});
+                                  {position.x, Shared<BattleWorldHooks>().seaLevel, position.z});
     }
     _lastPosition = position;
     if (position.x < BoundsMinX || position.x > BoundsMaxX || position.y < BoundsMinY || position.y > BoundsMaxY ||
@@ -176,9 +177,9 @@ void Projectile::OnContact(Collider& other) {
         OnHitTroop(ColliderHelper::GetTroop(other));
     } else if (layer == LayerHelper::mapLayer) {
         if (ColliderHelper::IsSea(other)) {
-            if (const EffectsConfig* effects = BattleWorldHooks::Current().effects)
+            if (const EffectsConfig* effects = Shared<BattleWorldHooks>().effects)
                 EffectHelper::PlayVFX(effects->WaterSplashSmall(),
-                                      {Position().x, BattleWorldHooks::Current().seaLevel, Position().z});
+                                      {Position().x, Shared<BattleWorldHooks>().seaLevel, Position().z});
             return;
         }
         OnHitMap(other);

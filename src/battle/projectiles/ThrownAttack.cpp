@@ -2,6 +2,7 @@
 
 #include "battle/BattleWorldHooks.h"
 #include "battle/projectiles/Ballistics.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "foundation/geometry/GeoUtil.h"
 
@@ -18,7 +19,7 @@ void ThrownAttack::Damage(BattleUnit& troop, float scale, std::optional<Vec3> so
 }
 
 std::vector<BattleUnit*> ThrownAttack::Opponents() const {
-    return BattleWorldHooks::Current().Troops(shooterSide == SideID::Defense ? SideID::Attack : SideID::Defense);
+    return Shared<BattleWorldHooks>().Troops(shooterSide == SideID::Defense ? SideID::Attack : SideID::Defense);
 }
 
 std::vector<BattleUnit*> ThrownAttack::Blast(const std::vector<BattleUnit*>& targets, Vec3 at, float range,

@@ -9,10 +9,6 @@ namespace ostrabay {
 TimescaleService::TimescaleService()
     : _affectsMultipler{Constant::Timescale::select, Constant::Timescale::pause, Constant::Timescale::battleX2} {}
 
-TimescaleService& TimescaleService::Current() {
-    return Shared<TimescaleService>();
-}
-
 void TimescaleService::TurnAffect(AffectID affectID, bool isOn) {
     bool& affect = _affects[static_cast<int>(affectID)];
     if (affect == isOn)

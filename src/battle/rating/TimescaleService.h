@@ -1,5 +1,6 @@
 // Owns the game clock's speed: independent reasons to slow, stop or speed up the game are switched separately and the
-// time scale is the product of the active ones.
+// time scale is the product of the active ones. The run's one, `Shared<TimescaleService>()`, alone sets the engine's
+// time scale.
 #pragma once
 
 #include <array>
@@ -12,9 +13,6 @@ public:
     static constexpr int AffectCount = 3;
 
     TimescaleService();
-    // The run's one, which alone sets the engine's time scale.
-    static TimescaleService& Current();
-
     // Flags, not counters: switching a reason on twice and off once leaves it off.
     void TurnAffect(AffectID affectID, bool isOn);
     bool IsAffectOn(AffectID affectID) const;

@@ -127,7 +127,7 @@ void AttackSide::OnAllTeamDie() {
 }
 
 void AttackSide::RequestWin() {
-    if (GameManager* game = GameManager::Find(); game && game->IsBattling())
+    if (GameManager* game = GameManager::Ins(); game && game->IsBattling())
         game->RequestEndBattle(true);
 }
 

@@ -7,6 +7,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Log.h"
 #include "state/flow/GameManager.h"
+#include "state/shortcut/Shortcut.h"
 
 #include <algorithm>
 #include <limits>
@@ -65,7 +66,7 @@ Task<> DefenseSide::DeployNewTeamDuringBattle(DefenseTeam::Spec spec) {
     // The side holds the team from the start, so that a troop lost while the team comes on has a team to tell.
     auto& team = static_cast<DefenseTeam&>(AddTeam(std::make_unique<DefenseTeam>()));
     co_await team.Setup(*this, std::move(spec), Ref<GatherArea>(area));
-    if (BattleWindow* hud = BattleWindow::Find())
+    if (BattleWindow* hud = Shortcut::BattleWindow())
         hud->OnDeployNewTeamDuringBattle(team);
 }
 
@@ -138,7 +139,7 @@ void DefenseSide::OnAllTeamDie() {
 }
 
 void DefenseSide::RequestLose() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     if (!game || !game->IsBattling())
         return;
     if (_mode != ModeID::Roguelike)

@@ -5,6 +5,7 @@
 #include "battle/sides/Team.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Shared.h"
+#include "state/shortcut/Shortcut.h"
 #include "troops/troop/Troop.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ Team& Side::AddTeam(std::unique_ptr<Team> team) {
 
 void Side::OnTroopBorn(Troop& troop) {
     _troops.emplace_back(&troop);
-    if (BattleWindow* hud = BattleWindow::Find())
+    if (BattleWindow* hud = Shortcut::BattleWindow())
         hud->SetupHealthBarForTroop(troop, troop.TroopHeight());
 }
 
@@ -96,7 +97,7 @@ TroopSide* Side::Opponent() const {
 }
 
 float Side::SeaLevel() const {
-    return BattleWorldHooks::Current().seaLevel;
+    return Shared<BattleWorldHooks>().seaLevel;
 }
 
 void Side::PlaySound(const std::string& clip) {

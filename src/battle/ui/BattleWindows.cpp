@@ -29,7 +29,7 @@ std::string Term(std::string_view key) {
 }
 
 CampaignLevelController* CampaignLevel(const BattleInfo& battle) {
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     CampaignChapterController* chapter =
         campaign && battle.IsStory() ? campaign->GetChapter(battle.thChapter() - 1) : nullptr;
     return chapter ? chapter->GetLevel(battle.Difficulty(), battle.thLevel() - 1) : nullptr;
@@ -38,7 +38,7 @@ CampaignLevelController* CampaignLevel(const BattleInfo& battle) {
 namespace {
 
 bool IsRevivedOnce() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return game && game->IsRevivedOnce();
 }
 
@@ -55,7 +55,7 @@ void TrackStageLeft(const BattleInfo& battle) {
 }
 
 Task<> ReturnHome(ModeID mode) {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     if (!game)
         co_return;
     if (UIManager* ui = game->UI())

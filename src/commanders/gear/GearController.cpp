@@ -35,7 +35,7 @@ GearController& GearController::Install() {
     Reset();
     GearController& registry = Current();
     registry.Initialize();
-    WalletServices& services = WalletServices::Get();
+    WalletServices& services = Shared<WalletServices>();
     services.refreshCommander = [](CommanderID commanderID) { Current().RefreshCommander(commanderID); };
     services.resetCanMerge = [] { Current().ResetCanMerge(); };
     ItemViews::Register(RewardID::Commander, TemplateKey{"ui/commanders/items/Commander"});

@@ -9,6 +9,7 @@
 #include "data/gear/GearUpgradeConfig.h"
 #include "data/gear/GearsConfig.h"
 #include "data/terms/TermHelper.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/NumberText.h"
 #include "services/analytics/AnalyticName.h"
@@ -24,13 +25,13 @@ namespace ostrabay {
 namespace {
 
 void Trigger(QuestType type, int count) {
-    if (const auto& trigger = WalletServices::Get().questTrigger)
+    if (const auto& trigger = Shared<WalletServices>().questTrigger)
         trigger(type, count, 0);
 }
 
 void LogEquipment(const std::string& itemID, const std::string& equipmentID, const std::string& levelUp,
                   const std::string& progression, const std::string& rarity, const std::string& source) {
-    const auto& log = WalletServices::Get().logEvent;
+    const auto& log = Shared<WalletServices>().logEvent;
     if (!log)
         return;
     log(AnalyticName::equipment, {{AnalyticName::item_id, itemID},
@@ -114,16 +115,16 @@ bool GearItemController::CanActiveButtonEnhance() const {
 
 bool GearItemController::UpgradeLevel(bool canShowPopup, const std::function<void()>& onComplete) {
     if (GetLevel() >= Constant::MaxLevelGear) {
-        if (canShowPopup && GearServices::Get().showMessage)
-            GearServices::Get().showMessage(TermHelper::MaxLevel());
+        if (canShowPopup && Shared<GearServices>().showMessage)
+            Shared<GearServices>().showMessage(TermHelper::MaxLevel());
         return false;
     }
     const std::vector<BaseItem> price = GetItemSpentUpgrade();
     if (!GameUtils::CanSpentCurrency(price, false, false)) {
-        if (canShowPopup && GearServices::Get().showNotification)
+        if (canShowPopup && Shared<GearServices>().showNotification)
             for (const BaseItem& item : price)
                 if (!GameUtils::CanSpentCurrency(item, false, false)) {
-                    GearServices::Get().showNotification(
+                    Shared<GearServices>().showNotification(
                         TermHelper::Translate("noti/not_enough", {TermHelper::GetName(item)}));
                     break;
                 }
@@ -167,7 +168,7 @@ void GearItemController::OnQuickEnhance(const std::function<void()>& onComplete)
 
 void GearItemController::ShowStatChange(float powerBefore, const std::vector<float>& statsBefore) const {
     CommanderController* commander = _owner->TeamSelect;
-    const auto& show = GearServices::Get().showNotificationChangeStat;
+    const auto& show = Shared<GearServices>().showNotificationChangeStat;
     if (commander && show)
         show(powerBefore, commander->GetPower() - powerBefore, statsBefore, commander->GetAllStat());
 }

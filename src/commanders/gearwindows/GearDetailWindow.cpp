@@ -16,6 +16,7 @@
 #include "engine/ui/UiTween.h"
 #include "foundation/format/ColorText.h"
 #include "foundation/format/NumberText.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "troops/stats/StatIdExt.h"
 #include "ui/UIServices.h"
@@ -32,7 +33,7 @@ std::string AffectName(GearAffectID affect) {
 } // namespace
 
 CommanderController* GearDetailWindow::ActingCommander() {
-    const UIManager* manager = UIManager::Find();
+    const UIManager* manager = Shortcut::UI();
     const Window* commanders = manager ? manager->GetWindow(WindowID::CommanderDetail) : nullptr;
     return commanders && commanders->IsOpen() ? GearController::Current().TeamSelect : nullptr;
 }

@@ -89,7 +89,7 @@ void UICommanderGearTab::Refresh() {
     buttonAutoEquip->node().SetActive(owned);
     buttonQuickRemove->node().SetActive(owned);
     if (buttonBlackSmith) {
-        const UIManager* ui = UIManager::Find();
+        const UIManager* ui = Shortcut::UI();
         buttonBlackSmith->node().SetActive(ui && ui->GetWindow(WindowID::MergeGear));
     }
 }
@@ -97,7 +97,7 @@ void UICommanderGearTab::Refresh() {
 void UICommanderGearTab::OnClickSlot(UIBaseItem& item) {
     const std::optional<BaseItem>& data = item.data();
     GearItemController* gear = data ? GearController::Current().GetGear(*data) : nullptr;
-    UIManager* ui = UIManager::Find();
+    UIManager* ui = Shortcut::UI();
     if (!gear || !ui)
         return;
     ui->RequestOpenWindow(WindowID::GearDetail, gear);
@@ -105,7 +105,7 @@ void UICommanderGearTab::OnClickSlot(UIBaseItem& item) {
 }
 
 void UICommanderGearTab::OnClickButtonBlacksmith() {
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(WindowID::MergeGear);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
     if (FirebaseService* analytics = Shortcut::Firebase())

@@ -10,6 +10,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -27,7 +28,7 @@ void UIHomeCommander::OnCreate() {
         button->AddListener({this, [] {
                                  ProgressData* data = Progress::data();
                                  if (data && static_cast<int>(data->formation().teams().size()) >= MinTeamsForPick) {
-                                     if (UIManager* manager = UIManager::Find())
+                                     if (UIManager* manager = Shortcut::UI())
                                          manager->RequestOpenWindow(WindowID::PickCommander);
                                  } else {
                                      Shared<UIServices>().ShowNotification(
@@ -105,7 +106,7 @@ void UIHomeCommander::OnClickInventory(UIBaseItem& view) {
 void UIHomeCommander::OpenCommander(CommanderID commanderID) {
     GearController& hub = GearController::Current();
     hub.TeamSelect = &hub.GetCommander(commanderID);
-    if (UIManager* manager = UIManager::Find())
+    if (UIManager* manager = Shortcut::UI())
         manager->RequestOpenWindow(WindowID::CommanderDetail, hub.TeamSelect);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }

@@ -47,7 +47,7 @@ int HeldMaterials(int rarityID) {
 }
 
 void TriggerMergeQuest() {
-    if (const auto& trigger = WalletServices::Get().questTrigger)
+    if (const auto& trigger = Shared<WalletServices>().questTrigger)
         trigger(QuestType::MergeEquipment, 1, 0);
     Progress::OnDataChanged();
 }
@@ -389,7 +389,7 @@ void MergeGearWindow::DelayRefreshComplete() {
         return;
     const std::vector<BaseItem> rewards{*_pendingReward};
     _pendingReward.reset();
-    if (const auto& show = WalletServices::Get().showRewards)
+    if (const auto& show = Shared<WalletServices>().showRewards)
         show(rewards, {});
     fxMergeComplete->SetActive(false);
 }

@@ -11,6 +11,7 @@
 #include "data/troops/UpgradesConfigV2.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "foundation/format/EnumText.h"
 #include "foundation/format/NumberText.h"
 #include "services/analytics/AnalyticName.h"
@@ -34,7 +35,7 @@ const GameConfig& Config() {
 }
 
 void Toast(const std::string& text) {
-    if (const auto& show = GearServices::Get().showNotification)
+    if (const auto& show = Shared<GearServices>().showNotification)
         show(text);
 }
 
@@ -258,7 +259,7 @@ std::string SkillTreeController::GetIconStat(int statIndex) const {
 namespace {
 
 void LogSkillTree(const std::string& id, int level, const std::string& progression) {
-    if (const auto& log = WalletServices::Get().logEvent)
+    if (const auto& log = Shared<WalletServices>().logEvent)
         log(AnalyticName::skill_tree, {{AnalyticName::skill_tree_id, id},
                                        {AnalyticName::skill_tree_level_up, std::to_string(level)},
                                        {AnalyticName::skill_tree_progression, progression}});

@@ -77,7 +77,7 @@ void UISkillTree::OnClickStat(int indexStat) {
         return;
     _controller->StatSelect = indexStat;
     Refresh();
-    if (UIManager* manager = UIManager::Find())
+    if (UIManager* manager = Shortcut::UI())
         manager->RequestOpenWindow(WindowID::SkillTreeDetail, _controller);
 }
 
@@ -90,7 +90,7 @@ void UISkillTree::OnClassSelected(ClassCommander filter) {
 void UISkillTree::OnClickReset() {
     if (!_controller)
         return;
-    if (UIManager* manager = UIManager::Find())
+    if (UIManager* manager = Shortcut::UI())
         manager->RequestOpenWindow(WindowID::ResetSkillTree, _controller);
 }
 

@@ -76,7 +76,7 @@ void CommanderDetailWindow::OnEnable() {
 void CommanderDetailWindow::OnDisable() {
     for (const EventID id : {EventID::RefreshCommanderWindow, EventID::GearChange, EventID::ChangeTeamCommander})
         EventDispatcher::RemoveListener(id, this, &CommanderDetailWindow::OnRefresh);
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->SetInactiveCommander3D();
     WindowTab::OnDisable();
 }
@@ -110,10 +110,10 @@ void CommanderDetailWindow::Refresh(TeamChangeFrom teamChangeFrom) {
     if (!commander)
         return;
     commanderListStat->SetData(commander);
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->SetActiveCommander3D(*commander, *_commanderPosMarker, teamChangeFrom, true);
     if (Image* picture = portrait.get()) {
-        const HomeStage* stage = HomeStage::Find();
+        const HomeStage* stage = Shortcut::HomeStage();
         picture->node().SetActive(!stage || !stage->isVisible());
         Sprite sprite = Shared<UIServices>().Icon(commander->Data());
         if (!sprite)

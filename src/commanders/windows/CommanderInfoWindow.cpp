@@ -2,6 +2,7 @@
 
 #include "commanders/commander/CommanderController.h"
 #include "engine/scene/Template.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
 
 namespace ostrabay {
@@ -14,13 +15,13 @@ void CommanderInfoWindow::OnShow(const std::any& showParam) {
     CommanderController& commander = **shown;
     commanderListStat->SetData(&commander);
     commanderSkillInfo->SetData(&commander);
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->SetActiveCommander3D(commander, *commanderPosMarker, TeamChangeFrom::None, true);
 }
 
 void CommanderInfoWindow::OnHide() {
     Window::OnHide();
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->SetInactiveCommander3D();
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/NumberText.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -36,7 +37,7 @@ std::string UICommanderListStat::ClassIcon(DefenderClassID classID) {
 void UICommanderListStat::OnCreate() {
     if (buttonCommanderDetails)
         buttonCommanderDetails->AddListener({this, [this] {
-                                                 if (UIManager* manager = UIManager::Find())
+                                                 if (UIManager* manager = Shortcut::UI())
                                                      manager->RequestOpenWindow(WindowID::StatsDetail, _controller);
                                                  Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
                                              }});

@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
@@ -179,11 +180,11 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnEnable() {
-    AnimatorRunner::Get().Add(*this);
+    Shared<AnimatorRunner>().Add(*this);
 }
 
 void Animator::OnDisable() {
-    AnimatorRunner::Get().Remove(*this);
+    Shared<AnimatorRunner>().Remove(*this);
 }
 
 } // namespace ostrabay

@@ -10,10 +10,6 @@ namespace ostrabay {
 
 AnimatorRunner::AnimatorRunner() : System(Phase::Animation) {}
 
-AnimatorRunner& AnimatorRunner::Get() {
-    return Shared<AnimatorRunner>();
-}
-
 void AnimatorRunner::Add(Animator& animator) {
     _animators.push_back(&animator);
 }

@@ -1,4 +1,4 @@
-// Advances every playing animator once a frame.
+// Advances every playing animator once a frame. The run's runner is `Shared<AnimatorRunner>()`.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -13,8 +13,6 @@ class Animator;
 class AnimatorRunner : public System {
 public:
     AnimatorRunner();
-
-    static AnimatorRunner& Get();
 
     void Add(Animator& animator);
     void Remove(Animator& animator);

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -31,7 +32,7 @@ float PunchSwing(float t, int vibrato, float elasticity) {
 
 // The offsets that a shake passes through, ending at zero.
 std::vector<Vec3> ShakeOffsets(float seconds, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
-    RandomSource& random = TweenRunner::Get().random;
+    RandomSource& random = Shared<TweenRunner>().random;
     const int count = std::max(2, Math::RoundToInt(static_cast<double>(vibrato) * seconds));
     std::vector<Vec3> offsets;
     Vec3 direction = Math::Normalized(random.InsideUnitSphere());
@@ -106,7 +107,7 @@ Tween Tween::Start(const Object* target, float seconds, std::shared_ptr<TweenSta
     if (target)
         state->target = target->objectId();
     state->duration = std::max(seconds, 0.f);
-    TweenRunner::Get().Add(state);
+    Shared<TweenRunner>().Add(state);
     return Tween(std::move(state));
 }
 
@@ -272,15 +273,15 @@ Tween Tween::Path(Node& node, std::vector<Vec3> points, float seconds, PathShape
 }
 
 int Tween::KillAll() {
-    return TweenRunner::Get().KillAll();
+    return Shared<TweenRunner>().KillAll();
 }
 
 int Tween::KillOf(const Object& target) {
-    return TweenRunner::Get().KillOf(target.objectId());
+    return Shared<TweenRunner>().KillOf(target.objectId());
 }
 
 int Tween::activeCount() {
-    return TweenRunner::Get().activeCount();
+    return Shared<TweenRunner>().activeCount();
 }
 
 template <class Change>

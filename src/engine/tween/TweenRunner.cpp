@@ -9,10 +9,6 @@ namespace ostrabay {
 
 TweenRunner::TweenRunner() : System(Phase::Tweens) {}
 
-TweenRunner& TweenRunner::Get() {
-    return Shared<TweenRunner>();
-}
-
 int TweenRunner::KillAll() {
     int killed = 0;
     // A copy, because a kill resumes those who await the tween, and they may start others.

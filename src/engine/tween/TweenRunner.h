@@ -1,4 +1,4 @@
-// Advances every tween once a frame, and finds them to kill them.
+// Advances every tween once a frame, and finds them to kill them. The run's runner is `Shared<TweenRunner>()`.
 #pragma once
 
 #include "engine/core/Random.h"
@@ -13,9 +13,6 @@ namespace ostrabay {
 class TweenRunner : public System {
 public:
     TweenRunner();
-
-    // The run's runner, made on first use.
-    static TweenRunner& Get();
 
     void Add(std::shared_ptr<TweenState> tween) { _tweens.push_back(std::move(tween)); }
     int KillAll();

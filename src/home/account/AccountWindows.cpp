@@ -50,7 +50,7 @@ bool IsOwned(CommanderID commander) {
 }
 
 void Open(WindowID window) {
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(window);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }

@@ -49,7 +49,7 @@ void UIActiveReward::Refresh() {
 }
 
 void UIActiveReward::OnClickAds() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     GameController* controller = game ? game->Controller() : nullptr;
     if (!controller)
         return;

@@ -7,6 +7,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/UserData.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ std::vector<WindowID> GetWindowCanShow() {
         std::ranges::copy(GetEventWindowCanShow(max - static_cast<int>(windows.size())), std::back_inserter(windows));
     // The flash sale joins here once the shop can offer one.
     // The rating request comes once its window is built, with the store it leads to.
-    const UIManager* ui = UIManager::Find();
+    const UIManager* ui = Shortcut::UI();
     if (data->account.isShowRateStore && !data->account.showedRateStore && ui && ui->GetWindow(WindowID::RateStore))
         windows.push_back(WindowID::RateStore);
     return windows;
@@ -114,7 +115,7 @@ void NewDay() {
 }
 
 void ResetLoopOfferWindow() {
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->windowOpened.erase(WindowID::LoopOffer);
     if (ValueUserData* counter = GetUserData(WindowID::LoopOffer)) {
         counter->Reset();

@@ -48,12 +48,6 @@ LevelDifficulty Easier(LevelDifficulty difficulty) {
 
 CampaignController::CampaignController(const GameConfig& config, ProgressData& data) : _config(&config), _data(&data) {}
 
-CampaignController* CampaignController::Find() {
-    GameManager* game = GameManager::Find();
-    GameController* hub = game ? game->Controller() : nullptr;
-    return hub ? &hub->Campaign() : nullptr;
-}
-
 std::string CampaignController::DifficultyName(LevelDifficulty difficulty) {
     std::string name = EnumName(difficulty);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -29,9 +29,6 @@ public:
     // "Easy", "Normal" or "Hard" in the player's language.
     static std::string DifficultyName(LevelDifficulty difficulty);
 
-    // The model of the live hub; null while there is none.
-    static CampaignController* Find();
-
     void Init();
 
     // The furthest point won: `LevelMax` is -1 until the first level has been won. The difficulty is the highest won

@@ -21,6 +21,7 @@
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIListBaseItem.h"
@@ -55,7 +56,7 @@ void CampaignWindow::OnCreate() {
     buttonStart->onClick.Add(this, &CampaignWindow::OnClickButtonStart);
     swipeMenu->OnChangeIndexSelect = [this](int) { Refresh(); };
     // The row starts out just past the furthest level won, until it is placed on the level to show.
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
     if (chapter && chapter->MaxLevel() > 0)
         swipeMenu->scrollbar().SetValue(campaign->LevelMax == chapter->MaxLevel() - 1
@@ -66,7 +67,7 @@ void CampaignWindow::OnCreate() {
 
 void CampaignWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     if (!campaign)
         return;
     if (const auto* at = std::any_cast<ChapterRequipment>(&showParam)) {
@@ -84,14 +85,14 @@ int CampaignWindow::LevelSelect() const {
 }
 
 void CampaignWindow::SetLevelSelect(int level) {
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
     const int count = chapter ? chapter->MaxLevel() : 0;
     swipeMenu->SetPosition(std::clamp(level, 0, std::max(count - 1, 0)), count);
 }
 
 void CampaignWindow::InitLevel() {
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     if (!campaign)
         return;
     const auto [difficulty, level] = campaign->GetMaxLevelPassedNew(campaign->ChapterSelect());
@@ -100,7 +101,7 @@ void CampaignWindow::InitLevel() {
 }
 
 void CampaignWindow::InitLevelDifficulty() {
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
     if (!chapter)
         return;
@@ -111,7 +112,7 @@ void CampaignWindow::InitLevelDifficulty() {
 }
 
 void CampaignWindow::OnClickButtonPrev() {
-    if (CampaignController* campaign = CampaignController::Find())
+    if (CampaignController* campaign = Shortcut::Campaign())
         campaign->OnPrevChapterSelect();
     InitLevel();
     Refresh();
@@ -119,7 +120,7 @@ void CampaignWindow::OnClickButtonPrev() {
 }
 
 void CampaignWindow::OnClickButtonNext() {
-    if (CampaignController* campaign = CampaignController::Find())
+    if (CampaignController* campaign = Shortcut::Campaign())
         campaign->OnNextChapterSelect();
     InitLevel();
     Refresh();
@@ -127,7 +128,7 @@ void CampaignWindow::OnClickButtonNext() {
 }
 
 void CampaignWindow::OnClickLevelDifficulty(LevelDifficulty difficulty) {
-    if (CampaignController* campaign = CampaignController::Find())
+    if (CampaignController* campaign = Shortcut::Campaign())
         campaign->SetChapterDifficulty(difficulty);
     InitLevelDifficulty();
     Refresh();
@@ -136,7 +137,7 @@ void CampaignWindow::OnClickLevelDifficulty(LevelDifficulty difficulty) {
 
 void CampaignWindow::Refresh() {
     // The model is fetched afresh: a reload replaces it.
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
     if (!chapter)
         return;
@@ -209,7 +210,7 @@ void CampaignWindow::RefreshEnemies(const CampaignLevelController* level) {
 // Each slot of the swipe row: its level at this difficulty, whether it can be played, and whether it is still to be
 // cleared. On Normal and Hard a level counts as cleared once the run of levels before it reached the same difficulty.
 void CampaignWindow::RefreshLevels(CampaignChapterController& chapter, LevelDifficulty difficulty) {
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     for (int index = 0; index < static_cast<int>(campaignLevels.size()); ++index) {
         UICampaignLevel* slot = campaignLevels[index].get();
         CampaignLevelController* level = chapter.GetLevel(difficulty, index);
@@ -230,7 +231,7 @@ void CampaignWindow::RefreshLevels(CampaignChapterController& chapter, LevelDiff
 }
 
 void CampaignWindow::OnClickButtonStart() {
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     if (!campaign)
         return;
     const LevelDifficulty difficulty = campaign->ChapterDifficulty();

@@ -7,6 +7,7 @@
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -22,7 +23,7 @@ void UIButtonTeam::OpenPick() {
         Shared<UIServices>().ShowNotification(TermHelper::Translate(TermKey::Noti::LockButtonTeam));
         return;
     }
-    if (UIManager* manager = UIManager::Find())
+    if (UIManager* manager = Shortcut::UI())
         manager->RequestOpenWindow(WindowID::PickCommander);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }

@@ -39,7 +39,7 @@ std::int64_t Now() {
 }
 
 AdsController* Ads() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     GameController* controller = game ? game->Controller() : nullptr;
     return controller ? &controller->GetAds(AdsType::IdleReward) : nullptr;
 }
@@ -66,7 +66,7 @@ bool CanShowButtonMainMenu() {
 
 const IdleRewardConfig* GetRewardNormalConfig() {
     const GameConfig* config = Progress::config();
-    const CampaignController* campaign = CampaignController::Find();
+    const CampaignController* campaign = Shortcut::Campaign();
     if (!config)
         return nullptr;
     return config->IdleReward().GetIdleRewardCanUse(campaign ? campaign->ChapterIdMax : 0,
@@ -149,7 +149,7 @@ void OnClaim() {
     record->rewardGears.clear();
     GameUtils::EarnData(list, "idle_reward_normal_claim", true);
     Changed();
-    if (AllQuestController* quests = AllQuestController::Find())
+    if (AllQuestController* quests = Shortcut::Quest())
         quests->Trigger(QuestType::ClaimIdleReward, 1);
     EventDispatcher::PostEvent(EventID::RefreshNoti);
 }
@@ -171,7 +171,7 @@ void OnClaimQuickClaim() {
     ++record->countQuickClaim;
     GameUtils::EarnData(ConvetItem(GetRewardQuickClaim()), "idle_reward_quick_claim", true);
     Changed();
-    if (AllQuestController* quests = AllQuestController::Find())
+    if (AllQuestController* quests = Shortcut::Quest())
         quests->Trigger(QuestType::QuickClaimIdleReward, 1);
     EventDispatcher::PostEvent(EventID::RefreshNoti);
 }

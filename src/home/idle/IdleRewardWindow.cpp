@@ -32,7 +32,7 @@ constexpr double ClockSeconds = 1;
 constexpr float SecondsInHour = 3600;
 
 AdsController* Ads() {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     GameController* controller = game ? game->Controller() : nullptr;
     return controller ? &controller->GetAds(AdsType::IdleReward) : nullptr;
 }

@@ -26,7 +26,7 @@ namespace {
 void ShowRewards(const std::vector<BaseItem>& items) {
     if (items.empty())
         return;
-    if (const auto& show = WalletServices::Get().showRewards)
+    if (const auto& show = Shared<WalletServices>().showRewards)
         show(items, {});
 }
 

@@ -18,6 +18,7 @@
 #include "home/unlock/GotoWindowTypeExt.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
@@ -29,7 +30,7 @@ namespace {
 
 // Fetched at each use: a reload replaces the campaign model.
 CampaignChapterController* Chapter(int chapterId) {
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     return campaign ? campaign->GetChapter(chapterId) : nullptr;
 }
 
@@ -83,7 +84,7 @@ void UIMapChest::OnClickButton() {
         return;
     }
     const MapChestDifficultyConfig* rewards = chest.Config().difficultys.Find(_difficulty);
-    if (NotiWindow* noti = NotiWindow::Find(); noti && rewards && _index < static_cast<int>(rewards->rewards.size()))
+    if (NotiWindow* noti = Shortcut::Noti(); noti && rewards && _index < static_cast<int>(rewards->rewards.size()))
         noti->ShowToolTipReward(node().position(), rewards->rewards[_index], {});
 }
 
@@ -115,7 +116,7 @@ void UIMapChestChapter::SetData(int chapterId, LevelDifficulty difficulty) {
 }
 
 void UIMapChestChapter::OnClickButtonDetail() {
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(WindowID::MapChestDetail, MapChestData{_chapterId, _difficulty});
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }

@@ -70,7 +70,7 @@ void ButtonMainMenu::Refresh() {
 
 void ButtonMainMenu::Open(WindowID window, const char* analyticsName) {
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(window);
     if (FirebaseService* firebase = Shortcut::Firebase())
         firebase->button_click("main_menu", analyticsName, 0);

@@ -43,7 +43,7 @@ void ShowLock(OptionalRef<Node>& lock, OptionalRef<Label>& text, FeatureType fea
 
 void HomeWindow::OnBuilt() {
     WindowTab::OnBuilt();
-    UIManager* ui = UIManager::Find();
+    UIManager* ui = Shortcut::UI();
     const GotoWindowType gotoType = ui ? ui->gotoWindowType : GotoWindowType::None;
     if (ui)
         ui->gotoWindowType = GotoWindowType::None;

@@ -78,7 +78,7 @@ void MainMenu::ShowChapter(int chapter) {
 void MainMenu::OnEnable() {
     // The model is fetched afresh: a reload replaces it.
     ChangeChapterFrom from = ChangeChapterFrom::None;
-    if (CampaignController* campaign = CampaignController::Find()) {
+    if (CampaignController* campaign = Shortcut::Campaign()) {
         const int shown = campaign->GetChapterMax();
         from = shown > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::Previous;
         _chapterOld = shown;
@@ -103,7 +103,7 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
     if (Shared<GameSetup>().TurnOffAutoShowPopup())
         co_return;
     co_await NextFrame();
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     if (!game || !game->IsInHome())
         co_return;
     if (Shared<GameSetup>().features.empty()) {
@@ -114,7 +114,7 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
         co_return;
     }
     AutoShowPopupController::ShowWindow(WindowID::UnlockedFeature);
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(WindowID::UnlockedFeature, UnlockedFeatureWindow::Announce{},
                               Callback<>(this, &MainMenu::CheckAndShowUnlockFeature));
 }
@@ -139,11 +139,11 @@ void MainMenu::CheckAndShowPopup() {
 Routine MainMenu::DelayCheckAndShowPopup() {
     while (!_windowAutoShow.empty()) {
         co_await WaitUntil([] {
-            const UIManager* ui = UIManager::Find();
+            const UIManager* ui = Shortcut::UI();
             return !ui || (!ui->isLoading() && HomeIsUncovered(*ui));
         });
         co_await Delay(PopupDelaySeconds);
-        UIManager* ui = UIManager::Find();
+        UIManager* ui = Shortcut::UI();
         if (!ui || _windowAutoShow.empty())
             co_return;
         if (!HomeIsUncovered(*ui))
@@ -169,7 +169,7 @@ void MainMenu::OnShow(const std::any& showParam) {
 
 void MainMenu::Refresh() {
     BaseTab::Refresh();
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     CampaignChapterController* chapter = campaign ? campaign->GetChapter() : nullptr;
     if (!chapter)
         return;
@@ -212,7 +212,7 @@ void MainMenu::Refresh() {
 void MainMenu::OnChangeIndexSelect(int chapter) {
     if (chapter == _chapterOld)
         return;
-    if (CampaignController* campaign = CampaignController::Find())
+    if (CampaignController* campaign = Shortcut::Campaign())
         campaign->SetChapterSelect(chapter);
     const ChangeChapterFrom from = chapter > _chapterOld ? ChangeChapterFrom::Next : ChangeChapterFrom::Previous;
     _chapterOld = chapter;
@@ -258,7 +258,7 @@ void MainMenu::OnClickButtonSetting() {
 void MainMenu::OnClickButtonInventory() {
     if (FirebaseService* analytics = Shortcut::Firebase())
         analytics->button_click("main_menu", "inventory", 0);
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(WindowID::Inventory);
     Shared<UIServices>().PlaySound(&UISoundConfig::openInventory);
 }
@@ -267,7 +267,7 @@ void MainMenu::OnClickButtonBattle() {
     // The manager that holds this page, which is the live one in a running game.
     UIManager* ui = node().GetComponentInParent<UIManager>();
     if (!ui)
-        ui = UIManager::Find();
+        ui = Shortcut::UI();
     if (ui)
         ui->RequestOpenWindow(WindowID::CampaignWindow);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -11,7 +12,7 @@ namespace ostrabay {
 namespace {
 
 void Open(WindowID window) {
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(window);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/noti/NotiWindow.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/items/UIBaseItem.h"
 
 namespace ostrabay {
@@ -77,7 +78,7 @@ void UIToolTipReward::HandleInput(Vec2 inputPosition) {
         Close();
         return;
     }
-    if (NotiWindow* noti = NotiWindow::Find(); noti && slot->data())
+    if (NotiWindow* noti = Shortcut::Noti(); noti && slot->data())
         noti->ShowToolTip(slot->node().position(), *slot->data());
 }
 
@@ -87,7 +88,7 @@ void UIShowToolTipReward::OnCreate() {
 }
 
 void UIShowToolTipReward::OnClick() {
-    if (NotiWindow* noti = NotiWindow::Find())
+    if (NotiWindow* noti = Shortcut::Noti())
         noti->ShowToolTipReward(node().position(), data, {});
 }
 

@@ -22,12 +22,6 @@ constexpr float BusyCycleSeconds = 1;
 
 } // namespace
 
-NotiWindow* NotiWindow::Find() {
-    UIManager* ui = UIManager::Find();
-    Window* window = ui ? ui->notiWindow() : nullptr;
-    return window ? dynamic_cast<NotiWindow*>(window) : nullptr;
-}
-
 void NotiWindow::OnSetup() {
     Window::OnSetup();
     _busy->SetActive(false);

@@ -22,9 +22,6 @@ class UIToolTipReward;
 
 class NotiWindow : public Window {
 public:
-    // The live notice window, or null.
-    static NotiWindow* Find();
-
     // A new toast replaces the one on screen.
     void ShowNotification(const std::string& message);
     void ShowBusy(bool busy);

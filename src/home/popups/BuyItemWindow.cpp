@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -19,7 +20,7 @@ void BuyItemWindow::OnCreate() {
 
 void BuyItemWindow::SetData(BuyItemData data) {
     _data = std::move(data);
-    if (UIManager* ui = UIManager::Find(); ui && !IsOpen())
+    if (UIManager* ui = Shortcut::UI(); ui && !IsOpen())
         ui->RequestOpenWindow(WindowID::BuyItem);
     textTitle->SetText(_data.title.empty() ? TermHelper::Translate("noti/purchase_confirm") : _data.title);
     textDescription->SetText(_data.description);

@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIListBaseItem.h"
 #include "ui/manager/UIManager.h"
@@ -26,7 +27,7 @@ void RewardWindow::ShowRewards(const std::vector<BaseItem>& items, OnClose onClo
         if (item.Type == RewardID::Gear)
             item.Id = 0;
     _onClose = std::move(onClose);
-    if (UIManager* ui = UIManager::Find(); ui && !IsOpen())
+    if (UIManager* ui = Shortcut::UI(); ui && !IsOpen())
         ui->RequestOpenWindow(WindowID::Reward);
     const bool isRow = _rewards.size() <= MostInRow;
     rewardItemLess->node().SetActive(isRow);

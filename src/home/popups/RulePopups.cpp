@@ -15,6 +15,7 @@
 #include "state/hub/ItemSelectController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/UserData.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/items/UIListBaseItem.h"
 #include "ui/manager/UIManager.h"
@@ -27,7 +28,7 @@ constexpr double ItemSelectSaveDelay = 0.2;
 
 // Fetched at each use: a reload replaces the controller.
 ItemSelectController* ItemSelectOf(int id) {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     GameController* controller = game ? game->Controller() : nullptr;
     return controller && id >= 0 ? &controller->GetItemSelect(id) : nullptr;
 }
@@ -164,7 +165,7 @@ void RuleWindow::Refresh() {
 
 void UIButtonRule::OnCreate() {
     button->onClick.Add(this, [this] {
-        if (UIManager* ui = UIManager::Find())
+        if (UIManager* ui = Shortcut::UI())
             ui->RequestOpenWindow(WindowID::Rule, ruleType);
     });
 }

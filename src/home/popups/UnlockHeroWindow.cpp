@@ -32,7 +32,7 @@ void UnlockHeroWindow::OnShow(const std::any& showParam) {
 }
 
 Task<> UnlockHeroWindow::Present(CommanderID commanderID) {
-    UIManager* ui = UIManager::Find();
+    UIManager* ui = Shortcut::UI();
     if (ui)
         co_await ui->SetActiveCommander3D(GearController::Current().GetCommander(commanderID), *commanderPosMarker,
                                           TeamChangeFrom::None, false);
@@ -44,7 +44,7 @@ Task<> UnlockHeroWindow::Present(CommanderID commanderID) {
 
 void UnlockHeroWindow::OnHide() {
     Window::OnHide();
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->SetInactiveCommander3D();
     if (EffectUnit* fx = _fx.get(); fx && fx->node().activeSelf())
         PoolHelper::TryPool(fx->node());

@@ -18,12 +18,6 @@ AllQuestController::AllQuestController(const GameConfig& config, ProgressData& d
       BossRaid(config.Quests(), data.quest), Halloween(config.Quests(), data.quest),
       EventHero2(config.Quests(), data.quest), Christmas(config.Quests(), data.quest), _data(&data) {}
 
-AllQuestController* AllQuestController::Find() {
-    GameManager* game = GameManager::Find();
-    GameController* hub = game ? game->Controller() : nullptr;
-    return hub ? &hub->Quest() : nullptr;
-}
-
 void AllQuestController::Init() {
     using C = QuestCategoryType;
     const bool eventHero = FeaturedTypeExtension::IsUnlockFeature(FeatureType::EventHero, false);

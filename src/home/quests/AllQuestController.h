@@ -18,9 +18,6 @@ public:
 
     // Both must outlive the hub.
     AllQuestController(const GameConfig& config, ProgressData& data);
-    // The hub of the running game, or null before there is one.
-    static AllQuestController* Find();
-
     // Loads the nine categories and reports the account level.
     void Init();
     // A count below 1 does nothing; a report saves only when allowed and a second has passed since the last.

@@ -12,6 +12,7 @@
 #include "home/milestones/UIProcess.h"
 #include "home/quests/AllQuestController.h"
 #include "home/unlock/GotoWindowTypeExt.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/countdown/UITimeRemain.h"
 #include "ui/effects/UIEffectClaim.h"
 #include "ui/items/UIListBaseItem.h"
@@ -25,7 +26,7 @@ constexpr int ClaimEffectIcons = 5;
 
 // Whether the live hub still holds the quest: a reload replaces the hub and frees the quests of the old one.
 bool IsLive(const QuestController* quest) {
-    AllQuestController* hub = AllQuestController::Find();
+    AllQuestController* hub = Shortcut::Quest();
     if (!hub || !quest)
         return false;
     for (const QuestCategoryType category : EnumValues<QuestCategoryType>())
@@ -109,7 +110,7 @@ void UIListBaseQuest::OnCreate() {
 }
 
 std::vector<QuestController*> UIListBaseQuest::ShownQuests(QuestCategoryType category) {
-    AllQuestController* hub = AllQuestController::Find();
+    AllQuestController* hub = Shortcut::Quest();
     CategoryQuestController* quests = hub ? hub->GetCategory(category) : nullptr;
     return quests ? quests->ShowQuest.GetQuest(true) : std::vector<QuestController*>();
 }
@@ -157,7 +158,7 @@ void UIPeriodQuest::Refresh(int jumpIndex) {
 void UIPeriodQuest::OnClaim(QuestController& quest) {
     const std::vector<BaseItem>& rewards = quest.Config().rewards;
     if (!rewards.empty())
-        if (UIEffectClaim* effect = UIEffectClaim::Find(); effect && effectTarget)
+        if (UIEffectClaim* effect = Shortcut::EffectClaim(); effect && effectTarget)
             effect->PlayEffect(effectTarget->position(), rewards.front(), {0, 0, 0}, ClaimEffectIcons);
     UIListBaseQuest::OnClaim(quest);
 }

@@ -67,7 +67,7 @@ void SettingWindow::OnCreate() {
                 firebase->button_click("graphic", GraphicNames[level], 0);
         });
     buttonLanguage->OnClick.Add(this, [] {
-        if (UIManager* ui = UIManager::Find())
+        if (UIManager* ui = Shortcut::UI())
             ui->RequestOpenWindow(WindowID::Language);
         Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
     });

@@ -46,7 +46,7 @@ HomeStage* HomeStage::Find() {
 HomeStage* HomeStage::Ensure() {
     if (HomeStage* stage = Find())
         return stage;
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     Node* scene = game && game->IsInHome() ? game->currentScene() : nullptr;
     return scene ? &Instantiate<HomeStage>(TemplatePath, scene) : nullptr;
 }
@@ -69,7 +69,7 @@ void HomeStage::OnDestroy() {
     if (LiveStage* live = FindShared<LiveStage>(); live && live->stage.get() == this)
         live->stage = nullptr;
     AssetLoader* loader = PoolHelper::assetLoader();
-    if (loader && GameManager::Find())
+    if (loader && GameManager::Ins())
         for (const TemplateKey& key : _loadedARs)
             loader->RequestReleaseAsset(key);
 }

@@ -41,9 +41,6 @@ public:
     static constexpr float RevealDuration = 3.5f; // Seconds.
     static constexpr Color SameBackdropTint{0.75f, 0.75f, 0.75f, 1};
     static constexpr const char* TemplatePath = "homestage/HomeStage";
-
-    // The live stage, or null.
-    static HomeStage* Find();
     // The live stage, made in the home scene when it is missing; null outside the home state.
     static HomeStage* Ensure();
 
@@ -82,6 +79,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The live one, or null; reached through `Shortcut`.
+    static HomeStage* Find();
+    friend class Shortcut;
+
     struct ShownTeam {
         int id = 0;
         CommanderID commanderID{};

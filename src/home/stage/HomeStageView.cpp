@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "home/stage/HomeStage.h"
+#include "state/shortcut/Shortcut.h"
 
 namespace ostrabay {
 
@@ -20,7 +21,7 @@ void HomeStageView::OnUpdate() {
 }
 
 void HomeStageView::Bind() {
-    HomeStage* stage = HomeStage::Find();
+    HomeStage* stage = Shortcut::HomeStage();
     const bool shows = stage && stage->isVisible();
     _background->node().SetActive(shows);
     _stage->node().SetActive(shows);

@@ -9,6 +9,7 @@
 #include "home/campaign/CampaignController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ bool FeaturedTypeExtension::IsUnlockFeature(FeatureType featureType, bool showPo
         return false;
     }
     const ProgressData* data = Progress::data();
-    return IsUnlockFeature(featureType, showPopup, config->Features(), CampaignController::Find(),
+    return IsUnlockFeature(featureType, showPopup, config->Features(), Shortcut::Campaign(),
                            data ? data->account.level : 0);
 }
 

@@ -4,6 +4,7 @@
 #include "data/ids/WindowID.h"
 #include "home/HomeTabType.h"
 #include "home/unlock/FeaturedTypeExtension.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/WindowTab.h"
 
@@ -51,7 +52,7 @@ std::optional<GotoRow> RowOf(GotoWindowType type) {
 } // namespace
 
 void GotoWindowTypeExt::Goto(GotoWindowType gotoWindowType, const std::any& param) {
-    UIManager* ui = UIManager::Find();
+    UIManager* ui = Shortcut::UI();
     if (!ui)
         return;
     ui->BackToHome();

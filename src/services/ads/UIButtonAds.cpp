@@ -14,7 +14,7 @@
 namespace ostrabay {
 
 void UIButtonAds::SetData(AdsType adsType, std::function<void()> showAdsComplete) {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     GameController* hub = game ? game->Controller() : nullptr;
     if (!hub)
         return;

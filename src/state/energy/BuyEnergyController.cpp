@@ -1,4 +1,5 @@
 #include "state/energy/BuyEnergyController.h"
+#include "engine/core/Shared.h"
 
 #include "data/Constant.h"
 #include "data/ids/QuestType.h"
@@ -7,6 +8,7 @@
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "state/wallet/WalletServices.h"
 #include "ui/manager/UIManager.h"
@@ -17,7 +19,7 @@ namespace ostrabay {
 namespace {
 
 void ShowNoticeLimit() {
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->ShowNoticeLimit();
 }
 
@@ -77,7 +79,7 @@ void BuyEnergyController::BuyEnergyByGem() {
 }
 
 void BuyEnergyController::CountPurchase() {
-    if (const auto& trigger = WalletServices::Get().questTrigger)
+    if (const auto& trigger = Shared<WalletServices>().questTrigger)
         trigger(QuestType::BuyErnegy, 1, 0);
     OnRefresh();
 }

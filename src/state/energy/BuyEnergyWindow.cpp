@@ -15,7 +15,7 @@ namespace ostrabay {
 namespace {
 
 GameController* CurrentHub() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return game ? game->Controller() : nullptr;
 }
 

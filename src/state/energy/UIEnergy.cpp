@@ -112,7 +112,7 @@ void UIEnergy::OnShowEffectClaim(const std::any& payload) {
     const auto* item = std::any_cast<BaseItem>(&payload);
     if (!item || item->Type != RewardID::Energy)
         return;
-    if (UIEffectClaim* effect = UIEffectClaim::Find())
+    if (UIEffectClaim* effect = Shortcut::EffectClaim())
         effect->PlayEffect(icon->position(), *item, {0, 0, 0}, ClaimIcons);
 }
 

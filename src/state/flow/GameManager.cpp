@@ -48,37 +48,30 @@ namespace {
 // Seconds of game time.
 constexpr double ReloadRefreshDelay = 2;
 
-struct LiveGameManager {
-    Ref<GameManager> manager;
-};
-
 } // namespace
 
 GameManager::GameManager() : _timeManager(std::make_unique<TimeManager>()) {
     _timeManager->SetDeveloperOffset([] { return Progress::data() ? Progress::data()->timeChestNextDay : 0; });
     // Whichever hub is current when a sync lands is the one to refresh.
     _timeManager->SetOnSynced([] {
-        if (const GameManager* game = Find(); game && game->_controller)
+        if (const GameManager* game = Ins(); game && game->_controller)
             game->_controller->Refresh();
     });
 }
 
 GameManager::~GameManager() = default;
 
-GameManager* GameManager::Find() {
-    const LiveGameManager* live = FindShared<LiveGameManager>();
-    return live ? live->manager.get() : nullptr;
-}
-
 const QuickBuild& GameManager::BuildInfo() {
-    if (const GameManager* manager = Find(); manager && manager->_config)
+    if (const GameManager* manager = Ins(); manager && manager->_config)
         return manager->_config->BuildInfo();
     static const QuickBuild defaults;
     return defaults;
 }
 
 void GameManager::OnCreate() {
-    Shared<LiveGameManager>().manager = this;
+    Singleton::OnCreate();
+    if (Ins() != this)
+        return;
     LoadWindow::Register();
     BattleWindow::Register();
     CountdownFormats::Register(*_timeManager);
@@ -87,14 +80,15 @@ void GameManager::OnCreate() {
 
 // Nothing may reach this clock or config once the manager is gone.
 void GameManager::OnDestroy() {
-    HelperServices::Get().startClockSync = nullptr;
+    if (Ins() != this)
+        return;
+    Shared<HelperServices>().startClockSync = nullptr;
     CountdownFormats::Unregister();
     GameServices::Unregister();
     Progress::SetClock({}, {});
     if (Progress::config() == _config.get())
         Progress::SetConfig(nullptr);
-    if (LiveGameManager* live = FindShared<LiveGameManager>(); live && live->manager.get() == this)
-        live->manager = nullptr;
+    Singleton::OnDestroy();
 }
 
 UIManager* GameManager::UI() const {
@@ -327,7 +321,7 @@ Task<> GameManager::Setup() {
     GameServices::Register(*_config, Audio());
     Progress::SetClock([time = _timeManager.get()] { return time->NowInSeconds(); },
                        [time = _timeManager.get()] { return time->IsSyncedTimeWithServer(); });
-    HelperServices::Get().startClockSync = [time = _timeManager.get()] { time->SyncTime(); };
+    Shared<HelperServices>().startClockSync = [time = _timeManager.get()] { time->SyncTime(); };
     if (Vozizod* services = Services())
         services->Setup();
     if (ProgressData* data = Progress::data())
@@ -343,7 +337,7 @@ Task<> GameManager::Setup() {
 
 Task<> GameManager::LoadHomeFromSplash(Ref<SplashWindow> splashWindow) {
     const Task<> fill = splashWindow->StartFill();
-    GameManager* manager = Find();
+    GameManager* manager = Ins();
     if (!manager) {
         Log::Error("GameManager | no game manager to start the game");
         co_return;

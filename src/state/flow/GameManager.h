@@ -1,10 +1,10 @@
 // The one owner of the game state (none, home, loading, battle, end), of the game clock and of the references to the
-// other long-lived owners; it runs the start-up chain from the splash to the home screen. Reached through `Find()`.
+// other long-lived owners; it runs the start-up chain from the splash to the home screen. Reached through `Ins()`.
 #pragma once
 
 #include "data/ids/GotoWindowType.h"
 #include "engine/core/Task.h"
-#include "engine/scene/Component.h"
+#include "foundation/pools/Singleton.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +27,7 @@ class UIManager;
 class Vozizod;
 struct QuickBuild;
 
-class GameManager : public Component {
+class GameManager : public Singleton<GameManager> {
 public:
     enum class State { None = 0, Home = 1, Loading = 2, Battle = 3, End = 4 };
     enum class ReviveState { NotReviveYet = 0, AskForRevive = 1, RevivedOnce = 2 };
@@ -35,8 +35,6 @@ public:
     // Seconds from a battle's end to its end window.
     static constexpr float EndWindowDelay = 1.3f;
 
-    // The live one, or null.
-    static GameManager* Find();
     // The build's own description, from the packaged config.
     static const QuickBuild& BuildInfo();
 

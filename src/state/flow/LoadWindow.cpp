@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/PuppetGraphic.h"
 #include "engine/ui/RectTransform.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -27,7 +28,7 @@ Task<> LoadWindow::PlayCloudIn() {
 
 Task<> LoadWindow::PlayCloudOut() {
     co_await PlayOnce(ClipPart);
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestHideWindow(WindowID::Load);
     else
         Log::Error("Not found UIManager");

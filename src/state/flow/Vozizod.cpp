@@ -56,10 +56,10 @@ Vozizod::Vozizod() = default;
 Vozizod::~Vozizod() {
     if (!_maxService)
         return;
-    HelperServices& helpers = HelperServices::Get();
+    HelperServices& helpers = Shared<HelperServices>();
     helpers.isRewardedAvailable = nullptr;
     helpers.requestRewardedVideo = nullptr;
-    WalletServices& wallet = WalletServices::Get();
+    WalletServices& wallet = Shared<WalletServices>();
     wallet.logEvent = nullptr;
     wallet.reportUserProperty = nullptr;
     EffectHelper::SetSoundPlayer(nullptr);
@@ -85,13 +85,13 @@ void Vozizod::Setup() {
         if (audio)
             audio->PlaySound(clip);
     });
-    TimescaleService::Current().Reset();
+    Shared<TimescaleService>().Reset();
     _reports = std::make_unique<ReportFile>(
         Application::dataDirectory().empty() ? std::filesystem::path() : Application::dataDirectory() / ReportsFile);
     _trackingService = std::make_unique<TrackingService>(*_reports, ReadTrackingSettings());
     _trackingService->Setup();
     // What the wallet and the feature controllers report goes to the analytics service.
-    WalletServices& wallet = WalletServices::Get();
+    WalletServices& wallet = Shared<WalletServices>();
     wallet.logEvent = [tracking = _trackingService.get()](std::string_view name,
                                                           const std::vector<AnalyticsParameter>& parameters) {
         if (FirebaseService* firebase = tracking->Firebase())
@@ -115,7 +115,7 @@ void Vozizod::Setup() {
     }
     _maxService = std::make_unique<MAXAdService>(*_adNetwork, adSettings, _trackingService.get());
     _maxService->Setup();
-    HelperServices& helpers = HelperServices::Get();
+    HelperServices& helpers = Shared<HelperServices>();
     // The desktop counts as online; what it reaches of the network is the settings' matter.
     helpers.hasNetwork = [] { return true; };
     helpers.isRewardedAvailable = [ads = _maxService.get()] { return ads->IsRewardedAvailable(); };

@@ -1,5 +1,6 @@
 // What the shared helpers ask of the services that live elsewhere: the network, sign-in, the clock's sync, ads,
-// notices and windows. Each service fills its own entries at start-up; an empty entry counts as absent.
+// notices and windows. Each service fills its own entries at start-up; an empty entry counts as absent. The run's
+// table is `Shared<HelperServices>()`.
 #pragma once
 
 #include "data/ids/AdsType.h"
@@ -35,8 +36,6 @@ struct HelperServices {
     std::function<void(const std::string&)> showNotification;
     std::function<std::string(std::string_view termKey)> translate;
     std::function<void(WindowID)> hideWindow;
-
-    static HelperServices& Get();
 };
 
 } // namespace ostrabay

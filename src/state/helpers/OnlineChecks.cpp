@@ -1,4 +1,5 @@
 #include "state/helpers/OnlineChecks.h"
+#include "engine/core/Shared.h"
 
 #include "data/Constant.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,7 @@ constexpr std::string_view connectInternet = "noti/connect_internet";
 constexpr std::string_view requireLogin = "noti/require_login";
 
 HelperServices& Services() {
-    return HelperServices::Get();
+    return Shared<HelperServices>();
 }
 
 void Start(const std::function<void()>& work) {
@@ -36,7 +37,7 @@ void OnViewed(const std::function<void()>& onShowAdsComplete) {
         ++data->analytic.adCount;
     if (onShowAdsComplete)
         onShowAdsComplete();
-    if (const auto& trigger = WalletServices::Get().questTrigger)
+    if (const auto& trigger = Shared<WalletServices>().questTrigger)
         trigger(QuestType::WatchAds, 1, 0);
     Start(Services().triggerAdsSale);
 }
@@ -77,7 +78,7 @@ void ShowAds(AdsType adsType, std::function<void()> onShowAdsComplete, std::func
         Log::Info("MAX: showRewardedVideo isSuccess {0}, {1}", isSuccess, EnumName(shown));
         if (isSuccess) {
             OnViewed(onShowAdsComplete);
-            const WalletServices& analytics = WalletServices::Get();
+            const WalletServices& analytics = Shared<WalletServices>();
             if (analytics.reportUserProperty)
                 analytics.reportUserProperty(AnalyticConstant::ad_count);
             if (analytics.logEvent)

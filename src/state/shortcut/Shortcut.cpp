@@ -1,5 +1,9 @@
 #include "state/shortcut/Shortcut.h"
 
+#include "battle/field/Battlefield.h"
+#include "battle/hud/BattleWindow.h"
+#include "battle/island/Island.h"
+#include "home/noti/NotiWindow.h"
 #include "home/stage/HomeStage.h"
 #include "services/analytics/TrackingService.h"
 #include "state/flow/GameManager.h"
@@ -7,47 +11,63 @@
 #include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "ui/effects/UIEffectClaim.h"
+#include "ui/manager/UIManager.h"
 
 namespace ostrabay {
 
 GameConfig* Shortcut::Config() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return game ? game->Config() : nullptr;
 }
 
 GameController* Shortcut::Controller() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return game ? game->Controller() : nullptr;
 }
 
 AllQuestController* Shortcut::Quest() {
     GameController* controller = Controller();
-    return controller && Progress::data() ? &controller->Quest() : nullptr;
+    return controller ? &controller->Quest() : nullptr;
+}
+
+CampaignController* Shortcut::Campaign() {
+    GameController* controller = Controller();
+    return controller ? &controller->Campaign() : nullptr;
 }
 
 AudioService* Shortcut::Audio() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return game ? game->Audio() : nullptr;
 }
 
 TimeManager* Shortcut::Time() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return game ? &game->Time() : nullptr;
 }
 
 UIManager* Shortcut::UI() {
-    const GameManager* game = GameManager::Find();
-    return game ? game->UI() : nullptr;
+    return UIManager::Find();
+}
+
+NotiWindow* Shortcut::Noti() {
+    UIManager* ui = UI();
+    Window* window = ui ? ui->notiWindow() : nullptr;
+    return window ? dynamic_cast<NotiWindow*>(window) : nullptr;
+}
+
+UIEffectClaim* Shortcut::EffectClaim() {
+    return UIEffectClaim::Find();
 }
 
 MAXAdService* Shortcut::MAXService() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     const Vozizod* services = game ? game->Services() : nullptr;
     return services ? services->MAXService() : nullptr;
 }
 
 TrackingService* Shortcut::Tracking() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     const Vozizod* services = game ? game->Services() : nullptr;
     return services ? services->Tracking() : nullptr;
 }
@@ -74,6 +94,15 @@ const QuickBuild& Shortcut::BuildInfo() {
 class Inventory* Shortcut::Inventory() {
     ProgressData* data = Progress::data();
     return data ? &data->inventory() : nullptr;
+}
+
+class Battlefield* Shortcut::Battlefield() {
+    return ostrabay::Battlefield::Find();
+}
+
+class BattleWindow* Shortcut::BattleWindow() {
+    UIManager* ui = UI();
+    return ui ? ui->GetWindow<ostrabay::BattleWindow>(WindowID::Battle) : nullptr;
 }
 
 class HomeStage* Shortcut::HomeStage() {

@@ -10,15 +10,20 @@ namespace ostrabay {
 class AllQuestController;
 class AppsflyerService;
 class AudioService;
+class BattleWindow;
+class Battlefield;
+class CampaignController;
 class FirebaseService;
 class GameConfig;
 class GameController;
 class HomeStage;
 class Inventory;
 class MAXAdService;
+class NotiWindow;
 class SingularService;
 class TimeManager;
 class TrackingService;
+class UIEffectClaim;
 class UIManager;
 struct QuickBuild;
 
@@ -27,11 +32,14 @@ public:
     static GameConfig* Config();
     // The current hub: read it again at each use, since adopting a cloud copy replaces it.
     static GameController* Controller();
-    // The current hub's quests.
+    // The current hub's quests and campaign.
     static AllQuestController* Quest();
+    static CampaignController* Campaign();
     static AudioService* Audio();
     static TimeManager* Time();
     static UIManager* UI();
+    static NotiWindow* Noti();
+    static UIEffectClaim* EffectClaim();
     static MAXAdService* MAXService();
     static TrackingService* Tracking();
     static FirebaseService* Firebase();
@@ -39,6 +47,9 @@ public:
     static AppsflyerService* Appsflyer();
     static const QuickBuild& BuildInfo();
     static class Inventory* Inventory();
+    // The battle on the field and its HUD, shown or not; null outside a battle.
+    static class Battlefield* Battlefield();
+    static class BattleWindow* BattleWindow();
     // The home stage, or null while it is not made.
     static class HomeStage* HomeStage();
     // The home stage, made when it is missing; null outside the home state.

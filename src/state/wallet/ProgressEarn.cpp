@@ -1,4 +1,5 @@
 #include "commanders/gear/GearProgress.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -9,7 +10,7 @@ namespace ostrabay {
 namespace {
 
 void QuestTrigger(QuestType type, int count, int value = 0) {
-    if (const auto& trigger = WalletServices::Get().questTrigger)
+    if (const auto& trigger = Shared<WalletServices>().questTrigger)
         trigger(type, count, value);
 }
 
@@ -17,7 +18,7 @@ void QuestTrigger(QuestType type, int count, int value = 0) {
 
 std::vector<BaseItem> ProgressData::OnEarn(const std::vector<BaseItem>& rewards, EventID eventID) {
     std::vector<BaseItem> granted;
-    const WalletServices& services = WalletServices::Get();
+    const WalletServices& services = Shared<WalletServices>();
     for (BaseItem item : rewards) {
         switch (item.Type) {
         case RewardID::Commander: {

@@ -1,4 +1,5 @@
 #include "state/wallet/Wallet.h"
+#include "engine/core/Shared.h"
 
 #include "commanders/gear/GearHelper.h"
 #include "commanders/gear/GearProgress.h"
@@ -32,7 +33,7 @@ constexpr int anyCommander = -1;
 constexpr int equipmentKey = 1, heroTicket = 4; // GachaKey ids that analytics count.
 
 WalletServices& Services() {
-    return WalletServices::Get();
+    return Shared<WalletServices>();
 }
 
 bool Ask(const std::function<bool()>& question) {

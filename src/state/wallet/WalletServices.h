@@ -1,6 +1,6 @@
 // What the wallet asks of features that live elsewhere: event buttons, windows, quests, the moderation check and the
 // analytics service. Each feature fills its own entries at start-up; an empty entry is skipped, so a grant or a cost
-// still reaches the save before those features exist.
+// still reaches the save before those features exist. The run's table is `Shared<WalletServices>()`.
 #pragma once
 
 #include "data/ids/CommanderID.h"
@@ -53,8 +53,6 @@ struct WalletServices {
     std::function<void(std::string_view key)> reportUserProperty;
     // A granted gear's own analytics.
     std::function<void(const BaseItem& gear, const std::string& source)> trackGearEarn;
-
-    static WalletServices& Get();
 };
 
 } // namespace ostrabay

@@ -67,7 +67,7 @@ void UICurrencyItem::OnShowEffectClaim(const std::any& payload) {
     const auto* item = std::any_cast<BaseItem>(&payload);
     if (!item || item->Type != _rewardID || item->Id != _id)
         return;
-    if (UIEffectClaim* effect = UIEffectClaim::Find())
+    if (UIEffectClaim* effect = Shortcut::EffectClaim())
         effect->PlayEffect(icon_->node().position(), *item, {0, 0, 0}, ClaimIcons);
 }
 

@@ -1,5 +1,6 @@
 // The fly-in of a claimed currency: a few of its icons burst out of a point and fly one after another into its slot,
-// with a small burst where each lands. Icons and bursts are pooled under the effect. `Find()` reaches the live one.
+// with a small burst where each lands. Icons and bursts are pooled under the effect. `Shortcut::EffectClaim()` reaches
+// the live one.
 #pragma once
 
 #include "data/items/BaseItem.h"
@@ -22,8 +23,6 @@ public:
     static constexpr float LongestPunch = 0.5f;
     static constexpr double BurstSeconds = 2;
 
-    static UIEffectClaim* Find();
-
     // Done when every icon has landed.
     Task<> PlayEffect(Vec3 positionTarget, BaseItem item, Vec3 start, int amount);
 
@@ -34,6 +33,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The live one, or null; reached through `Shortcut`.
+    static UIEffectClaim* Find();
+    friend class Shortcut;
+
     Node& GetItem();
     Node& GetFx();
     Task<> MoveCoinTask(Ref<Node> icon, Vec3 target);

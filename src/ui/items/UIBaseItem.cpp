@@ -2,6 +2,7 @@
 
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/items/ItemViews.h"
 #include "ui/manager/UIManager.h"
@@ -56,7 +57,7 @@ void UIBaseItem::SetData(std::optional<BaseItem> data, OnClick onClick, bool isS
 void UIBaseItem::HandleClick() {
     if (_canShowTooltip && _data) {
         const BaseItem item = *_data;
-        UIManager* manager = UIManager::Find();
+        UIManager* manager = Shortcut::UI();
         if (item.Type == RewardID::ItemSelect && manager) {
             manager->RequestOpenWindow(WindowID::ItemSelect, item, {this, [this] {
                                                                         if (IBaseItem* view = _currentItem.get();

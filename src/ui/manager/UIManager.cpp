@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "home/stage/HomeStage.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/NoticeYesWindowData.h"
 #include "ui/widgets/WindowTab.h"
@@ -285,7 +286,7 @@ Task<> UIManager::SetActiveCommander3D(CommanderController& controller, Node& co
 }
 
 void UIManager::SetInactiveCommander3D() {
-    if (HomeStage* stage = HomeStage::Find())
+    if (HomeStage* stage = Shortcut::HomeStage())
         stage->SetVisible(false);
 }
 

@@ -1,5 +1,5 @@
 // The one way to open and close windows: a back stack of window ids, the screen windows that cover it, the back key,
-// and the window work of each scene change. Reached through `UIManager::Find()`.
+// and the window work of each scene change. Reached through `Shortcut::UI()`.
 #pragma once
 
 #include "data/ids/GotoWindowType.h"
@@ -28,9 +28,6 @@ class UIManager : public Component {
 public:
     // The home window's default tab, to which the back key returns it first.
     static constexpr int HomeDefaultTab = 2;
-
-    // The live manager, or null.
-    static UIManager* Find();
 
     // Builds the frame and its Overlay group, and opens the debug and toast windows.
     Task<> Setup(UISetting setting);
@@ -108,6 +105,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The live one, or null; reached through `Shortcut`.
+    static UIManager* Find();
+    friend class Shortcut;
+
     void OnUpdate() override;
     // Closes the tooltip on top first; then the top window, or brings home to its default tab, or asks to quit.
     void HandleBackKey();

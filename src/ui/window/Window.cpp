@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/window/Group.h"
@@ -76,7 +77,7 @@ Task<> Window::DelayRefresh(float timeDelay) {
 }
 
 void Window::OnClickButtonClose() {
-    if (UIManager* manager = UIManager::Find())
+    if (UIManager* manager = Shortcut::UI())
         manager->RequestHideWindow(_windowID, false);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }

@@ -65,10 +65,10 @@ TEST_F(BattleWindowTest, ACampaignBattleNamesItsLevelAndRunsItsClockOnGameTime) 
     RunFor(65.4);
     hud->UpdateTime();
     EXPECT_EQ(TextOf("textTime"), "01:15") << "75.9 s";
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, true);
     RunFor(5);
     EXPECT_EQ(TextOf("textTime"), "01:15") << "paused";
-    TimescaleService::Current().Reset();
+    Shared<TimescaleService>().Reset();
 }
 
 TEST_F(BattleWindowTest, ATowerBattleShowsItsFloorAndNoClock) {
@@ -132,7 +132,7 @@ TEST_F(BattleWindowTest, TheWaveBarFillsByTheKillsOfItsWaveAndAnEmptyWaveShowsAn
 
 TEST_F(BattleWindowTest, ABossNoticeHoldsTwoRealSecondsAndASecondOneRestartsTheHold) {
     StartBattle(Story());
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, true);
     hud->BossNotiUI().ShowBossNoti(AttackerID::S1_MilitiaA);
     RunFor(1.5);
     EXPECT_TRUE(IsShown("bossNotiUI"));
@@ -141,7 +141,7 @@ TEST_F(BattleWindowTest, ABossNoticeHoldsTwoRealSecondsAndASecondOneRestartsTheH
     EXPECT_TRUE(IsShown("bossNotiUI")) << "the second notice holds again";
     RunFor(1);
     EXPECT_FALSE(IsShown("bossNotiUI")) << "gone while the game is paused";
-    TimescaleService::Current().Reset();
+    Shared<TimescaleService>().Reset();
 }
 
 TEST_F(BattleWindowTest, EverythingReadsAndCanBeTappedWithEveryCardAndNoticeUp) {
@@ -163,7 +163,7 @@ TEST_F(BattleWindowTest, EverythingReadsAndCanBeTappedWithEveryCardAndNoticeUp) 
             CaptureScreen(name);
         }
     }
-    TimescaleService::Current().Reset();
+    Shared<TimescaleService>().Reset();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "battle/rating/TimescaleService.h"
 #include "commanders/views/CommanderIconPuppet.h"
 #include "data/config/GameConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -121,7 +122,7 @@ TEST_F(CommanderCardsTest, AFallenCommanderOffersOneReviveAndARevivedOneShowsIts
 }
 
 TEST_F(CommanderCardsTest, TheReviveStripPausesTheBattleAndRevivesForAnItem) {
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::DebugX2, true);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::DebugX2, true);
     Shortcut::Inventory()->ResetItem(RewardID::Revive, 0); // a new player's first-run revives
     DefenseTeam& team = *defense.DefenseTeams()[0];
     Kill(*team.Commander());
@@ -137,12 +138,12 @@ TEST_F(CommanderCardsTest, TheReviveStripPausesTheBattleAndRevivesForAnItem) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.5f) << "double speed is still on";
 
     // Under a pause that another window holds, closing the strip leaves the battle still.
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, true);
     Card(0).ReviveButton().onClick();
     strip.Hide();
     Step();
     EXPECT_FLOAT_EQ(Time::timeScale(), 0);
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, false);
 
     GameUtils::EarnData(BaseItem(RewardID::Revive, 2), "test", false);
     Card(0).ReviveButton().onClick();
@@ -154,7 +155,7 @@ TEST_F(CommanderCardsTest, TheReviveStripPausesTheBattleAndRevivesForAnItem) {
     ASSERT_EQ(revived.size(), 1u);
     EXPECT_EQ(revived[0], &team);
     EXPECT_EQ(Shortcut::Inventory()->GetQuantity(RewardID::Revive, 0), 1);
-    TimescaleService::Current().Reset();
+    Shared<TimescaleService>().Reset();
 }
 
 TEST_F(CommanderCardsTest, TheReviveStripShowsTheFallenCommandersModelAndKeepsItForItsNextFall) {

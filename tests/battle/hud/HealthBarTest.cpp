@@ -10,6 +10,7 @@
 #include "battle/island/Island.h"
 #include "battle/rating/TimescaleService.h"
 #include "data/config/GameConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -80,13 +81,13 @@ TEST_F(HealthBarTest, ABarShowsForTwoSecondsOfGameTimeAfterAChangeAndGoesBackToT
     HealthBar* bar = BarOf(*commander);
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->node().activeSelf()) << "hidden until the first change";
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::DebugX2, true);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::DebugX2, true);
     Change(-5);
     RunFor(1.2);
     EXPECT_TRUE(bar->node().activeSelf());
     RunFor(0.25);
     EXPECT_FALSE(bar->node().activeSelf()) << "2 s of game time are 1.33 s at double speed";
-    TimescaleService::Current().Reset();
+    Shared<TimescaleService>().Reset();
 
     const size_t pooled = hud->HealthBars().pooledCount();
     Kill(*commander);

@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "state/flow/GameManager.h"
+#include "state/shortcut/Shortcut.h"
 #include "troops/fsm/Brain.h"
 #include "troops/fsm/State.h"
 #include "troops/troop/Defender.h"
@@ -62,7 +63,7 @@ protected:
 void HudFixture::SetUp() {
     Game::Start();
     RunFor(4);
-    game = GameManager::Find();
+    game = GameManager::Ins();
     ASSERT_TRUE(game && game->IsInHome());
     log.TakeErrors();
     Shared<UIServices>().showNotification = [this](const std::string& text) { toasts.push_back(text); };
@@ -77,7 +78,7 @@ void HudFixture::SetUp() {
 }
 
 void HudFixture::TearDown() {
-    BattleHudLink::Current().Clear();
+    Shared<BattleHudLink>().Clear();
 }
 
 WaveConfigV2 HudFixture::Wave(std::vector<int> boatSizes, AttackerID attackerID) {
@@ -90,7 +91,7 @@ WaveConfigV2 HudFixture::Wave(std::vector<int> boatSizes, AttackerID attackerID)
 void HudFixture::StartBattle(BattleInfo battle, int teams, WavesConfigV2 waves) {
     info = std::move(battle);
     const GameConfig& config = *game->Config();
-    BattleHudLink& link = BattleHudLink::Current();
+    BattleHudLink& link = Shared<BattleHudLink>();
     link.info = &info;
     link.defenseSide = &defense;
     link.attackSide = &attack;
@@ -141,7 +142,7 @@ void HudFixture::StartBattle(BattleInfo battle, int teams, WavesConfigV2 waves) 
     game->UI()->OnStartBattle();
     rating.OnBattleStart();
     Step();
-    hud = BattleWindow::Find();
+    hud = Shortcut::BattleWindow();
     input = game->UI()->GetWindow<InputWindow>(WindowID::Input);
     ASSERT_TRUE(hud && hud->IsOpen());
     ASSERT_TRUE(input && input->IsOpen());

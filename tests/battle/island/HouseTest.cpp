@@ -2,6 +2,7 @@
 #include "battle/FakeUnit.h"
 #include "battle/island/IslandBuilder.h"
 #include "data/battle/MaterialsConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/render/ModelRenderer.h"
 #include "support/EngineTest.h"
 
@@ -43,7 +44,7 @@ protected:
     HouseTest() {
         LayerHelper::Setup();
         built = IslandBuilder::Build(IslandMap::Load("islands/1-1"));
-        BattleWorldHooks::Current().houseDestroyed = [this](House& house, bool isMain) {
+        Shared<BattleWorldHooks>().houseDestroyed = [this](House& house, bool isMain) {
             fallen.push_back({&house, isMain});
         };
         built.island->PrepareBattle();
@@ -133,7 +134,7 @@ TEST_F(HouseTest, ATappableHouseAndTheGatherMarkersWearTheSharedLooksOverTheirOw
     materials._houseTapable.color = Color(0, 0, 1, 1);
     materials._houseTapable.overlay = Color(1, 0.8f, 0.3f, 1);
     materials._houseTapable.overlayFade = 0.45f;
-    BattleWorldHooks::Current().materials = &materials;
+    Shared<BattleWorldHooks>().materials = &materials;
     const std::vector<House*> houses = built.island->Houses();
     House& other = **std::find_if(houses.begin(), houses.end(), [](const House* each) { return !each->IsMainHouse(); });
     ModelRenderer& body = *other.node().Find("Sub/Normal")->GetComponent<ModelRenderer>();
@@ -153,7 +154,7 @@ TEST_F(HouseTest, ATappableHouseAndTheGatherMarkersWearTheSharedLooksOverTheirOw
         built.island->GatherAreas().front()->node().Find("Marker")->GetComponent<ModelRenderer>()->material();
     EXPECT_FLOAT_EQ(marker.glow, 0.35f);
     EXPECT_FLOAT_EQ(marker.color.a, 0) << "a marker starts hidden";
-    BattleWorldHooks::Current().materials = nullptr;
+    Shared<BattleWorldHooks>().materials = nullptr;
 }
 
 TEST_F(HouseTest, NeighbourAreasFallBackToTheFirstWhenAllAreTaken) {

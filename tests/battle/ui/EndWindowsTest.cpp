@@ -81,7 +81,7 @@ protected:
         Content::Put("config/CampaignConfig.json", Campaign());
         Game::Start();
         RunFor(4);
-        game = GameManager::Find();
+        game = GameManager::Ins();
         ASSERT_TRUE(game && game->IsInHome());
         game->SetBattleStage(&stage);
         battle = BattleInfo(game->Config()->Levels(), 1, 1, LevelDifficulty::Easy);
@@ -96,7 +96,7 @@ protected:
             .commanderDamage = [] { return std::vector<std::pair<CommanderID, float>>{{CommanderID::SwordA, 300}}; },
             .loadBattleFromBattle = [this](const BattleInfo& next) { loaded.push_back(next); },
         };
-        HelperServices& ads = HelperServices::Get();
+        HelperServices& ads = Shared<HelperServices>();
         ads.isRewardedAvailable = [] { return true; };
         ads.requestRewardedVideo = [this](AdsType, std::function<void(bool, AdsType)> done) {
             videoDone = std::move(done);
@@ -105,13 +105,13 @@ protected:
         log.TakeErrors();
     }
     void TearDown() override {
-        if (GameManager* live = GameManager::Find()) {
+        if (GameManager* live = GameManager::Ins()) {
             live->SetBattleStage(nullptr);
             live->Config()->Levels().battle.boatPaths = nullptr;
         }
         Shared<BattleWindowsLink>() = {};
         Shared<UIServices>().getIcon = nullptr;
-        TimescaleService::Current().Reset();
+        Shared<TimescaleService>().Reset();
     }
 
     void EnterBattle() {
@@ -156,7 +156,7 @@ protected:
     }
     int Owned(const BaseItem& item) { return Shortcut::Inventory()->GetQuantity(item); }
     CampaignLevelController& Level(LevelDifficulty difficulty) {
-        CampaignController* campaign = CampaignController::Find();
+        CampaignController* campaign = Shortcut::Campaign();
         CampaignChapterController* chapter = campaign ? campaign->GetChapter(0) : nullptr;
         CampaignLevelController* level = chapter ? chapter->GetLevel(difficulty, 0) : nullptr;
         if (!level)
@@ -176,7 +176,7 @@ protected:
 
 TEST_F(EndWindowsTest, AFirstWinPaysItsFirstRewardsAndEveryStarChestOnceAtTheBattlesDifficulty) {
     // The map screen points at another difficulty than the battle's.
-    CampaignController::Find()->SetChapterDifficulty(LevelDifficulty::Hard);
+    Shortcut::Campaign()->SetChapterDifficulty(LevelDifficulty::Hard);
     const CampaignLevelConfig& config = Level(LevelDifficulty::Easy).Config();
     ASSERT_FALSE(config.firstRewardWin.empty());
     ASSERT_EQ(config.rewardRequipment.size(), 3u);
@@ -262,7 +262,7 @@ TEST_F(EndWindowsTest, TheVideoDoublesTheRewardsOnceAndNextLoadsTheNextLevelForE
     EXPECT_EQ(loaded[0].thChapter(), 1);
     EXPECT_EQ(loaded[0].thLevel(), 2);
     EXPECT_EQ(loaded[0].Difficulty(), LevelDifficulty::Easy);
-    EXPECT_EQ(energy - Owned(BaseItem(RewardID::Energy, 1)), CampaignController::Find()->SpentEnergy.Amount);
+    EXPECT_EQ(energy - Owned(BaseItem(RewardID::Energy, 1)), Shortcut::Campaign()->SpentEnergy.Amount);
     // Until the islands are authored, the next level's has none.
     EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("GetIslandAR")));
 }
@@ -292,12 +292,12 @@ TEST_F(EndWindowsTest, PauseFreezesTheBattleAndLeavingLandsHomeWithoutAResult) {
     EXPECT_EQ(Time::timeScale(), 1);
 
     // Over a pause held by the HUD's revive strip, resuming leaves the battle still.
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, true);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, true);
     game->UI()->RequestOpenWindow(WindowID::Pause);
     Step();
     Press(pause, "buttonResume");
     EXPECT_EQ(Time::timeScale(), 0);
-    TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, false);
 
     // The back key closes the pause beneath its question, and the answer leaves all the same.
     game->UI()->RequestOpenWindow(WindowID::Pause);
@@ -337,7 +337,7 @@ TEST_F(EndWindowsTest, RestartingFromThePauseCostsTheBattlesEnergyOrNothingHappe
     RunFor(4);
     EXPECT_TRUE(game->IsBattling());
     EXPECT_THAT(stage.calls, Contains("clear"));
-    EXPECT_EQ(Owned(energy), 20 - CampaignController::Find()->SpentEnergy.Amount);
+    EXPECT_EQ(Owned(energy), 20 - Shortcut::Campaign()->SpentEnergy.Amount);
     for (const std::string& error : log.TakeErrors())
         ADD_FAILURE() << error;
 }
@@ -437,7 +437,7 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
     Press(lose, "buttonReplay");
     RunFor(4);
     EXPECT_TRUE(game->IsBattling());
-    EXPECT_EQ(energy - Owned(BaseItem(RewardID::Energy, 1)), CampaignController::Find()->SpentEnergy.Amount);
+    EXPECT_EQ(energy - Owned(BaseItem(RewardID::Energy, 1)), Shortcut::Campaign()->SpentEnergy.Amount);
     for (const std::string& error : log.TakeErrors())
         ADD_FAILURE() << error;
 }

@@ -2,6 +2,7 @@
 #include "commanders/CommandersFixture.h"
 #include "commanders/gear/GearController.h"
 #include "commanders/gear/GearProgress.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "state/progress/Progress.h"
 #include "state/wallet/Wallet.h"
@@ -115,7 +116,7 @@ TEST_F(CommanderControllerTest, AGrantRebindsTheCachedCommanderToItsNewTeam) {
     GameUtils::EarnData(BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordB)), "test", false);
     EXPECT_TRUE(other.IsOwned());
     EXPECT_EQ(&other.UserData(), data->formation().GetTeam(CommanderID::SwordB));
-    WalletServices::Get() = {};
+    Shared<WalletServices>() = {};
 }
 
 TEST_F(CommanderControllerTest, PowerWeighsTheStatsAndDpsTheCrits) {

@@ -5,6 +5,7 @@
 #include "commanders/gear/GearServices.h"
 #include "data/gear/GearsConfig.h"
 #include "engine/core/Serialize.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "state/progress/Progress.h"
 #include "state/wallet/Wallet.h"
@@ -29,20 +30,20 @@ public:
 class GearModelTest : public CommandersFixture {
 protected:
     GearModelTest() {
-        GearServices::Get() = {};
-        GearServices::Get().showMessage = [this](const std::string& text) { shown.push_back("message " + text); };
-        GearServices::Get().showNotification = [this](const std::string& text) { shown.push_back("toast " + text); };
-        GearServices::Get().showNotificationChangeStat = [this](float, float change, const auto&, const auto&) {
+        Shared<GearServices>() = {};
+        Shared<GearServices>().showMessage = [this](const std::string& text) { shown.push_back("message " + text); };
+        Shared<GearServices>().showNotification = [this](const std::string& text) { shown.push_back("toast " + text); };
+        Shared<GearServices>().showNotificationChangeStat = [this](float, float change, const auto&, const auto&) {
             shown.push_back(change == 0 ? "no change" : "stat change");
         };
-        WalletServices::Get().questTrigger = [this](QuestType type, int count, int) {
+        Shared<WalletServices>().questTrigger = [this](QuestType type, int count, int) {
             quests.push_back(EnumName(type) + " " + std::to_string(count));
         };
         gears.TeamSelect = &gears.GetCommander(CommanderID::SwordA);
     }
     ~GearModelTest() override {
-        GearServices::Get() = {};
-        WalletServices::Get().questTrigger = {};
+        Shared<GearServices>() = {};
+        Shared<WalletServices>().questTrigger = {};
     }
 
     GearController& gears = GearController::Current();

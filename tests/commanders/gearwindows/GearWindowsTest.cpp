@@ -19,6 +19,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
@@ -94,7 +95,7 @@ TEST_F(GearWindowsTest, TheSlotFilterNarrowsTheBagAndWhatAutoEquipTouches) {
     Model(Give("71001"));
     const int helmId = Give("71201");
     GearItemController& helm = Model(helmId);
-    CampaignController::Find()->LevelMax = 5; // gear is open
+    Shortcut::Campaign()->LevelMax = 5; // gear is open
     Node& window = OpenCommander(CommanderID::SwordA);
     window.RequireComponent<CommanderDetailWindow>().OnClickTab(CommanderDetailWindow::GearPage);
     auto& tab = window.FindDescendant("page2")->RequireComponent<UICommanderGearTab>();

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        game = GameManager::Find();
+        game = GameManager::Ins();
         ASSERT_TRUE(game && game->IsInHome());
         for (const CommanderID id : {CommanderID::SwordB, CommanderID::ShieldA, CommanderID::SpearA, CommanderID::BowA,
                                      CommanderID::MageA, CommanderID::SpearB})

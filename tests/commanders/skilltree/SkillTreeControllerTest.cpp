@@ -4,6 +4,7 @@
 #include "data/battle/CommonConfig.h"
 #include "data/commanders/SkillTreeConfigAsset.h"
 #include "data/terms/TermHelper.h"
+#include "engine/core/Shared.h"
 #include "state/progress/Progress.h"
 
 #include <gmock/gmock.h>
@@ -36,9 +37,9 @@ protected:
         }
         tree.spentReset = BaseItem(RewardID::Gem, 5);
         config.Common()._startTroopCountInTeams[DefenderClassID::Sword] = 6;
-        GearServices::Get().showNotification = [this](const std::string& text) { toasts.push_back(text); };
+        Shared<GearServices>().showNotification = [this](const std::string& text) { toasts.push_back(text); };
     }
-    ~SkillTreeControllerTest() override { GearServices::Get() = {}; }
+    ~SkillTreeControllerTest() override { Shared<GearServices>() = {}; }
 
     void SetLevels(SkillTreeController& tree, std::vector<int> levels) {
         for (int branch = 0; branch < 6; ++branch)

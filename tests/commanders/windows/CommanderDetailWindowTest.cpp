@@ -18,6 +18,7 @@
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
@@ -174,7 +175,7 @@ TEST_F(CommanderDetailWindowTest, TheGearPageIsClosedToCommandersNotOwnedAndItsT
 
     const std::vector<int>& lineup = formation.RecentPlayTeams();
     const CommanderID mine = formation.GetTeam(lineup.front())->commanderID();
-    CampaignController& campaign = *CampaignController::Find();
+    CampaignController& campaign = *Shortcut::Campaign();
     for (const bool unlocked : {false, true}) {
         SCOPED_TRACE(unlocked ? "gear open" : "gear locked");
         campaign.LevelMax = unlocked ? 5 : -1;

@@ -29,7 +29,7 @@ protected:
     void Start() {
         Game::Start();
         RunFor(4);
-        ui = GameManager::Find()->UI();
+        ui = GameManager::Ins()->UI();
         log.TakeErrors();
         Shared<UIServices>().showNotification = [this](const std::string& text) { toasts.push_back(text); };
     }
@@ -100,7 +100,7 @@ TEST_F(AccountTest, TheBannerAndTheRenameFollowAReloadedProgress) {
     auto reloaded = std::make_shared<ProgressData>(*Progress::data());
     reloaded->account.userName = "Marta";
     reloaded->account.level = 4;
-    GameManager::Find()->Reload(reloaded);
+    GameManager::Ins()->Reload(reloaded);
     RunFor(2.5);
     const Node& home = ui->GetWindow(WindowID::Home)->node();
     EXPECT_EQ(home.FindDescendant("accountName")->RequireComponent<Label>().text(), "Marta");

@@ -76,7 +76,7 @@ TEST_F(ActiveRewardTest, AVideoBonusPaysOnceAndOnlyForAClaimedStep) {
 }
 
 TEST_F(ActiveRewardTest, TheClaimButtonIsGreyWhileTheNextStepCountsDown) {
-    UIManager* ui = GameManager::Find()->UI();
+    UIManager* ui = GameManager::Ins()->UI();
     const auto claimLook = [ui] {
         // Shown afresh, so that it reads the clock now.
         if (ui->GetWindow(WindowID::ActiveReward)->IsOpen())

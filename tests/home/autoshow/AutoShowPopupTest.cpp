@@ -69,7 +69,7 @@ TEST_F(AutoShowPopupTest, AWindowPopsUpOnceADayAndTheLoginOnlyWhileUnclaimed) {
 }
 
 TEST_F(AutoShowPopupTest, ALostBattleLetsTheLoopOfferPopUpAgainAndNoOtherWindow) {
-    UIManager* ui = GameManager::Find()->UI();
+    UIManager* ui = GameManager::Ins()->UI();
     for (const WindowID window : {WindowID::LoopOffer, WindowID::Tower}) {
         AutoShow::ShowWindow(window);
         ui->windowOpened.insert(window);
@@ -83,7 +83,7 @@ TEST_F(AutoShowPopupTest, ALostBattleLetsTheLoopOfferPopUpAgainAndNoOtherWindow)
 
 TEST_F(AutoShowPopupTest, TheHomeScreenOpensTheDaysWindowsOneAfterAnother) {
     config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
-    UIManager* ui = GameManager::Find()->UI();
+    UIManager* ui = GameManager::Ins()->UI();
     ComeBackHome(*ui);
     Window* login = ui->GetWindow(WindowID::SettingsWindow);
     ASSERT_TRUE(login && login->IsOpen());
@@ -98,7 +98,7 @@ TEST_F(AutoShowPopupTest, TheHomeScreenOpensTheDaysWindowsOneAfterAnother) {
 
 TEST_F(AutoShowPopupTest, AWindowTheHomeScreenAlreadyShowedInThisRunIsPassedOverForTheNext) {
     config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
-    UIManager* ui = GameManager::Find()->UI();
+    UIManager* ui = GameManager::Ins()->UI();
     ui->RequestOpenWindow(WindowID::SettingsWindow);
     Step();
     ui->RequestHideWindow(WindowID::SettingsWindow);
@@ -110,7 +110,7 @@ TEST_F(AutoShowPopupTest, AWindowTheHomeScreenAlreadyShowedInThisRunIsPassedOver
 
 TEST_F(AutoShowPopupTest, ARedrawOfTheMainMenuTakesUpAQueueThatStalled) {
     config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::SettingsWindow, WindowID::Mail}};
-    UIManager* ui = GameManager::Find()->UI();
+    UIManager* ui = GameManager::Ins()->UI();
     ui->RequestOpenWindow(WindowID::CampaignWindow);
     Step();
     ui->RequestHideWindow(WindowID::CampaignWindow);
@@ -131,7 +131,7 @@ TEST_F(AutoShowPopupTest, ARedrawOfTheMainMenuTakesUpAQueueThatStalled) {
 TEST_F(AutoShowPopupTest, TheLoginThatPopsUpClaimsTheDayAsItClosesAndHandsOnToTheNext) {
     SetLoginOpen();
     config() = {.countWindowShow = 2, .sortWindowIDs = {WindowID::DailyLogin, WindowID::Mail}};
-    UIManager* ui = GameManager::Find()->UI();
+    UIManager* ui = GameManager::Ins()->UI();
     ComeBackHome(*ui);
     Window* login = ui->GetWindow(WindowID::DailyLogin);
     ASSERT_TRUE(login && login->IsOpen());

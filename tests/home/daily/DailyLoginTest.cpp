@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        ui = GameManager::Find()->UI();
+        ui = GameManager::Ins()->UI();
         log.TakeErrors();
     }
 

@@ -109,7 +109,7 @@ TEST_F(IdleRewardTest, ThreeQuickClaimsADayEachForFiveEnergy) {
 TEST_F(IdleRewardTest, AnOpenWindowShowsAndPaysTheReloadedProgress) {
     SetOpen(true);
     record().timeStartIdle = Now() - 4 * 3600;
-    UIManager& ui = *GameManager::Find()->UI();
+    UIManager& ui = *GameManager::Ins()->UI();
     ui.RequestOpenWindow(WindowID::IdleReward);
     Step();
     Window& window = *ui.GetWindow(WindowID::IdleReward);
@@ -118,7 +118,7 @@ TEST_F(IdleRewardTest, AnOpenWindowShowsAndPaysTheReloadedProgress) {
 
     auto reloaded = std::make_shared<ProgressData>(*Progress::data());
     reloaded->idleReward.timeStartIdle = Now() - 2 * 3600;
-    GameManager::Find()->Reload(reloaded);
+    GameManager::Ins()->Reload(reloaded);
     Step();
     EventDispatcher::PostEvent(EventID::RefreshIdleReward);
     EXPECT_EQ(time(), "02:00:00");

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        ui = GameManager::Find()->UI();
+        ui = GameManager::Ins()->UI();
         log.TakeErrors();
     }
     std::int64_t Now() { return Progress::NowInSeconds(); }

@@ -13,6 +13,7 @@
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -24,9 +25,9 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        ui = GameManager::Find()->UI();
+        ui = GameManager::Ins()->UI();
         log.TakeErrors();
-        chapter = CampaignController::Find()->GetChapter(0);
+        chapter = Shortcut::Campaign()->GetChapter(0);
         ASSERT_TRUE(chapter && chapter->MaxLevel() > 1);
     }
     // Gives the first levels of chapter 1 their stars on Easy, three a level, the last level the rest.

@@ -20,6 +20,7 @@
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "support/EngineTest.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
@@ -40,7 +41,7 @@ protected:
     HomeScreenTest() {
         Game::Start();
         RunFor(4);
-        ui = GameManager::Find()->UI();
+        ui = GameManager::Ins()->UI();
         Shared<UIServices>().showNotification = [this](const std::string& text) { toasts.push_back(text); };
     }
     ~HomeScreenTest() override {
@@ -225,7 +226,7 @@ TEST_F(HomeScreenTest, TheDifficultyButtonsNameTheirRunsAndLightTheChosenOne) {
     EXPECT_THAT(lit(), ElementsAre("Easy"));
 
     Press(WindowID::CampaignWindow, "buttonNormal");
-    EXPECT_EQ(CampaignController::Find()->ChapterDifficulty(), LevelDifficulty::Normal);
+    EXPECT_EQ(Shortcut::Campaign()->ChapterDifficulty(), LevelDifficulty::Normal);
     EXPECT_THAT(lit(), ElementsAre("Normal"));
     EXPECT_FALSE(Shows(WindowID::CampaignWindow, "buttonStart")) << "Easy is not finished";
     EXPECT_TRUE(Shows(WindowID::CampaignWindow, "textLockPlay"));
@@ -257,9 +258,9 @@ TEST_F(HomeScreenTest, ASwipeAcrossTheHarbourPagesTheChaptersFromWhereTheArrowsL
     Node& home = ui->GetWindow(WindowID::Home)->node();
     Node& swipe = *home.FindDescendant("chapterSwipe");
     const auto shown = [&home] {
-        const int chapter = CampaignController::Find()->ChapterSelect();
+        const int chapter = Shortcut::Campaign()->ChapterSelect();
         EXPECT_EQ(home.FindDescendant("textName")->RequireComponent<Label>().text(),
-                  CampaignController::Find()->GetChapter(chapter)->ChapterName());
+                  Shortcut::Campaign()->GetChapter(chapter)->ChapterName());
         return chapter;
     };
     Swipe(swipe, -100);

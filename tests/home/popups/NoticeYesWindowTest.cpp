@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        game = GameManager::Find();
+        game = GameManager::Ins();
         ASSERT_TRUE(game && game->IsInHome());
         log.TakeErrors();
     }

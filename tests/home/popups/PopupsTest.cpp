@@ -18,6 +18,7 @@
 #include "home/popups/UnlockedFeatureWindow.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "support/EngineTest.h"
 #include "ui/UIServices.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        game = GameManager::Find();
+        game = GameManager::Ins();
         ASSERT_TRUE(game && game->IsInHome());
         ui = game->UI();
         log.TakeErrors();
@@ -77,7 +78,7 @@ protected:
 };
 
 TEST_F(PopupsTest, ANewToastReplacesTheOneOnScreenAndEachGoesByItself) {
-    NotiWindow* noti = NotiWindow::Find();
+    NotiWindow* noti = Shortcut::Noti();
     ASSERT_TRUE(noti);
     Shared<UIServices>().ShowNotification("The tide is out.");
     Shared<UIServices>().ShowNotification("Raiders sighted!");
@@ -90,7 +91,7 @@ TEST_F(PopupsTest, ANewToastReplacesTheOneOnScreenAndEachGoesByItself) {
 }
 
 TEST_F(PopupsTest, EitherAnswerHidesTheQuestionAndTheBackgroundBeforeItsCallback) {
-    NotiWindow& noti = *NotiWindow::Find();
+    NotiWindow& noti = *Shortcut::Noti();
     std::vector<std::string> seen;
     Object owner;
     const auto note = [&](std::string answer) {
@@ -114,18 +115,18 @@ TEST_F(PopupsTest, EitherAnswerHidesTheQuestionAndTheBackgroundBeforeItsCallback
 
 TEST_F(PopupsTest, TheSpinnerKeysAnswerOnlyInADebugRun) {
     PressKey(KeyCode::F4);
-    EXPECT_FALSE(IsShown(*NotiWindow::Find(), "notiBusy"));
+    EXPECT_FALSE(IsShown(*Shortcut::Noti(), "notiBusy"));
 
     RestartEngine(1, true);
     SetUp();
     PressKey(KeyCode::F4);
-    EXPECT_TRUE(IsShown(*NotiWindow::Find(), "notiBusy"));
+    EXPECT_TRUE(IsShown(*Shortcut::Noti(), "notiBusy"));
     PressKey(KeyCode::F5);
-    EXPECT_FALSE(IsShown(*NotiWindow::Find(), "notiBusy"));
+    EXPECT_FALSE(IsShown(*Shortcut::Noti(), "notiBusy"));
 }
 
 TEST_F(PopupsTest, BackClosesTheTooltipsOnTopBeforeTheWindowUnderThem) {
-    NotiWindow& noti = *NotiWindow::Find();
+    NotiWindow& noti = *Shortcut::Noti();
     ui->RequestOpenWindow(WindowID::CampaignWindow);
     Step();
     const BaseItem gems(RewardID::Gem, 5, 0);

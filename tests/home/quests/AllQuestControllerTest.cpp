@@ -1,4 +1,5 @@
 #include "home/quests/AllQuestController.h"
+#include "engine/core/Shared.h"
 
 #include "data/config/GameConfig.h"
 #include "data/home/QuestsConfig.h"
@@ -139,7 +140,7 @@ TEST_F(AllQuestControllerTest, TheSortedListPutsClaimableFirstAndClaimedLast) {
 
 TEST_F(AllQuestControllerTest, AQuestPaysOnceAndOnlyWhenComplete) {
     std::vector<int> passPoints;
-    WalletServices::Get().earnBattlePass = [&](const BaseItem& item) { passPoints.push_back(item.Amount); };
+    Shared<WalletServices>().earnBattlePass = [&](const BaseItem& item) { passPoints.push_back(item.Amount); };
     const int before = Gems();
     Daily(2).Claim();
     EXPECT_EQ(Gems(), before);
@@ -152,7 +153,7 @@ TEST_F(AllQuestControllerTest, AQuestPaysOnceAndOnlyWhenComplete) {
     EXPECT_TRUE(Daily(2).Received());
     // A daily brings the pass as many points as its first reward's amount, with its one claim.
     EXPECT_EQ(passPoints, std::vector{2});
-    WalletServices::Get().earnBattlePass = nullptr;
+    Shared<WalletServices>().earnBattlePass = nullptr;
 }
 
 TEST_F(AllQuestControllerTest, ANewDayClearsTheDailiesAndCountsTheLogin) {

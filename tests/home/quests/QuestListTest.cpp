@@ -11,6 +11,7 @@
 #include "state/progress/HomeProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "support/EngineTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -29,8 +30,8 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        ui = GameManager::Find()->UI();
-        hub = AllQuestController::Find();
+        ui = GameManager::Ins()->UI();
+        hub = Shortcut::Quest();
         ASSERT_TRUE(hub);
         log.TakeErrors();
     }

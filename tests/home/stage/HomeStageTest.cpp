@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        ASSERT_TRUE(GameManager::Find() && GameManager::Find()->IsInHome());
+        ASSERT_TRUE(GameManager::Ins() && GameManager::Ins()->IsInHome());
         stage = HomeStage::Ensure();
         ASSERT_NE(stage, nullptr);
         ASSERT_FALSE(stage->isVisible()) << "the stage waits hidden until a window asks for it";

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        game = GameManager::Find();
+        game = GameManager::Ins();
         ASSERT_TRUE(game && game->IsInHome());
         log.TakeErrors();
         // Without ads a purchase by video is granted at once.

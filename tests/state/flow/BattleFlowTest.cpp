@@ -24,13 +24,13 @@ protected:
     void SetUp() override {
         Game::Start();
         RunFor(4);
-        game = GameManager::Find();
+        game = GameManager::Ins();
         ASSERT_TRUE(game && game->IsInHome());
         game->SetBattleStage(&stage);
         log.TakeErrors();
     }
     ~BattleFlowTest() override {
-        if (GameManager* live = GameManager::Find())
+        if (GameManager* live = GameManager::Ins())
             live->SetBattleStage(nullptr);
     }
 

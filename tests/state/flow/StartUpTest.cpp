@@ -43,7 +43,7 @@ TEST_F(StartUpTest, TheSplashStaysItsWholeFillThenGivesWayToHome) {
     EXPECT_FALSE(Shortcut::Time());
     Game::Start();
     RunFor(2);
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->IsInHome());
     EXPECT_TRUE(Scene::active().FindDescendant("Splash"));
@@ -66,7 +66,7 @@ TEST_F(StartUpTest, TheSplashStaysItsWholeFillThenGivesWayToHome) {
 TEST_F(StartUpTest, TheRunningGameAppliesSettingsAndReportsWhatTheWalletDoes) {
     Game::Start();
     RunFor(3.5);
-    ASSERT_TRUE(GameManager::Find() && GameManager::Find()->IsInHome());
+    ASSERT_TRUE(GameManager::Ins() && GameManager::Ins()->IsInHome());
     ProgressData& data = *Progress::data();
     EXPECT_EQ(Quality::level(), static_cast<int>(data.setting().graphicLevel()));
     data.setting().SetGraphic(GraphicLevel::High);

@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "foundation/events/EventDispatcher.h"
@@ -27,7 +28,7 @@ protected:
         Progress::Clear();
     }
 
-    HelperServices& services = HelperServices::Get();
+    HelperServices& services = Shared<HelperServices>();
 };
 
 TEST_F(HelpersTest, PercentChancesRollFloatsOrWholeNumbers) {

@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "data/gacha/GachaConfig.h"
 #include "data/gear/GearsConfig.h"
+#include "engine/core/Shared.h"
 #include "fixtures/GearTables.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/save/VeskSave.h"
@@ -63,7 +64,7 @@ protected:
     int Held(RewardID type, int id = 0) { return data->inventory().GetQuantity(type, id); }
 
     GameConfig config;
-    WalletServices& services = WalletServices::Get();
+    WalletServices& services = Shared<WalletServices>();
     ProgressData* data = nullptr;
     Events events;
     std::vector<std::string> earned;

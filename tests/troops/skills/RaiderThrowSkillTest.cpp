@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "troops/skills/raiders/ActiveSkillS1_InfantryA.h"
 #include "troops/skills/raiders/RaiderBombSkills.h"
 
@@ -68,7 +69,7 @@ protected:
     RaiderThrowSkillTest() {
         LayerHelper::Setup();
         ColliderHelper::OnPrepareBattle(nullptr);
-        BattleWorldHooks::Current().sideTroops = [this](SideID side) {
+        Shared<BattleWorldHooks>().sideTroops = [this](SideID side) {
             std::vector<BattleUnit*> units;
             for (Troop* troop : (side == SideID::Defense ? defense : attack).troops)
                 units.push_back(dynamic_cast<BattleUnit*>(troop));
@@ -88,7 +89,7 @@ protected:
     }
     ~RaiderThrowSkillTest() override {
         PoolHelper::UseAssetLoader(nullptr);
-        BattleWorldHooks::Current() = {};
+        Shared<BattleWorldHooks>() = {};
     }
 
     TestSoldier& Unit(TestTeam& team, Vec3 at, const std::string& components = "", AttackerID kind = {}) {

@@ -1,4 +1,5 @@
 #include "troops/skills/SkillFixture.h"
+#include "engine/core/Shared.h"
 
 #include "battle/BattleWorldHooks.h"
 #include "battle/physics/ColliderHelper.h"
@@ -46,7 +47,7 @@ SkillFixture::~SkillFixture() {
     StatQueries::Install(nullptr);
     if (_battleWorld) {
         PoolHelper::UseAssetLoader(nullptr);
-        BattleWorldHooks::Current().sideTroops = nullptr;
+        Shared<BattleWorldHooks>().sideTroops = nullptr;
     }
 }
 
@@ -59,7 +60,7 @@ void SkillFixture::PrepareBattleWorld() {
     ground.SetLayer(LayerHelper::mapLayer);
     ground.AddComponent<BoxCollider>().SetSize({45, 1, 45});
     ground.SetPosition({0, -0.5f, 0});
-    BattleWorldHooks::Current().sideTroops = [this](SideID side) {
+    Shared<BattleWorldHooks>().sideTroops = [this](SideID side) {
         std::vector<BattleUnit*> units;
         for (Troop* troop : (side == SideID::Defense ? defense : attack).troops)
             units.push_back(troop);

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/WindowFixture.h"
 
 namespace ostrabay {
@@ -224,7 +225,7 @@ TEST_F(UIManagerTest, AOnceCallbackRunsOnlyWhenItsWindowClosesAndIsThenLetGo) {
 TEST_F(UIManagerTest, ACloseCallbackMayOpenTheNextPopup) {
     UIManager& ui = StartHome();
     ui.RequestOpenWindow(WindowID::Rule, {},
-                         Callback<>::Unowned([&] { UIManager::Find()->RequestOpenWindow(WindowID::GiftCode); }));
+                         Callback<>::Unowned([&] { Shortcut::UI()->RequestOpenWindow(WindowID::GiftCode); }));
     Tap(PopupClose);
     EXPECT_EQ(ui.stack(), (Stack{WindowID::Home, WindowID::GiftCode}));
     Tap(PopupClose);

@@ -8,6 +8,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/ColorText.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/currency/UICurrency.h"
 #include "ui/effects/UIEffectClaim.h"
@@ -143,7 +144,7 @@ TEST_F(ItemWidgetsTest, EachGemSlotFliesItsOwnClaimAndThePoolGrowsOnlyWhenBusy) 
     Node& root = BuildCanvas(R"(
         <claimEffect id="effect"/>
         <currency kind="Gem"/><currency kind="Coin"/>)");
-    UIEffectClaim& effect = *UIEffectClaim::Find();
+    UIEffectClaim& effect = *Shortcut::EffectClaim();
     EventDispatcher::PostEvent(EventID::ShowEffectClaim, BaseItem(RewardID::Coin, 100));
     EventDispatcher::PostEvent(EventID::ShowEffectClaim, BaseItem(RewardID::Coin, 100));
     EXPECT_EQ(effect.pooledIcons(), 2) << "the second effect waits 0.01 s before its next icon";

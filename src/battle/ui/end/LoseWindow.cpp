@@ -23,6 +23,7 @@
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIListBaseItem.h"
@@ -56,7 +57,7 @@ void LoseWindow::OnShow(const std::any& showParam) {
     modeZone->SetActive(!battle.IsStory());
     if (battle.IsStory())
         StoryShow();
-    if (AllQuestController* quests = AllQuestController::Find())
+    if (AllQuestController* quests = Shortcut::Quest())
         quests->LoseBattle(battle.Mode());
     BattleWindows::TrackStageEnd(battle, false);
     Shared<UIServices>().PlaySound(&UISoundConfig::_defeatShow);
@@ -65,7 +66,7 @@ void LoseWindow::OnShow(const std::any& showParam) {
 void LoseWindow::StoryShow() {
     const BattleInfo& battle = BattleWindows::Battle();
     _controllerLevel = BattleWindows::CampaignLevel(battle);
-    const CampaignController* campaign = CampaignController::Find();
+    const CampaignController* campaign = Shortcut::Campaign();
     if (!_controllerLevel || !campaign)
         return;
     _spentEnergy = campaign->SpentEnergy;
@@ -81,7 +82,7 @@ void LoseWindow::StoryShow() {
     textWave->SetText(Format("{0}", std::min(link.WaveIndex() + 1, waveCount)));
     textEnergyReplay->SetText(Format("-{0}", _spentEnergy.Amount));
     amountEnergy->Refresh();
-    const GameController* hub = GameManager::Find() ? GameManager::Find()->Controller() : nullptr;
+    const GameController* hub = GameManager::Ins() ? GameManager::Ins()->Controller() : nullptr;
     const bool canReplay = GameUtils::CanSpentCurrency(_spentEnergy, false) ||
                            (hub && (hub->BuyEnergy.CanBuyEnergyByAds() || hub->BuyEnergy.CanBuyEnergyByGem()));
     buttonReplay->SetActiveButton(canReplay);
@@ -97,7 +98,7 @@ void LoseWindow::OnClickButtonReplay() {
         GameUtils::SpentData(_spentEnergy, std::string(AnalyticConstant::lost_campaign));
     }
     Shared<UIServices>().PlaySound(&UISoundConfig::_restartBtn);
-    if (GameManager* game = GameManager::Find())
+    if (GameManager* game = GameManager::Ins())
         game->ReloadCurrentBattle();
 }
 
@@ -129,7 +130,7 @@ void LoseWindow::OnClickButtonStatsHero() {
 
 Task<> LoseWindow::GotoHome(GotoWindowType gotoWindowType) {
     Shared<UIServices>().PlaySound(&UISoundConfig::_continueBtn);
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     if (!game)
         co_return;
     if (UIManager* ui = game->UI())
@@ -144,7 +145,7 @@ Task<> LoseWindow::GotoHomeThenClick(GotoWindowType gotoWindowType) {
 
 Task<> LoseWindow::ClicButtonTeam() {
     co_await GotoHome(GotoWindowType::Commander);
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(WindowID::PickCommander);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }

@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticName.h"
 #include "state/flow/GameManager.h"
 #include "state/helpers/OnlineChecks.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 #include "ui/currency/UIAmountCurrency.h"
@@ -29,7 +30,7 @@ namespace {
 using Affect = TimescaleService::AffectID;
 
 void HideRevive() {
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestHideWindow(WindowID::Revive);
 }
 
@@ -48,13 +49,13 @@ void ReviveWindow::OnSetup() {
 
 void ReviveWindow::OnEnable() {
     Window::OnEnable();
-    _pauseByMe = TimescaleService::Current().TurnAffectOnIfOff(Affect::Pause);
+    _pauseByMe = Shared<TimescaleService>().TurnAffectOnIfOff(Affect::Pause);
 }
 
 void ReviveWindow::OnDisable() {
     Window::OnDisable();
     if (std::exchange(_pauseByMe, false))
-        TimescaleService::Current().TurnAffect(Affect::Pause, false);
+        Shared<TimescaleService>().TurnAffect(Affect::Pause, false);
 }
 
 void ReviveWindow::OnShow(const std::any& showParam) {
@@ -79,12 +80,12 @@ void ReviveWindow::OnUpdate() {
     }
     textTime->SetText("0");
     HideRevive();
-    if (GameManager* game = GameManager::Find())
+    if (GameManager* game = GameManager::Ins())
         game->RequestEndBattle(false);
 }
 
 bool ReviveWindow::OfferIsOpen() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     return game && game->IsBattling() && game->IsAskingForRevive();
 }
 
@@ -128,15 +129,15 @@ void ReviveWindow::DoRevive() {
     }
     HideRevive();
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
-    GameManager::Find()->RequestRevive();
-    if (AllQuestController* quests = AllQuestController::Find())
+    GameManager::Ins()->RequestRevive();
+    if (AllQuestController* quests = Shortcut::Quest())
         quests->Trigger(QuestType::Revive, 1);
 }
 
 void ReviveWindow::OnClickButtonbuttonIgnore() {
     HideRevive();
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
-    if (GameManager* game = GameManager::Find())
+    if (GameManager* game = GameManager::Ins())
         game->RequestEndBattle(false);
 }
 

@@ -72,13 +72,13 @@ void WinWindow::OnShow(const std::any& showParam) {
     BattleWindows::TrackStageEnd(battle, true);
     if (battle.IsStory())
         StoryShow();
-    if (AllQuestController* quests = AllQuestController::Find())
+    if (AllQuestController* quests = Shortcut::Quest())
         quests->WinBattle(battle.Mode());
 }
 
 void WinWindow::StoryShow() {
     const BattleInfo& battle = BattleWindows::Battle();
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     _controllerLevel = BattleWindows::CampaignLevel(battle);
     if (!campaign || !_controllerLevel) {
         Log::Error("WinWindow: no campaign level {0}-{1}", battle.thChapter(), battle.thLevel());
@@ -154,7 +154,7 @@ void WinWindow::OnShowAdsComplete() {
 }
 
 void WinWindow::OnClickButtonNext() {
-    CampaignController* campaign = CampaignController::Find();
+    CampaignController* campaign = Shortcut::Campaign();
     const CampaignLevelController* level = _controllerLevel;
     const BattleWindowsLink& link = BattleWindows::Link();
     const GameConfig* config = Shortcut::Config();

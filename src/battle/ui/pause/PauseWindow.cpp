@@ -11,6 +11,7 @@
 #include "home/unlock/GotoWindowTypeExt.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/flow/GameManager.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
@@ -29,7 +30,7 @@ void PauseWindow::OnCreate() {
 
 void PauseWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    _pauseByMe = TimescaleService::Current().TurnAffectOnIfOff(TimescaleService::AffectID::Pause);
+    _pauseByMe = Shared<TimescaleService>().TurnAffectOnIfOff(TimescaleService::AffectID::Pause);
     const BattleInfo& battle = BattleWindows::Battle();
     buttonRestart->node().SetActive(battle.IsStory());
     buttonRestartTowerDungeon->node().SetActive(battle.IsTower() || battle.IsDungeon());
@@ -39,17 +40,17 @@ void PauseWindow::OnHide() {
     Window::OnHide();
     // The revive strip may hold the pause beneath this window.
     if (std::exchange(_pauseByMe, false))
-        TimescaleService::Current().TurnAffect(TimescaleService::AffectID::Pause, false);
+        Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, false);
 }
 
 void PauseWindow::ResumeBtnPressed() {
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestHideWindow(WindowID::Pause);
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }
 
 void PauseWindow::RestartBtnPressed() {
-    const CampaignController* campaign = CampaignController::Find();
+    const CampaignController* campaign = Shortcut::Campaign();
     if (!campaign || !GameUtils::CanSpentCurrency(campaign->SpentEnergy, true))
         return;
     GameUtils::SpentData(campaign->SpentEnergy, AnalyticConstant::PlayGameMode(ModeID::Story));
@@ -62,10 +63,10 @@ void PauseWindow::RestartTowerDungeonBtnPressed() {
 
 void PauseWindow::RestartIsland() {
     Shared<UIServices>().PlaySound(&UISoundConfig::_restartBtn);
-    if (UIManager* ui = UIManager::Find())
+    if (UIManager* ui = Shortcut::UI())
         ui->RequestHideWindow(WindowID::Pause);
     // The game manager owns the reload: it outlives this window.
-    if (GameManager* game = GameManager::Find())
+    if (GameManager* game = GameManager::Ins())
         game->ReloadCurrentBattle();
 }
 
@@ -77,23 +78,23 @@ void PauseWindow::ExitBtnPressed() {
 
 void PauseWindow::LeaveBattle() {
     // The back key may have closed this window beneath its question.
-    if (UIManager* ui = UIManager::Find(); ui && IsOpen())
+    if (UIManager* ui = Shortcut::UI(); ui && IsOpen())
         ui->RequestHideWindow(WindowID::Pause);
     OnLoadHomeFromBattle(BattleWindows::Battle());
 }
 
 Task<> PauseWindow::OnLoadHomeFromBattle(BattleInfo battle) {
-    GameManager* game = GameManager::Find();
+    GameManager* game = GameManager::Ins();
     if (!game)
         co_return;
     BattleWindows::TrackStageLeft(battle);
     co_await game->LoadHomeFromBattle(GotoWindowType::None);
     if (battle.IsTower()) {
-        if (UIManager* ui = UIManager::Find())
+        if (UIManager* ui = Shortcut::UI())
             ui->gotoWindowType = GotoWindowType::GameMode;
         GotoWindowTypeExt::Goto(GotoWindowType::Tower);
     } else if (battle.IsDungeon()) {
-        if (UIManager* ui = UIManager::Find())
+        if (UIManager* ui = Shortcut::UI())
             ui->gotoWindowType = GotoWindowType::GameMode;
         GotoWindowTypeExt::Goto(GotoWindowType::DungeonType, battle.dungeonType());
     }
