@@ -101,15 +101,7 @@ void Battlefield::OnCreate() {
         _gameManager->SetBattleStage(this);
     else
         Log::Error("Battlefield | no game manager to register with");
-    CampaignWindow::SetBattleStarter([](int thChapter, int thLevel, LevelDifficulty difficulty) {
-        Battlefield* battlefield = Find();
-        GameManager* game = GameManager::Ins();
-        if (!battlefield || !game || !game->Config())
-            return;
-        battlefield->SetBattleInfo(BattleInfo(game->Config()->Levels(), thChapter, thLevel, difficulty));
-        game->LoadBattleFromHome();
-    });
-    SettingProgress::appliers().weather = [] {
+    Shared<SettingProgress::Appliers>().weather = [] {
         if (Battlefield* battlefield = Find())
             battlefield->OnWeatherChange();
     };
@@ -117,7 +109,6 @@ void Battlefield::OnCreate() {
 
 void Battlefield::OnDestroy() {
     RemoveWorldHooks();
-    CampaignWindow::SetBattleStarter(nullptr);
     if (_assetLoader && PoolHelper::assetLoader() == _assetLoader.get())
         PoolHelper::UseAssetLoader(nullptr);
     if (_gameManager && _gameManager->battleStage() == this)
@@ -165,7 +156,7 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
     Island& island = *_island;
     Node* islandParent = island.node().parent() ? island.node().parent() : scene;
     InstallWorldHooks();
-    LevelsConfig::CurrentBattle& current = config->Levels().battle;
+    LevelsConfig::CurrentBattle& current = Shared<LevelsConfig::CurrentBattle>();
     current.info = []() -> std::optional<BattleDescriptor> {
         const Battlefield* battlefield = Find();
         return battlefield ? std::optional(battlefield->_battleInfo.Descriptor()) : std::nullopt;

@@ -54,7 +54,7 @@ public:
 
     // The battle about to be played, or played last.
     const BattleInfo& Info() const override { return _battleInfo; }
-    void SetBattleInfo(BattleInfo info) { _battleInfo = std::move(info); }
+    void SetBattleInfo(BattleInfo info) override { _battleInfo = std::move(info); }
 
     // The scene flow's steps, in the order it calls them.
     std::string IslandScene() const override;

@@ -4,6 +4,7 @@
 #include "data/battle/IslandsOutsideConfig.h"
 #include "data/config/ConfigMember.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 
 namespace ostrabay {
 
@@ -24,7 +25,8 @@ void LevelsConfig::RuntimeInit() {
 }
 
 std::vector<BoatPathConfig> LevelsConfig::CurrentPaths() const {
-    const BoatPathsConfig* paths = battle.boatPaths ? battle.boatPaths() : nullptr;
+    const BoatPathsConfig* paths =
+        Shared<LevelsConfig::CurrentBattle>().boatPaths ? Shared<LevelsConfig::CurrentBattle>().boatPaths() : nullptr;
     return paths ? paths->Paths() : std::vector<BoatPathConfig>();
 }
 
@@ -36,7 +38,8 @@ const ChapterCSV* LevelsConfig::Chapter(int thChapter) const {
 }
 
 std::optional<WavesConfigV2> LevelsConfig::GetCurrentBattleWavesConfig() const {
-    const std::optional<BattleDescriptor> info = battle.info ? battle.info() : std::nullopt;
+    const std::optional<BattleDescriptor> info =
+        Shared<LevelsConfig::CurrentBattle>().info ? Shared<LevelsConfig::CurrentBattle>().info() : std::nullopt;
     if (!info) {
         Log::Error("LevelsConfig | GetCurrentBattleWavesConfig: there is no battle");
         return std::nullopt;
@@ -49,7 +52,10 @@ std::optional<WavesConfigV2> LevelsConfig::GetCurrentBattleWavesConfig() const {
     }
     case ModeID::Tower: return _towerCSV.GetWavesConfig(info->thLevel - 1, CurrentPaths());
     case ModeID::Dungeon: return _dungeonCSV.GetWavesConfig(info->thLevel - 1, CurrentPaths());
-    case ModeID::Roguelike: return battle.roguelikeWaves ? battle.roguelikeWaves() : std::nullopt;
+    case ModeID::Roguelike:
+        return Shared<LevelsConfig::CurrentBattle>().roguelikeWaves
+                   ? Shared<LevelsConfig::CurrentBattle>().roguelikeWaves()
+                   : std::nullopt;
     }
     return std::nullopt;
 }
@@ -61,7 +67,8 @@ std::optional<WavesConfigV2> LevelsConfig::GetStoryWavesConfig(int thChapter, in
 }
 
 const ChapterCSV* LevelsConfig::GetCurrentChapterCSV() const {
-    const std::optional<BattleDescriptor> info = battle.info ? battle.info() : std::nullopt;
+    const std::optional<BattleDescriptor> info =
+        Shared<LevelsConfig::CurrentBattle>().info ? Shared<LevelsConfig::CurrentBattle>().info() : std::nullopt;
     return info ? GetChapterCSV(info->mode, info->thChapter) : nullptr;
 }
 
@@ -72,7 +79,8 @@ const ChapterCSV* LevelsConfig::GetChapterCSV(ModeID mode, int chapterId) const 
 }
 
 float LevelsConfig::GetCurrentBattleAllowPlayTime() const {
-    const std::optional<BattleDescriptor> info = battle.info ? battle.info() : std::nullopt;
+    const std::optional<BattleDescriptor> info =
+        Shared<LevelsConfig::CurrentBattle>().info ? Shared<LevelsConfig::CurrentBattle>().info() : std::nullopt;
     if (!info || info->mode != ModeID::Story)
         return 0;
     const ChapterCSV* chapter = GetCurrentChapterCSV();

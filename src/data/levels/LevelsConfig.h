@@ -34,8 +34,9 @@ struct ChapterARs {
 };
 
 struct LevelsConfig {
-    // What the tables ask of the battle in hand; the game's flow fills it. Plans are asked for once the battle's
-    // island is loaded, because boats copy its lanes.
+    // What the tables ask of the battle in hand, kept apart from the read-only config as the run's
+    // `Shared<LevelsConfig::CurrentBattle>()`; the battlefield fills it. Plans are asked for once the battle's island
+    // is loaded, because boats copy its lanes.
     struct CurrentBattle {
         std::function<std::optional<BattleDescriptor>()> info;
         std::function<const BoatPathsConfig*()> boatPaths;
@@ -51,8 +52,6 @@ struct LevelsConfig {
     std::vector<std::string> _dungeonIslandARs; // In the declared order of DungeonType.
     TextAsset _dungeonTextAsset;
     std::vector<std::string> _roguelikeIslandARs; // The floors go round them.
-
-    CurrentBattle battle;
 
     // Finds the island names among the other configs, then runs RuntimeInit.
     void Prepare(const GameConfig& config);

@@ -1,7 +1,9 @@
 #include "home/campaign/CampaignWindow.h"
 
+#include "battle/field/BattleInfo.h"
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterRequipment.h"
+#include "data/config/GameConfig.h"
 #include "data/troops/Classify.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
@@ -18,6 +20,8 @@
 #include "home/campaign/UICampaignLevel.h"
 #include "home/campaign/UICampaignRequipment.h"
 #include "home/campaign/UIEnemy.h"
+#include "state/flow/BattleStage.h"
+#include "state/flow/GameManager.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -34,20 +38,11 @@ namespace ostrabay {
 
 namespace {
 
-CampaignWindow::BattleStarter& Starter() {
-    static CampaignWindow::BattleStarter starter;
-    return starter;
-}
-
 std::string Term(std::string_view key) {
     return Shared<Localization>().Translate(key);
 }
 
 } // namespace
-
-void CampaignWindow::SetBattleStarter(BattleStarter starter) {
-    Starter() = std::move(starter);
-}
 
 void CampaignWindow::OnCreate() {
     Window::OnCreate();
@@ -240,14 +235,18 @@ void CampaignWindow::OnClickButtonStart() {
         Shared<UIServices>().ShowNotification(Term("ui/need_clear_previous_map"));
         return;
     }
-    if (!Starter()) {
+    GameManager* game = GameManager::Ins();
+    BattleStage* stage = game ? game->battleStage() : nullptr;
+    if (!stage || !game->Config()) {
         Shared<UIServices>().ShowNotification(Term("ui/comming_soon"));
         return;
     }
     if (!GameUtils::CanSpentCurrency(campaign->SpentEnergy, true, false))
         return;
     GameUtils::SpentData(campaign->SpentEnergy, Format("play_mode_{0}", "Story"));
-    Starter()(campaign->ChapterSelect() + 1, levelSelect + 1, difficulty);
+    stage->SetBattleInfo(
+        BattleInfo(game->Config()->Levels(), campaign->ChapterSelect() + 1, levelSelect + 1, difficulty));
+    game->LoadBattleFromHome();
     // One more start of this chapter and difficulty, which names the battle in analytics; it saves.
     if (ProgressData* data = Progress::data())
         data->analytic.GetBattleMode(ModeID::Story, difficulty, campaign->ChapterSelect()).StartMode();

@@ -27,10 +27,6 @@ class UIListBaseItem;
 
 class CampaignWindow : public Window {
 public:
-    // Starts a campaign battle; chapter and level from 1. The battle flow sets it; until then Start only says so.
-    using BattleStarter = std::function<void(int thChapter, int thLevel, LevelDifficulty difficulty)>;
-    static void SetBattleStarter(BattleStarter starter);
-
     void OnClickButtonPrev();
     void OnClickButtonNext();
     void OnClickLevelDifficulty(LevelDifficulty difficulty);

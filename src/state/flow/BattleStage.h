@@ -19,6 +19,8 @@ public:
 
     // The battle about to be played or played last.
     virtual const BattleInfo& Info() const = 0;
+    // Chooses the battle that the next scene change into a battle loads.
+    virtual void SetBattleInfo(BattleInfo info) = 0;
     // The template of the island scene of the battle about to be loaded.
     virtual std::string IslandScene() const = 0;
     // Builds the island's battle with these defending teams, then frames it for the camera.

@@ -30,7 +30,7 @@ void Register(GameConfig& config, AudioService* audio) {
     services.fonts = &config.Font();
     services.rewardFrames = &config.UIReward();
 
-    SettingProgress::Appliers& settings = SettingProgress::appliers();
+    SettingProgress::Appliers& settings = Shared<SettingProgress::Appliers>();
     // The setting's levels are the drawing's quality levels.
     static_assert(Quality::Low == int(GraphicLevel::Low) && Quality::High == int(GraphicLevel::High));
     settings.graphic = [](GraphicLevel level) {
@@ -55,7 +55,7 @@ void Unregister() {
     services.fonts = nullptr;
     services.rewardFrames = nullptr;
 
-    SettingProgress::Appliers& settings = SettingProgress::appliers();
+    SettingProgress::Appliers& settings = Shared<SettingProgress::Appliers>();
     settings.graphic = nullptr;
     settings.music = nullptr;
     settings.sound = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/Constant.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "state/progress/Progress.h"
 
 #include <cmath>
@@ -50,11 +51,6 @@ DeviceInfo DeviceInfo::Current() {
     return device;
 }
 
-SettingProgress::Appliers& SettingProgress::appliers() {
-    static Appliers hooks;
-    return hooks;
-}
-
 void SettingProgress::RuntimeSetup(const DeviceInfo& device) {
     if (static_cast<int>(_graphicLevel) != firstRun && !IsDeclared(_graphicLevel)) {
         Log::Error("SettingProgress | graphic level {0} out of range, High set", static_cast<int>(_graphicLevel));
@@ -81,7 +77,7 @@ void SettingProgress::RuntimeSetup(const DeviceInfo& device) {
             name = "Hindi";
         if (name.empty() && device.cultureIso3 == "msa")
             name = "Malay";
-        const auto& hasLanguage = appliers().hasLanguage;
+        const auto& hasLanguage = Shared<Appliers>().hasLanguage;
         if (const auto known = ParseEnum<LanguageID>(name); known && !name.empty() && hasLanguage && hasLanguage(name))
             language = *known;
     }
@@ -113,28 +109,28 @@ void SettingProgress::SetLanguage(LanguageID language) {
 }
 
 void SettingProgress::ApplyGraphic() const {
-    if (appliers().graphic)
-        appliers().graphic(_graphicLevel);
+    if (Shared<Appliers>().graphic)
+        Shared<Appliers>().graphic(_graphicLevel);
 }
 
 void SettingProgress::ApplyWeather() const {
-    if (appliers().weather)
-        appliers().weather();
+    if (Shared<Appliers>().weather)
+        Shared<Appliers>().weather();
 }
 
 void SettingProgress::ApplyLanguage() const {
-    if (appliers().language && IsDeclared(_language))
-        appliers().language(EnumName(_language));
+    if (Shared<Appliers>().language && IsDeclared(_language))
+        Shared<Appliers>().language(EnumName(_language));
 }
 
 void SettingProgress::ApplyMusic() const {
-    if (appliers().music)
-        appliers().music(music);
+    if (Shared<Appliers>().music)
+        Shared<Appliers>().music(music);
 }
 
 void SettingProgress::ApplySound() const {
-    if (appliers().sound)
-        appliers().sound(sound);
+    if (Shared<Appliers>().sound)
+        Shared<Appliers>().sound(sound);
 }
 
 void SettingProgress::SetupDoneApplyOnStart() const {

@@ -28,7 +28,8 @@ struct DeviceInfo {
 
 class SettingProgress {
 public:
-    // Where the settings take effect; each is filled by the part of the game that owns it, and skipped until then.
+    // Where the settings take effect, the run's `Shared<SettingProgress::Appliers>()`; each is filled by the part of
+    // the game that owns it, and skipped until then.
     struct Appliers {
         std::function<void(GraphicLevel)> graphic;
         std::function<void()> weather;
@@ -38,7 +39,6 @@ public:
         std::function<bool(const std::string&)> hasLanguage;
         std::function<void(const std::string&)> language;
     };
-    static Appliers& appliers();
 
     // On a first run, picks the graphics level from the memory and the language from the device. A stored value that
     // is neither -1 nor known is set back to its default, logged.

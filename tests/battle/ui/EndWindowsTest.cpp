@@ -87,7 +87,7 @@ protected:
         battle = BattleInfo(game->Config()->Levels(), 1, 1, LevelDifficulty::Easy);
         // The island's lanes, on which the level's own plan is made.
         lanes._paths.assign(4, BoatPathConfig{});
-        game->Config()->Levels().battle.boatPaths = [this] { return &lanes; };
+        Shared<LevelsConfig::CurrentBattle>().boatPaths = [this] { return &lanes; };
         Shared<BattleWindowsLink>() = {
             .battleInfo = [this] { return &battle; },
             .starRating = [this] { return &stars; },
@@ -107,7 +107,7 @@ protected:
     void TearDown() override {
         if (GameManager* live = GameManager::Ins()) {
             live->SetBattleStage(nullptr);
-            live->Config()->Levels().battle.boatPaths = nullptr;
+            Shared<LevelsConfig::CurrentBattle>().boatPaths = nullptr;
         }
         Shared<BattleWindowsLink>() = {};
         Shared<UIServices>().getIcon = nullptr;

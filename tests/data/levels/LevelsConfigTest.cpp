@@ -1,6 +1,7 @@
 #include "data/levels/LevelsConfig.h"
 #include "data/battle/IslandsOutsideConfig.h"
 #include "engine/core/Content.h"
+#include "engine/core/Shared.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -54,10 +55,12 @@ protected:
         levels._chapterIslandARs = {{{"islands/bay", "islands/cove"}}};
         levels._roguelikeIslandARs = {"islands/a", "islands/b", "islands/c"};
         levels._dungeonIslandARs = {"islands/coin", "islands/blueprint"};
-        levels.battle.info = [this] { return info; };
-        levels.battle.boatPaths = [this] { return &lanes; };
+        Shared<LevelsConfig::CurrentBattle>().info = [this] { return info; };
+        Shared<LevelsConfig::CurrentBattle>().boatPaths = [this] { return &lanes; };
         levels.RuntimeInit();
     }
+    // No engine ends this test's run, so it empties the hooks that point into it itself.
+    ~LevelsConfigTest() override { Shared<LevelsConfig::CurrentBattle>() = {}; }
 
     LogCapture log;
     BoatPathsConfig lanes;
@@ -101,7 +104,7 @@ TEST_F(LevelsConfigTest, MissingLevelsIslandsAndLanesAreLogged) {
 
     lanes._paths.clear();
     EXPECT_FALSE(levels.GetCurrentBattleWavesConfig()) << "no lanes: no battle";
-    levels.battle.boatPaths = nullptr;
+    Shared<LevelsConfig::CurrentBattle>().boatPaths = nullptr;
     EXPECT_FALSE(levels.GetCurrentBattleWavesConfig()) << "no island: no battle";
     info.reset();
     EXPECT_FALSE(levels.GetCurrentBattleWavesConfig());
@@ -187,7 +190,7 @@ TEST_F(LevelsConfigTest, OnboardingAndRoguelikePlans) {
     EXPECT_FLOAT_EQ(levels.GetCurrentBattleAllowPlayTime(), 0) << "only the campaign has a time star";
 
     info->mode = ModeID::Roguelike;
-    levels.battle.roguelikeWaves = [this] {
+    Shared<LevelsConfig::CurrentBattle>().roguelikeWaves = [this] {
         std::vector<WaveBoatConfigV2> boats;
         boats.emplace_back(AttackerID::B2_BruteArcherA, 3, 0.5f, 7, 9, lanes._paths);
         return std::optional(WavesConfigV2({WaveConfigV2(std::move(boats))}));

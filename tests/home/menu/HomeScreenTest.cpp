@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "fixtures/FakeBattleStage.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignWindow.h"
@@ -32,6 +33,7 @@
 namespace ostrabay {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -45,7 +47,8 @@ protected:
         Shared<UIServices>().showNotification = [this](const std::string& text) { toasts.push_back(text); };
     }
     ~HomeScreenTest() override {
-        CampaignWindow::SetBattleStarter({});
+        if (GameManager* game = GameManager::Ins())
+            game->SetBattleStage(nullptr);
         Shared<UIServices>().showNotification = nullptr;
         // The packaged content is not complete yet; what it lacks is not this test's matter.
         log.TakeErrors();
@@ -94,7 +97,6 @@ protected:
 
     UIManager* ui = nullptr;
     std::vector<std::string> toasts;
-    std::vector<std::tuple<int, int, LevelDifficulty>> battles;
 };
 
 TEST_F(HomeScreenTest, HomeOpensOnTheCampaignAndKeepsLockedTabsShut) {
@@ -111,25 +113,30 @@ TEST_F(HomeScreenTest, HomeOpensOnTheCampaignAndKeepsLockedTabsShut) {
 }
 
 TEST_F(HomeScreenTest, StartSpendsTheEnergyOfOneBattleOrAsksForMore) {
-    CampaignWindow::SetBattleStarter(nullptr);
+    GameManager& game = *GameManager::Ins();
+    game.SetBattleStage(nullptr);
     Press(WindowID::Home, "buttonBattle");
     ASSERT_TRUE(IsOpen(WindowID::CampaignWindow));
+    Inventory& inventory = Progress::data()->inventory();
+    inventory.SetEnergy(12);
     Press(WindowID::CampaignWindow, "buttonStart");
     EXPECT_THAT(toasts, ElementsAre("Coming soon"));
+    EXPECT_EQ(inventory.Energy(), 12) << "no battle to enter: nothing spent";
 
-    CampaignWindow::SetBattleStarter([this](int chapter, int level, LevelDifficulty difficulty) {
-        battles.emplace_back(chapter, level, difficulty);
-    });
-    Inventory& inventory = Progress::data()->inventory();
+    FakeBattleStage stage;
+    game.SetBattleStage(&stage);
     inventory.SetEnergy(4);
     Press(WindowID::CampaignWindow, "buttonStart");
-    EXPECT_THAT(battles, IsEmpty());
+    EXPECT_THAT(stage.calls, IsEmpty());
     EXPECT_EQ(inventory.Energy(), 4);
 
     inventory.SetEnergy(12);
     Press(WindowID::CampaignWindow, "buttonStart");
-    EXPECT_THAT(battles, ElementsAre(std::tuple(1, 1, LevelDifficulty::Easy)));
+    EXPECT_EQ(std::tuple(stage.info.thChapter(), stage.info.thLevel(), stage.info.Difficulty()),
+              std::tuple(1, 1, LevelDifficulty::Easy));
     EXPECT_EQ(inventory.Energy(), 7);
+    RunFor(3);
+    EXPECT_THAT(stage.calls, Contains("prepare"));
 }
 
 TEST_F(HomeScreenTest, TheLevelRowSwipesToTheNextLevelWhichStaysShutUntilTheOneBeforeIsWon) {
