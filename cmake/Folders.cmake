@@ -33,7 +33,7 @@ function(add_program name main)
         add_executable(${name} ${main})
         target_link_libraries(${name} PRIVATE ${ARGN})
         target_precompile_headers(${name} REUSE_FROM precompiled)
-        add_dependencies(${name} content include_order)
+        add_dependencies(${name} content include_order pointer_members)
     endif()
 endfunction()
 
@@ -42,4 +42,13 @@ function(enforce_include_order)
     add_custom_target(include_order
         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check_includes.py ${PROJECT_SOURCE_DIR}/src ${ARGN}
         COMMENT "Checking the include order")
+endfunction()
+
+# Fails the build when a header of the given folders keeps a raw pointer member that tools/pointer_members.txt does not
+# name, or when that list names one that is gone.
+function(enforce_pointer_members)
+    add_custom_target(pointer_members
+        COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check_pointers.py ${PROJECT_SOURCE_DIR}/src
+                ${PROJECT_SOURCE_DIR}/tools/pointer_members.txt ${ARGN}
+        COMMENT "Checking the pointer members")
 endfunction()

@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""The pointer member check on a small tree of its own: it names the members that keep raw pointers, and only those."""
+
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+HEADER = """
+class Troop;
+struct Stats { int health = 0; };
+class Team : public Component {
+public:
+    Troop* Leader() const { Troop* found = _leader; return found; }
+    Signal<Troop*> onLeaderChanged;
+    static Team* Find();
+    enum class Kind { A, B };
+private:
+    struct Slot {
+        Troop* occupant = nullptr;
+    };
+    Troop* _leader = nullptr;
+    std::vector<Troop*> _members;
+    Ref<Troop> _target;
+    const char* _name = "a*b;";
+    int _count = 0; // Troop* in a comment
+};
+"""
+CHECK = Path(__file__).resolve().parents[2] / "tools" / "check_pointers.py"
+
+with tempfile.TemporaryDirectory() as work:
+    src = Path(work, "src")
+    (src / "battle").mkdir(parents=True)
+    (src / "battle" / "Team.h").write_text(HEADER)
+    listed = Path(work, "list.txt")
+    listed.write_text("# allowed\nbattle/Team.h: _name\nbattle/Team.h: _gone\n")
+    run = subprocess.run([sys.executable, CHECK, src, listed, "battle"], capture_output=True, text=True)
+    errors = sorted(line.split("`")[1] for line in run.stderr.splitlines())
+    expected = sorted(["occupant", "_leader", "_members", "battle/Team.h: _gone"])
+    if run.returncode == 0 or errors != expected:
+        sys.exit(f"expected {expected}, got {errors}:\n{run.stderr}")
