@@ -129,8 +129,10 @@ void BattleCommanderUI::ShowRage(float scale, float seconds) {
     else
         UiTween::Fill(*_rageBar, scale, seconds).SetUnscaled();
     const bool full = scale >= 1;
-    // The skill button lights up with a full meter.
+    // The skill button lights up with a full meter; before that the button and its icon stand grey and dim.
     _skillButton->node().RequireComponent<Image>().SetGrey(!full);
+    _skillIcon->SetGrey(!full);
+    _skillIcon->SetColor(_skillIcon->color().WithAlpha(full ? 1 : NotReadyAlpha));
     Image& glow = *_skillGlow;
     if (full == glow.node().activeSelf())
         return;
@@ -210,6 +212,18 @@ void BattleCommanderUI::OnSkillBtnPressed() {
         return;
     if (const SkillCaster* caster = commander->skillCaster(); caster && caster->RagePoint() >= caster->MaxRage())
         commander->RequestManuallyCastSkill();
+    else
+        ShowNotReady();
+}
+
+void BattleCommanderUI::ShowNotReady() {
+    // The button shakes its head and the meter that it waits for swells: it fills as the team fights.
+    // A tap during the last reaction first puts both back where they stood.
+    _notReadyShake.Complete();
+    _notReadyPulse.Complete();
+    _notReadyShake =
+        Tween::PunchPosition(_skillButton->node(), Vec3(NotReadyShake, 0, 0), NotReadySeconds, 8).SetUnscaled();
+    _notReadyPulse = Tween::PunchScale(_rageBar->node(), Vec3(0.15f, 0.5f, 0), NotReadySeconds, 4).SetUnscaled();
 }
 
 void BattleCommanderUI::OnReviveBtnPressed() {

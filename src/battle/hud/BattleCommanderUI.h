@@ -32,6 +32,10 @@ public:
     // A cast's flash: it grows from `CastFlashFrom` to its full size as it fades, in seconds of real time.
     static constexpr float CastFlashSeconds = 0.6f;
     static constexpr float CastFlashFrom = 0.4f;
+    // A skill tapped before its meter is full.
+    static constexpr float NotReadyAlpha = 0.55f;
+    static constexpr float NotReadyShake = 14;
+    static constexpr float NotReadySeconds = 0.35f;
     // Times the revive offer comes back on one card in one battle.
     static constexpr int ReviveOffers = 1;
     static constexpr int RoguelikeReviveOffers = 3;
@@ -51,6 +55,9 @@ public:
     void OnSkillBtnPressed();
     void OnReviveBtnPressed();
     void OnRecoverBtnPressed();
+    // The reaction to a skill tapped before its meter is full.
+    void ShowNotReady();
+    bool IsShowingNotReady() const { return _notReadyShake.isActive(); }
 
     DefenseTeam* defenseTeam() const { return _defenseTeam.get(); }
     Defender* commander() const;
@@ -102,6 +109,8 @@ private:
     int _nTimeShowedRevive = 0;
     bool _isSelected = false;
     Tween _raise;
+    Tween _notReadyShake;
+    Tween _notReadyPulse;
 
     FIELDS(BattleCommanderUI, _body, _classIconImg, _classBackgroundImg, _colorRing, _selectFrame, _bottomZone,
            _healthBar, _rageBar, _commanderPuppet, _skillIcon, _skillGlow, _skillVFX, _deadShadows, _ownButton,

@@ -21,6 +21,7 @@
 #include "state/progress/Progress.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
+#include "troops/skills/SkillCaster.h"
 #include "troops/troop/Defender.h"
 
 namespace ostrabay {
@@ -79,6 +80,35 @@ TEST_F(CommanderCardsTest, ACardShowsItsCommanderAndSkillGlowsWhenFullAndFlashes
     EXPECT_TRUE(flash.activeSelf());
     RunFor(BattleCommanderUI::CastFlashSeconds + 0.1);
     EXPECT_FALSE(flash.activeSelf()) << "the flash outlived its fade";
+}
+
+TEST_F(CommanderCardsTest, ASkillTappedBeforeItsMeterIsFullLooksUnreadyAndShakesItsHead) {
+    BattleCommanderUI& card = Card(0);
+    ASSERT_FALSE(card.IsAutoSkillOn());
+    card.commander()->StatV2().ApplyRuntimeBuffFlat(StatID::RagePoint, 100, Stat::Indefinitely); // an empty meter
+    card.OnRagePointChanged(100, 0, 0.4f);
+    const Image& icon = card.node().FindDescendant("skillIcon")->RequireComponent<Image>();
+    EXPECT_TRUE(icon.grey());
+    EXPECT_LT(icon.color().a, 1);
+
+    Node& button = card.SkillButton().node();
+    const Vec3 rest = button.localPosition();
+    int casts = 0;
+    card.commander()->Event().onSkillCasted.Add(&card, [&] { ++casts; });
+    ASSERT_EQ(card.commander()->skillCaster()->MaxRage(), 100);
+    card.OnSkillBtnPressed();
+    EXPECT_TRUE(card.IsShowingNotReady());
+    RunFor(BattleCommanderUI::NotReadySeconds / 3);
+    EXPECT_NE(button.localPosition(), rest) << "the button stood still";
+    card.OnSkillBtnPressed();
+    RunFor(BattleCommanderUI::NotReadySeconds + 0.1);
+    EXPECT_FALSE(card.IsShowingNotReady());
+    EXPECT_EQ(button.localPosition(), rest) << "a second tap left the button out of place";
+    EXPECT_EQ(casts, 0);
+
+    card.OnRagePointChanged(100, 100, 1);
+    EXPECT_FALSE(icon.grey());
+    EXPECT_FLOAT_EQ(icon.color().a, 1);
 }
 
 TEST_F(CommanderCardsTest, TheCardSelectsItsTeamAndOnlyTheSelectedCardOffersToRecover) {
