@@ -43,7 +43,7 @@ std::string TimeManager::FormatSecondsToDDHHFull(int64_t duration) {
 }
 
 std::string TimeManager::FormatSecondsToMMSS(int64_t duration) {
-    return duration <= 0 ? "0:00" : Format("{0}:{1}", Minutes(duration), SecondOfMinute(duration));
+    return duration <= 0 ? "0:00" : Format("{0}:{1:00}", Minutes(duration), SecondOfMinute(duration));
 }
 
 std::string TimeManager::FormatSecondsToMMSSFull(int64_t duration) {

@@ -13,6 +13,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
+#include "state/clock/TimeManager.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -27,7 +28,7 @@ namespace ostrabay {
 namespace {
 
 constexpr int ClaimIcons = 5;
-constexpr const char* FullTime = "00:00";
+constexpr const char* FullTime = ""; // Nothing to wait for.
 
 Inventory* LiveInventory() {
     ProgressData* data = Progress::data();
@@ -65,7 +66,7 @@ void UIEnergy::SetTime(float time) {
         return;
     }
     const int seconds = std::max(0, static_cast<int>(std::floor(time)));
-    textTime->SetText(Format("{0}:{1}", seconds / 60, seconds % 60));
+    textTime->SetText(TimeManager::FormatSecondsToMMSS(seconds));
 }
 
 void UIEnergy::OnCreate() {

@@ -108,7 +108,8 @@ struct TextCase {
 TEST_F(TimeManagerTest, CountdownTexts) {
     constexpr int64_t Day = 86400;
     const TextCase cases[] = {
-        {TimeManager::FormatSecondsToMMSS, 65, "1:5"},
+        {TimeManager::FormatSecondsToMMSS, 65, "1:05"},
+        {TimeManager::FormatSecondsToMMSS, 600, "10:00"},
         {TimeManager::FormatSecondsToMMSS, 0, "0:00"},
         {TimeManager::FormatSecondsToMMSSFull, 65, "01m:05s"},
         {TimeManager::FormatSecondsToHHMM, 3660, "01h01m"},
@@ -121,7 +122,7 @@ TEST_F(TimeManagerTest, CountdownTexts) {
         {TimeManager::FormtSecondsToDDHHMM, 90060, "01:01:01"},
         {TimeManager::FormtSecondsToAuto, 86400, "24h00m"},
         {TimeManager::FormtSecondsToAuto, 86401, "01d:00h"},
-        {TimeManager::FormtSecondsToAuto, 125, "2:5"},
+        {TimeManager::FormtSecondsToAuto, 125, "2:05"},
         {TimeManager::FormtSecondsToAuto2, 5400, "01h30m"},
         {TimeManager::FormtSecondsToAuto2, 90000, "01d01h"},
         {TimeManager::FormtSecondsToAuto2, 0, "00:00"},

@@ -95,7 +95,7 @@ TEST_F(EnergyWindowsTest, ThePurchaseUsesTheHubOfTheProgressInUse) {
     log.TakeErrors();
 }
 
-TEST_F(EnergyWindowsTest, TheWidgetCountsDownToTheNextPointAndShowsZeroWhenFull) {
+TEST_F(EnergyWindowsTest, TheWidgetCountsDownToTheNextPointInPaddedSecondsAndShowsNothingWhenFull) {
     Progress::config()->Account().account = {AccountData{0, 100, 30}};
     Node& widget = Build(R"(<canvas><energy id="bar"/></canvas>)");
     Step();
@@ -103,13 +103,14 @@ TEST_F(EnergyWindowsTest, TheWidgetCountsDownToTheNextPointAndShowsZeroWhenFull)
     const int cap = energy.maxEnergy();
     ASSERT_EQ(cap, 30);
     EXPECT_EQ(TextOf(widget, "textQuantity"), std::to_string(cap) + "/" + std::to_string(cap));
-    EXPECT_EQ(TextOf(widget, "textTime"), "00:00");
+    EXPECT_EQ(TextOf(widget, "textTime"), "") << "a full bar waits for nothing";
 
     GameUtils::SpentData(BaseItem(RewardID::Energy, 5), "test");
     RunFor(2.5);
     EXPECT_EQ(TextOf(widget, "textQuantity"), std::to_string(cap - 5) + "/" + std::to_string(cap));
-    const std::string countdown = TextOf(widget, "textTime");
-    EXPECT_TRUE(countdown.starts_with("5:5")) << countdown;
+    EXPECT_EQ(TextOf(widget, "textTime"), "5:57");
+    RunFor(50);
+    EXPECT_EQ(TextOf(widget, "textTime"), "5:08") << "the seconds keep two digits";
     log.TakeErrors();
 }
 
