@@ -194,7 +194,9 @@ void MapChestDetailWindow::OnShow(const std::any& showParam) {
 }
 
 void MapChestDetailWindow::Refresh() {
-    textTitle->SetText(TermHelper::Translate("ui/chapter") + " - " +
+    // "Driftwood Shore - Easy": the chapter by its name.
+    const CampaignChapterController* chapter = Chapter(_data.chapterId);
+    textTitle->SetText((chapter ? chapter->ChapterName() : TermHelper::Translate("ui/chapter")) + " - " +
                        CampaignController::DifficultyName(_data.difficulty));
     scroller->SetData(_data.chapterId, _data.difficulty);
 }

@@ -1,4 +1,7 @@
 #include "app/Game.h"
+#include "engine/core/Shared.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -130,6 +133,9 @@ TEST_F(MapChestWindowTest, OnlyAWonLevelLeadsBackToTheCampaign) {
     SetStars(2);
     ui->RequestOpenWindow(WindowID::MapChestDetail, MapChestData{0, LevelDifficulty::Easy});
     Step(2);
+    EXPECT_EQ(Find(WindowID::MapChestDetail, "mcdTitle").RequireComponent<Label>().text(),
+              Shared<Localization>().Translate("ui/chapter_0_name") + " - Easy")
+        << "the title names its chapter";
     const auto& list = Find(WindowID::MapChestDetail, "mcdList").RequireComponent<RecyclingList>();
     Node* first = list.NodeOf(0);
     Node* second = list.NodeOf(1);
