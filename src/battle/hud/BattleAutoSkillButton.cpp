@@ -18,6 +18,11 @@ bool BattleAutoSkillButton::IsAutoSkillOn() {
     return data && data->map().IsAutoSkillOn();
 }
 
+bool BattleAutoSkillButton::IsUnlocked() {
+    ProgressData* data = Progress::data();
+    return data && data->map().IsLevelPassed(1, UnlockLevel, LevelDifficulty::Easy);
+}
+
 void BattleAutoSkillButton::OnCreate() {
     _button->onClick.Add(this, &BattleAutoSkillButton::OnAutoSkillBtnPressed);
 }
@@ -30,12 +35,15 @@ void BattleAutoSkillButton::OnShow(BattleWindow& battleWindow) {
 void BattleAutoSkillButton::Refresh() {
     const bool isOn = IsAutoSkillOn();
     _frameImg->SetSprite(isOn ? _frameOn : _frameOff);
+    _frameImg->SetGrey(!IsUnlocked());
+    if (Node* lock = _lockImg.get())
+        lock->SetActive(!IsUnlocked());
     HudSpin::Apply(*_lightImg, isOn);
 }
 
 void BattleAutoSkillButton::OnAutoSkillBtnPressed() {
     ProgressData* data = Progress::data();
-    if (!data || !data->map().IsLevelPassed(1, UnlockLevel, LevelDifficulty::Easy)) {
+    if (!data || !IsUnlocked()) {
         HudTexts::ShowUnlockToast(UnlockLevel + 1);
         return;
     }

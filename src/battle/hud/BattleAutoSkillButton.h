@@ -24,6 +24,8 @@ public:
 
     // The saved switch; off without a progress record.
     static bool IsAutoSkillOn();
+    // Whether its level was won: until then the button wears a lock, as double speed does.
+    static bool IsUnlocked();
 
 protected:
     void OnCreate() override;
@@ -32,11 +34,12 @@ private:
     Ref<Button> _button;
     Ref<Image> _frameImg;
     Ref<Node> _lightImg;
+    Ref<Node> _lockImg;
     Sprite _frameOff;
     Sprite _frameOn;
     Ref<BattleWindow> _battleWindow;
 
-    FIELDS(BattleAutoSkillButton, _button, _frameImg, _lightImg, _frameOff, _frameOn)
+    FIELDS(BattleAutoSkillButton, _button, _frameImg, _lightImg, _lockImg, _frameOff, _frameOn)
 };
 
 } // namespace ostrabay

@@ -1,10 +1,7 @@
 #include "battle/hud/HealthBar.h"
 
 #include "battle/hud/HealthBarManager.h"
-#include "data/Lookup.h"
-#include "data/config/GameConfig.h"
 #include "data/troops/Classify.h"
-#include "data/troops/TroopsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -18,6 +15,7 @@
 #include "engine/ui/UiTween.h"
 #include "state/flow/GameManager.h"
 #include "troops/troop/Troop.h"
+#include "troops/visual/TroopVisual.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,11 +28,6 @@ namespace {
 bool IsBattling() {
     const GameManager* game = GameManager::Ins();
     return !game || game->IsBattling();
-}
-
-Color TeamColor(const Troop& troop) {
-    const TroopConfig* commander = Lookup::Find(troop.Config().Troops().commanders, troop.classify()._commanderID);
-    return commander ? commander->Stat().CommanderExtraStat().color() : Color::White;
 }
 
 } // namespace

@@ -60,6 +60,7 @@ struct EffectsConfig {
     EffectUnitConfig _lastHitBleeding;
     EffectUnitConfig _lastHitBleedingGround;
     EffectUnitConfig _commanderSelect;
+    EffectUnitConfig _commanderCast; // A commander's skill begins: a burst in its team's colour.
     EffectUnitConfig _roguelikeCommanderMaxRank;
     // The home stage's.
     EffectUnitConfig _commmanderLevelUp;
@@ -77,6 +78,7 @@ struct EffectsConfig {
     const EffectUnitConfig& LastHitBleeding() const { return _lastHitBleeding; }
     const EffectUnitConfig& LastHitBleedingGround() const { return _lastHitBleedingGround; }
     const EffectUnitConfig& CommanderSelect() const { return _commanderSelect; }
+    const EffectUnitConfig& CommanderCast() const { return _commanderCast; }
     const EffectUnitConfig& RoguelikeCommanderMaxRank() const { return _roguelikeCommanderMaxRank; }
     const EffectUnitConfig& CommmanderLevelUp() const { return _commmanderLevelUp; }
     const EffectUnitConfig& CommmanderGearEquip() const { return _commmanderGearEquip; }
@@ -86,7 +88,7 @@ struct EffectsConfig {
     const SkillEffectsConfig& Skills() const { return _skills; }
 
     FIELDS(EffectsConfig, _houseBurn, _houseExplosive, _waterSplashSmall, _waterSplashLarge, _bombExplosive,
-           _lastHitBleeding, _lastHitBleedingGround, _commanderSelect, _roguelikeCommanderMaxRank, _commmanderLevelUp,
+           _lastHitBleeding, _lastHitBleedingGround, _commanderSelect, _commanderCast, _roguelikeCommanderMaxRank, _commmanderLevelUp,
            _commmanderGearEquip, _commmanderUnlock, _positionUnlockCommmanderNormal, _positionUnlockCommmanderFly,
            _skills)
 };

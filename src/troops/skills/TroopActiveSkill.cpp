@@ -16,6 +16,7 @@
 #include "troops/troop/Troop.h"
 #include "troops/troop/TroopTeam.h"
 #include "troops/visual/TroopAnimator.h"
+#include "troops/visual/TroopVisual.h"
 
 #include <cmath>
 
@@ -45,12 +46,18 @@ void TroopActiveSkill::Setup(Troop& troop, Key troopKey) {
         animator->events.skillMid.Add(this, [this] { OnSkillMidAnimEvent(); });
         animator->events.skillEnd.Add(this, [this] { OnSkillEndAnimEvent(); });
     }
+    if (troop.classify().IsCommander())
+        Preload(troop.Config().Effects().CommanderCast());
     OnSetup();
 }
 
 void TroopActiveSkill::StartCastSkill(Troop* currentTarget) {
     _isCasting = true;
     _currentTarget = currentTarget;
+    // Whatever the skill does, its cast shows at the commander in the team's colour, at any zoom.
+    if (troop().classify().IsCommander())
+        if (EffectUnit* burst = PlayVFX(troop().Config().Effects().CommanderCast(), troop().Position()))
+            burst->ChangeStartColor(TeamColor(troop()));
     OnStartCast();
     if (_isCasting)
         TurnInnerVFX(_vfxTurnByCast.get(), true);

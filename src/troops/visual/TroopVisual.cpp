@@ -1,8 +1,10 @@
 #include "troops/visual/TroopVisual.h"
 
+#include "data/Lookup.h"
 #include "data/battle/CommonConfig.h"
 #include "data/battle/MaterialsConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/troops/TroopsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Node.h"
@@ -11,6 +13,13 @@
 #include <algorithm>
 
 namespace ostrabay {
+
+Color TeamColor(const Troop& troop) {
+    const TroopConfig* commander = troop.classify().IsDefense()
+                                       ? Lookup::Find(troop.Config().Troops().commanders, troop.classify()._commanderID)
+                                       : nullptr;
+    return commander ? commander->Stat().CommanderExtraStat().color() : Color::White;
+}
 
 void TroopVisual::Setup(Troop& troop, Node* weaponTrail) {
     _troop = &troop;

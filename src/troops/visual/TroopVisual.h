@@ -17,6 +17,9 @@ class ModelRenderer;
 class Node;
 class Troop;
 
+// The colour of a defender's team, its commander's; white for a raider.
+Color TeamColor(const Troop& troop);
+
 class TroopVisual {
 public:
     enum class MaterialLayer { Base = 0, Skill = 1, Selected = 2, Damaged = 3 };
