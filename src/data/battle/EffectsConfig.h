@@ -88,9 +88,9 @@ struct EffectsConfig {
     const SkillEffectsConfig& Skills() const { return _skills; }
 
     FIELDS(EffectsConfig, _houseBurn, _houseExplosive, _waterSplashSmall, _waterSplashLarge, _bombExplosive,
-           _lastHitBleeding, _lastHitBleedingGround, _commanderSelect, _commanderCast, _roguelikeCommanderMaxRank, _commmanderLevelUp,
-           _commmanderGearEquip, _commmanderUnlock, _positionUnlockCommmanderNormal, _positionUnlockCommmanderFly,
-           _skills)
+           _lastHitBleeding, _lastHitBleedingGround, _commanderSelect, _commanderCast, _roguelikeCommanderMaxRank,
+           _commmanderLevelUp, _commmanderGearEquip, _commmanderUnlock, _positionUnlockCommmanderNormal,
+           _positionUnlockCommmanderFly, _skills)
 };
 
 } // namespace ostrabay
