@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include "engine/core/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "ui/fault/FaultScreen.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -25,10 +27,17 @@ int ParseSide(std::string_view text, const std::string& whole) {
 
 } // namespace
 
-// The long-lived owners first, then the splash, whose start runs the chain to the home screen.
+// The long-lived owners first, then the splash, whose start runs the chain to the home screen. A broken file stops the
+// game there, as it would later on.
 void Start() {
-    Instantiate("ui/Game").SetName("Game");
-    Instantiate("ui/Splash").SetName("Splash");
+    FaultScreen::Register();
+    try {
+        Instantiate("ui/Game").SetName("Game");
+        if (!Application::stoppedBy())
+            Instantiate("ui/Splash").SetName("Splash");
+    } catch (const ContentError& error) {
+        Application::Stop(error);
+    }
 }
 
 std::filesystem::path DefaultDataDirectory() {

@@ -13,7 +13,8 @@ struct Options {
     bool isDebug = false;
 };
 
-// Builds the first scene of a run.
+// Builds the first scene of a run. A broken content file stops the game (Application::Stop) rather than throwing; the
+// first frame then shows what broke.
 void Start();
 
 // The player's own folder: $XDG_DATA_HOME/ostrabay, else ~/.local/share/ostrabay. Empty when neither can be found.

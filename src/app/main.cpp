@@ -43,6 +43,10 @@ int Play(const Game::Options& options, Game::Size size) {
         host.SetIcon(icon);
     Game::Start();
     host.Run(engine);
+    if (const ContentError* error = Application::stoppedBy()) {
+        std::cerr << "ostrabay: " << error->what() << "\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
 #include <utility>
 
 namespace ostrabay {
@@ -29,26 +30,47 @@ Engine::~Engine() {
 }
 
 void Engine::Step() {
-    Scene& scene = Scene::Get();
     Time::Advance();
-    scene.RunStarts();
-    System::TickAll(Phase::Events);
-    System::TickAll(Phase::Input);
-    System::TickAll(Phase::Physics);
-    scene.RunUpdates();
-    System::TickAll(Phase::Update);
-    TaskState::ResumeAll();
-    System::TickAll(Phase::Waits);
-    System::TickAll(Phase::Tweens);
-    System::TickAll(Phase::Navigation);
-    System::TickAll(Phase::Animation);
-    scene.RunLateUpdates();
-    System::TickAll(Phase::LateUpdate);
-    System::TickAll(Phase::Effects);
-    scene.FinishDestruction();
-    System::TickAll(Phase::Layout);
-    System::TickAll(Phase::EndOfFrame);
+    // Nothing more of a frame runs once the game has stopped in it.
+    static constexpr auto phases = std::to_array<void (*)()>({
+        [] { Scene::Get().RunStarts(); },
+        [] { System::TickAll(Phase::Events); },
+        [] { System::TickAll(Phase::Input); },
+        [] { System::TickAll(Phase::Physics); },
+        [] { Scene::Get().RunUpdates(); },
+        [] { System::TickAll(Phase::Update); },
+        [] { TaskState::ResumeAll(); },
+        [] { System::TickAll(Phase::Waits); },
+        [] { System::TickAll(Phase::Tweens); },
+        [] { System::TickAll(Phase::Navigation); },
+        [] { System::TickAll(Phase::Animation); },
+        [] { Scene::Get().RunLateUpdates(); },
+        [] { System::TickAll(Phase::LateUpdate); },
+        [] { System::TickAll(Phase::Effects); },
+        [] { Scene::Get().FinishDestruction(); },
+        [] { System::TickAll(Phase::Layout); },
+        [] { System::TickAll(Phase::EndOfFrame); },
+        [] { TaskState::ReportUnobservedFailures(); },
+    });
+    for (void (*phase)() : phases) {
+        if (Application::isStopping())
+            break;
+        phase();
+    }
+    if (Application::isStopping())
+        EndPlay();
+}
+
+// As at the end of a run, but the engine goes on for whatever `onStopped` shows.
+void Engine::EndPlay() {
+    NotifyQuit();
+    TaskState::CancelAll();
+    Scene::Get().DestroyAll();
+    TaskState::CancelAll();
     TaskState::ReportUnobservedFailures();
+    Application::MarkStopCarriedOut();
+    const ContentError error = *Application::stoppedBy();
+    Guarded(typeid(Engine), "onStopped", [&] { Application::onStopped()(error); });
 }
 
 void Engine::NotifyFocus(bool hasFocus) {

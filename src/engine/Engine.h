@@ -12,7 +12,8 @@ public:
     Engine(const Engine&) = delete;
     ~Engine();
 
-    // Runs one frame of 1/60 s.
+    // Runs one frame of 1/60 s. Once the game stops (Application::Stop), the frame goes no further, the game ends and
+    // later frames run only what `onStopped` has built.
     void Step();
 
     void NotifyFocus(bool hasFocus);
@@ -21,6 +22,8 @@ public:
     void NotifyQuit();
 
 private:
+    void EndPlay();
+
     bool _hasQuit = false;
 };
 

@@ -232,17 +232,41 @@ TEST_F(ContentCheckTest, AKeyThatAKindReadsOfItsSkillMustHaveItsRow) {
                                                     testing::HasSubstr("SwordC Active 0 key push_back_force"))));
 }
 
-TEST_F(ContentCheckTest, ATableCellThatTheReaderWouldTakeAsZeroIsReported) {
-    Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,\n3,1,Gems,x\n");
+TEST_F(ContentCheckTest, ATableCellOrRowThatTheGameWouldRefuseIsReported) {
+    Content::Put(PlantedTable, "id,rate,kind,name,colour\n1,0.5,Gem,first,red\n2,half,Coin,,\n3,1,Gems,x,\n4,1,Gem\n");
     std::string troops = Content::Read("config/Troops.json");
     troops.replace(troops.find("troops/soldier_stat"), std::string("troops/soldier_stat").size(), "troops/Gone");
     Content::Put("config/Troops.json", troops);
     EXPECT_THAT(Problems(),
-                testing::UnorderedElementsAre("tables/test/Planted.csv:1: unknown column \"colour\"",
-                                              "tables/test/Planted.csv:3: rate: \"half\" is no number",
-                                              testing::StartsWith("tables/test/Planted.csv:4: kind: "),
-                                              testing::MatchesRegex("config/Troops.json:[0-9]+: _troopStatTA: no table "
-                                                                    "tables/troops/Gone.csv")));
+                testing::UnorderedElementsAre(
+                    "tables/test/Planted.csv:1: unknown column \"colour\"",
+                    "tables/test/Planted.csv:3: column \"rate\": \"half\" is not a number",
+                    testing::StartsWith("tables/test/Planted.csv:4: column \"kind\": "),
+                    "tables/test/Planted.csv:5: column \"name\": the row ends before this column",
+                    testing::MatchesRegex("config/Troops.json:[0-9]+: _troopStatTA: no table tables/troops/Gone.csv"),
+                    // The game's own start reads no further.
+                    testing::StartsWith("tables/troops/Gone.csv: ")));
+}
+
+TEST_F(ContentCheckTest, EveryUiTemplateBuildsAsTheGameBuildsItsWindowsAndItsTermsHaveText) {
+    const std::pair<std::string, std::string> planted[] = {
+        {"<txet/>", "ui/test/0.xml:3: unknown element <txet>"},
+        {"<text stlye='body'/>", "ui/test/1.xml:3: <text> has no attribute stlye"},
+        {"<image sprite='kit/no_such_sprite'/>",
+         "ui/test/2.xml:3: sprite=\"kit/no_such_sprite\" is not a valid Sprite"},
+        {"<column>\n<text/>", "ui/test/3.xml:3: <column> is never closed"},
+        {"<popover/>", "ui/test/4.xml:3: unknown element <popover>"},
+        {"<text style='bodyy'/>", "ui/test/5.xml:3: unknown style bodyy"},
+        {"<use src='ui/NoSuchPart'/>", "ui/test/6.xml:3: unknown template ui/NoSuchPart"},
+        {"<text term='ui/removed_term'/>", "ui/test/7.xml:3: no text for the term ui/removed_term"},
+    };
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < std::size(planted); ++i) {
+        Content::Put("ui/test/" + std::to_string(i) + ".xml",
+                     "<!-- planted -->\n<rect>\n" + planted[i].first + "\n</rect>");
+        expected.push_back(planted[i].second);
+    }
+    EXPECT_THAT(Problems({"ui templates"}), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(ContentCheckTest, ABundleTriggerMustHaveTheFormOfItsKind) {

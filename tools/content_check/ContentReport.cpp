@@ -11,7 +11,9 @@ std::string ContentProblem::ToString() const {
 }
 
 void ContentReport::Add(std::string file, int line, std::string problem) {
-    _problems.push_back({std::move(file), line, std::move(problem)});
+    ContentProblem added{std::move(file), line, std::move(problem)};
+    if (std::ranges::none_of(_problems, [&](const ContentProblem& each) { return each == added; }))
+        _problems.push_back(std::move(added));
 }
 
 void ContentReport::AddAt(const std::string& file, std::string_view needle, std::string problem) {

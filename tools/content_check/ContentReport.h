@@ -13,10 +13,12 @@ struct ContentProblem {
     std::string problem;
 
     std::string ToString() const;
+    bool operator==(const ContentProblem&) const = default;
 };
 
 class ContentReport {
 public:
+    // A problem that several rules find is kept once.
     void Add(std::string file, int line, std::string problem);
     // Where the text `needle` first stands in the file, else 0.
     void AddAt(const std::string& file, std::string_view needle, std::string problem);

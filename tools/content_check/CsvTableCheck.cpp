@@ -37,7 +37,7 @@ const std::vector<CsvTableCheck>& CsvTableCheck::All() {
 }
 
 void detail::ReportCsvTable(const std::string& path, const std::vector<CsvProperty>& properties,
-                            const std::vector<std::string (*)(std::string_view)>& checks, ContentReport& report) {
+                            ContentReport& report) {
     const NumberedSheet sheet = SplitCsv(Content::Read(path), Delimiter::Auto);
     if (sheet.rows.empty()) {
         report.Add(path, 0, "has no header");
@@ -51,15 +51,8 @@ void detail::ReportCsvTable(const std::string& path, const std::vector<CsvProper
         }
     }
     for (size_t row = 1; row < sheet.rows.size(); ++row) {
-        const std::vector<std::string>& cells = sheet.rows[row];
-        for (size_t column = 0; column < cells.size() && column < binding.size(); ++column) {
-            if (binding[column] < 0) {
-                continue;
-            }
-            const std::string problem = checks[binding[column]](cells[column]);
-            if (!problem.empty()) {
-                report.Add(path, sheet.lines[row], properties[binding[column]].column + ": " + problem);
-            }
+        for (const CsvRowFault& fault : CsvRowFaults(properties, binding, header, sheet.rows[row])) {
+            report.Add(path, sheet.lines[row], fault.ToString());
         }
     }
 }

@@ -1,5 +1,5 @@
 // The driver's look at what the player reads: texts that spill out of their boxes, term keys shown as they are, and
-// terms that have no text.
+// terms that have no text, on shown and hidden labels alike.
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
 #include "engine/core/Shared.h"
@@ -52,15 +52,14 @@ void Check(Driver&, const DriveArguments& arguments, Json& answer) {
     std::vector<Json> overflows;
     std::vector<Json> rawKeys;
     std::vector<Json> missingTerms;
+    // Wherever a text was to show a term that has none, shown or hidden, and though code has set other text since.
+    for (const auto& [term, where] : Shared<Localization>().missingTerms())
+        missingTerms.push_back(Json::MakeObject({{"path", where}, {"term", term}}));
     for (Node* scene : Scene::all())
         for (const Label* label : scene->GetComponentsInChildren<Label>()) {
-            if (!label->isActiveAndEnabled())
+            if (!label->isActiveAndEnabled() || label->text().empty())
                 continue;
             const std::string path = label->node().path();
-            if (!label->term().empty() && label->text().empty())
-                missingTerms.push_back(Json::MakeObject({{"path", path}, {"term", label->term()}}));
-            if (label->text().empty())
-                continue;
             if (const std::optional<std::string> key = RawKeyIn(label->text()))
                 rawKeys.push_back(Json::MakeObject({{"path", path}, {"text", label->text()}, {"key", *key}}));
             const Vec2 box = label->rectTransform().size();

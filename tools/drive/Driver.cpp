@@ -58,10 +58,16 @@ std::optional<Json> Driver::Run(std::string_view line) {
         const DriveCommand* command = FindDriveCommand(name);
         if (!command)
             throw DriveError("unknown command '" + std::string(name) + "'; 'help' lists them");
-        command->run(*this, Split(line.substr(space)), answer);
+        if (!Application::stoppedBy())
+            command->run(*this, Split(line.substr(space)), answer);
     } catch (const std::exception& error) {
         answer = Json::MakeObject({{"ok", false}, {"command", std::string(line)}, {"error", error.what()}});
     }
+    // The game stopped before this command or while it ran: what broke is the answer, and the end of the script.
+    if (const ContentError* stop = Application::stoppedBy())
+        answer = Json::MakeObject({{"ok", false},
+                                   {"command", std::string(line)},
+                                   {"error", std::string("the game stopped: ") + stop->what()}});
     return answer;
 }
 
@@ -82,7 +88,7 @@ int Driver::Play(std::istream& script, std::ostream& answers) {
 }
 
 void Driver::StepFrames(int frames) {
-    for (int frame = 0; frame < frames && !Application::isQuitRequested(); ++frame) {
+    for (int frame = 0; frame < frames && !Application::isQuitRequested() && !Application::stoppedBy(); ++frame) {
         if (s_isQuitRequested)
             Application::Quit();
         else if (!_frameWatcher)
@@ -101,12 +107,12 @@ void Driver::StepSeconds(double seconds) {
 
 bool Driver::StepUntil(double seconds, const std::function<bool()>& done) {
     const int frames = static_cast<int>(std::lround(seconds * Time::StepsPerSecond));
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; frame < frames && !Application::stoppedBy(); ++frame) {
         if (done())
             return true;
         StepFrames(1);
     }
-    return done();
+    return !Application::stoppedBy() && done();
 }
 
 Vec2 Driver::ScreenPoint(double x, double y) const {

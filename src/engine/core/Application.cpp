@@ -1,7 +1,10 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+
+#include <optional>
 
 namespace ostrabay {
 
@@ -11,8 +14,11 @@ struct Process {
     HostSettings host;
     double skippedTime = 0;
     bool isQuitRequested = false;
+    std::optional<ContentError> stoppedBy;
+    bool isStopCarriedOut = false;
     Signal<bool> onFocus, onPause;
     Signal<> onQuit;
+    Signal<const ContentError&> onStopped;
 };
 
 Process& process() {
@@ -59,6 +65,31 @@ void Quit() {
 
 bool isQuitRequested() {
     return process().isQuitRequested;
+}
+
+void Stop(const ContentError& error) {
+    if (process().stoppedBy) {
+        Log::Error("Application | the game has already stopped; this too is broken: {0}", error.what());
+        return;
+    }
+    Log::Error("Application | the game stops: {0}", error.what());
+    process().stoppedBy = error;
+}
+
+const ContentError* stoppedBy() {
+    return process().stoppedBy ? &*process().stoppedBy : nullptr;
+}
+
+bool isStopping() {
+    return process().stoppedBy && !process().isStopCarriedOut;
+}
+
+void MarkStopCarriedOut() {
+    process().isStopCarriedOut = true;
+}
+
+Signal<const ContentError&>& onStopped() {
+    return process().onStopped;
 }
 
 Signal<bool>& onFocus() {

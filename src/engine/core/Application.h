@@ -1,6 +1,7 @@
 // What the host tells the game about the process it runs in.
 #pragma once
 
+#include "engine/core/Error.h"
 #include "engine/core/Signal.h"
 
 #include <cstdint>
@@ -39,6 +40,19 @@ void SkipTime(double seconds);
 // Asks the host to end the run after this frame.
 void Quit();
 bool isQuitRequested();
+
+// Ends the play because the game's content is broken: the frame stops at the end of the step that is running, the game
+// ends in order (as on quit, then every scene goes) and `onStopped` is told, so that the host can show what broke.
+// Only the first stop counts; a later one is logged.
+void Stop(const ContentError& error);
+// What stopped the play, or null.
+const ContentError* stoppedBy();
+// Between the stop and the end of the game that it brings: nothing more of the game may run.
+bool isStopping();
+// For the engine, once the game has ended after a stop.
+void MarkStopCarriedOut();
+// Told once, after the game has ended, with what stopped it.
+Signal<const ContentError&>& onStopped();
 
 // For plain objects. `onQuit` comes after the components have had their turn, so a listener sees their last changes.
 Signal<bool>& onFocus();

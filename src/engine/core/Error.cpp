@@ -1,5 +1,6 @@
 #include "engine/core/Error.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
@@ -27,6 +28,9 @@ std::string TypeName(const std::type_info& type) {
 void LogException(const std::exception_ptr& error, std::string_view place) {
     try {
         std::rethrow_exception(error);
+    } catch (const ContentError& exception) {
+        Log::Error("{0} | {1}", place, exception.what());
+        Application::Stop(exception);
     } catch (const std::exception& exception) {
         Log::Error("{0} | {1}", place, exception.what());
     } catch (...) {

@@ -30,6 +30,7 @@ public:
 // The type's name as it is written in code, without the namespace.
 std::string TypeName(const std::type_info& type);
 
+// A ContentError also stops the game (Application::Stop): what follows a broken file cannot be trusted.
 void LogException(const std::exception_ptr& error, std::string_view place);
 
 // Runs `call`; an exception is logged as coming from `action` of `type` and goes no further.

@@ -65,6 +65,8 @@ struct Scope {
     // The children given by the user of the part, each taken by the `<children>` that it is meant for.
     std::vector<std::pair<std::string, Blueprint>> given;
     int depth = 0;
+    // Without the kits, every element is a plain one, and a broken kit file cannot stop the build.
+    bool usesKits = true;
     int serial = ++s_scopeCount;
 
     Place PlaceOf(const Markup& markup) const { return {markup.file, markup.line, serial}; }
@@ -218,7 +220,8 @@ Blueprint ExpandPart(const Markup& definition, const Markup& use, std::vector<Se
     if (hasParameters && definition.children.size() != 1)
         definition.Fail("a part has exactly one root");
 
-    Scope scope{.part = use.tag, .given = ExpandChildren(use, outer), .depth = outer.depth + 1};
+    Scope scope{
+        .part = use.tag, .given = ExpandChildren(use, outer), .depth = outer.depth + 1, .usesKits = outer.usesKits};
     if (hasParameters) {
         if (!definition.Find("style"))
             ApplyStyles(use.tag, settings);
@@ -258,7 +261,8 @@ Blueprint ExpandNode(const Markup& markup, Scope& scope) {
         Take(settings, handled);
 
     // Inside a part that is named after an element, the name means the element.
-    const auto& parts = Shared<Kit>().parts;
+    static const std::map<std::string, Markup> noParts;
+    const auto& parts = scope.usesKits ? Shared<Kit>().parts : noParts;
     const auto part = markup.tag == scope.part ? parts.end() : parts.find(markup.tag);
     Blueprint node = markup.tag == "use"   ? ExpandUse(markup, settings, scope)
                      : part != parts.end() ? ExpandPart(part->second, markup, settings, scope)
@@ -281,8 +285,8 @@ Blueprint Blueprint::Load(const std::string& key) {
     return Expand(Markup::Load(key + ".xml"));
 }
 
-Blueprint Blueprint::Expand(const Markup& root) {
-    Scope scope;
+Blueprint Blueprint::Expand(const Markup& root, bool usesKits) {
+    Scope scope{.usesKits = usesKits};
     std::vector<Setting> settings;
     return ExpandPart(root, Markup{.tag = "use", .file = root.file, .line = root.line}, settings, scope);
 }

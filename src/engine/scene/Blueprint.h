@@ -34,7 +34,8 @@ struct Blueprint {
 
     // Throws `ContentError`.
     static Blueprint Load(const std::string& key);
-    static Blueprint Expand(const Markup& root);
+    // Without the kits, no part or style is known.
+    static Blueprint Expand(const Markup& root, bool usesKits = true);
 
     std::string tag;
     Place place;

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 
@@ -74,8 +75,9 @@ void Scene::DestroyLater(Component& component) {
     _doomedComponents.push_back(&component);
 }
 
+// A hook that stops the game (Application::Stop) is the last of its frame: what runs after it may rely on what broke.
 void Scene::RunStarts() {
-    for (size_t i = 0; i < _starting.size(); ++i) {
+    for (size_t i = 0; i < _starting.size() && !Application::isStopping(); ++i) {
         Component* component = _starting[i];
         if (component && component->_isRunning && !std::exchange(component->_isStarted, true))
             Guarded(typeid(*component), "OnStart", [&] { component->OnStart(); });
@@ -90,14 +92,14 @@ void Scene::RunUpdates() {
             component->_isScheduled = component->_isRunning && (component->_wantsUpdate || component->_wantsLateUpdate);
         return !component || !component->_isScheduled;
     });
-    for (size_t i = 0, count = _updating.size(); i < count; ++i)
+    for (size_t i = 0, count = _updating.size(); i < count && !Application::isStopping(); ++i)
         if (Component* component = _updating[i]; component->_isRunning && component->_wantsUpdate)
             Guarded(typeid(*component), "OnUpdate", [&] { component->OnUpdate(); });
 }
 
 void Scene::RunLateUpdates() {
     RunStarts();
-    for (size_t i = 0, count = _updating.size(); i < count; ++i)
+    for (size_t i = 0, count = _updating.size(); i < count && !Application::isStopping(); ++i)
         if (Component* component = _updating[i];
             component->_isRunning && component->_isStarted && component->_wantsLateUpdate)
             Guarded(typeid(*component), "OnLateUpdate", [&] { component->OnLateUpdate(); });

@@ -334,8 +334,8 @@ Node& Instantiate(const TemplateKey& key, Node* parent, StartAs start) {
     return Builder().Build(*plan, key.key.substr(key.key.rfind('/') + 1), parent, start);
 }
 
-Node& InstantiateMarkup(const Markup& root, Node* parent, StartAs start) {
-    return Builder().Build(Blueprint::Expand(root), root.tag, parent, start);
+Node& InstantiateMarkup(const Markup& root, Node* parent, StartAs start, Kits kits) {
+    return Builder().Build(Blueprint::Expand(root, kits == Kits::Used), root.tag, parent, start);
 }
 
 void ReleaseTemplate(const TemplateKey& key) {

@@ -38,8 +38,13 @@ T& Instantiate(const TemplateKey& key, Node* parent = nullptr, StartAs start = S
     return Instantiate(key, parent, start).RequireComponent<T>();
 }
 
+// Whether markup may use the parts and styles of the kits, or only plain elements: for a screen that must build even
+// when a kit file is broken.
+enum class Kits { Used, Ignored };
+
 // The same from markup that code has made or parsed.
-Node& InstantiateMarkup(const Markup& root, Node* parent = nullptr, StartAs start = StartAs::Authored);
+Node& InstantiateMarkup(const Markup& root, Node* parent = nullptr, StartAs start = StartAs::Authored,
+                        Kits kits = Kits::Used);
 
 // Drops a template from the cache.
 void ReleaseTemplate(const TemplateKey& key);

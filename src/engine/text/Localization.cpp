@@ -99,4 +99,10 @@ std::vector<std::string> Localization::CompleteLanguages() {
     return names;
 }
 
+void Localization::NoteMissing(std::string term, std::string where) {
+    MissingTerm missing{std::move(term), std::move(where)};
+    if (std::ranges::find(_missing, missing) == _missing.end())
+        _missing.push_back(std::move(missing));
+}
+
 } // namespace ostrabay

@@ -39,9 +39,20 @@ public:
     // Those languages, in the order of the language setting.
     std::vector<std::string> CompleteLanguages();
 
+    // A term that something was to show and that has no text: kept for the run, in the order noted, each place once,
+    // so that a look at the screen finds it after code has put other text in its place.
+    struct MissingTerm {
+        std::string term;
+        std::string where;
+        bool operator==(const MissingTerm&) const = default;
+    };
+    void NoteMissing(std::string term, std::string where);
+    const std::vector<MissingTerm>& missingTerms() const { return _missing; }
+
 private:
     std::string _current = "English";
     std::map<std::string, Terms, std::less<>> _terms;
+    std::vector<MissingTerm> _missing;
 };
 
 } // namespace ostrabay

@@ -97,8 +97,10 @@ void Label::Refresh() {
     std::string shown = _text;
     if (!_term.empty()) {
         shown = Shared<Localization>().Translate(_term);
-        if (shown.empty())
+        if (shown.empty()) {
             Log::Warning("Label | no text for the term {0} in {1}", _term, node().path());
+            Shared<Localization>().NoteMissing(_term, node().path());
+        }
     }
     if (shown == _shown)
         return;

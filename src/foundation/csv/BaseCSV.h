@@ -14,11 +14,11 @@ struct BaseRowCSV {};
 
 namespace CsvParser {
 
-// The rows of a table's text, with a header, the delimiter guessed from it.
+// The rows of a table's text, with a header, the delimiter guessed from it, read strictly.
 template <class T, class Each>
 void NVParseClassFromCsv(const TextAsset& asset, Each&& each) {
     Log::Info("CsvParser | ParseClassFromCsv, file name: " + asset.name() + ".csv");
-    ParseRows<T>(asset.text(), true, Delimiter::Auto, asset.path(), std::forward<Each>(each));
+    ParseRows<T>(asset.text(), true, Delimiter::Auto, asset.path(), std::forward<Each>(each), CsvCheck::Strict);
 }
 
 } // namespace CsvParser
@@ -28,8 +28,9 @@ class BaseCSV {
 public:
     virtual ~BaseCSV() = default;
 
-    // Replaces the rows by those of `asset` and then builds the indexes. A bad cell throws ContentError; the rows read
-    // before it stay, and the indexes are not rebuilt.
+    // Replaces the rows by those of `asset` and then builds the indexes. A cell that is not of its column's type, or a
+    // row of another length than the header, throws ContentError; the rows read before it stay, and the indexes are
+    // not rebuilt.
     void ApplyCSV(const TextAsset& asset) {
         _rows.clear();
         CsvParser::NVParseClassFromCsv<TRowCSV>(asset, [this](TRowCSV&& row) { _rows.push_back(std::move(row)); });

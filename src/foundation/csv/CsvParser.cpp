@@ -289,8 +289,27 @@ std::vector<int> BindCsvColumns(const std::vector<CsvProperty>& properties, cons
     return binding;
 }
 
+std::string CsvRowFault::ToString() const {
+    return column.empty() ? problem : Format("column \"{0}\": {1}", column, problem);
+}
+
 void ThrowCsvCell(const std::string& file, int line, const std::string& column, const std::string& problem) {
-    throw ContentError(file, line, Format("column \"{0}\": {1}", column, problem));
+    throw ContentError(file, line, CsvRowFault{column, problem}.ToString());
+}
+
+std::vector<CsvRowFault> CsvRowFaults(const std::vector<CsvProperty>& properties, const std::vector<int>& binding,
+                                      const std::vector<std::string>& header, const std::vector<std::string>& cells) {
+    std::vector<CsvRowFault> faults;
+    for (size_t j = 0; j < cells.size() && j < binding.size(); ++j)
+        if (binding[j] >= 0)
+            if (std::string problem = properties[binding[j]].problem(cells[j]); !problem.empty())
+                faults.push_back({properties[binding[j]].column, std::move(problem)});
+    // A comma too few or too many moves every later cell into the wrong column.
+    if (cells.size() < header.size())
+        faults.push_back({header[cells.size()], "the row ends before this column"});
+    else if (cells.size() > header.size())
+        faults.push_back({{}, Format("the row has {0} cells where the header has {1}", cells.size(), header.size())});
+    return faults;
 }
 
 } // namespace detail

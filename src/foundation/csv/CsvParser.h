@@ -37,6 +37,11 @@ struct CsvColumn {
 // Throws std::invalid_argument for a negative index.
 CsvColumn CsvColumnIndex(std::string_view field, int index);
 
+// How the typed parse takes a cell that does not read as its field's type, and a row whose length is not the header's.
+// `Lenient` gives such a field zero and leaves a short row's missing fields as they are; `Strict` throws ContentError
+// for either. The game's tables are read strictly, so that a slip in one is an error rather than a quiet zero.
+enum class CsvCheck { Lenient, Strict };
+
 namespace CsvParser {
 
 // Drops rows whose cells are all blank. With a header, a sheet of the header alone becomes empty, and `removeHeader`
@@ -51,9 +56,11 @@ template <class F>
 F ConvertValue(std::string_view cell);
 
 // Calls `each` with every data row in order. Throws ContentError, naming `file`, its line and the column, for a cell
-// that ConvertValue refuses; the rows before it have been handed out.
+// that ConvertValue refuses, and under `Strict` for the faults that CsvRowFaults finds; the rows before it have been
+// handed out.
 template <class T, class Each>
-void ParseRows(std::string_view data, bool hasHeader, Delimiter delimiter, const std::string& file, Each&& each);
+void ParseRows(std::string_view data, bool hasHeader, Delimiter delimiter, const std::string& file, Each&& each,
+               CsvCheck check = CsvCheck::Lenient);
 
 template <class T>
 std::vector<T> ParseFromString(std::string_view data, bool hasHeader, Delimiter delimiter) {
@@ -90,6 +97,17 @@ struct CsvProperty {
     int index = -1;
     std::ptrdiff_t offset = 0;
     void (*set)(void* field, std::string_view cell) = nullptr;
+    // Empty when the cell reads as the field's type, or is blank.
+    std::string (*problem)(std::string_view cell) = nullptr;
+};
+
+// One thing wrong with a data row; `column` is the header text, or empty for the row as a whole.
+struct CsvRowFault {
+    std::string column;
+    std::string problem;
+
+    // "column \"ATK\": ...", as errors name it.
+    std::string ToString() const;
 };
 
 // Gives each property its column and checks that no two share one. Throws std::logic_error.
@@ -99,6 +117,10 @@ void NameCsvProperties(std::vector<CsvProperty>& properties, std::string_view fi
 std::vector<int> BindCsvColumns(const std::vector<CsvProperty>& properties, const std::vector<std::string>* header);
 [[noreturn]] void ThrowCsvCell(const std::string& file, int line, const std::string& column,
                                const std::string& problem);
+// Under the strict rule: every bound cell that is neither blank nor of its field's type, and a row with fewer or more
+// cells than the header. The game's tables and the content check both go by it.
+std::vector<CsvRowFault> CsvRowFaults(const std::vector<CsvProperty>& properties, const std::vector<int>& binding,
+                                      const std::vector<std::string>& header, const std::vector<std::string>& cells);
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -108,6 +130,37 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <class F>
 void SetCsvField(void* field, std::string_view cell) {
     *static_cast<F*>(field) = CsvParser::ConvertValue<F>(cell);
+}
+
+template <class F>
+std::string CsvCellProblem(std::string_view cell) {
+    using Value = typename std::conditional_t<IsOptional<F>::value, F, std::optional<F>>::value_type;
+    const bool isBlank = cell.find_first_not_of(" \t\r") == std::string_view::npos;
+    if constexpr (std::is_same_v<Value, std::string>) {
+        return {};
+    } else if constexpr (DescribedEnum<Value>) {
+        try {
+            ParseCsvEnum(cell, EnumTableOf<Value>(), TypeName(typeid(Value)));
+            return {};
+        } catch (const std::invalid_argument& error) {
+            return error.what();
+        }
+    } else {
+        bool isRead = false;
+        if constexpr (std::is_same_v<Value, bool>)
+            isRead = ParseCsvBool(cell).has_value();
+        else if constexpr (std::is_same_v<Value, int>)
+            isRead = ParseCsvInt(cell).has_value();
+        else if constexpr (std::is_same_v<Value, CsvDateTime>)
+            isRead = ParseCsvDateTime(cell).has_value();
+        else
+            isRead = ParseCsvFloat(cell).has_value();
+        const std::string_view kind = std::is_same_v<Value, bool>          ? "true or false"
+                                      : std::is_same_v<Value, CsvDateTime> ? "a date"
+                                      : std::is_same_v<Value, int>         ? "a whole number"
+                                                                           : "a number";
+        return isBlank || isRead ? std::string() : "\"" + std::string(cell) + "\" is not " + std::string(kind);
+    }
 }
 
 template <class T>
@@ -120,7 +173,8 @@ std::vector<CsvProperty> CsvPropertiesOf() {
         (properties.push_back({{},
                                -1,
                                reinterpret_cast<const char*>(&fields) - reinterpret_cast<const char*>(&sample),
-                               &SetCsvField<std::remove_cvref_t<decltype(fields)>>}),
+                               &SetCsvField<std::remove_cvref_t<decltype(fields)>>,
+                               &CsvCellProblem<std::remove_cvref_t<decltype(fields)>>}),
          ...);
     };
     Describer::Visit(sample, visit);
@@ -163,7 +217,7 @@ F CsvParser::ConvertValue(std::string_view cell) {
 
 template <class T, class Each>
 void CsvParser::ParseRows(std::string_view data, bool hasHeader, Delimiter delimiter, const std::string& file,
-                          Each&& each) {
+                          Each&& each, CsvCheck check) {
     const detail::NumberedSheet sheet = detail::SplitCsv(data, delimiter);
     if (hasHeader && sheet.rows.size() < 2)
         return;
@@ -171,6 +225,11 @@ void CsvParser::ParseRows(std::string_view data, bool hasHeader, Delimiter delim
     const std::vector<int> binding = detail::BindCsvColumns(properties, hasHeader ? &sheet.rows[0] : nullptr);
     for (size_t r = hasHeader ? 1 : 0; r < sheet.rows.size(); ++r) {
         const std::vector<std::string>& cells = sheet.rows[r];
+        if (check == CsvCheck::Strict && hasHeader)
+            if (const std::vector<detail::CsvRowFault> faults =
+                    detail::CsvRowFaults(properties, binding, sheet.rows[0], cells);
+                !faults.empty())
+                detail::ThrowCsvCell(file, sheet.lines[r], faults.front().column, faults.front().problem);
         T row{};
         for (size_t j = 0; j < cells.size() && j < binding.size(); ++j) {
             if (binding[j] < 0)

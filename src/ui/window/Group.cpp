@@ -1,5 +1,6 @@
 #include "ui/window/Group.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -33,7 +34,10 @@ Task<> Group::Activate() {
                     Log::Error("Windows setup fail. {0} dont have Window component!", key.key);
                 }
             } catch (const ContentError& error) {
+                // A window that cannot be built leaves nothing to wait for: the game says what broke instead.
                 Log::Error("Windows setup fail. {0}: {1}", key.key, error.what());
+                Application::Stop(error);
+                co_return;
             }
         }
         if (index + 1 < _windowIDs.size() && Time::realtime() > _lastTimeYield + SmoothPeriod) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -137,6 +138,38 @@ TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
     EXPECT_THAT(TakeTrace(), HasSubstr("next.update"));
 }
 
+TEST_F(SceneTest, ABrokenFileStopsTheFrameAndEndsTheGameInOrderOnce) {
+    struct Broken : Component {
+        void OnUpdate() override { throw ContentError("config/Common.json", 5, "expected ']'"); }
+    };
+    struct Late : Probe {
+        void OnLateUpdate() override { Note("late"); }
+    };
+    std::vector<std::string> told;
+    Application::onStopped().Add(Callback<const ContentError&>::Unowned([&](const ContentError& error) {
+        told.push_back(error.what());
+        Node::Create("shown").AddComponent<Late>();
+    }));
+    Node::Create("broken").AddComponent<Broken>();
+    Node::Create("game").AddComponent<Late>();
+    TakeTrace();
+    Step();
+    // The frame goes no further than the phase that broke; the game quits and goes as at the end of a run, and then
+    // the listener builds what later frames run.
+    EXPECT_EQ(TakeTrace(), "game.start game.quit game.disable game.destroy shown.create shown.enable ");
+    EXPECT_THAT(told, ElementsAre("config/Common.json:5: expected ']'"));
+    ASSERT_NE(Application::stoppedBy(), nullptr);
+    EXPECT_EQ(Application::stoppedBy()->line, 5);
+    Step();
+    EXPECT_EQ(TakeTrace(), "shown.start shown.update shown.late ");
+    Application::Stop(ContentError("ui/Other.xml", 1, "also broken"));
+    Step();
+    EXPECT_THAT(told, testing::SizeIs(1));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Broken::OnUpdate | config/Common.json:5"),
+                                              HasSubstr("the game stops: config/Common.json:5"),
+                                              HasSubstr("already stopped; this too is broken: ui/Other.xml:1")));
+}
+
 TEST_F(SceneTest, UnloadingASceneSparesWhatWasMovedToThePersistentOne) {
     Node& scene = Scene::Create("Home");
     Scene::SetActive(scene);
@@ -194,6 +227,10 @@ TEST_F(SceneTest, ABrokenTemplateNamesItsPlaceAndLeavesNothing) {
         {"<cell guest='nobody'/>", "test.xml:2: unknown template nobody"},
         {"<use src='loop'/>", "loop.xml:1: <use> contains itself"},
         {"<lamp", "test.xml:2: "},
+        // An element left open is reported where it opens, not where the parser gave up.
+        {"<lamp>\n<lamp/>", "test.xml:2: <lamp> is never closed"},
+        {"<!-- an old <lamp> -->\n<lamp power='>'>\n", "test.xml:3: <lamp> is never closed"},
+        {"<lamp/></lampe>", "test.xml:2: </lampe> does not close <node> of line 1"},
     };
     for (const auto& [xml, message] : cases)
         EXPECT_THAT([&] { Build("<node>\n" + xml + "</node>"); },

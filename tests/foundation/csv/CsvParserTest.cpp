@@ -226,5 +226,34 @@ TEST(BaseCSV, AFailureKeepsTheRowsReadBeforeItAndSkipsTheHook) {
     EXPECT_THROW(table.ApplyCSV(TextAsset("test/missing")), ContentError);
 }
 
+// The reader above gives a quiet zero for a cell that is no number, as its callers ask; the game's tables may not: a
+// slip in a balance table is an error naming the file, the line and the column.
+TEST(BaseCSV, ATableRefusesACellOfTheWrongKindAndARowOfAnotherLength) {
+    LogCapture log;
+    const std::pair<std::string, std::string> cases[] = {
+        {"Name,ATK,Level\nknight,12,1\narcher,12x,2\n", "tables/test/t.csv:3: column \"ATK\": \"12x\" is not a number"},
+        {"Name,Level\nknight,1.5\n", "tables/test/t.csv:2: column \"Level\": \"1.5\" is not a whole number"},
+        {"Name,Boss\nknight,yes\n", "tables/test/t.csv:2: column \"Boss\": \"yes\" is not true or false"},
+        {"Name,Weapon\nknight,Axe\n", "tables/test/t.csv:2: column \"Weapon\": "},
+        {"Name,ATK,HP\nknight,12,40\narcher,12\n",
+         "tables/test/t.csv:3: column \"HP\": the row ends before this column"},
+        {"Name,ATK,HP\nknight,1,2,40\n", "tables/test/t.csv:2: the row has 4 cells where the header has 3"},
+    };
+    for (const auto& [text, message] : cases) {
+        Content::Put("tables/test/t.csv", text);
+        CountingTable table;
+        EXPECT_THAT([&] { table.ApplyCSV(TextAsset("test/t")); },
+                    testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
+    }
+    // Blank cells, a blank optional and extra spaces still read, as zero, none and the number.
+    Content::Put("tables/test/t.csv", "Name,ATK,Level,Bonus,Boss\nknight,,  3 ,,\n");
+    CountingTable table;
+    table.ApplyCSV(TextAsset("test/t"));
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_FLOAT_EQ(table.rows()[0].Attack, 0);
+    EXPECT_EQ(table.rows()[0].Level, 3);
+    EXPECT_FALSE(table.rows()[0].Bonus.has_value());
+}
+
 } // namespace
 } // namespace ostrabay

@@ -1,0 +1,58 @@
+// The templates of content/ui: each one builds as the game builds its windows, switched off so that no hook runs, with
+// every element, attribute, sprite, part and binding in it read, and every term that its texts name has a text. A kit
+// that does not parse breaks every one of them.
+
+#include "content_check/ContentRule.h"
+#include "engine/core/Content.h"
+#include "engine/core/Error.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
+
+#include <set>
+
+namespace ostrabay {
+
+namespace {
+
+constexpr std::string_view KitSuffix = ".kit.xml";
+
+// Where the term is written in the template itself, else the file alone: a part of a kit may have set it.
+void CheckTerms(const std::string& file, const Node& root, ContentReport& report) {
+    for (const Label* label : root.GetComponentsInChildren<Label>(true)) {
+        if (!label->term().empty() && !Shared<Localization>().HasTerm(label->term())) {
+            const std::string written = Content::Read(file);
+            const char quote = written.find("\"" + label->term() + "\"") != std::string::npos ? '"' : '\'';
+            report.AddAt(file, quote + label->term() + quote, "no text for the term " + label->term());
+        }
+    }
+}
+
+void CheckUiTemplates(ContentReport& report) {
+    Node& holder = Node::Create("ui templates", nullptr, false);
+    std::set<std::string> reported;
+    for (const std::string& file : Content::List("ui", ".xml")) {
+        if (file.ends_with(KitSuffix))
+            continue;
+        try {
+            CheckTerms(file, Instantiate(file.substr(0, file.size() - 4), &holder, StartAs::Inactive), report);
+        } catch (const ContentError& error) {
+            // A broken kit is the same problem for every template.
+            if (reported.insert(error.what()).second)
+                report.Add(error.file, error.line, error.problem);
+        }
+        holder.DestroyChildren();
+        Scene::FinishPendingDestruction();
+    }
+    holder.Destroy();
+    Scene::FinishPendingDestruction();
+}
+
+} // namespace
+
+REGISTER_CONTENT_RULE("ui templates", CheckUiTemplates);
+
+} // namespace ostrabay
