@@ -248,7 +248,7 @@ TEST_F(ContentCheckTest, ATableCellOrRowThatTheGameWouldRefuseIsReported) {
                     testing::StartsWith("tables/troops/Gone.csv: ")));
 }
 
-TEST_F(ContentCheckTest, EveryUiTemplateBuildsAsTheGameBuildsItsWindowsAndItsTermsHaveText) {
+TEST_F(ContentCheckTest, EveryTemplateBuildsAsTheGameBuildsItAndItsTermsHaveText) {
     const std::pair<std::string, std::string> planted[] = {
         {"<txet/>", "ui/test/0.xml:3: unknown element <txet>"},
         {"<text stlye='body'/>", "ui/test/1.xml:3: <text> has no attribute stlye"},
@@ -266,7 +266,7 @@ TEST_F(ContentCheckTest, EveryUiTemplateBuildsAsTheGameBuildsItsWindowsAndItsTer
                      "<!-- planted -->\n<rect>\n" + planted[i].first + "\n</rect>");
         expected.push_back(planted[i].second);
     }
-    EXPECT_THAT(Problems({"ui templates"}), testing::UnorderedElementsAreArray(expected));
+    EXPECT_THAT(Problems({"templates"}), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(ContentCheckTest, ABundleTriggerMustHaveTheFormOfItsKind) {

@@ -1,5 +1,6 @@
 #include "foundation/audio/AssetLoader.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,9 @@ Task<Ref<Node>> AssetLoader::Load(TemplateKey key) {
         co_return loaded;
     } catch (const ContentError& error) {
         Log::Error("AssetLoader: {0} failed to load: {1}", key.ToText(), error.what());
+        // A template that is there and does not build is a broken file, which stops the game; a missing one is not.
+        if (TemplateExists(key))
+            Application::Stop(error);
         co_return Ref<Node>();
     }
 }

@@ -2,6 +2,7 @@
 #include "foundation/audio/AudioService.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -80,6 +81,17 @@ TEST_F(AssetLoaderTest, AFailedLoadGivesNullAndIsTriedAgain) {
     const Task<Ref<Node>> later = loader.GetAsset("units/Missing");
     Step(2);
     EXPECT_TRUE(later.result());
+    EXPECT_EQ(Application::stoppedBy(), nullptr);
+}
+
+TEST_F(AssetLoaderTest, ATemplateThatIsThereButDoesNotBuildStopsTheGame) {
+    Content::Put("units/Broken.xml", "<node>\n<nod/>\n</node>");
+    const Task<Ref<Node>> broken = loader.GetAsset("units/Broken");
+    Step(2);
+    EXPECT_FALSE(broken.result());
+    ASSERT_NE(Application::stoppedBy(), nullptr);
+    EXPECT_STREQ(Application::stoppedBy()->what(), "units/Broken.xml:2: unknown element <nod>");
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("the game stops: units/Broken.xml:2")));
 }
 
 } // namespace
