@@ -60,6 +60,7 @@ TEST_F(BrokenContentTest, EachMistakeStopsTheGameWithItsPlaceOnScreen) {
          "ui/windows/BuyEnergy.xml:36: </popup> does not close <popover> of line 3"},
         {"ui/Text.kit.xml", "lineSpacing=\"1.1\"/>", "lineSpacing=\"1.1\">",
          "ui/Text.kit.xml:6: <style> is never closed"},
+        {"ui/UISetting.json", "\"ui/windows/BuyEnergy\"", "\"ui/windows/BuyEnergyy\"", "ui/UISetting.json:"},
         {"ui/Splash.xml", "<image anchor=\"fill\"", "<imag anchor=\"fill\"", "ui/Splash.xml:3: unknown element <imag>"},
         {"ui/Game.xml", "PoolManager", "PoolMaster", "ui/Game.xml:4: unknown component PoolMaster"},
         {"tables/troops/soldier_stat.csv", "SwordB,0.3,36.8,", "SwordB,0.3,36.8x,",

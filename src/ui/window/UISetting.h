@@ -19,7 +19,8 @@ struct UISetting {
     // The template of each window that has been built; a listed id without one is left out of its group.
     std::map<WindowID, std::string> windows;
 
-    // Reads the file; a broken one throws ContentError naming it and the line.
+    // Reads the file; a broken one, or one that names a template that does not exist, throws ContentError naming it and
+    // the line.
     static UISetting Load(const std::string& path = File);
 
     // Authoring check: logs "{0} duplicated!" for each entry whose id stands twice or more in its group's list.

@@ -1,3 +1,5 @@
+#include "engine/core/Content.h"
+#include "engine/core/Error.h"
 #include "engine/scene/Template.h"
 
 #include "ui/WindowFixture.h"
@@ -132,6 +134,14 @@ TEST_F(UISettingTest, TheGameSettingGroupsEveryWindowOnceAndKeepsTheSharedOnesIn
     EXPECT_LT(std::ranges::find(battle, WindowID::Input), std::ranges::find(battle, WindowID::Battle));
     for (const auto& [id, key] : setting.windows)
         EXPECT_TRUE(TemplateExists(key)) << key;
+}
+
+TEST_F(UISettingTest, AWindowWhoseTemplateIsMissingIsAnErrorAtItsLine) {
+    Content::Put("ui/test/Setting.json", "{\n  \"groups\": {\"Home\": [\"Shop\"]},\n  \"windows\": {\n"
+                                         "    \"Shop\": \"ui/windows/Shopp\"\n  }\n}");
+    EXPECT_THAT([] { UISetting::Load("ui/test/Setting.json"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StrEq("ui/test/Setting.json:4: the window Shop has no template ui/windows/Shopp")));
 }
 
 TEST_F(UIFrameTest, TheDuplicateCheckReportsEachRepeatedEntry) {

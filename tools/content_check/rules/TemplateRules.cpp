@@ -1,8 +1,9 @@
 // Every template of the content, the windows of content/ui as well as the boats, troops, effects and scenes: each one
 // builds as the game builds it, switched off so that no hook runs, with every element, attribute, sprite, part and
 // binding in it read, and every term that its texts name has a text. A kit that does not parse breaks every one of
-// them. A template whose root is a <part> is built where it is used, with what that use gives it. The models, the clips
-// and the puppets are XML of other kinds, which their own rules read.
+// them. The window list names only templates that exist. A template whose root is a <part> is built where it is used,
+// with what that use gives it. The models, the clips and the puppets are XML of other kinds, which their own rules
+// read.
 
 #include "content_check/ContentRule.h"
 #include "engine/core/Content.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
+#include "ui/window/UISetting.h"
 
 #include <algorithm>
 
@@ -54,6 +56,11 @@ void CheckTemplates(ContentReport& report) {
     }
     holder.Destroy();
     Scene::FinishPendingDestruction();
+    try {
+        UISetting::Load();
+    } catch (const ContentError& error) {
+        report.Add(error.file, error.line, error.problem);
+    }
 }
 
 } // namespace
