@@ -191,6 +191,21 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
                                                      {"docked", crew->boat()->isDocked()}})));
     answer.Set("boats", Json::MakeArray(std::move(boats)));
 
+    // Each raider where it stands, what it does and whether its walk is stuck: a battle that will not end shows here.
+    std::vector<Json> crews;
+    for (Troop* raider : attack.Troops()) {
+        const State* state = raider->brain().currentState();
+        crews.push_back(OnShot(driver, raider->Position(),
+                               Json::MakeObject({{"name", raider->node().name()},
+                                                 {"state", state ? EnumName(state->eState()) : "None"},
+                                                 {"sub", raider->brain().currentSubState()},
+                                                 {"stuck", raider->agentHandler().isStucking()},
+                                                 {"wx", raider->Position().x},
+                                                 {"wy", raider->Position().y},
+                                                 {"wz", raider->Position().z}})));
+    }
+    answer.Set("raiderSpots", Json::MakeArray(std::move(crews)));
+
     std::vector<Json> teams;
     for (DefenseTeam* team : field.defenseSide()->DefenseTeams()) {
         const Defender* commander = team->Commander();

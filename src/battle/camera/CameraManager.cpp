@@ -4,6 +4,7 @@
 #include "battle/island/Island.h"
 #include "data/audio/BattleSoundConfig.h"
 #include "engine/core/Shared.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
 
 #include "engine/scene/Template.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float StartZoomOvershoot = 1.1f;
 constexpr float EndZoomOut = 1.2f;
 constexpr float EndZoomSeconds = 0.25f;
+constexpr float FramingYaw = 315;  // Degrees: the opening angle.
+constexpr float FramingMargin = 2; // Metres of sea kept beside the land's corners.
 
 // Into 0 up to 360, however many turns the change was.
 float Wrap360(float angle) {
@@ -33,16 +36,65 @@ void CameraManager::SetCameras(Camera* mainCamera, Camera* fogCamera) {
 
 void CameraManager::PrepareBattle(const CameraAdjust& adjust) {
     const float alpha = _alphaBase * Math::DegToRad;
-    const float radius = adjust.islandRadius();
     _center = {adjust.center().x, _radiusBase * std::tan(alpha), adjust.center().z};
     _radius = _radiusBase;
-    _horizontalAlpha = 315;
-    _orthoSizeMin = 2 * radius * std::sin(alpha);
-    _orthoSizeMax = 4 * radius * std::sin(alpha);
-    _orthoSize = (_orthoSizeMin + _orthoSizeMax) / 2;
+    _horizontalAlpha = FramingYaw;
+    _islandSize = 3 * adjust.islandRadius() * std::sin(alpha);
+    _landCorners = adjust.landCorners();
+    _orthoSize = 0;
+    FitScreen();
     _onboardPreventCameraUpdate = false;
     RequestUpdateCamera();
     UpdateCamera();
+}
+
+void CameraManager::OnEnable() {
+    Shared<Screen>().onResized.Add(this, [this] {
+        if (_islandSize > 0) {
+            FitScreen();
+            RequestUpdateCamera();
+        }
+    });
+}
+
+void CameraManager::OnDisable() {
+    Shared<Screen>().onResized.RemoveAll(this);
+}
+
+// The start size frames the island by its radius, or, on a screen too narrow for that, by the width that its land
+// takes from the opening angle, with a margin; the zoom limits keep their ratios to it. Zoomed out all the way, the
+// land fits the width from every angle. A change of screen keeps the zoom where it stood between its limits.
+void CameraManager::FitScreen() {
+    float size = _islandSize;
+    const float aspect = _mainCamera ? _mainCamera->aspect() : 1;
+    float widest = 0; // The farthest corner from the middle, on the ground's plane.
+    if (!_landCorners.empty() && aspect > 0) {
+        const Vec3 position = PositionAt(FramingYaw, _radiusBase);
+        const Quat view = Math::LookRotation(LookAtPoint(_radiusBase) - position);
+        const Vec3 right = view * Math::Right, up = view * Math::Up;
+        float halfWidth = 0, halfHeight = 0;
+        for (const Vec3& corner : _landCorners) {
+            const Vec3 offset = corner - LookAtPoint(_radiusBase);
+            halfWidth = std::max(halfWidth, std::abs(glm::dot(offset, right)));
+            halfHeight = std::max(halfHeight, std::abs(glm::dot(offset, up)));
+            widest = std::max(widest, glm::length(Vec2(offset.x, offset.z)));
+        }
+        size = std::max({size, (halfWidth + FramingMargin) / aspect, halfHeight + FramingMargin});
+    }
+    const float oldMin = _orthoSizeMin, oldMax = _orthoSizeMax;
+    _orthoSizeMin = size * 2 / 3;
+    _orthoSizeMax = std::max(size * 4 / 3, aspect > 0 ? (widest + FramingMargin) / aspect : 0);
+    _orthoSize = _orthoSize > 0 && oldMax > oldMin
+                     ? _orthoSizeMin + (_orthoSize - oldMin) / (oldMax - oldMin) * (_orthoSizeMax - _orthoSizeMin)
+                     : size;
+}
+
+Vec3 CameraManager::PositionAt(float yaw, float radius) const {
+    return _center + Math::AngleAxis(yaw, Math::Up) * Vec3(0, 0, -radius);
+}
+
+Vec3 CameraManager::LookAtPoint(float radius) const {
+    return _center + Vec3(0, -radius * std::tan(_alphaBase * Math::DegToRad), 0);
 }
 
 void CameraManager::RequestUpdateCamera() {
@@ -86,11 +138,10 @@ void CameraManager::UpdateCamera() {
     _isUpdateRequested = false;
     if (!_mainCamera)
         return;
-    const float alpha = _alphaBase * Math::DegToRad;
     Node& camera = _mainCamera->node();
-    const Vec3 position = _center + Math::AngleAxis(_horizontalAlpha, Math::Up) * Vec3(0, 0, -_radius);
+    const Vec3 position = PositionAt(_horizontalAlpha, _radius);
     camera.SetPosition(position);
-    camera.SetForward(_center + Vec3(0, -_radius * std::tan(alpha), 0) - position);
+    camera.SetForward(LookAtPoint(_radius) - position);
     _mainCamera->SetOrthographicSize(_orthoSize);
     FogCamFollowMainCam();
 }

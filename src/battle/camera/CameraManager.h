@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+#include <vector>
+
 namespace ostrabay {
 
 struct CameraAdjust;
@@ -38,7 +40,12 @@ public:
     void FogCamFollowMainCam();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
+    void FitScreen();
+    Vec3 PositionAt(float yaw, float radius) const;
+    Vec3 LookAtPoint(float radius) const;
     void UpdateCamera();
     void PullRadiusBack(float oldSize, float newSize);
     Routine EndZoom(bool isWin, float showDelay);
@@ -57,6 +64,8 @@ private:
     float _orthoSizeMin = 0;
     float _orthoSizeMax = 0;
     float _radius = 50;
+    float _islandSize = 0; // The start size that the island's radius asks, before the screen's width is heard.
+    std::vector<Vec3> _landCorners;
     // Requests made since the last update, within a frame or between frames; several give one update.
     bool _isUpdateRequested = false;
     bool _onboardPreventCameraUpdate = false;

@@ -12,13 +12,16 @@
 
 namespace ostrabay {
 
-// What the camera and weather frame: the island's middle and its radius in metres.
+// What the camera and weather frame: the island's middle and its radius in metres, and the top corners of its land
+// tiles, which the camera keeps within the screen's width as well as its height.
 struct CameraAdjust {
     Vec3 _center{0, 20, 0};
     float _islandRadius = 15;
+    std::vector<Vec3> _landCorners;
     Vec3 center() const { return _center; }
     float islandRadius() const { return _islandRadius; }
-    FIELDS(CameraAdjust, _center, _islandRadius)
+    const std::vector<Vec3>& landCorners() const { return _landCorners; }
+    FIELDS(CameraAdjust, _center, _islandRadius, _landCorners)
 };
 
 struct WeatherConfig {

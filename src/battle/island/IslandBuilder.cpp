@@ -342,6 +342,8 @@ struct Builder {
                 const Bounds tileBounds = Bounds::FromCorners(corner, corner + Vec3(Tile, 0, Tile));
                 land = anyLand ? land.Joined(tileBounds) : tileBounds;
                 anyLand = true;
+                for (const Vec3& offset : {Vec3(0), Vec3(Tile, 0, 0), Vec3(0, 0, Tile), Vec3(Tile, 0, Tile)})
+                    layout.cameraAdjust._landCorners.push_back(corner + offset);
                 switch (tile.kind) {
                 case IslandMap::Kind::Ground:
                     AddColumn(corner, corner.y);

@@ -2,6 +2,8 @@
 
 #include "battle/FakeUnit.h"
 #include "battle/island/Island.h"
+#include "engine/core/Shared.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -13,6 +15,7 @@ protected:
     CameraManagerTest() {
         Node& cameraNode = Node::Create("Main Camera");
         Camera& camera = cameraNode.AddComponent<Camera>();
+        camera.SetOrthographic(true);
         manager = &Node::Create("Cameras").AddComponent<CameraManager>();
         manager->SetCameras(&camera, nullptr);
         CameraAdjust adjust;
@@ -88,6 +91,74 @@ TEST_F(CameraManagerTest, MovesOnlyOnRequestedFramesAndNeverUnderTheTutorialLock
     manager->RequestZoomByMouse(3);
     Step();
     EXPECT_EQ(cameraNode().position(), framed);
+}
+
+// An island whose land spans 35 m: a square of 7 by 7 tiles, or a diamond with its points on the axes, as the
+// builder records it.
+CameraAdjust IslandOf(bool isSquare) {
+    CameraAdjust adjust;
+    adjust._center = {10, 20, -5};
+    adjust._islandRadius = 0.75f * std::hypot(17.5f, 17.5f);
+    const Vec2 square[] = {{-17.5f, -17.5f}, {17.5f, -17.5f}, {-17.5f, 17.5f}, {17.5f, 17.5f}};
+    const Vec2 diamond[] = {{-17.5f, 0}, {17.5f, 0}, {0, -17.5f}, {0, 17.5f}};
+    for (const Vec2& corner : isSquare ? square : diamond)
+        adjust._landCorners.push_back({10 + corner.x, 0, -5 + corner.y});
+    return adjust;
+}
+
+// Whether every corner of the land shows on the screen.
+bool ShowsTheLand(const Camera& camera, const CameraAdjust& adjust) {
+    for (const Vec3& corner : adjust.landCorners()) {
+        const Vec3 at = camera.WorldToViewportPoint(corner);
+        if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(CameraManagerTest, FramesTheWholeIslandOnEveryScreenShapeAndByItsRadiusWhereThatFits) {
+    struct Case {
+        bool isSquare;
+        int width, height;
+        bool widened;
+    };
+    const float byRadius = 3 * IslandOf(true).islandRadius() * std::sin(38 * Math::DegToRad);
+    for (const Case& each : {Case{false, 768, 1024, false}, Case{false, 1080, 2400, false}, Case{true, 768, 1024, true},
+                             Case{true, 540, 960, true}, Case{true, 1080, 2400, true}}) {
+        const CameraAdjust island = IslandOf(each.isSquare);
+        Shared<Screen>().FitWindow(each.width, each.height);
+        manager->PrepareBattle(island);
+        const std::string shape =
+            std::to_string(each.width) + "x" + std::to_string(each.height) + (each.isSquare ? " square" : " diamond");
+        EXPECT_TRUE(ShowsTheLand(*manager->MainCamera(), island)) << shape;
+        EXPECT_EQ(manager->OrthoSize() > byRadius + 1e-3f, each.widened) << shape;
+        EXPECT_NEAR(manager->orthoSizeMin(), manager->OrthoSize() * 2 / 3, 1e-3) << shape;
+        if (each.widened) { // no wider than it needs: a corner comes within a tenth of the screen's edge
+            float outermost = 0;
+            for (const Vec3& corner : island.landCorners())
+                outermost = std::max(outermost, std::abs(manager->MainCamera()->WorldToViewportPoint(corner).x - 0.5f));
+            EXPECT_GT(outermost, 0.4f) << shape;
+        }
+    }
+}
+
+TEST_F(CameraManagerTest, ZoomedOutTheTallestScreenShowsTheLandFromEveryAngleAndAResizeRefitsIt) {
+    const CameraAdjust island = IslandOf(true);
+    Shared<Screen>().FitWindow(1080, 2400);
+    manager->PrepareBattle(island);
+    manager->RequestZoomByPinch(1000);
+    for (int yaw = 0; yaw < 360; yaw += 15) {
+        manager->RequestCameraRotateAround(static_cast<float>(yaw) - manager->HorizontalAlpha());
+        Step();
+        EXPECT_TRUE(ShowsTheLand(*manager->MainCamera(), island)) << yaw;
+    }
+
+    manager->PrepareBattle(island);
+    Shared<Screen>().FitWindow(768, 1024);
+    Step();
+    EXPECT_NEAR(manager->OrthoSize(), (manager->orthoSizeMin() + manager->orthoSizeMax()) / 2, 1e-3);
+    EXPECT_NEAR(manager->MainCamera()->orthographicSize(), manager->OrthoSize(), 1e-3);
+    EXPECT_TRUE(ShowsTheLand(*manager->MainCamera(), island));
 }
 
 } // namespace
