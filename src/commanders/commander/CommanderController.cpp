@@ -87,7 +87,7 @@ std::string CommanderController::GetLocalizeLevel() const {
 }
 
 std::string CommanderController::GetLocalizeLevelShort() const {
-    return Format("lv.{0}", GetLevel());
+    return Format(TermHelper::LevelFormat, GetLevel());
 }
 
 std::string CommanderController::GetLocalizeLevelShortColor() const {

@@ -2,6 +2,7 @@
 
 #include "commanders/commander/CommanderController.h"
 #include "commanders/gear/GearItemController.h"
+#include "data/terms/TermHelper.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -18,7 +19,7 @@ void UISlotGear::SetData(const CommanderController& commander, int indexSlot, Ge
     textLevel->node().SetActive(controller != nullptr);
     if (controller)
         textLevel->SetText(
-            Format("<size=25>lv.</size><color=#FFDD00><size=30>{0}</size></color>", controller->GetLevel()));
+            TermHelper::LevelShortColor(controller->GetLevel()));
     goAdd->SetActive(!controller && commander.IsOwned() &&
                      commander.HasGearClassInInventory(static_cast<GearClassID>(indexSlot)));
     goNoti->SetActive(controller && controller->CanActiveButtonEnhance());

@@ -9,7 +9,8 @@ void UICommanderStat::SetData(int index, const std::string& name, const std::str
     textStat->SetText(name);
     textValue->SetText(value);
     if (background)
-        background->SetColor(Color::Black.WithAlpha(index % 2 == 1 ? 0.5f : 0.3f));
+        // Light bands, every other one fainter, under the dark text.
+        background->SetColor(Color::White.WithAlpha(index % 2 == 1 ? 1.f : 0.45f));
 }
 
 REGISTER_COMPONENT(UICommanderStat);

@@ -20,7 +20,8 @@ namespace ostrabay {
 // term shows as itself, lower-cased, never as nothing.
 namespace TermHelper {
 
-inline constexpr char LevelFormatColor[] = "<size=25>lv.</size><color=#FFDD00><size=30>{0}</size></color>";
+// A level is spelt "Lv.3" everywhere.
+inline constexpr char LevelFormatColor[] = "<size=25>Lv.</size><color=#FFDD00><size=30>{0}</size></color>";
 inline constexpr char LevelFormat[] = "Lv.{0}";
 
 std::string ToKey(std::string_view key);

@@ -69,7 +69,7 @@ TEST_F(CommanderControllerTest, AStarRaisePaysTheShardsOfTheRarityAndClassAndRai
 TEST_F(CommanderControllerTest, TheLevelCapAndTheBadgeUseTheStoredLevel) {
     sword->SetCommanderLevel(0);
     EXPECT_EQ(Sword().GetLevel(), 1);
-    EXPECT_EQ(Sword().GetLocalizeLevelShort(), "lv.1");
+    EXPECT_EQ(Sword().GetLocalizeLevelShort(), "Lv.1");
     EXPECT_TRUE(Sword().GetItemSpentUpgrade().empty()) << "level 0 has no row";
 
     sword->SetCommanderLevel(9);

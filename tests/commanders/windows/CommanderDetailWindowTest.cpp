@@ -121,8 +121,8 @@ TEST_F(CommanderDetailWindowTest, ALevelRaiseIsPaidAndShownAtOnce) {
         if (band->node().name() == "statBand" && band->node().activeInHierarchy())
             bands.push_back(band->color().a);
     ASSERT_GE(bands.size(), 2u);
-    EXPECT_FLOAT_EQ(bands[0], 0.3f);
-    EXPECT_FLOAT_EQ(bands[1], 0.5f);
+    EXPECT_FLOAT_EQ(bands[0], 0.45f);
+    EXPECT_FLOAT_EQ(bands[1], 1.f);
     Shot("StatsDetail");
     game->UI()->RequestHideWindow(WindowID::StatsDetail);
     Step();
