@@ -17,7 +17,7 @@ class TroopAnimator;
 class HomeStageDefender : public Component {
 public:
     static constexpr float CrossFade = 0.15f; // Seconds.
-    static constexpr float SmallScale = 1.5f;
+    static constexpr float SmallScale = 1.3f; // Leaves a raised sword or spear clear of the title bar.
     static constexpr float BigScale = 1.95f;
 
     void Setup(bool smallOrBigModel, CommanderID commanderID);
