@@ -248,8 +248,17 @@ TEST_F(EndWindowsTest, TheVideoDoublesTheRewardsOnceAndNextLoadsTheNextLevelForE
     ASSERT_FALSE(rewards.empty());
     const BaseItem first = rewards.front();
     const int before = Owned(first);
+    const auto tiles = [&] {
+        std::vector<std::string> shown;
+        for (const Label* label : window.node().GetComponentsInChildren<Label>())
+            if (label->node().activeInHierarchy())
+                shown.push_back(label->text());
+        return shown;
+    };
+    const size_t tilesBefore = tiles().size();
     Press(window, "buttonAds");
     FinishVideo(true);
+    EXPECT_EQ(tiles().size(), tilesBefore - 1) << "doubled rewards keep one tile a kind (the button's text is gone)";
     EXPECT_GE(Owned(first) - before, first.Amount);
     EXPECT_FALSE(window.node().FindDescendant("buttonAds")->activeSelf());
     for (size_t i = 0; i < rewards.size(); ++i)

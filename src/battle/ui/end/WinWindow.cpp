@@ -150,7 +150,8 @@ void WinWindow::OnShowAdsComplete() {
         return;
     buttonAds->node().SetActive(false);
     CampaignController::DoubleRewardsByAds(_rewards);
-    rewardList->SetData(std::vector<BaseItem>(_rewards.rbegin(), _rewards.rend()));
+    // The same tiles as before, each with its doubled amount: one tile a kind.
+    rewardList->SetData(GameUtils::CombineBaseItem(_rewards));
 }
 
 void WinWindow::OnClickButtonNext() {
