@@ -58,7 +58,11 @@ void NotiWindow::ShowBusy(bool busy) {
 }
 
 void NotiWindow::ShowToolTip(Vec3 position, const BaseItem& item) {
-    ShowToolTip(position, TermHelper::GetName(item), TermHelper::GetDescription(item));
+    std::string title = TermHelper::GetName(item);
+    // A commander's cards say whose they are.
+    if (item.Type == RewardID::CommanderCard && item.Id > 0)
+        title += " - " + TermHelper::CommanderName(static_cast<CommanderID>(item.Id));
+    ShowToolTip(position, title, TermHelper::GetDescription(item));
 }
 
 void NotiWindow::ShowToolTip(Vec3 position, const std::string& title, const std::string& description) {

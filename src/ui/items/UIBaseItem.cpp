@@ -1,5 +1,6 @@
 #include "ui/items/UIBaseItem.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
 #include "state/shortcut/Shortcut.h"
@@ -68,7 +69,13 @@ void UIBaseItem::HandleClick() {
             manager->RequestOpenWindow(WindowID::GearDetail, _controller.has_value() ? _controller : std::any(item));
             Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
         } else if (const auto& show = Shared<UIServices>().showToolTip) {
-            show(item, node().position());
+            // The tip hangs from the slot's lower edge, so that it leaves the slot and the row in view.
+            Vec3 anchor = node().position();
+            if (const RectTransform* rect = node().GetComponent<RectTransform>()) {
+                const std::array<Vec3, 4> corners = rect->worldCorners();
+                anchor = (corners[0] + corners[3]) * 0.5f;
+            }
+            show(item, anchor);
         }
     }
     if (_onClick)

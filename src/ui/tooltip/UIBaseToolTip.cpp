@@ -34,8 +34,15 @@ Vec2 UIBaseToolTip::GetPositionCalculator(float x, float y) {
     goContent->SetPosition({x, y, 0});
     const Vec3 screenLow = botLeftScreen->position();
     const Vec3 screenHigh = topRightScreen->position();
-    const Vec3 low = botLeftToolTip->position();
-    const Vec3 high = topRightToolTip->position();
+    Vec3 low = botLeftToolTip->position();
+    Vec3 high = topRightToolTip->position();
+    // The body hangs below the point, so that it hides nothing at or above it.
+    if (high.y > y) {
+        const float lift = high.y - y;
+        y -= lift;
+        low.y -= lift;
+        high.y -= lift;
+    }
     if (high.y > screenHigh.y)
         y -= high.y - screenHigh.y;
     if (low.x < screenLow.x)

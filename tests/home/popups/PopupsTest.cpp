@@ -3,6 +3,7 @@
 #include "data/home/RuleConfigAsset.h"
 #include "data/setup/GameSetup.h"
 #include "data/terms/TermHelper.h"
+#include "data/ids/CommanderID.h"
 #include "engine/core/Shared.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
@@ -140,6 +141,18 @@ TEST_F(PopupsTest, BackClosesTheTooltipsOnTopBeforeTheWindowUnderThem) {
     EXPECT_TRUE(ui->GetWindow(WindowID::CampaignWindow)->IsOpen());
     PressKey(KeyCode::Escape);
     EXPECT_FALSE(ui->GetWindow(WindowID::CampaignWindow)->IsOpen());
+}
+
+TEST_F(PopupsTest, AnItemsTooltipHangsBelowItsSlotAndACommandersCardsSayWhose) {
+    NotiWindow& noti = *Shortcut::Noti();
+    const Vec3 slotBottom = noti.node().position(); // the middle of the screen
+    noti.ShowToolTip(slotBottom, BaseItem(RewardID::CommanderCard, 5, static_cast<int>(CommanderID::SwordA)));
+    Step();
+    const Node& title = Find(noti, "notiToolTipTitle");
+    EXPECT_THAT(title.RequireComponent<Label>().text(),
+                testing::HasSubstr(TermHelper::CommanderName(CommanderID::SwordA)));
+    EXPECT_LE(title.RequireComponent<RectTransform>().worldCorners()[1].y, slotBottom.y)
+        << "the tooltip covers the slot it speaks of";
 }
 
 TEST_F(PopupsTest, TheRewardPopupLaysOutByCountAndClosesWithItsOwnCopy) {
