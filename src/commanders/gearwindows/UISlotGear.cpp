@@ -18,8 +18,7 @@ void UISlotGear::SetData(const CommanderController& commander, int indexSlot, Ge
         uiItem->SetData(std::nullopt);
     textLevel->node().SetActive(controller != nullptr);
     if (controller)
-        textLevel->SetText(
-            TermHelper::LevelShortColor(controller->GetLevel()));
+        textLevel->SetText(TermHelper::LevelShortColor(controller->GetLevel()));
     goAdd->SetActive(!controller && commander.IsOwned() &&
                      commander.HasGearClassInInventory(static_cast<GearClassID>(indexSlot)));
     goNoti->SetActive(controller && controller->CanActiveButtonEnhance());

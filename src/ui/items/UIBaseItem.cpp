@@ -1,8 +1,8 @@
 #include "ui/items/UIBaseItem.h"
 
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/items/ItemViews.h"
