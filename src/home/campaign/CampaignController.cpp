@@ -11,6 +11,7 @@
 #include "home/popups/UnlockedFeatureWindow.h"
 #include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
+#include "shop/controller/ShopController.h"
 #include "state/flow/GameManager.h"
 #include "state/helpers/GameRandom.h"
 #include "state/hub/GameController.h"
@@ -131,6 +132,8 @@ void CampaignController::UpdateLevelMax() {
     _data->analytic.campaignCurrent = LevelMax + ChapterIdMax * 100;
     if (FirebaseService* firebase = Shortcut::Firebase())
         firebase->campaign_current();
+    if (GameController* hub = Shortcut::Controller())
+        hub->Shop().TriggerBundle(BundleTriggerType::Campaign);
     Progress::OnDataChanged();
 }
 

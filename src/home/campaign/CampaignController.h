@@ -115,9 +115,11 @@ public:
     int chapterPlayed = -1;
     LevelDifficulty chapterDifficultyPlayed = LevelDifficulty::Easy;
 
+    // Won at that difficulty or a harder one; false outside the campaign.
+    bool IsIslandPassed(int chapterId, int level, LevelDifficulty atLeast);
+
 private:
     void ForgetPlayed();
-    bool IsIslandPassed(int chapterId, int level, LevelDifficulty atLeast);
     int MaxLevelOf(int chapterId);
 
     const GameConfig* _config;

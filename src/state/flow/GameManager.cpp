@@ -18,6 +18,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/pools/PoolManager.h"
 #include "home/HomeServices.h"
+#include "shop/ShopServices.h"
 #include "home/campaign/CampaignController.h"
 #include "services/analytics/AnalyticsGatherer.h"
 #include "services/analytics/TrackingService.h"
@@ -327,6 +328,7 @@ Task<> GameManager::Setup() {
     if (ProgressData* data = Progress::data())
         data->setting().SetupDoneApplyOnStart();
     HomeServices::Register();
+    ShopServices::Register();
     _controller = std::make_shared<GameController>(*_config, *_timeManager);
     _controller->Init();
     Task<> windows;

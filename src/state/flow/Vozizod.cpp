@@ -15,6 +15,9 @@
 #include "foundation/audio/AudioService.h"
 #include "foundation/data/GameManagerBase.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/purchase/LocalPurchaseChannel.h"
+#include "shop/ShopServices.h"
+#include "shop/purchase/PurchaseService.h"
 #include "platform/reports/ReportSink.h"
 #include "platform/update/UpdateCheck.h"
 #include "services/ads/MAXAdService.h"
@@ -102,6 +105,9 @@ void Vozizod::Setup() {
             firebase->ReportUserProperty(key);
     };
     Shared<GameSetup>().hooks.setTrackingTest = [tracking = _trackingService.get()] { tracking->SetIsTestTracking(); };
+
+    _purchase = std::make_unique<PurchaseService>(std::make_unique<LocalPurchaseChannel>(ShopServices::AskPurchase));
+    _purchase->Setup();
 
     _adNetwork = std::make_unique<LocalAdNetwork>();
     _adNetwork->SetPresenter([](const std::string& placement, std::function<void(bool)> done) {

@@ -1,4 +1,4 @@
-// Owns the plain long-lived services of a run and sets them up in a fixed order: the save, tracking, ads and the
+// Owns the plain long-lived services of a run and sets them up in a fixed order: the save, tracking, purchases, ads and the
 // update check, and the battle's start-up tables. Each outside service is its local form, so nothing leaves the
 // machine.
 #pragma once
@@ -15,6 +15,7 @@ class GameConfig;
 class LocalAdNetwork;
 class LocalUpdateCheck;
 class MAXAdService;
+class PurchaseService;
 class ReportFile;
 class TrackingService;
 
@@ -33,12 +34,14 @@ public:
     // Null until `Setup`.
     TrackingService* Tracking() const { return _trackingService.get(); }
     MAXAdService* MAXService() const { return _maxService.get(); }
+    PurchaseService* Purchase() const { return _purchase.get(); }
     LocalAdNetwork* AdNetwork() const { return _adNetwork.get(); }
     AnalyticsGatherer* Gatherer() const { return _analyticsGatherer.get(); }
 
 private:
     std::unique_ptr<ReportFile> _reports;
     std::unique_ptr<TrackingService> _trackingService;
+    std::unique_ptr<PurchaseService> _purchase;
     std::unique_ptr<LocalAdNetwork> _adNetwork;
     std::unique_ptr<MAXAdService> _maxService;
     std::unique_ptr<LocalUpdateCheck> _updateCheck;

@@ -8,6 +8,7 @@
 #include "data/config/GameConfig.h"
 #include "data/services/AdsConfigAsset.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
@@ -15,6 +16,11 @@
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
+#include "shop/controller/ShopController.h"
+#include "shop/loop/LoopOfferController.h"
+#include "shop/passes/BattlePassController.h"
+#include "shop/passes/GamePassController.h"
+#include "shop/passes/IAPPassController.h"
 #include "state/clock/TimeManager.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/hub/ItemSelectController.h"
@@ -40,7 +46,9 @@ void ResetGates(OrderedMap<AdsType, std::unique_ptr<AdsController>>& gates, Time
 
 } // namespace
 
-GameController::GameController(const GameConfig& config, TimeManager& time) : _config(&config), _time(&time) {}
+GameController::GameController(const GameConfig& config, TimeManager& time)
+    : _config(&config), _time(&time), _shop(std::make_unique<ShopController>()),
+      _battlePass(std::make_unique<BattlePassController>()), _loopOffer(std::make_unique<LoopOfferController>()) {}
 
 GameController::~GameController() {
     _ctsDelayRefresh.Cancel();
@@ -61,6 +69,9 @@ void GameController::Init() {
     Quest();
     BuyEnergy.Init();
     Campaign();
+    _shop->Init();
+    _battlePass->SetData();
+    _loopOffer->Initialize();
     Quest().TriggerHeroReachLevel();
     GrantFirstRunGift(data->inventory());
 }
@@ -80,6 +91,29 @@ ItemSelectController& GameController::GetItemSelect(int id) {
     if (std::unique_ptr<ItemSelectController>* box = _itemSelect.Find(id))
         return **box;
     return *_itemSelect.try_emplace(id, std::make_unique<ItemSelectController>(id)).first->second;
+}
+
+GamePassController& GameController::GetBattlePass(BattlePassType battlePassType) {
+    if (std::unique_ptr<GamePassController>* pass = _battlePasses.Find(battlePassType))
+        return **pass;
+    auto pass = std::make_unique<GamePassController>();
+    pass->SetData(battlePassType);
+    return *_battlePasses.try_emplace(battlePassType, std::move(pass)).first->second;
+}
+
+IAPPassController& GameController::GetIAPPass(IAPPassType iapPassType) {
+    if (std::unique_ptr<IAPPassController>* pass = _iapPasses.Find(iapPassType))
+        return **pass;
+    return *_iapPasses.try_emplace(iapPassType, std::make_unique<IAPPassController>(iapPassType)).first->second;
+}
+
+void GameController::OnEarnBattlePass(const BaseItem& reward) {
+    const auto type = static_cast<BattlePassType>(reward.Id);
+    if (!IsDeclared(type)) {
+        Log::Error("[OnEarnBattlePass] no pass {0}", reward.Id);
+        return;
+    }
+    GetBattlePass(type).AddExp(reward.Amount);
 }
 
 AdsController& GameController::GetAds(AdsType adsType) {
@@ -230,6 +264,7 @@ void GameController::NewDay() {
     data.idleReward.countQuickClaim = 0;
     AutoShowPopupController::NewDay();
     ResetGates(_ads, TimeRemainType::Day);
+    _shop->NewDay();
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())
         firebase->SetUserProperty("day_playing", std::to_string(data.analytic.dayPlaying));
@@ -242,11 +277,13 @@ void GameController::NewWeek() {
     ResetGates(_ads, TimeRemainType::Week);
     Progress::data()->GetProgress(ProcessType::WeeklyQuest).Reset();
     Quest().NewWeek();
+    _shop->NewWeek();
     Progress::OnDataChanged(EventID::None);
 }
 
 void GameController::NewMonth() {
     ResetGates(_ads, TimeRemainType::Month);
+    _shop->NewMonth();
 }
 
 // The wait is always scheduled: in the day's last second it runs to just after midnight as well.

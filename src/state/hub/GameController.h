@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/ids/AdsType.h"
+#include "data/ids/BattlePassType.h"
 #include "data/ids/CommanderID.h"
 #include "engine/core/Cancel.h"
 #include "engine/core/Object.h"
@@ -19,6 +20,12 @@
 namespace ostrabay {
 
 class AdsController;
+class BattlePassController;
+class GamePassController;
+class IAPPassController;
+class LoopOfferController;
+class ShopController;
+struct BaseItem;
 class AllQuestController;
 class CommanderController;
 class SkillTreeController;
@@ -54,6 +61,16 @@ public:
     AllQuestController& Quest();
     // The choice box of that id, made on first request.
     ItemSelectController& GetItemSelect(int id);
+    // The shop, made with the hub and set up by `Init`.
+    ShopController& Shop() { return *_shop; }
+    // The level track of that pass, made on first request.
+    GamePassController& GetBattlePass(BattlePassType battlePassType);
+    // The hero event's level pass, made on first request.
+    IAPPassController& GetIAPPass(IAPPassType iapPassType);
+    BattlePassController& BattlePass() { return *_battlePass; }
+    LoopOfferController& LoopOffer() { return *_loopOffer; }
+    // A granted pass-point item: its id names the pass, its amount is the exp.
+    void OnEarnBattlePass(const BaseItem& reward);
 
     // The view-model of that commander, bound on first request and kept.
     CommanderController& GetCommander(CommanderID commanderID);
@@ -88,6 +105,11 @@ private:
     std::unique_ptr<CampaignController> _campaign;
     std::unique_ptr<AllQuestController> _quest;
     OrderedMap<int, std::unique_ptr<ItemSelectController>> _itemSelect;
+    std::unique_ptr<ShopController> _shop;
+    OrderedMap<BattlePassType, std::unique_ptr<GamePassController>> _battlePasses;
+    OrderedMap<IAPPassType, std::unique_ptr<IAPPassController>> _iapPasses;
+    std::unique_ptr<BattlePassController> _battlePass;
+    std::unique_ptr<LoopOfferController> _loopOffer;
     OrderedMap<DefenderClassID, std::unique_ptr<SkillTreeController>> _skillTreeClass;
     float _totalTeamPowerOld = 0;
 };

@@ -66,6 +66,12 @@ MAXAdService* Shortcut::MAXService() {
     return services ? services->MAXService() : nullptr;
 }
 
+PurchaseService* Shortcut::Purchase() {
+    const GameManager* game = GameManager::Find();
+    const Vozizod* services = game ? game->Services() : nullptr;
+    return services ? services->Purchase() : nullptr;
+}
+
 TrackingService* Shortcut::Tracking() {
     const GameManager* game = GameManager::Ins();
     const Vozizod* services = game ? game->Services() : nullptr;

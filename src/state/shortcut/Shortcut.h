@@ -20,6 +20,7 @@ class HomeStage;
 class Inventory;
 class MAXAdService;
 class NotiWindow;
+class PurchaseService;
 class SingularService;
 class TimeManager;
 class TrackingService;
@@ -41,6 +42,7 @@ public:
     static NotiWindow* Noti();
     static UIEffectClaim* EffectClaim();
     static MAXAdService* MAXService();
+    static PurchaseService* Purchase();
     static TrackingService* Tracking();
     static FirebaseService* Firebase();
     static SingularService* Singular();

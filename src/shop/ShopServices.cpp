@@ -1,0 +1,64 @@
+#include "shop/ShopServices.h"
+
+#include "data/terms/TermHelper.h"
+#include "engine/core/Shared.h"
+#include "home/noti/NotiWindow.h"
+#include "shop/controller/ShopController.h"
+#include "shop/purchase/PurchaseService.h"
+#include "state/helpers/HelperServices.h"
+#include "state/hub/GameController.h"
+#include "state/hub/HandleEventDispatcher.h"
+#include "state/shortcut/Shortcut.h"
+#include "state/wallet/WalletServices.h"
+
+#include <memory>
+#include <utility>
+
+namespace ostrabay {
+
+ShopServices& ShopServices::Get() {
+    return Shared<ShopServices>();
+}
+
+void ShopServices::Register() {
+    WalletServices& wallet = WalletServices::Get();
+    wallet.earnBattlePass = [](const BaseItem& reward) {
+        if (GameController* hub = Shortcut::Controller())
+            hub->OnEarnBattlePass(reward);
+    };
+    wallet.shopUnlockHero = [] {
+        if (GameController* hub = Shortcut::Controller())
+            hub->Shop().UnlockHero();
+    };
+    HandleEventDispatcher::hooks().triggerBundle = [](BundleTriggerType type) {
+        if (GameController* hub = Shortcut::Controller())
+            hub->Shop().TriggerBundle(type);
+    };
+    HelperServices::Get().triggerAdsSale = [] {
+        if (GameController* hub = Shortcut::Controller())
+            hub->Shop().TriggetBundleAdsSale();
+    };
+}
+
+void ShopServices::AskPurchase(const PurchaseChannel::Product& product, std::function<void(bool yes)> answer) {
+    NotiWindow* noti = NotiWindow::Find();
+    if (!noti) {
+        answer(false);
+        return;
+    }
+    auto pending = std::make_shared<std::function<void(bool)>>(std::move(answer));
+    const auto reply = [pending](bool yes) {
+        if (auto done = std::exchange(*pending, {}))
+            done(yes);
+    };
+    const PurchaseService* purchase = Shortcut::Purchase();
+    const std::optional<IAPPackageID> id = ParseEnum<IAPPackageID>(product.id);
+    const std::string price =
+        purchase && id ? purchase->GetLocalizedPrice(*id) : std::string(PurchaseService::notFoundPrice);
+    // The question is the store's own screen: the spinner would cover it.
+    noti->ShowBusy(false);
+    noti->ShowNotiYesNo(TermHelper::Translate("shop/local_purchase", {product.title, price}),
+                        Callback<>::Unowned([reply] { reply(true); }), Callback<>::Unowned([reply] { reply(false); }));
+}
+
+} // namespace ostrabay

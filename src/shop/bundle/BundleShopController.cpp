@@ -1,0 +1,103 @@
+#include "shop/bundle/BundleShopController.h"
+
+#include "data/config/GameConfig.h"
+#include "data/shop/ShopConfig.h"
+#include "data/terms/TermHelper.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "shop/purchase/PurchaseService.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
+#include "ui/manager/UIManager.h"
+
+#include <algorithm>
+
+namespace ostrabay {
+
+void BundleShopController::Init(IAPPackageID id) {
+    iapPackageId = id;
+    Config = nullptr;
+    if (const GameConfig* config = Progress::config())
+        Config = dynamic_cast<const BundleShopConfig*>(config->Shop().GetIAPConfig(id));
+    if (!Config) {
+        Log::Error("[BundleShopController] {0} has no bundle config", EnumName(id));
+        return;
+    }
+    UserData();
+    _triggers.clear();
+    for (const BundleTriggerConfig& trigger : Config->bundleTriggers)
+        if (std::unique_ptr<IBundleTrigger> built = BundleTriggers::Create(trigger))
+            _triggers.push_back(std::move(built));
+}
+
+BundleShopProgress& BundleShopController::UserData() const {
+    return Progress::data()->shop().GetBundleShop(iapPackageId);
+}
+
+void BundleShopController::Trigger() {
+    if (!Config || UserData().IsTrigger())
+        return;
+    const auto& triggers = Config->bundleTriggers;
+    if (triggers.size() == 1 && triggers[0].triggerType == BundleTriggerType::NotTrigger)
+        return;
+    if ((triggers.size() == 1 && triggers[0].triggerType == BundleTriggerType::None) || PassAllTrigger())
+        UserData().timeTrigger = Progress::NowInSeconds();
+}
+
+bool BundleShopController::PassAllTrigger() const {
+    return std::ranges::all_of(_triggers, [](const auto& trigger) { return trigger->IsPassed(); });
+}
+
+bool BundleShopController::CanShow() const {
+    if (!Config)
+        return false;
+    const BundleShopProgress& record = UserData();
+    if (!record.IsTrigger() || !CanBuy())
+        return false;
+    return Config->duration <= 1 || record.timeTrigger + Config->duration >= Progress::NowInSeconds();
+}
+
+bool BundleShopController::CanBuy() const {
+    return Config && UserData().limit < Config->limit;
+}
+
+bool BundleShopController::IsBought() const {
+    return UserData().limit > 0;
+}
+
+void BundleShopController::Buy() {
+    if (!CanBuy()) {
+        if (UIManager* manager = UIManager::Find())
+            manager->ShowNoticeLimit();
+        return;
+    }
+    if (PurchaseService* purchase = Shortcut::Purchase())
+        purchase->RequestBuyProduct(iapPackageId);
+}
+
+void BundleShopController::BuyComplete() {
+    UserData().BuyBundle();
+    Progress::OnDataChanged(EventID::None);
+}
+
+std::string BundleShopController::GetLimit() const {
+    return TermHelper::Limit(UserData().limit, Config ? Config->limit : 0);
+}
+
+std::string BundleShopController::GetProfit() const {
+    return Format("{0}%", Config ? Config->profit : 0.0f);
+}
+
+std::string BundleShopController::GetLocalizedPrice(bool bought) const {
+    if (bought)
+        return TermHelper::Bought();
+    const PurchaseService* purchase = Shortcut::Purchase();
+    return purchase ? purchase->GetLocalizedPrice(iapPackageId) : PurchaseService::notFoundPrice;
+}
+
+std::int64_t BundleShopController::GetTimeRemain() const {
+    return UserData().timeTrigger + (Config ? Config->duration : 0) - Progress::NowInSeconds();
+}
+
+} // namespace ostrabay

@@ -1,0 +1,147 @@
+#include "shop/starter/StarterPackController.h"
+
+#include "data/config/GameConfig.h"
+#include "data/shop/ShopConfig.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "foundation/events/EventDispatcher.h"
+#include "shop/bundle/BundleShopController.h"
+#include "shop/controller/ShopController.h"
+#include "state/helpers/OnlineChecks.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/wallet/Wallet.h"
+
+#include <algorithm>
+
+namespace ostrabay {
+
+void StarterPackItemController::Init(IAPPackageID id, ShopController& shop) {
+    iapPackageId = id;
+    BundleController = shop.GetBundleShop(id);
+    if (!BundleController)
+        Log::Error("[StarterPackController] {0} is not among the bundles", EnumName(id));
+    Config = &Progress::config()->Shop().GetStarterPack(id);
+    UserData();
+}
+
+StarterPackProgress& StarterPackItemController::UserData() const {
+    return Progress::data()->shop().GetStarterPack(iapPackageId);
+}
+
+int StarterPackItemController::DayCount() const {
+    return static_cast<int>(Config->days.size());
+}
+
+bool StarterPackItemController::IsClaimed(int dayIndex) const {
+    return UserData().days.GetItems(dayIndex).IsClaimed();
+}
+
+bool StarterPackItemController::CanShowButtonMainMenu() const {
+    return BundleController && BundleController->UserData().IsTrigger() && !IsClaimAllDay();
+}
+
+bool StarterPackItemController::IsClaimAllDay() const {
+    for (int day = 0; day < DayCount(); ++day)
+        if (!IsClaimed(day))
+            return false;
+    return true;
+}
+
+bool StarterPackItemController::CanClaim() const {
+    return BundleController && BundleController->IsBought() && UserData().dayCanClaim < DayCount() &&
+           !IsClaimed(UserData().dayCanClaim);
+}
+
+bool StarterPackItemController::CanClaim(int dayIndex) const {
+    return BundleController && BundleController->IsBought() && UserData().CanClaim(dayIndex);
+}
+
+void StarterPackItemController::ClaimDay(const std::function<void()>& onRefresh, bool showNotiReward) {
+    StarterPackProgress& record = UserData();
+    const int day = record.dayCanClaim;
+    if (day < DayCount() && !IsClaimed(day)) {
+        std::vector<BaseItem> rewards = GameUtils::Clone(Config->days[static_cast<size_t>(day)].rewards);
+        if (day == 0 && BundleController && BundleController->Config)
+            rewards.push_back(Progress::config()->Shop().GetVipCoinConvert(BundleController->Config->price));
+        GameUtils::EarnData(rewards, Format("StarterPack_{0}", day), showNotiReward);
+        record.Claim();
+        Progress::OnDataChanged(EventID::None);
+        if (onRefresh)
+            onRefresh();
+        EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    } else if (day < DayCount() - 1) {
+        GameUtils::ShowNotification("ui/claim_in_next_day");
+    }
+}
+
+void StarterPackItemController::NewDay() {
+    if (UserData().dayCanClaim < DayCount() - 1)
+        UserData().NewDay();
+}
+
+std::string StarterPackItemController::GetLocalizedPrice() const {
+    return BundleController ? BundleController->GetLocalizedPrice(false) : std::string();
+}
+
+void StarterPackController::Init(ShopController& shop) {
+    TabSelect = 0;
+    _controllers.clear();
+    for (const StarterPackConfig& config : Progress::config()->Shop().starterPacks) {
+        auto item = std::make_unique<StarterPackItemController>();
+        item->Init(config.iapPackageId, shop);
+        _controllers.push_back(std::move(item));
+    }
+}
+
+StarterPackItemController* StarterPackController::GetController(int index) {
+    return index >= 0 && index < Count() ? _controllers[static_cast<size_t>(index)].get() : nullptr;
+}
+
+StarterPackItemController* StarterPackController::GetController(IAPPackageID id) {
+    for (const auto& item : _controllers)
+        if (item->iapPackageId == id)
+            return item.get();
+    return nullptr;
+}
+
+bool StarterPackController::CanShowButtonMainMenu() const {
+    return std::ranges::any_of(_controllers, [](const auto& item) { return item->CanShowButtonMainMenu(); });
+}
+
+bool StarterPackController::CanShowNoti() const {
+    return std::ranges::any_of(_controllers, [](const auto& item) { return item->CanClaim(); });
+}
+
+void StarterPackController::SelectTabCanClaim() {
+    for (int i = 0; i < Count(); ++i)
+        if (_controllers[static_cast<size_t>(i)]->CanClaim()) {
+            TabSelect = i;
+            return;
+        }
+}
+
+std::string StarterPackController::GetAnalytic() const {
+    switch (TabSelect) {
+        case 1: return "starter_pack_2";
+        case 2: return "starter_pack_3";
+        default: return "starter_pack_1";
+    }
+}
+
+void StarterPackController::BuyComplete(IAPPackageID id) {
+    StarterPackItemController* item = GetController(id);
+    if (!item) {
+        Log::Error("[StarterPackController] {0} has no starter pack config", EnumName(id));
+        return;
+    }
+    item->UserData().isTriggered = true;
+    item->ClaimDay({}, true);
+}
+
+void StarterPackController::NewDay() {
+    for (const auto& item : _controllers)
+        item->NewDay();
+}
+
+} // namespace ostrabay
