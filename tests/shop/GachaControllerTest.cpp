@@ -1,10 +1,10 @@
+#include "shop/gacha/GachaController.h"
 #include "data/Constant.h"
 #include "data/gacha/GachaConfig.h"
 #include "data/shop/ShopConfig.h"
 #include "engine/core/Application.h"
 #include "shop/ShopGameTest.h"
 #include "shop/controller/ShopController.h"
-#include "shop/gacha/GachaController.h"
 #include "state/progress/Formation.h"
 #include "state/progress/GachaProgress.h"
 #include "state/progress/Progress.h"
@@ -99,7 +99,7 @@ TEST_F(GachaControllerTest, TheCountedDrawsForceTheirHeroOnlyWhileItIsMissing) {
         C expected; // SwordA for "any common roll".
     };
     const std::vector<Case> cases = {
-        {9, C::SwordA, 0, C::MageSA},  {9, C::MageSA, 0, C::SwordA},    {19, C::SwordA, 0, C::ShieldSA},
+        {9, C::SwordA, 0, C::MageSA},    {9, C::MageSA, 0, C::SwordA},  {19, C::SwordA, 0, C::ShieldSA},
         {19, C::ShieldSA, 0, C::SwordA}, {26, C::SwordA, 6, C::SwordA}, {5, C::SwordA, 0, C::SwordA},
     };
     GachaController& summon = Gacha(G::CommonSummonSroll);

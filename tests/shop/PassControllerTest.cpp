@@ -21,14 +21,17 @@ protected:
         BaseBattlePassConfig& pass = Progress::config()->BattlePass().normal;
         pass.levels.clear();
         for (int level = 0; level < 6; ++level)
-            pass.levels.push_back({level, 100,
+            pass.levels.push_back({level,
+                                   100,
                                    {BaseItem(RewardID::Coin, level + 1), BaseItem(RewardID::Coin, 2 * (level + 1)),
                                     BaseItem(RewardID::Coin, 3 * (level + 1))}});
         IAPPassConfig& hero = Progress::config()->IAPPass().GetIAPPassConfig(IAPPassType::EventHero);
         hero.levels = {};
         const int thresholds[] = {1, 5, 10, 20};
         for (int level = 0; level < 4; ++level)
-            hero.GetLevelConfig(level) = {level, thresholds[level], IAPPackageID::EventHeroPass_01,
+            hero.GetLevelConfig(level) = {level,
+                                          thresholds[level],
+                                          IAPPackageID::EventHeroPass_01,
                                           {BaseItem(RewardID::Coin, 1), BaseItem(RewardID::Gem, 1)}};
         Rebuild();
     }

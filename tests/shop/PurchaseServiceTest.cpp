@@ -1,3 +1,4 @@
+#include "shop/purchase/PurchaseService.h"
 #include "data/config/GameConfig.h"
 #include "data/shop/IAPPassConfigAsset.h"
 #include "data/shop/ShopConfig.h"
@@ -6,7 +7,6 @@
 #include "shop/controller/ShopController.h"
 #include "shop/passes/IAPPassController.h"
 #include "state/hub/GameController.h"
-#include "shop/purchase/PurchaseService.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         ShopGameTest::SetUp();
         Add<ShopItemConfig>(Catalogue().gems, P::SG_03, 4.99f, {BaseItem(RewardID::Gem, 500)});
-        EventDispatcher::RegisterListener(EventID::IAPPurchaseDone, Callback<const std::any&>(&posts, [this](const std::any& id) {
+        EventDispatcher::RegisterListener(EventID::IAPPurchaseDone,
+                                          Callback<const std::any&>(&posts, [this](const std::any& id) {
                                               posts.bought.push_back(std::any_cast<int>(id));
                                           }));
     }
@@ -96,7 +97,9 @@ TEST_F(PurchaseServiceTest, AHeroPassLevelPaysItsPremiumRewardAloneAndItsFreeOne
     IAPPassConfig& pass = Progress::config()->IAPPass().GetIAPPassConfig(IAPPassType::EventHero);
     for (int level = 0; level < 3; ++level) {
         IAPPassLevelConfig& row = pass.GetLevelConfig(level);
-        row = {level, 1 + level * 5, static_cast<P>(static_cast<int>(P::EventHeroPass_01) + level),
+        row = {level,
+               1 + level * 5,
+               static_cast<P>(static_cast<int>(P::EventHeroPass_01) + level),
                {BaseItem(RewardID::Coin, 100 + level), BaseItem(RewardID::Gem, 10 + level)}};
     }
     Add<ShopItemConfig>(Catalogue().iapOther, P::EventHeroPass_03, 1, {});

@@ -1,8 +1,8 @@
+#include "shop/controller/ShopController.h"
 #include "data/shop/ShopConfig.h"
 #include "shop/ShopGameTest.h"
 #include "shop/ShopServices.h"
 #include "shop/bundle/BundleShopController.h"
-#include "shop/controller/ShopController.h"
 #include "shop/loop/LoopOfferController.h"
 #include "state/hub/GameController.h"
 #include "state/progress/MapProgress.h"
@@ -35,8 +35,8 @@ protected:
         Give(BaseItem(RewardID::Gem, 1000));
     }
     ShopProgress& Record() { return Progress::data()->shop(); }
-    BundleShopConfig& AddBundle(std::deque<BundleShopConfig>& section, P id,
-                                std::vector<BundleTriggerConfig> triggers, std::int64_t duration = 0) {
+    BundleShopConfig& AddBundle(std::deque<BundleShopConfig>& section, P id, std::vector<BundleTriggerConfig> triggers,
+                                std::int64_t duration = 0) {
         BundleShopConfig& bundle = Add<BundleShopConfig>(section, id, 3, {BaseItem(RewardID::Gem, 10)});
         bundle.limit = 1;
         bundle.duration = duration;
@@ -159,10 +159,11 @@ TEST_F(ShopControllerTest, TheRemoveAdsSalesFollowTheAdsWatched) {
 }
 
 TEST_F(ShopControllerTest, SpecialPacksRenewByTheirOwnPeriod) {
-    for (const auto& [id, reset] : {std::pair(P::SDL_01, BundleResetType::Day), std::pair(P::SW_01, BundleResetType::Week),
-                                    std::pair(P::SM_01, BundleResetType::Month)}) {
-        SpecialPackConfig& pack = Add<SpecialPackConfig>(Catalogue().specialPack, id, id == P::SDL_01 ? 0 : 2,
-                                                         {BaseItem(RewardID::Coin, 3)});
+    for (const auto& [id, reset] :
+         {std::pair(P::SDL_01, BundleResetType::Day), std::pair(P::SW_01, BundleResetType::Week),
+          std::pair(P::SM_01, BundleResetType::Month)}) {
+        SpecialPackConfig& pack =
+            Add<SpecialPackConfig>(Catalogue().specialPack, id, id == P::SDL_01 ? 0 : 2, {BaseItem(RewardID::Coin, 3)});
         pack.limit = 1;
         pack.bundleResetType = reset;
     }
@@ -217,8 +218,7 @@ TEST_F(ShopControllerTest, AStarterPackPaysDayOneWithItsVipCoinsAndOneDayAfterEa
 
 TEST_F(ShopControllerTest, TheLoopOfferClimbsAStepForEachSeasonWithAPurchase) {
     for (int step = 0; step < 6; ++step) {
-        SpecialPackConfig& offer =
-            Catalogue().loopOffer[static_cast<P>(static_cast<int>(P::LoopOffer_01) + step)];
+        SpecialPackConfig& offer = Catalogue().loopOffer[static_cast<P>(static_cast<int>(P::LoopOffer_01) + step)];
         offer.iapPackageID = static_cast<P>(static_cast<int>(P::LoopOffer_01) + step);
         offer.price = 1;
         offer.limit = 10;

@@ -69,40 +69,40 @@ std::unique_ptr<IBundleTrigger> BundleTriggers::Create(const BundleTriggerConfig
     const std::vector<std::string> parts = Split(config.triggerValue);
     std::string problem;
     switch (config.triggerType) {
-        case BundleTriggerType::None:
-        case BundleTriggerType::NotTrigger: return nullptr;
-        case BundleTriggerType::Campaign: {
-            int chapter = 0;
-            int level = 0;
-            std::optional<LevelDifficulty> difficulty;
-            if (parts.size() == 3)
-                difficulty = ParseEnum<LevelDifficulty>(parts[1]);
-            if (parts.size() == 3 && Read(parts[0], chapter) && difficulty && Read(parts[2], level))
-                return std::make_unique<CampaignBundleTrigger>(chapter, *difficulty, level);
-            problem = "wants chapter;difficulty;level";
-            break;
-        }
-        case BundleTriggerType::LevelAccount: {
-            int level = 0;
-            if (parts.size() == 1 && Read(parts[0], level))
-                return std::make_unique<LevelAccountBundleTrigger>(level);
-            problem = "wants an account level";
-            break;
-        }
-        case BundleTriggerType::AfterBuy:
-            if (parts.size() == 1)
-                if (const std::optional<IAPPackageID> id = ParseEnum<IAPPackageID>(parts[0]))
-                    return std::make_unique<AfterBuyBundleTrigger>(*id);
-            problem = "wants a package name";
-            break;
-        case BundleTriggerType::TotalPriceBought: {
-            float low = 0;
-            float high = 0;
-            if (parts.size() == 2 && Read(parts[0], low) && Read(parts[1], high))
-                return std::make_unique<TotalPriceBoughtBundleTrigger>(low, high);
-            problem = "wants minimum;maximum";
-            break;
-        }
+    case BundleTriggerType::None:
+    case BundleTriggerType::NotTrigger: return nullptr;
+    case BundleTriggerType::Campaign: {
+        int chapter = 0;
+        int level = 0;
+        std::optional<LevelDifficulty> difficulty;
+        if (parts.size() == 3)
+            difficulty = ParseEnum<LevelDifficulty>(parts[1]);
+        if (parts.size() == 3 && Read(parts[0], chapter) && difficulty && Read(parts[2], level))
+            return std::make_unique<CampaignBundleTrigger>(chapter, *difficulty, level);
+        problem = "wants chapter;difficulty;level";
+        break;
+    }
+    case BundleTriggerType::LevelAccount: {
+        int level = 0;
+        if (parts.size() == 1 && Read(parts[0], level))
+            return std::make_unique<LevelAccountBundleTrigger>(level);
+        problem = "wants an account level";
+        break;
+    }
+    case BundleTriggerType::AfterBuy:
+        if (parts.size() == 1)
+            if (const std::optional<IAPPackageID> id = ParseEnum<IAPPackageID>(parts[0]))
+                return std::make_unique<AfterBuyBundleTrigger>(*id);
+        problem = "wants a package name";
+        break;
+    case BundleTriggerType::TotalPriceBought: {
+        float low = 0;
+        float high = 0;
+        if (parts.size() == 2 && Read(parts[0], low) && Read(parts[1], high))
+            return std::make_unique<TotalPriceBoughtBundleTrigger>(low, high);
+        problem = "wants minimum;maximum";
+        break;
+    }
     }
     problem = Format("{0} trigger \"{1}\" {2}", EnumName(config.triggerType), config.triggerValue, problem);
     Log::Error("{0}", problem);

@@ -265,14 +265,14 @@ bool ShopController::CanShowNotiGacha() {
 
 bool ShopController::CanShowNotiGacha(GachaType gachaType) {
     switch (gachaType) {
-        case GachaType::SilverKey:
-        case GachaType::GoldKey:
-        case GachaType::SummonSroll:
-        case GachaType::CommonSummonSroll: {
-            GachaController& gacha = GetGachaShop(gachaType);
-            return gacha.CanGachaFree(false) || gacha.CanGachaKey();
-        }
-        default: return false;
+    case GachaType::SilverKey:
+    case GachaType::GoldKey:
+    case GachaType::SummonSroll:
+    case GachaType::CommonSummonSroll: {
+        GachaController& gacha = GetGachaShop(gachaType);
+        return gacha.CanGachaFree(false) || gacha.CanGachaKey();
+    }
+    default: return false;
     }
 }
 

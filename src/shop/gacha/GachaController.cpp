@@ -75,13 +75,13 @@ ListBaseItem GachaController::GetGachaConfig(GachaType type) {
     ListBaseItem entry;
     const GearGachaConfig* rarity = nullptr;
     switch (type) {
-        case GachaType::SilverKey: rarity = Config().GetRandomSilver(); break;
-        case GachaType::GoldKey: rarity = Config().GetRandomGold(); break;
-        case GachaType::SummonSroll:
-        case GachaType::PremiumSummonSroll:
-        case GachaType::CommonSummonSroll:
-        case GachaType::EventSummonSroll: entry.items = Config().GetRandomHero(type, UserData().level); return entry;
-        case GachaType::DiamondKey: return entry;
+    case GachaType::SilverKey: rarity = Config().GetRandomSilver(); break;
+    case GachaType::GoldKey: rarity = Config().GetRandomGold(); break;
+    case GachaType::SummonSroll:
+    case GachaType::PremiumSummonSroll:
+    case GachaType::CommonSummonSroll:
+    case GachaType::EventSummonSroll: entry.items = Config().GetRandomHero(type, UserData().level); return entry;
+    case GachaType::DiamondKey: return entry;
     }
     const std::vector<GearItemRowCSV>& gears = Progress::config()->Gears().GearItem().GetAllGear();
     if (!rarity || gears.empty())
@@ -106,7 +106,8 @@ std::vector<ListBaseItem> GachaController::GetGachaFromSave(int count) {
 
 void GachaController::RemoveGachaFromSave(int count) {
     auto& items = UserSaveData().gachaItems;
-    items.erase(items.begin(), items.begin() + std::min<std::ptrdiff_t>(count, static_cast<std::ptrdiff_t>(items.size())));
+    items.erase(items.begin(),
+                items.begin() + std::min<std::ptrdiff_t>(count, static_cast<std::ptrdiff_t>(items.size())));
     CheckAndAddSaveGacha();
 }
 
@@ -190,19 +191,19 @@ std::vector<BaseItem> GachaController::GetGacha() {
     AddExp();
     GachaProgress& record = UserData();
     switch (_gachaType) {
-        case GachaType::SummonSroll:
-        case GachaType::PremiumSummonSroll:
-        case GachaType::CommonSummonSroll: result = DrawHero(roll); break;
-        case GachaType::SilverKey:
-        case GachaType::GoldKey:
-            if (record.countGachaGear == 0 && !Config().forceGachaGear.empty())
-                result = {Config().forceGachaGear.front()};
-            else if (!roll.empty())
-                result = _gachaType == GachaType::SilverKey ? roll : std::vector{roll.front()};
-            ++record.countGachaGear;
-            break;
-        case GachaType::EventSummonSroll: result = roll; break;
-        case GachaType::DiamondKey: break;
+    case GachaType::SummonSroll:
+    case GachaType::PremiumSummonSroll:
+    case GachaType::CommonSummonSroll: result = DrawHero(roll); break;
+    case GachaType::SilverKey:
+    case GachaType::GoldKey:
+        if (record.countGachaGear == 0 && !Config().forceGachaGear.empty())
+            result = {Config().forceGachaGear.front()};
+        else if (!roll.empty())
+            result = _gachaType == GachaType::SilverKey ? roll : std::vector{roll.front()};
+        ++record.countGachaGear;
+        break;
+    case GachaType::EventSummonSroll: result = roll; break;
+    case GachaType::DiamondKey: break;
     }
     RemoveGachaFromSave(1);
     Progress::OnDataChanged(EventID::None);
@@ -252,19 +253,19 @@ void GachaController::ClaimPitySystem(const std::function<void()>& onRefresh, in
 std::int64_t* GachaController::FreeTime() const {
     GachaProgress& record = UserData();
     switch (_gachaType) {
-        case GachaType::SilverKey: return &record.timeGachaFreeSilver;
-        case GachaType::GoldKey: return &record.timeGachaFreeGold;
-        case GachaType::CommonSummonSroll: return &record.timeCommonSummonScroll;
-        case GachaType::EventSummonSroll: return &record.timeEventSummonScroll;
-        default: return nullptr;
+    case GachaType::SilverKey: return &record.timeGachaFreeSilver;
+    case GachaType::GoldKey: return &record.timeGachaFreeGold;
+    case GachaType::CommonSummonSroll: return &record.timeCommonSummonScroll;
+    case GachaType::EventSummonSroll: return &record.timeEventSummonScroll;
+    default: return nullptr;
     }
 }
 
 std::int64_t GachaController::FreePeriod() const {
     switch (_gachaType) {
-        case GachaType::SilverKey: return Config().timeGachaFreeSilver;
-        case GachaType::GoldKey: return Config().timeGachaFreeGold;
-        default: return Constant::TimeOfDay;
+    case GachaType::SilverKey: return Config().timeGachaFreeSilver;
+    case GachaType::GoldKey: return Config().timeGachaFreeGold;
+    default: return Constant::TimeOfDay;
     }
 }
 

@@ -78,11 +78,16 @@ void GamePassController::BuyLevel(const std::function<void()>& onRefresh) {
         if (UIManager* manager = UIManager::Find()) {
             manager->RequestOpenWindow(WindowID::BuyItem);
             if (auto* window = manager->GetWindow<BuyItemWindow>(WindowID::BuyItem))
-                window->SetData({{}, description, reward, price, Callback<>::Unowned([type = _type] {
-                                  // The hub of the moment: a cloud load may have replaced this one meanwhile.
-                                  if (GameController* hub = Shortcut::Controller())
-                                      hub->GetBattlePass(type).OnBuyItem();
-                              }), {}});
+                window->SetData({{},
+                                 description,
+                                 reward,
+                                 price,
+                                 Callback<>::Unowned([type = _type] {
+                                     // The hub of the moment: a cloud load may have replaced this one meanwhile.
+                                     if (GameController* hub = Shortcut::Controller())
+                                         hub->GetBattlePass(type).OnBuyItem();
+                                 }),
+                                 {}});
         }
     }
     if (onRefresh)

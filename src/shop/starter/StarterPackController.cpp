@@ -123,9 +123,9 @@ void StarterPackController::SelectTabCanClaim() {
 
 std::string StarterPackController::GetAnalytic() const {
     switch (TabSelect) {
-        case 1: return "starter_pack_2";
-        case 2: return "starter_pack_3";
-        default: return "starter_pack_1";
+    case 1: return "starter_pack_2";
+    case 2: return "starter_pack_3";
+    default: return "starter_pack_1";
     }
 }
 

@@ -1,5 +1,5 @@
-// Owns the plain long-lived services of a run and sets them up in a fixed order: the save, tracking, purchases, ads and the
-// update check, and the battle's start-up tables. Each outside service is its local form, so nothing leaves the
+// Owns the plain long-lived services of a run and sets them up in a fixed order: the save, tracking, purchases, ads and
+// the update check, and the battle's start-up tables. Each outside service is its local form, so nothing leaves the
 // machine.
 #pragma once
 
