@@ -5,6 +5,7 @@
 #include "data/Lookup.h"
 #include "data/commanders/CommanderExts.h"
 #include "data/config/ConfigMember.h"
+#include "data/config/GameConfig.h"
 #include "data/gacha/RandomRate.h"
 #include "data/services/ConfigQueries.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,7 @@
 
 namespace ostrabay {
 
-REGISTER_CONFIG(GachaConfig, "GachaConfig");
+REGISTER_CONFIG_STEP(GachaConfig, "GachaConfig", Shop, BindRandomTables);
 
 namespace {
 
@@ -142,6 +143,10 @@ std::vector<HeroGachaConfig> GachaConfig::GetHeroConfig(GachaType type, int leve
         return ConfigQueries::Current().IsEventHero2Shown() ? herosEvent2 : herosEvent;
     }
     return GetHeroGachaNew(type).GetLevel(level).configs;
+}
+
+void GachaConfig::BindRandomTables(const GameConfig& config) {
+    random = &config.RandomRewards();
 }
 
 std::vector<BaseItem> GachaConfig::GetRandomHero(GachaType type, int level) {

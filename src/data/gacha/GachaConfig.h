@@ -13,6 +13,8 @@
 
 namespace ostrabay {
 
+class GameConfig;
+
 // A rarity that a gear draw can give, with its weight.
 struct GearGachaConfig {
     RarityID rarityId = RarityID::Common;
@@ -195,8 +197,9 @@ struct GachaConfig {
     void ConvertHeroRarity();
     void ConvertHeroGachaNew();
 
-    // The random tables that hero draws roll; the game sets them at start-up.
+    // The random tables that hero draws roll: the registry's, bound at start-up.
     RandomConfigAsset* random = nullptr;
+    void BindRandomTables(const GameConfig& config);
 
     FIELDS(GachaConfig, forceGachaGear, timeGachaFreeSilver, silvers, timeGachaFreeGold, golds,
            limitGachaEventSummonScroll, countRewardEventHero, herosEvent, herosEvent2, uiRateEventHero,

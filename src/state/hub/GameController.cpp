@@ -69,11 +69,17 @@ void GameController::Init() {
     Quest();
     BuyEnergy.Init();
     Campaign();
-    _shop->Init();
-    _battlePass->SetData();
-    _loopOffer->Initialize();
+    if (HasShop()) {
+        _shop->Init();
+        _battlePass->SetData();
+        _loopOffer->Initialize();
+    }
     Quest().TriggerHeroReachLevel();
     GrantFirstRunGift(data->inventory());
+}
+
+bool GameController::HasShop() {
+    return Progress::config() != nullptr;
 }
 
 // Once per save: a new player starts with a few revives and blueprints.
@@ -264,7 +270,8 @@ void GameController::NewDay() {
     data.idleReward.countQuickClaim = 0;
     AutoShowPopupController::NewDay();
     ResetGates(_ads, TimeRemainType::Day);
-    _shop->NewDay();
+    if (HasShop())
+        _shop->NewDay();
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())
         firebase->SetUserProperty("day_playing", std::to_string(data.analytic.dayPlaying));
@@ -277,13 +284,15 @@ void GameController::NewWeek() {
     ResetGates(_ads, TimeRemainType::Week);
     Progress::data()->GetProgress(ProcessType::WeeklyQuest).Reset();
     Quest().NewWeek();
-    _shop->NewWeek();
+    if (HasShop())
+        _shop->NewWeek();
     Progress::OnDataChanged(EventID::None);
 }
 
 void GameController::NewMonth() {
     ResetGates(_ads, TimeRemainType::Month);
-    _shop->NewMonth();
+    if (HasShop())
+        _shop->NewMonth();
 }
 
 // The wait is always scheduled: in the day's last second it runs to just after midnight as well.

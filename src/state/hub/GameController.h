@@ -97,6 +97,8 @@ public:
 
 private:
     static void GrantFirstRunGift(Inventory& inventory);
+    // The shop reads the registry that the save is bound to; a hub made without one has no shop to run.
+    static bool HasShop();
 
     const GameConfig* _config;
     TimeManager* _time;
