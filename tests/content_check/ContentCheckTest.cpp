@@ -275,8 +275,28 @@ TEST_F(ContentCheckTest, ABundleTriggerMustHaveTheFormOfItsKind) {
         {"triggerType": "AfterBuy", "triggerValue": "SG_01"}, {"triggerType": "TotalPriceBought", "triggerValue": "5;9.99"},
         {"triggerType": "Campaign", "triggerValue": "1;Hardest;4"},
         {"triggerType": "AfterBuy", "triggerValue": "SG_99"}]}]})");
-    EXPECT_THAT(Problems(), testing::ElementsAre(testing::HasSubstr("\"1;Hardest;4\" does not read"),
+    EXPECT_THAT(Problems({"configs"}), testing::ElementsAre(testing::HasSubstr("\"1;Hardest;4\" does not read"),
                                                  testing::HasSubstr("\"SG_99\" does not read")));
+}
+
+TEST_F(ContentCheckTest, TheCatalogueAndTheGachaMustHoldWhatTheShopReads) {
+    Content::Put("config/ShopConfig.json", R"({"gems": [{"iapPackageID": "SG_01", "price": 0.99,
+        "rewards": ["Gem 25000"]}], "dailyShops": [{"id": 0, "spent": "Gem 5", "rewards": ["Coin 5"], "limit": 1}],
+        "eventHero": [], "iapOther": [{"iapPackageID": "EventHero_01", "price": 1, "rewards": ["Gem 1"]}]})");
+    Content::Put("config/GachaConfig.json", R"({"forceGachaHero": ["SwordA", "BowB", "BowC"],
+        "silvers": [{"rarityId": "Great"}], "herosEvent": [{"item": "Gem 1", "rate": 1, "quantityMin": 1}],
+        "uiRateEventHero": [{"rewardType": "Gem", "rate": 50, "quantity": 1}]})");
+    EXPECT_THAT(Problems({"shop"}),
+                testing::IsSupersetOf({testing::HasSubstr("SG_02 is in no section of the catalogue"),
+                                       testing::HasSubstr("SG_01 grants 25000 gems, more than 20000"),
+                                       testing::HasSubstr("EventHero_01 is an event bundle without its bundle number"),
+                                       testing::HasSubstr("the daily shop has 1 items for its 9 slots"),
+                                       testing::HasSubstr("the daily shop's first item is not the video item"),
+                                       testing::HasSubstr("the first forced hero is not BowA"),
+                                       testing::HasSubstr("silvers does not hold the six rarities"),
+                                       testing::HasSubstr("silvers row 0 is not in rarity order"),
+                                       testing::HasSubstr("uiRateEventHero entry 0 shows other odds"),
+                                       testing::HasSubstr("no gem price of a SilverKey key")}));
 }
 
 TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
