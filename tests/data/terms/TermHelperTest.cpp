@@ -25,6 +25,7 @@ protected:
         Content::Put("terms/en/commanders.txt", "");
         Content::Put("terms/en/rarity.txt", "");
         Content::Put("terms/en/items.txt", "");
+        Content::Put("terms/en/shop.txt", "");
     }
 
     ~TermHelperTest() override { ConfigQueries::Install(nullptr); }
