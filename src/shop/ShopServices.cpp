@@ -16,12 +16,8 @@
 
 namespace ostrabay {
 
-ShopServices& ShopServices::Get() {
-    return Shared<ShopServices>();
-}
-
 void ShopServices::Register() {
-    WalletServices& wallet = WalletServices::Get();
+    WalletServices& wallet = Shared<WalletServices>();
     wallet.earnBattlePass = [](const BaseItem& reward) {
         if (GameController* hub = Shortcut::Controller())
             hub->OnEarnBattlePass(reward);
@@ -34,14 +30,14 @@ void ShopServices::Register() {
         if (GameController* hub = Shortcut::Controller())
             hub->Shop().TriggerBundle(type);
     };
-    HelperServices::Get().triggerAdsSale = [] {
+    Shared<HelperServices>().triggerAdsSale = [] {
         if (GameController* hub = Shortcut::Controller())
             hub->Shop().TriggetBundleAdsSale();
     };
 }
 
 void ShopServices::AskPurchase(const PurchaseChannel::Product& product, std::function<void(bool yes)> answer) {
-    NotiWindow* noti = NotiWindow::Find();
+    NotiWindow* noti = Shortcut::Noti();
     if (!noti) {
         answer(false);
         return;

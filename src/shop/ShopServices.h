@@ -1,8 +1,10 @@
 // What the shop asks of features that live elsewhere or come later: the event calendar, the cloud save and the
 // controllers of the events that sell their own bundles. Each feature fills its own entries at start-up; an empty
-// entry is skipped, so a purchase is still granted and saved before those features exist.
+// entry is skipped, so a purchase is still granted and saved before those features exist. The run's table is
+// `Shared<ShopServices>()`.
 #pragma once
 
+#include "engine/core/Shared.h"
 #include "data/ids/EventConfigType.h"
 #include "data/ids/IAPPackageID.h"
 #include "platform/purchase/PurchaseChannel.h"
@@ -34,8 +36,6 @@ struct ShopServices {
     std::function<void(IAPPackageID)> claimRollingIAP;
     // The roguelike boost window, after its package was bought.
     std::function<void()> refreshRoguelikeBoost;
-
-    static ShopServices& Get();
 
     // Fills what the wallet, the hub's event handler and the ad helpers ask of the shop. Each entry reaches the live
     // game at the call, so it is safe to register once at start-up.

@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "shop/controller/ShopController.h"
 #include "data/shop/ShopConfig.h"
 #include "shop/ShopGameTest.h"
@@ -57,7 +58,7 @@ TEST_F(ShopControllerTest, TheDailyShopKeepsItsSlotsUntilAPaidRefreshOrANewDay) 
 
     DailyShopController& ad = Shop().GetDailyShop(0);
     DailyShopController& paid = Shop().GetDailyShop(slots[1]);
-    EXPECT_TRUE(ad.IsAds);
+    EXPECT_TRUE(ad.IsAds());
     const int gems = Count(RewardID::Gem);
     ad.Buy();
     EXPECT_EQ(Count(RewardID::Gem), gems) << "a video is the whole price of an ad item";
@@ -225,7 +226,7 @@ TEST_F(ShopControllerTest, TheLoopOfferClimbsAStepForEachSeasonWithAPurchase) {
         offer.rewards = {BaseItem(RewardID::Gem, 1)};
     }
     ShopServices::Season season{0, Now(), 7 * 86400, true};
-    ShopServices& services = ShopServices::Get();
+    ShopServices& services = Shared<ShopServices>();
     services.isCalendarSynced = [] { return true; };
     services.season = [&season](EventConfigType) { return season; };
     Rebuild();

@@ -56,12 +56,12 @@ ShopController& ShopGameTest::Shop() {
 }
 
 bool ShopGameTest::IsAsking() {
-    const Node* prompt = NotiWindow::Find()->node().FindDescendant("notiYesNo");
+    const Node* prompt = Shortcut::Noti()->node().FindDescendant("notiYesNo");
     return prompt && prompt->activeInHierarchy();
 }
 
 bool ShopGameTest::IsBusy() {
-    const Node* busy = NotiWindow::Find()->node().FindDescendant("notiBusy");
+    const Node* busy = Shortcut::Noti()->node().FindDescendant("notiBusy");
     return busy && busy->activeInHierarchy();
 }
 
@@ -69,7 +69,7 @@ void ShopGameTest::Buy(IAPPackageID id, bool yes) {
     Shortcut::Purchase()->RequestBuyProduct(id);
     Step();
     ASSERT_TRUE(IsAsking()) << "the store asks about " << EnumName(id);
-    auto& prompt = NotiWindow::Find()->node().FindDescendant("notiYesNo")->RequireComponent<UINotiYesNo>();
+    auto& prompt = Shortcut::Noti()->node().FindDescendant("notiYesNo")->RequireComponent<UINotiYesNo>();
     yes ? prompt.OnClickYes() : prompt.OnClickNo();
     Step();
 }

@@ -15,18 +15,21 @@
 
 namespace ostrabay {
 
+const BundleShopConfig* BundleShopController::Config() const {
+    const GameConfig* config = Progress::config();
+    return config ? dynamic_cast<const BundleShopConfig*>(config->Shop().GetIAPConfig(iapPackageId)) : nullptr;
+}
+
 void BundleShopController::Init(IAPPackageID id) {
     iapPackageId = id;
-    Config = nullptr;
-    if (const GameConfig* config = Progress::config())
-        Config = dynamic_cast<const BundleShopConfig*>(config->Shop().GetIAPConfig(id));
-    if (!Config) {
+    const BundleShopConfig* bundle = Config();
+    if (!bundle) {
         Log::Error("[BundleShopController] {0} has no bundle config", EnumName(id));
         return;
     }
     UserData();
     _triggers.clear();
-    for (const BundleTriggerConfig& trigger : Config->bundleTriggers)
+    for (const BundleTriggerConfig& trigger : bundle->bundleTriggers)
         if (std::unique_ptr<IBundleTrigger> built = BundleTriggers::Create(trigger))
             _triggers.push_back(std::move(built));
 }
@@ -36,9 +39,10 @@ BundleShopProgress& BundleShopController::UserData() const {
 }
 
 void BundleShopController::Trigger() {
-    if (!Config || UserData().IsTrigger())
+    const BundleShopConfig* bundle = Config();
+    if (!bundle || UserData().IsTrigger())
         return;
-    const auto& triggers = Config->bundleTriggers;
+    const auto& triggers = bundle->bundleTriggers;
     if (triggers.size() == 1 && triggers[0].triggerType == BundleTriggerType::NotTrigger)
         return;
     if ((triggers.size() == 1 && triggers[0].triggerType == BundleTriggerType::None) || PassAllTrigger())
@@ -50,16 +54,18 @@ bool BundleShopController::PassAllTrigger() const {
 }
 
 bool BundleShopController::CanShow() const {
-    if (!Config)
+    const BundleShopConfig* bundle = Config();
+    if (!bundle)
         return false;
     const BundleShopProgress& record = UserData();
     if (!record.IsTrigger() || !CanBuy())
         return false;
-    return Config->duration <= 1 || record.timeTrigger + Config->duration >= Progress::NowInSeconds();
+    return bundle->duration <= 1 || record.timeTrigger + bundle->duration >= Progress::NowInSeconds();
 }
 
 bool BundleShopController::CanBuy() const {
-    return Config && UserData().limit < Config->limit;
+    const BundleShopConfig* bundle = Config();
+    return bundle && UserData().limit < bundle->limit;
 }
 
 bool BundleShopController::IsBought() const {
@@ -68,7 +74,7 @@ bool BundleShopController::IsBought() const {
 
 void BundleShopController::Buy() {
     if (!CanBuy()) {
-        if (UIManager* manager = UIManager::Find())
+        if (UIManager* manager = Shortcut::UI())
             manager->ShowNoticeLimit();
         return;
     }
@@ -82,11 +88,13 @@ void BundleShopController::BuyComplete() {
 }
 
 std::string BundleShopController::GetLimit() const {
-    return TermHelper::Limit(UserData().limit, Config ? Config->limit : 0);
+    const BundleShopConfig* bundle = Config();
+    return TermHelper::Limit(UserData().limit, bundle ? bundle->limit : 0);
 }
 
 std::string BundleShopController::GetProfit() const {
-    return Format("{0}%", Config ? Config->profit : 0.0f);
+    const BundleShopConfig* bundle = Config();
+    return Format("{0}%", bundle ? bundle->profit : 0.0f);
 }
 
 std::string BundleShopController::GetLocalizedPrice(bool bought) const {
@@ -97,7 +105,8 @@ std::string BundleShopController::GetLocalizedPrice(bool bought) const {
 }
 
 std::int64_t BundleShopController::GetTimeRemain() const {
-    return UserData().timeTrigger + (Config ? Config->duration : 0) - Progress::NowInSeconds();
+    const BundleShopConfig* bundle = Config();
+    return UserData().timeTrigger + (bundle ? bundle->duration : 0) - Progress::NowInSeconds();
 }
 
 } // namespace ostrabay

@@ -39,8 +39,9 @@ public:
     std::int64_t GetTimeRemain() const;
 
     IAPPackageID iapPackageId{};
-    const BundleShopConfig* Config = nullptr;
-    // The record is found again at each use, since a cloud load replaces the save.
+    // Null for a package without a bundle config. Both are found again at each use, since a cloud load replaces the
+    // save.
+    const BundleShopConfig* Config() const;
     BundleShopProgress& UserData() const;
     Signal<> OnRefresh;
 

@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "shop/controller/ShopController.h"
 
 #include "data/config/GameConfig.h"
@@ -58,23 +59,30 @@ void ShopController::Init() {
     AddBundles(Config().chapterPack, _bundles);
     AddBundles(Config().bundle, _bundles);
     AddBundles(Config().journeyPacks, _journeyPacks);
-    StarterPack.Init(*this);
+    StarterPack.Init();
     MonthlyPack.Init(IAPPackageID::MonthlyPack);
     PrivilegePackLoginReward.Init();
     DailyGemPack.Init();
     InitGachaShop();
-    for (DailyShopItemConfig& config : Config().vipShops) {
-        if (_vipShop.Find(config.id))
+    for (const DailyShopItemConfig& config : Config().vipShops) {
+        const int id = config.id;
+        if (_vipShop.Find(id))
             continue;
         auto item = std::make_unique<DailyShopController>();
-        item->Init(config.id, UserData().GetVipShop(config.id), config, "vip_shop", AdsType::VipShop);
-        _vipShop.try_emplace(config.id, std::move(item));
+        item->Init(
+            id, [id]() -> DailyShopProgress& { return Progress::data()->shop().GetVipShop(id); },
+            [id]() -> const DailyShopItemConfig& { return Progress::config()->Shop().GetVipShops(id); }, "vip_shop",
+            AdsType::VipShop);
+        _vipShop.try_emplace(id, std::move(item));
     }
-    for (auto& [id, config] : Config().heroShops) {
+    for (const auto& [id, config] : Config().heroShops) {
         if (_heroShop.Find(id))
             continue;
         auto item = std::make_unique<DailyShopController>();
-        item->Init(id, UserData().GetHeroShop(id), config, "hero_shop", AdsType::HeroShop);
+        item->Init(
+            id, [id = id]() -> DailyShopProgress& { return Progress::data()->shop().GetHeroShop(id); },
+            [id = id]() -> const DailyShopItemConfig& { return Progress::config()->Shop().GetHeroShops(id); },
+            "hero_shop", AdsType::HeroShop);
         _heroShop.try_emplace(id, std::move(item));
     }
 }
@@ -97,8 +105,10 @@ DailyShopController& ShopController::GetDailyShop(int id) {
         if (item.Id == id)
             return item;
     DailyShopController& item = _dailyShops.emplace_back();
-    item.Init(id, UserData().GetDailyShop(id), Config().GetDailyShops(id), "shop_buy_daily_shop",
-              AdsType::ShopDailyShop);
+    item.Init(
+        id, [id]() -> DailyShopProgress& { return Progress::data()->shop().GetDailyShop(id); },
+        [id]() -> const DailyShopItemConfig& { return Progress::config()->Shop().GetDailyShops(id); },
+        "shop_buy_daily_shop", AdsType::ShopDailyShop);
     return item;
 }
 
@@ -136,7 +146,7 @@ std::vector<DailyShopController*> ShopController::GetAllHeroShops() {
 
 void ShopController::InitGachaShop() {
     GachaProgress& gacha = Progress::data()->gacha;
-    const auto& showing = WalletServices::Get().isNewbieEventShowing;
+    const auto& showing = Shared<WalletServices>().isNewbieEventShowing;
     const bool active = showing && showing();
     if (active != gacha.isActiveEventNewbie) {
         gacha.isActiveEventNewbie = active;
@@ -301,8 +311,8 @@ void ShopController::ResetSpecialPacks(BundleResetType type) {
 void ShopController::ResetShopItems(OrderedMap<int, std::unique_ptr<DailyShopController>>& items,
                                     BundleResetType type) {
     for (auto& [id, item] : items)
-        if (item->Config->bundleResetType == type)
-            item->UserData->Reset();
+        if (item->Config().bundleResetType == type)
+            item->UserData().Reset();
 }
 
 void ShopController::NewDay() {
@@ -321,7 +331,7 @@ void ShopController::NewDay() {
 void ShopController::NewWeek() {
     for (const DailyShopItemConfig& config : Config().dailyShops)
         if (config.bundleResetType == BundleResetType::Week)
-            GetDailyShop(config.id).UserData->Reset();
+            GetDailyShop(config.id).UserData().Reset();
     UserData().dailyShopIds.clear();
     ResetSpecialPacks(BundleResetType::Week);
     ResetShopItems(_vipShop, BundleResetType::Week);

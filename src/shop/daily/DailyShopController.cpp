@@ -9,40 +9,43 @@
 
 namespace ostrabay {
 
-void DailyShopController::Init(int id, DailyShopProgress& userData, const DailyShopItemConfig& config,
-                               std::string source, AdsType adsType) {
+void DailyShopController::Init(int id, Record userData, Row config, std::string source, AdsType adsType) {
     Id = id;
-    UserData = &userData;
-    Config = &config;
+    _userData = std::move(userData);
+    _config = std::move(config);
     Source = std::move(source);
     Ads = adsType;
-    IsAds = config.spent.Type == RewardID::Item && config.spent.Id == 0 && config.spent.Value == 0;
-    Profit = Format("{0}%", config.profit);
+    Profit = Format("{0}%", Config().profit);
+}
+
+bool DailyShopController::IsAds() const {
+    const BaseItem& spent = Config().spent;
+    return spent.Type == RewardID::Item && spent.Id == 0 && spent.Value == 0;
 }
 
 bool DailyShopController::CanBuy() const {
-    return Config->CanBeBought() && UserData->limit < Config->limit;
+    return Config().CanBeBought() && UserData().limit < Config().limit;
 }
 
 void DailyShopController::Buy() {
-    UserData->BuyBundle();
-    if (!IsAds)
-        GameUtils::SpentData(Config->spent, Source);
-    GameUtils::EarnData(Config->rewards, Source, true);
+    UserData().BuyBundle();
+    if (!IsAds())
+        GameUtils::SpentData(Config().spent, Source);
+    GameUtils::EarnData(Config().rewards, Source, true);
     Progress::OnDataChanged(EventID::None);
 }
 
 void DailyShopController::Reset() {
-    UserData->Reset();
+    UserData().Reset();
     Progress::OnDataChanged(EventID::None);
 }
 
 std::string DailyShopController::GetLimit() const {
-    return TermHelper::Limit(UserData->limit, Config->limit);
+    return TermHelper::Limit(UserData().limit, Config().limit);
 }
 
 std::string DailyShopController::GetLimitDetail() const {
-    return TermHelper::LimitDetail(Config->bundleResetType, UserData->limit, Config->limit);
+    return TermHelper::LimitDetail(Config().bundleResetType, UserData().limit, Config().limit);
 }
 
 } // namespace ostrabay

@@ -4,6 +4,7 @@
 
 #include "data/ids/AdsType.h"
 
+#include <functional>
 #include <string>
 
 namespace ostrabay {
@@ -13,9 +14,10 @@ struct DailyShopProgress;
 
 class DailyShopController {
 public:
-    // The record must outlive the controller: the owner's list keeps it in place.
-    void Init(int id, DailyShopProgress& userData, const DailyShopItemConfig& config, std::string source,
-              AdsType adsType);
+    // The owner finds the record and the row again at each call, since a cloud load replaces the save.
+    using Record = std::function<DailyShopProgress&()>;
+    using Row = std::function<const DailyShopItemConfig&()>;
+    void Init(int id, Record userData, Row config, std::string source, AdsType adsType);
 
     bool CanBuy() const;
     // One purchase: the count, the price (none for an ad item, whose video was the price), the rewards with their
@@ -25,13 +27,19 @@ public:
     std::string GetLimit() const;
     std::string GetLimitDetail() const;
 
+    DailyShopProgress& UserData() const { return _userData(); }
+    const DailyShopItemConfig& Config() const { return _config(); }
+    // An item whose price is the ad placeholder: the video is its price.
+    bool IsAds() const;
+
     int Id = 0;
-    const DailyShopItemConfig* Config = nullptr;
-    DailyShopProgress* UserData = nullptr;
-    bool IsAds = false;
     std::string Source;
     std::string Profit;
     AdsType Ads{};
+
+private:
+    Record _userData;
+    Row _config;
 };
 
 } // namespace ostrabay

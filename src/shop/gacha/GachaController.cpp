@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "shop/gacha/GachaController.h"
 
 #include "data/Constant.h"
@@ -149,7 +150,7 @@ std::vector<BaseItem> GachaController::DrawHero(std::vector<BaseItem> roll) {
     const auto first = std::ranges::find(roll, RewardID::Commander, &BaseItem::Type);
     if (first != roll.end() && first->Id == static_cast<int>(CommanderID::MageA) &&
         FeaturedTypeExtension::IsUnlockFeature(FeatureType::EventNewbie, false)) {
-        const auto& showing = WalletServices::Get().isNewbieEventShowing;
+        const auto& showing = Shared<WalletServices>().isNewbieEventShowing;
         if (showing && showing()) {
             const std::vector<CommanderID> pool = UnlockListWithout([](CommanderID commander) {
                 return commander == CommanderID::MageA || commander == CommanderID::MageSA ||
@@ -378,7 +379,7 @@ std::string GachaController::GetLimit() const {
 }
 
 void GachaController::TriggerQuest(int count) {
-    const auto& trigger = WalletServices::Get().questTrigger;
+    const auto& trigger = Shared<WalletServices>().questTrigger;
     if (!trigger)
         return;
     trigger(QuestType::Gacha, count, 0);

@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "shop/loop/LoopOfferController.h"
 
 #include "data/config/GameConfig.h"
@@ -19,7 +20,7 @@ LoopOfferProgress& LoopOfferController::UserData() const {
 }
 
 std::optional<ShopServices::Season> LoopOfferController::ConfigServer() const {
-    const ShopServices& services = ShopServices::Get();
+    const ShopServices& services = Shared<ShopServices>();
     if (!services.isCalendarSynced || !services.isCalendarSynced() || !services.season)
         return std::nullopt;
     return services.season(EventConfigType::LoopOffer);

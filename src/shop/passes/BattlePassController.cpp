@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "shop/passes/BattlePassController.h"
 
 #include "home/unlock/FeaturedTypeExtension.h"
@@ -18,12 +19,12 @@ GamePassController& BattlePassController::GamePass() const {
 }
 
 bool BattlePassController::IsSyncData() const {
-    const auto& synced = ShopServices::Get().isCalendarSynced;
+    const auto& synced = Shared<ShopServices>().isCalendarSynced;
     return synced && synced();
 }
 
 std::optional<ShopServices::Season> BattlePassController::ConfigServer() const {
-    const auto& season = ShopServices::Get().season;
+    const auto& season = Shared<ShopServices>().season;
     if (!IsSyncData() || !season)
         return std::nullopt;
     return season(EventConfigType::BattlePass);

@@ -75,7 +75,7 @@ void GamePassController::BuyLevel(const std::function<void()>& onRefresh) {
         const BaseItem price(RewardID::Gem, need);
         const std::string description = TermHelper::Translate(
             "noti/buy_level_battle_pass", {Format("{0} {1}", price.Amount, TermHelper::GetName(price))});
-        if (UIManager* manager = UIManager::Find()) {
+        if (UIManager* manager = Shortcut::UI()) {
             manager->RequestOpenWindow(WindowID::BuyItem);
             if (auto* window = manager->GetWindow<BuyItemWindow>(WindowID::BuyItem))
                 window->SetData({{},

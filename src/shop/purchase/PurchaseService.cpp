@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "shop/purchase/PurchaseService.h"
 
 #include "data/config/GameConfig.h"
@@ -54,7 +55,7 @@ void BuyEventBundle(IAPPackageID iapID, const ShopItemConfig* config) {
         Log::Error("[OnPurchaseSuccess] {0} has no event bundle config", EnumName(iapID));
         return;
     }
-    if (const auto& buy = ShopServices::Get().buyEventBundle)
+    if (const auto& buy = Shared<ShopServices>().buyEventBundle)
         buy(iapID, bundle->bundleId);
 }
 
@@ -94,7 +95,7 @@ void PurchaseService::Setup() {
 }
 
 void PurchaseService::ShowBusy(bool busy) {
-    if (NotiWindow* noti = NotiWindow::Find())
+    if (NotiWindow* noti = Shortcut::Noti())
         noti->ShowBusy(busy);
 }
 
@@ -178,17 +179,17 @@ void PurchaseService::OnPurchaseSuccess(IAPPackageID iapID, bool isValidPurchase
     if (!IsStarterPack(iapID)) {
         const bool onlyEmptyGems = grant.size() == 1 && grant[0].Type == RewardID::Gem && grant[0].Amount == 0;
         if (grant.empty() || onlyEmptyGems) {
-            if (UIManager* manager = UIManager::Find())
+            if (UIManager* manager = Shortcut::UI())
                 manager->ShowMessage(
                     TermHelper::Translate(TermKey::Noti::buy_success, {config ? config->GetTitle() : std::string()}));
-        } else if (const auto& show = WalletServices::Get().showRewards) {
+        } else if (const auto& show = Shared<WalletServices>().showRewards) {
             show(granted.empty() ? grant : granted, {});
         }
     }
 
-    if (const auto& quest = WalletServices::Get().questTrigger)
+    if (const auto& quest = Shared<WalletServices>().questTrigger)
         quest(QuestType::BuyIAP, 1, 0);
-    if (const auto& save = ShopServices::Get().saveToCloud)
+    if (const auto& save = Shared<ShopServices>().saveToCloud)
         save();
     _granting.erase(iapID);
     EventDispatcher::PostEvent(EventID::IAPPurchaseDone, id);
@@ -240,14 +241,14 @@ void PurchaseService::RunHook(IAPPackageID iapID, const ShopItemConfig* config, 
     else if (iapID == P::Christmas_Boost)
         data.christmas.isActiveBoostIAP = true;
     else if (InRange(iapID, P::Rolling_01, P::Rolling_08)) {
-        if (const auto& claim = ShopServices::Get().claimRollingIAP)
+        if (const auto& claim = Shared<ShopServices>().claimRollingIAP)
             claim(iapID);
     } else if (InRange(iapID, P::LoopOffer_01, P::LoopOffer_06)) {
         if (hub)
             hub->LoopOffer().BuyIAPComplete();
     } else if (iapID == P::RoguelikeBuffDamage) {
         data.Roguelike().isActiveIAPBuffDamage = true;
-        if (const auto& refresh = ShopServices::Get().refreshRoguelikeBoost)
+        if (const auto& refresh = Shared<ShopServices>().refreshRoguelikeBoost)
             refresh();
     }
 }

@@ -14,14 +14,17 @@
 
 namespace ostrabay {
 
+const SpecialPackConfig* SpecialPackController::Config() const {
+    const GameConfig* config = Progress::config();
+    return config ? dynamic_cast<const SpecialPackConfig*>(config->Shop().GetIAPConfig(iapPackageId)) : nullptr;
+}
+
 void SpecialPackController::Init(IAPPackageID id) {
     iapPackageId = id;
-    Config = nullptr;
-    if (const GameConfig* config = Progress::config())
-        Config = dynamic_cast<const SpecialPackConfig*>(config->Shop().GetIAPConfig(id));
-    if (!Config)
+    const SpecialPackConfig* pack = Config();
+    if (!pack)
         Log::Error("[SpecialPackController] {0} has no special pack config", EnumName(id));
-    IsAds = Config && Config->price == 0;
+    IsAds = pack && pack->price == 0;
 }
 
 BundleShopProgress& SpecialPackController::UserData() const {
@@ -29,12 +32,13 @@ BundleShopProgress& SpecialPackController::UserData() const {
 }
 
 bool SpecialPackController::CanBuy() const {
-    return Config && UserData().limit < Config->limit;
+    const SpecialPackConfig* pack = Config();
+    return pack && UserData().limit < pack->limit;
 }
 
 void SpecialPackController::Buy() {
     if (!CanBuy()) {
-        if (UIManager* manager = UIManager::Find())
+        if (UIManager* manager = Shortcut::UI())
             manager->ShowNoticeLimit();
         return;
     }
@@ -43,9 +47,10 @@ void SpecialPackController::Buy() {
 }
 
 void SpecialPackController::OnShowAdsComplete(const Refresh& onRefresh) {
-    if (!Config)
+    const SpecialPackConfig* pack = Config();
+    if (!pack)
         return;
-    GameUtils::EarnData(Config->rewards, EnumName(iapPackageId), true);
+    GameUtils::EarnData(pack->rewards, EnumName(iapPackageId), true);
     BuyComplete(onRefresh);
 }
 
@@ -62,11 +67,13 @@ void SpecialPackController::Reset() {
 }
 
 std::string SpecialPackController::GetLimit() const {
-    return TermHelper::Limit(UserData().limit, Config ? Config->limit : 0);
+    const SpecialPackConfig* pack = Config();
+    return TermHelper::Limit(UserData().limit, pack ? pack->limit : 0);
 }
 
 std::string SpecialPackController::GetProfit() const {
-    return Format("{0}%", Config ? Config->profit : 0.0f);
+    const SpecialPackConfig* pack = Config();
+    return Format("{0}%", pack ? pack->profit : 0.0f);
 }
 
 std::string SpecialPackController::GetLocalizedPrice() const {

@@ -31,7 +31,8 @@ public:
     std::string GetLocalizedPrice() const;
 
     IAPPackageID iapPackageId{};
-    const SpecialPackConfig* Config = nullptr;
+    // Null for a package without a special-pack config.
+    const SpecialPackConfig* Config() const;
     bool IsAds = false;
     BundleShopProgress& UserData() const;
 };

@@ -8,21 +8,30 @@
 #include "shop/bundle/BundleShopController.h"
 #include "shop/controller/ShopController.h"
 #include "state/helpers/OnlineChecks.h"
+#include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 
 #include <algorithm>
 
 namespace ostrabay {
 
-void StarterPackItemController::Init(IAPPackageID id, ShopController& shop) {
+void StarterPackItemController::Init(IAPPackageID id) {
     iapPackageId = id;
-    BundleController = shop.GetBundleShop(id);
-    if (!BundleController)
+    if (!BundleController())
         Log::Error("[StarterPackController] {0} is not among the bundles", EnumName(id));
-    Config = &Progress::config()->Shop().GetStarterPack(id);
     UserData();
+}
+
+BundleShopController* StarterPackItemController::BundleController() const {
+    GameController* hub = Shortcut::Controller();
+    return hub ? hub->Shop().GetBundleShop(iapPackageId) : nullptr;
+}
+
+const StarterPackConfig& StarterPackItemController::Config() const {
+    return Progress::config()->Shop().GetStarterPack(iapPackageId);
 }
 
 StarterPackProgress& StarterPackItemController::UserData() const {
@@ -30,7 +39,7 @@ StarterPackProgress& StarterPackItemController::UserData() const {
 }
 
 int StarterPackItemController::DayCount() const {
-    return static_cast<int>(Config->days.size());
+    return static_cast<int>(Config().days.size());
 }
 
 bool StarterPackItemController::IsClaimed(int dayIndex) const {
@@ -38,7 +47,7 @@ bool StarterPackItemController::IsClaimed(int dayIndex) const {
 }
 
 bool StarterPackItemController::CanShowButtonMainMenu() const {
-    return BundleController && BundleController->UserData().IsTrigger() && !IsClaimAllDay();
+    return BundleController() && BundleController()->UserData().IsTrigger() && !IsClaimAllDay();
 }
 
 bool StarterPackItemController::IsClaimAllDay() const {
@@ -49,21 +58,24 @@ bool StarterPackItemController::IsClaimAllDay() const {
 }
 
 bool StarterPackItemController::CanClaim() const {
-    return BundleController && BundleController->IsBought() && UserData().dayCanClaim < DayCount() &&
+    const BundleShopController* bundle = BundleController();
+    return bundle && bundle->IsBought() && UserData().dayCanClaim < DayCount() &&
            !IsClaimed(UserData().dayCanClaim);
 }
 
 bool StarterPackItemController::CanClaim(int dayIndex) const {
-    return BundleController && BundleController->IsBought() && UserData().CanClaim(dayIndex);
+    const BundleShopController* bundle = BundleController();
+    return bundle && bundle->IsBought() && UserData().CanClaim(dayIndex);
 }
 
 void StarterPackItemController::ClaimDay(const std::function<void()>& onRefresh, bool showNotiReward) {
     StarterPackProgress& record = UserData();
     const int day = record.dayCanClaim;
     if (day < DayCount() && !IsClaimed(day)) {
-        std::vector<BaseItem> rewards = GameUtils::Clone(Config->days[static_cast<size_t>(day)].rewards);
-        if (day == 0 && BundleController && BundleController->Config)
-            rewards.push_back(Progress::config()->Shop().GetVipCoinConvert(BundleController->Config->price));
+        std::vector<BaseItem> rewards = GameUtils::Clone(Config().days[static_cast<size_t>(day)].rewards);
+        const BundleShopController* bundle = BundleController();
+        if (day == 0 && bundle && bundle->Config())
+            rewards.push_back(Progress::config()->Shop().GetVipCoinConvert(bundle->Config()->price));
         GameUtils::EarnData(rewards, Format("StarterPack_{0}", day), showNotiReward);
         record.Claim();
         Progress::OnDataChanged(EventID::None);
@@ -81,15 +93,16 @@ void StarterPackItemController::NewDay() {
 }
 
 std::string StarterPackItemController::GetLocalizedPrice() const {
-    return BundleController ? BundleController->GetLocalizedPrice(false) : std::string();
+    const BundleShopController* bundle = BundleController();
+    return bundle ? bundle->GetLocalizedPrice(false) : std::string();
 }
 
-void StarterPackController::Init(ShopController& shop) {
+void StarterPackController::Init() {
     TabSelect = 0;
     _controllers.clear();
     for (const StarterPackConfig& config : Progress::config()->Shop().starterPacks) {
         auto item = std::make_unique<StarterPackItemController>();
-        item->Init(config.iapPackageId, shop);
+        item->Init(config.iapPackageId);
         _controllers.push_back(std::move(item));
     }
 }

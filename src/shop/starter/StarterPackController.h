@@ -12,14 +12,12 @@
 namespace ostrabay {
 
 class BundleShopController;
-class ShopController;
 struct StarterPackConfig;
 struct StarterPackProgress;
 
 class StarterPackItemController {
 public:
-    // The pack must be among the shop's bundles.
-    void Init(IAPPackageID iapPackageId, ShopController& shop);
+    void Init(IAPPackageID iapPackageId);
     bool CanShowButtonMainMenu() const;
     bool IsClaimAllDay() const;
     bool CanClaim() const;
@@ -32,14 +30,15 @@ public:
     int DayCount() const;
 
     IAPPackageID iapPackageId{};
-    BundleShopController* BundleController = nullptr;
-    const StarterPackConfig* Config = nullptr;
+    // The bundle of the same id, of the live hub's shop; null when the pack is not among its bundles.
+    BundleShopController* BundleController() const;
+    const StarterPackConfig& Config() const;
     StarterPackProgress& UserData() const;
 };
 
 class StarterPackController {
 public:
-    void Init(ShopController& shop);
+    void Init();
     StarterPackItemController* GetController(int index);
     StarterPackItemController* GetController(IAPPackageID id);
     int Count() const { return static_cast<int>(_controllers.size()); }

@@ -67,7 +67,7 @@ MAXAdService* Shortcut::MAXService() {
 }
 
 PurchaseService* Shortcut::Purchase() {
-    const GameManager* game = GameManager::Find();
+    const GameManager* game = GameManager::Ins();
     const Vozizod* services = game ? game->Services() : nullptr;
     return services ? services->Purchase() : nullptr;
 }
