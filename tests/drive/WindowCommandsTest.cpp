@@ -39,10 +39,15 @@ struct WindowCommandsTest : testing::Test {
               <image position="0 -400" size="300" sprite="kit/white"/>
             </image>)");
         UISetting setting;
-        setting.groups[GroupID::Home] = {WindowID::Home, WindowID::Shop};
-        // Listed, as the manager expects, but not built.
         setting.groups[GroupID::Overlay] = {WindowID::Debug, WindowID::Reward, WindowID::BuyItem, WindowID::Tutorial,
                                             WindowID::Noti};
+        // Listed, as the manager expects, but not built: so are the game's own windows, which the game started
+        // beside this screen asks of this manager when the monkey presses its buttons.
+        setting.groups[GroupID::Home] = {WindowID::Home, WindowID::Shop};
+        for (const WindowID window : EnumValues<WindowID>())
+            if (std::ranges::find(setting.groups[GroupID::Home], window) == setting.groups[GroupID::Home].end() &&
+                std::ranges::find(setting.groups[GroupID::Overlay], window) == setting.groups[GroupID::Overlay].end())
+                setting.groups[GroupID::Home].push_back(window);
         setting.windows = {{WindowID::Home, "ui/drive/Home"}, {WindowID::Shop, "ui/drive/Shop"}};
         Node& canvas = Node::Create("canvas");
         canvas.AddComponent<RectTransform>();
