@@ -4,9 +4,9 @@
 // `Shared<ShopServices>()`.
 #pragma once
 
-#include "engine/core/Shared.h"
 #include "data/ids/EventConfigType.h"
 #include "data/ids/IAPPackageID.h"
+#include "engine/core/Shared.h"
 #include "platform/purchase/PurchaseChannel.h"
 
 #include <cstdint>

@@ -276,7 +276,7 @@ TEST_F(ContentCheckTest, ABundleTriggerMustHaveTheFormOfItsKind) {
         {"triggerType": "Campaign", "triggerValue": "1;Hardest;4"},
         {"triggerType": "AfterBuy", "triggerValue": "SG_99"}]}]})");
     EXPECT_THAT(Problems({"configs"}), testing::ElementsAre(testing::HasSubstr("\"1;Hardest;4\" does not read"),
-                                                 testing::HasSubstr("\"SG_99\" does not read")));
+                                                            testing::HasSubstr("\"SG_99\" does not read")));
 }
 
 TEST_F(ContentCheckTest, TheCatalogueAndTheGachaMustHoldWhatTheShopReads) {

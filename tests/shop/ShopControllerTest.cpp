@@ -1,6 +1,6 @@
-#include "engine/core/Shared.h"
 #include "shop/controller/ShopController.h"
 #include "data/shop/ShopConfig.h"
+#include "engine/core/Shared.h"
 #include "shop/ShopGameTest.h"
 #include "shop/ShopServices.h"
 #include "shop/bundle/BundleShopController.h"

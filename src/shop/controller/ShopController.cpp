@@ -1,9 +1,9 @@
-#include "engine/core/Shared.h"
 #include "shop/controller/ShopController.h"
 
 #include "data/config/GameConfig.h"
 #include "data/shop/ShopConfig.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "services/ads/AdsController.h"
 #include "shop/bundle/BundleShopController.h"
 #include "state/helpers/GameRandom.h"

@@ -1,4 +1,3 @@
-#include "engine/core/Shared.h"
 #include "shop/gacha/GachaController.h"
 
 #include "data/Constant.h"
@@ -8,6 +7,7 @@
 #include "data/shop/ShopConfig.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "state/helpers/GameRandom.h"

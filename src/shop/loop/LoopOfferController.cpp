@@ -1,8 +1,8 @@
-#include "engine/core/Shared.h"
 #include "shop/loop/LoopOfferController.h"
 
 #include "data/config/GameConfig.h"
 #include "data/shop/ShopConfig.h"
+#include "engine/core/Shared.h"
 #include "state/progress/PassProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"

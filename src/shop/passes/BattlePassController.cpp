@@ -1,6 +1,6 @@
-#include "engine/core/Shared.h"
 #include "shop/passes/BattlePassController.h"
 
+#include "engine/core/Shared.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "shop/passes/GamePassController.h"
 #include "state/hub/GameController.h"

@@ -1,4 +1,3 @@
-#include "engine/core/Shared.h"
 #include "shop/purchase/PurchaseService.h"
 
 #include "data/config/GameConfig.h"
@@ -8,6 +7,7 @@
 #include "data/terms/TermKey.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/noti/NotiWindow.h"
 #include "platform/purchase/PurchaseChannel.h"

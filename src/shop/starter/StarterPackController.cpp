@@ -59,8 +59,7 @@ bool StarterPackItemController::IsClaimAllDay() const {
 
 bool StarterPackItemController::CanClaim() const {
     const BundleShopController* bundle = BundleController();
-    return bundle && bundle->IsBought() && UserData().dayCanClaim < DayCount() &&
-           !IsClaimed(UserData().dayCanClaim);
+    return bundle && bundle->IsBought() && UserData().dayCanClaim < DayCount() && !IsClaimed(UserData().dayCanClaim);
 }
 
 bool StarterPackItemController::CanClaim(int dayIndex) const {

@@ -6,8 +6,8 @@
 #include "content_check/ContentRule.h"
 #include "data/commanders/CommanderExts.h"
 #include "data/gacha/GachaConfig.h"
-#include "data/home/QuestsConfig.h"
 #include "data/gacha/RandomConfigAsset.h"
+#include "data/home/QuestsConfig.h"
 #include "data/shop/BattlePassConfig.h"
 #include "data/shop/IAPPassConfigAsset.h"
 #include "data/shop/ShopConfig.h"
@@ -120,13 +120,14 @@ void CheckCatalogue(ContentReport& report) {
     if (std::ssize(shop.coins) != CoinOffers)
         report.Add(ShopFile, 0, Format("the gem page shows {0} coin offers, not {1}", shop.coins.size(), CoinOffers));
     if (std::ssize(shop.specialPack) != SpecialPacks)
-        report.Add(ShopFile, 0, Format("the limited offers hold {0} packs, not {1}", shop.specialPack.size(), SpecialPacks));
+        report.Add(ShopFile, 0,
+                   Format("the limited offers hold {0} packs, not {1}", shop.specialPack.size(), SpecialPacks));
     for (const ShopCoinConfig& coin : shop.coins)
         CheckGrant(coin.rewards, ShopFile, Format("coin offer {0}", coin.id), report);
 
     if (std::ssize(shop.dailyShops) < DailyShopSlots)
-        report.Add(ShopFile, 0, Format("the daily shop has {0} items for its {1} slots", shop.dailyShops.size(),
-                                       DailyShopSlots));
+        report.Add(ShopFile, 0,
+                   Format("the daily shop has {0} items for its {1} slots", shop.dailyShops.size(), DailyShopSlots));
     for (size_t row = 0; row < shop.dailyShops.size(); ++row) {
         const DailyShopItemConfig& item = shop.dailyShops[row];
         if (item.id != static_cast<int>(row))
@@ -154,8 +155,8 @@ void CheckCatalogue(ContentReport& report) {
                                              BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SpearA)),
                                              BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::MageSA))};
     if (shop.starterPacks.size() != headlines.size())
-        report.Add(ShopFile, 0, Format("{0} starter packs for the window's {1} tabs", shop.starterPacks.size(),
-                                       headlines.size()));
+        report.Add(ShopFile, 0,
+                   Format("{0} starter packs for the window's {1} tabs", shop.starterPacks.size(), headlines.size()));
     for (size_t tab = 0; tab < std::min(headlines.size(), shop.starterPacks.size()); ++tab) {
         bool found = false;
         for (const RewardConfig& day : shop.starterPacks[tab].days)
@@ -163,7 +164,8 @@ void CheckCatalogue(ContentReport& report) {
                 found = found || (item.Type == headlines[tab].Type && item.Id == headlines[tab].Id &&
                                   item.IdString.value_or("") == headlines[tab].IdString.value_or(""));
         if (!found)
-            report.Add(ShopFile, 0, EnumName(shop.starterPacks[tab].iapPackageId) + " does not pay its headline reward");
+            report.Add(ShopFile, 0,
+                       EnumName(shop.starterPacks[tab].iapPackageId) + " does not pay its headline reward");
     }
 }
 
@@ -211,8 +213,9 @@ void CheckGacha(ContentReport& report) {
                                        return candidate.randomId == each.item.rewardId && !candidate.rewards.empty();
                                    });
                 if (!table)
-                    report.Add(GachaFile, 0, where + Format(" names the random table {0}, which is empty or missing",
-                                                            each.item.rewardId));
+                    report.Add(
+                        GachaFile, 0,
+                        where + Format(" names the random table {0}, which is empty or missing", each.item.rewardId));
             }
         }
     }
@@ -230,9 +233,8 @@ void CheckGacha(ContentReport& report) {
         report.Add(GachaFile, 0, "the first forced hero is not BowA, the tutorial's first summon");
     if (gacha.forceGachaGear.size() != 1 || gacha.forceGachaGear[0].Type != RewardID::Gear)
         report.Add(GachaFile, 0, "the first gear draw wants one forced gear");
-    else if (!gacha.forceGachaHero.empty() &&
-             !gacha.forceGachaGear[0].IdString.value_or("").starts_with(
-                 GearPrefix(CommanderExts::ToClassID(gacha.forceGachaHero[0]))))
+    else if (!gacha.forceGachaHero.empty() && !gacha.forceGachaGear[0].IdString.value_or("").starts_with(
+                                                  GearPrefix(CommanderExts::ToClassID(gacha.forceGachaHero[0]))))
         report.Add(GachaFile, 0, "the forced gear is not of the first forced hero's class");
     if (gacha.rewardConvertHeroOwned.size() != 4)
         report.Add(GachaFile, 0, "a duplicate of each of the four hero rarities wants its conversion");
@@ -260,8 +262,8 @@ void CheckPasses(ContentReport& report) {
     const std::string passFile = "config/BattlePassConfig.json";
     auto passes = LoadJson<BattlePassConfig>(passFile);
     if (std::ssize(passes.normal.levels) != MainPassLevels)
-        report.Add(passFile, 0, Format("the battle pass has {0} levels, not {1}", passes.normal.levels.size(),
-                                       MainPassLevels));
+        report.Add(passFile, 0,
+                   Format("the battle pass has {0} levels, not {1}", passes.normal.levels.size(), MainPassLevels));
     for (const LevelBattlePassConfig& level : passes.normal.levels) {
         if (level.rewards.size() != 3 || level.exp <= 0)
             report.Add(passFile, 0, Format("battle pass level {0} wants an exp and three rewards", level.level));
@@ -281,7 +283,8 @@ void CheckPasses(ContentReport& report) {
             if (level.rewards.size() != 2)
                 report.Add(heroFile, 0, Format("{0} pass level {1} wants a free and a premium reward", type, number));
             if (level.exp <= previous)
-                report.Add(heroFile, 0, Format("{0} pass level {1} needs no more exp than the one before", type, number));
+                report.Add(heroFile, 0,
+                           Format("{0} pass level {1} needs no more exp than the one before", type, number));
             previous = level.exp;
             if (!packages.insert(level.iapPackageID).second)
                 report.Add(heroFile, 0, Format("{0} pass level {1} sells a package of another level", type, number));
