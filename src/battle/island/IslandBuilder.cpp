@@ -19,6 +19,7 @@ constexpr float Tile = IslandMap::TileSize;
 constexpr float HalfTile = Tile / 2;
 constexpr float DoorDepth = 1.2f;
 constexpr float SeaMargin = 60;
+constexpr float BattleFoamDepth = 1.6f; // Metres of water in which the surf runs.
 constexpr float MainHouseScale = 1;
 constexpr float FramingShare = 0.75f;
 constexpr std::string_view WinterPalette = "winter";
@@ -302,7 +303,10 @@ struct Builder {
         node.SetLayer(LayerHelper::mapLayer);
         node.SetPosition({land.center.x, IslandBuilder::SeaLevel, land.center.z});
         const Vec2 size(land.size().x + 2 * SeaMargin, land.size().z + 2 * SeaMargin);
-        node.AddComponent<Sea>().SetSize(size);
+        Sea& sea = node.AddComponent<Sea>();
+        sea.SetSize(size);
+        // The battle is seen from far off: its surf runs over a wider band, so that it reads at that distance.
+        sea.SetFoamDepth(BattleFoamDepth);
         auto& collider = node.AddComponent<BoxCollider>();
         collider.SetSize({size.x, 0.1f, size.y});
         collider.SetTrigger(true);

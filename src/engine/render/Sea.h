@@ -25,6 +25,7 @@ public:
     float shallowDepth() const { return _shallowDepth; }
     // Metres of water near the shore in which foam runs.
     float foamDepth() const { return _foamDepth; }
+    void SetFoamDepth(float metres) { _foamDepth = metres; }
     // Metres that the swell rises and falls.
     float waveHeight() const { return _waveHeight; }
     // Metres between the corners of the swell's facets.
