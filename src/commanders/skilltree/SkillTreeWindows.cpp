@@ -1,7 +1,7 @@
-#include "commanders/skilltreewindows/SkillTreeWindows.h"
+#include "commanders/skilltree/SkillTreeWindows.h"
 
 #include "commanders/skilltree/SkillTreeController.h"
-#include "commanders/skilltreewindows/SkillTreeWidgets.h"
+#include "commanders/skilltree/SkillTreeWidgets.h"
 #include "data/terms/TermHelper.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"

@@ -1,11 +1,11 @@
-#include "commanders/gearwindows/GearDetailWindow.h"
+#include "commanders/gear/GearDetailWindow.h"
 
 #include "commanders/commander/CommanderController.h"
 #include "commanders/gear/GearController.h"
 #include "commanders/gear/GearHelper.h"
 #include "commanders/gear/GearItemController.h"
 #include "commanders/gear/GearProgress.h"
-#include "commanders/gearwindows/UICommanderGearTab.h"
+#include "commanders/gear/UICommanderGearTab.h"
 #include "data/Constant.h"
 #include "data/gear/GearItemCSV.h"
 #include "data/gear/GearSameSetBonusCSV.h"

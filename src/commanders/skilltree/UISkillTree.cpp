@@ -1,4 +1,4 @@
-#include "commanders/skilltreewindows/UISkillTree.h"
+#include "commanders/skilltree/UISkillTree.h"
 
 #include "commanders/skilltree/SkillTreeController.h"
 #include "data/commanders/SkillTreeConfigAsset.h"
