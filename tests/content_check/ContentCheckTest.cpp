@@ -105,6 +105,23 @@ TEST_F(ContentCheckTest, ALongRunOfTemplateLinesWrittenAgainIsReportedEvenRenumb
                              testing::StartsWith("ui/zz/Week.xml:12: these 8 lines repeat ui/zz/Month.xml:2;")));
 }
 
+TEST_F(ContentCheckTest, AListedWindowMustBuildCarryItsOwnClassAndStandInAGroup) {
+    Content::Put("ui/zz/Plain.xml", R"(<rect anchor="fill"/>)");
+    Content::Put("ui/zz/Broken.xml", R"(<rect component="Nothing"/>)");
+    Content::Put("ui/UISetting.json", R"({"groups": {"Home": ["Rule", "Mail", "Language", "EditName"]},
+        "windows": {"Rule": "ui/home/popups/Rule",
+                    "Mail": "ui/home/popups/Rule",
+                    "Language": "ui/zz/Plain",
+                    "EditName": "ui/zz/Broken",
+                    "Shop": "ui/home/Mail"}})");
+    EXPECT_THAT(
+        Problems({"windows"}),
+        testing::UnorderedElementsAre("ui/UISetting.json:3: Mail: ui/home/popups/Rule holds another window's class",
+                                      "ui/UISetting.json:4: Language: ui/zz/Plain carries no window on its root",
+                                      testing::StartsWith("ui/zz/Broken.xml:1: EditName: "),
+                                      "ui/UISetting.json:6: Shop stands in no group, so it is never built"));
+}
+
 TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {
     Content::Put("islands/zz-broken.txt", "map:\n~~ 0H\n~~\n");
     Content::Put("islands/zz-small.txt", "map:\n~~ ~~ ~~ ~~\n~D 0S 0H ~~\n~~ 0. 0. ~~\n~~ ~~ ~~ ~~\n");

@@ -4,8 +4,9 @@ leave every picture at every screen size as it was.
     compare_tours.py OLD NEW [--scratch DIR] [--jobs N]
 
 OLD and NEW are commits, or folders that already hold a tour's pictures as `tour.sh DRIVE DIR` writes them. A commit
-is checked out in a scratch worktree, built (the driver only, with the release preset) and toured on the three
-screens. Prints each picture that differs with the number of its pixels that differ, and each picture that only one
+is checked out in a scratch worktree (one for all commits, so that a later build only builds what changed), built
+(the driver only, with the release preset) and toured on the three screens; its pictures are kept for the next
+comparison. Prints each picture that differs with the number of its pixels that differ, and each picture that only one
 side has; exits with 1 when there is any.
 """
 import argparse
@@ -30,11 +31,14 @@ def pictures_of(side, scratch, jobs):
         return pathlib.Path(side)
     commit = subprocess.run(["git", "-C", str(REPO), "rev-parse", "--short", side], check=True, capture_output=True,
                             text=True).stdout.strip()
-    tree = scratch / f"tree-{commit}"
+    tree = scratch / "tree"
     shots = scratch / f"pictures-{commit}"
     if (shots / "done").exists():
         return shots
-    if not tree.exists():
+    # One tree for every commit, so that each build after the first builds only what changed.
+    if tree.exists():
+        run(["git", "-C", str(tree), "checkout", "--quiet", "--detach", commit])
+    else:
         run(["git", "-C", str(REPO), "worktree", "add", "--detach", str(tree), commit])
     run(["cmake", "--preset", "release"], cwd=tree, stdout=subprocess.DEVNULL)
     run(["cmake", "--build", "build/release", f"-j{jobs}", "--target", "drive"], cwd=tree, stdout=subprocess.DEVNULL)
