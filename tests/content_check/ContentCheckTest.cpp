@@ -105,21 +105,18 @@ TEST_F(ContentCheckTest, ALongRunOfTemplateLinesWrittenAgainIsReportedEvenRenumb
                              testing::StartsWith("ui/zz/Week.xml:12: these 8 lines repeat ui/zz/Month.xml:2;")));
 }
 
-TEST_F(ContentCheckTest, AListedWindowMustBuildCarryItsOwnClassAndStandInAGroup) {
+TEST_F(ContentCheckTest, AListedWindowMustCarryItsOwnClassAndStandInAGroup) {
     Content::Put("ui/zz/Plain.xml", R"(<rect anchor="fill"/>)");
-    Content::Put("ui/zz/Broken.xml", R"(<rect component="Nothing"/>)");
-    Content::Put("ui/UISetting.json", R"({"groups": {"Home": ["Rule", "Mail", "Language", "EditName"]},
+    Content::Put("ui/UISetting.json", R"({"groups": {"Home": ["Rule", "Mail", "Language"]},
         "windows": {"Rule": "ui/home/popups/Rule",
                     "Mail": "ui/home/popups/Rule",
                     "Language": "ui/zz/Plain",
-                    "EditName": "ui/zz/Broken",
                     "Shop": "ui/home/Mail"}})");
     EXPECT_THAT(
         Problems({"windows"}),
         testing::UnorderedElementsAre("ui/UISetting.json:3: Mail: ui/home/popups/Rule holds another window's class",
                                       "ui/UISetting.json:4: Language: ui/zz/Plain carries no window on its root",
-                                      testing::StartsWith("ui/zz/Broken.xml:1: EditName: "),
-                                      "ui/UISetting.json:6: Shop stands in no group, so it is never built"));
+                                      "ui/UISetting.json:5: Shop stands in no group, so it is never built"));
 }
 
 TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {

@@ -1,5 +1,5 @@
-// The windows that UISetting.json lists: each one's template builds and carries on its root the class of that
-// window, and each stands in a group, without which it is never built.
+// The windows that UISetting.json lists: each one's template carries on its root the class of that window, and each
+// stands in a group, without which it is never built. A template that does not build is the ui templates' rule's.
 
 #include "content_check/ContentRule.h"
 #include "engine/core/Enum.h"
@@ -29,9 +29,8 @@ void CheckWindows(ContentReport& report) {
         Node* root = nullptr;
         try {
             root = &Instantiate(key, nullptr, StartAs::Inactive);
-        } catch (const ContentError& error) {
-            report.Add(error.file, error.line, Format("{0}: {1}", name, error.problem));
-            continue;
+        } catch (const ContentError&) {
+            continue; // the rule of the ui templates reports it
         }
         const Window* window = root->GetComponent<Window>();
         if (!window)
