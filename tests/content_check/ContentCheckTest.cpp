@@ -100,7 +100,7 @@ TEST_F(ContentCheckTest, ALongRunOfTemplateLinesWrittenAgainIsReportedEvenRenumb
     // Seven lines are not a long run.
     Content::Put("ui/zz/Short.xml", "<row>\n" + cell(0, 7, "label") + cell(1, 7, "label") + "</row>");
     EXPECT_THAT(
-        Problems({"templates"}),
+        Problems({"template copies"}),
         testing::ElementsAre(testing::StartsWith("ui/zz/Week.xml:2: these 8 lines repeat ui/zz/Month.xml:2;"),
                              testing::StartsWith("ui/zz/Week.xml:12: these 8 lines repeat ui/zz/Month.xml:2;")));
 }

@@ -85,6 +85,6 @@ void CheckRepeatedRuns(ContentReport& report) {
 
 } // namespace
 
-REGISTER_CONTENT_RULE("templates", CheckRepeatedRuns);
+REGISTER_CONTENT_RULE("template copies", CheckRepeatedRuns);
 
 } // namespace ostrabay

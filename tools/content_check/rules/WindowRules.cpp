@@ -1,5 +1,5 @@
 // The windows that UISetting.json lists: each one's template carries on its root the class of that window, and each
-// stands in a group, without which it is never built. A template that does not build is the ui templates' rule's.
+// stands in a group, without which it is never built. A template that does not build is the templates rule's.
 
 #include "content_check/ContentRule.h"
 #include "engine/core/Enum.h"
@@ -30,7 +30,7 @@ void CheckWindows(ContentReport& report) {
         try {
             root = &Instantiate(key, nullptr, StartAs::Inactive);
         } catch (const ContentError&) {
-            continue; // the rule of the ui templates reports it
+            continue; // the templates rule reports it
         }
         const Window* window = root->GetComponent<Window>();
         if (!window)
