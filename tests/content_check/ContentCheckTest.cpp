@@ -6,6 +6,8 @@
 #include "engine/core/Content.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace ostrabay {
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(ContentCheckTest, ABlankEffectOrThrownObjectATemplateThatDoesNotBuildAndS
     EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("torchTemplate"))));
     EXPECT_THAT(problems, testing::Contains(HasSubstr("boatsAR has 1 entries, where there are 5")));
     EXPECT_THAT(problems, testing::Contains(HasSubstr("weatherARs has 1 entries, where there are 7")));
+}
+
+TEST_F(ContentCheckTest, ALongRunOfTemplateLinesWrittenAgainIsReportedEvenRenumbered) {
+    const auto cell = [](int n, int lines, std::string_view tag = "text") {
+        std::string text = fmt::format("<image id=\"day{}\">\n", n);
+        for (int line = 1; line < lines - 1; ++line)
+            text += fmt::format("  <{} id=\"day{}Line{}\" position=\"0 {}\"/>\n", tag, n, line, n * 10);
+        return text + "</image>\n";
+    };
+    Content::Put("ui/zz/Week.xml", "<column>\n" + cell(0, 8) + "<!-- the next day -->\n\n" + cell(1, 8) + "</column>");
+    Content::Put("ui/zz/Month.xml", "<row>\n" + cell(5, 8) + "</row>");
+    // Seven lines are not a long run.
+    Content::Put("ui/zz/Short.xml", "<row>\n" + cell(0, 7, "label") + cell(1, 7, "label") + "</row>");
+    EXPECT_THAT(
+        Problems({"template copies"}),
+        testing::ElementsAre(testing::StartsWith("ui/zz/Week.xml:2: these 8 lines repeat ui/zz/Month.xml:2;"),
+                             testing::StartsWith("ui/zz/Week.xml:12: these 8 lines repeat ui/zz/Month.xml:2;")));
+}
+
+TEST_F(ContentCheckTest, AListedWindowMustCarryItsOwnClassAndStandInAGroup) {
+    Content::Put("ui/zz/Plain.xml", R"(<rect anchor="fill"/>)");
+    Content::Put("ui/UISetting.json", R"({"groups": {"Home": ["Rule", "Mail", "Language"]},
+        "windows": {"Rule": "ui/home/popups/Rule",
+                    "Mail": "ui/home/popups/Rule",
+                    "Language": "ui/zz/Plain",
+                    "Shop": "ui/home/Mail"}})");
+    EXPECT_THAT(
+        Problems({"windows"}),
+        testing::UnorderedElementsAre("ui/UISetting.json:3: Mail: ui/home/popups/Rule holds another window's class",
+                                      "ui/UISetting.json:4: Language: ui/zz/Plain carries no window on its root",
+                                      "ui/UISetting.json:5: Shop stands in no group, so it is never built"));
 }
 
 TEST_F(ContentCheckTest, ABrokenOrUnsoundIslandIsReportedWithItsFile) {

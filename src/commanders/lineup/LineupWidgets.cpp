@@ -1,11 +1,8 @@
 #include "commanders/lineup/LineupWidgets.h"
 
-#include "engine/core/Enum.h"
-#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
-#include "ui/UIServices.h"
 #include "ui/items/UIListBaseItem.h"
 
 namespace ostrabay {
@@ -16,29 +13,6 @@ constexpr float RowHeight = 190;
 constexpr int HeaderKind = 0;
 constexpr int CellsKind = 1;
 } // namespace
-
-void UIFilterClass::OnCreate() {
-    for (int index = 0; index < static_cast<int>(buttons.size()); ++index)
-        buttons[index]->AddListener({this, [this, index] { Select(index); }});
-}
-
-void UIFilterClass::SetData(ClassCommander selected, OnSelected onSelected) {
-    _selected = selected;
-    _onSelected = std::move(onSelected);
-    for (int index = 0; index < static_cast<int>(buttons.size()); ++index)
-        buttons[index]->SetActiveButton(index == static_cast<int>(selected));
-}
-
-void UIFilterClass::Select(int index) {
-    const auto filter = static_cast<ClassCommander>(index);
-    if (!IsDeclared(filter))
-        return;
-    // The owner redraws the row from its own refresh.
-    _selected = filter;
-    if (_onSelected)
-        _onSelected(filter);
-    Shared<UIServices>().PlaySound(&UISoundConfig::switchTab);
-}
 
 void UIHeroInventory::OnCreate() {
     list->onBind.Add({this, &UIHeroInventory::Bind});

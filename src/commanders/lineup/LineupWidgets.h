@@ -5,33 +5,14 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/RecyclingList.h"
 #include "ui/items/UIBaseItem.h"
-#include "ui/widgets/UIBaseButton.h"
+#include "ui/widgets/UIFilter.h"
 
-#include <functional>
 #include <vector>
 
 namespace ostrabay {
 
-// One button per filter, All first; the chosen one is lit.
-class UIFilterClass : public Component {
-public:
-    using OnSelected = std::function<void(ClassCommander)>;
-
-    void SetData(ClassCommander selected, OnSelected onSelected);
-    ClassCommander selected() const { return _selected; }
-
-protected:
-    void OnCreate() override;
-
-private:
-    void Select(int index);
-
-    std::vector<Ref<UIBaseButton>> buttons;
-    ClassCommander _selected = ClassCommander::All;
-    OnSelected _onSelected;
-
-    FIELDS(UIFilterClass, buttons)
-};
+// The class filter of commander lists: All first, then one button per class.
+class UIFilterClass : public UIFilter<ClassCommander> {};
 
 // A scrolling grid of commander rows, with section headers. Rows are made only while in view.
 class UIHeroInventory : public Component {

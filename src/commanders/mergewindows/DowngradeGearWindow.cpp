@@ -14,7 +14,7 @@ void DowngradeGearWindow::OnCreate() {
 
 void DowngradeGearWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    if (const auto* controller = std::any_cast<GearItemController*>(&showParam); controller && *controller)
+    if (const auto* controller = ParamOf(showParam); controller && *controller)
         _controller = *controller;
     Refresh();
 }

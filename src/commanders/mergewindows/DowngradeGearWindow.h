@@ -3,13 +3,18 @@
 
 #include "ui/items/UIBaseItem.h"
 #include "ui/widgets/UIBaseButton.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 namespace ostrabay {
 
 class GearItemController;
 
-class DowngradeGearWindow : public Window {
+template <>
+struct WindowParam<WindowID::DowngradeGear> {
+    using Type = GearItemController*;
+};
+
+class DowngradeGearWindow : public WindowOf<WindowID::DowngradeGear> {
 public:
     void Refresh();
     void OnClickDowngrade();

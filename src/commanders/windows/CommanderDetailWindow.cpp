@@ -61,7 +61,7 @@ void CommanderDetailWindow::OnShow(const std::any& showParam) {
     WindowTab::OnShow(showParam);
     GearController& hub = GearController::Current();
     hub.UpgradeCanMerge();
-    if (const auto* commander = std::any_cast<CommanderController*>(&showParam); commander && *commander)
+    if (const auto* commander = ParamOf(showParam); commander && *commander)
         hub.TeamSelect = *commander;
     if (hub.TeamSelect)
         hub.TeamSelect->SetNewCommander();

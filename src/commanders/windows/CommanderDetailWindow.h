@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "ui/badges/UINoti.h"
 #include "ui/widgets/WindowTab.h"
+#include "ui/window/WindowOf.h"
 
 #include <vector>
 
@@ -17,7 +18,12 @@ namespace ostrabay {
 
 class CommanderController;
 
-class CommanderDetailWindow : public WindowTab {
+template <>
+struct WindowParam<WindowID::CommanderDetail> {
+    using Type = CommanderController*;
+};
+
+class CommanderDetailWindow : public WindowOf<WindowID::CommanderDetail, WindowTab> {
 public:
     // The gear page, locked until the gear feature opens and closed to commanders the player does not own.
     static constexpr int GearPage = 2;

@@ -9,7 +9,7 @@ namespace ostrabay {
 
 void CommanderInfoWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    const auto* shown = std::any_cast<CommanderController*>(&showParam);
+    const auto* shown = ParamOf(showParam);
     if (!shown || !*shown)
         return;
     CommanderController& commander = **shown;

@@ -3,11 +3,18 @@
 
 #include "commanders/windows/UICommanderListStat.h"
 #include "commanders/windows/UICommanderSkillInfo.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 namespace ostrabay {
 
-class CommanderInfoWindow : public Window {
+class CommanderController;
+
+template <>
+struct WindowParam<WindowID::CommanderInfo> {
+    using Type = CommanderController*;
+};
+
+class CommanderInfoWindow : public WindowOf<WindowID::CommanderInfo> {
 protected:
     // Takes the `CommanderController*` to show.
     void OnShow(const std::any& showParam) override;

@@ -17,7 +17,7 @@ void StatsDetailWindow::OnCreate() {
 
 void StatsDetailWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    const auto* shown = std::any_cast<CommanderController*>(&showParam);
+    const auto* shown = ParamOf(showParam);
     _controller = shown && *shown ? *shown : GearController::Current().TeamSelect;
     // Every stat but the scale factor, which is no stat of the commander's.
     _datas.clear();

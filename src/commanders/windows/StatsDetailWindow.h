@@ -3,7 +3,7 @@
 
 #include "data/ids/StatID.h"
 #include "engine/ui/RecyclingList.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 #include <vector>
 
@@ -11,7 +11,12 @@ namespace ostrabay {
 
 class CommanderController;
 
-class StatsDetailWindow : public Window {
+template <>
+struct WindowParam<WindowID::StatsDetail> {
+    using Type = CommanderController*;
+};
+
+class StatsDetailWindow : public WindowOf<WindowID::StatsDetail> {
 public:
     // Canvas units.
     static constexpr float RowHeight = 96;

@@ -24,7 +24,7 @@ void UseExpCommanderWindow::OnCreate() {
 
 void UseExpCommanderWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    if (const auto* shown = std::any_cast<CommanderController*>(&showParam); shown && *shown)
+    if (const auto* shown = ParamOf(showParam); shown && *shown)
         _controller = *shown;
     ProgressData* data = Progress::data();
     _totalSpent = data ? data->inventory().GetQuantity(RewardID::ExpCommander, 0) : 0;

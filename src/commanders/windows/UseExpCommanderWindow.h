@@ -7,13 +7,18 @@
 #include "engine/ui/Slider.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/widgets/UIBaseButton.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 namespace ostrabay {
 
 class CommanderController;
 
-class UseExpCommanderWindow : public Window {
+template <>
+struct WindowParam<WindowID::UseExpCommanderWindow> {
+    using Type = CommanderController*;
+};
+
+class UseExpCommanderWindow : public WindowOf<WindowID::UseExpCommanderWindow> {
 public:
     void Refresh();
     void OnChangeValue(float value);

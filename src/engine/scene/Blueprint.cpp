@@ -184,11 +184,99 @@ void Apply(Blueprint& node, std::vector<Setting> settings) {
 
 Blueprint ExpandNode(const Markup& markup, Scope& scope);
 
-std::vector<std::pair<std::string, Blueprint>> ExpandChildren(const Markup& markup, Scope& scope) {
-    std::vector<std::pair<std::string, Blueprint>> children;
+using Children = std::vector<std::pair<std::string, Blueprint>>;
+
+void ExpandChildren(const Markup& markup, Scope& scope, Children& children);
+
+// The items of a `<repeat>`: a count gives 0, 1, ...; `each` a list whose items are split into as many words as `as`
+// has names.
+std::vector<std::vector<std::string>> RepeatItems(const Markup& markup, const std::vector<std::string>& names,
+                                                  const Scope& scope) {
+    const auto value = [&](const char* name) {
+        const std::string* written = markup.Find(name);
+        return written ? std::optional(Substitute({name, *written, scope.PlaceOf(markup)}, scope).value) : std::nullopt;
+    };
+    const std::optional<std::string> count = value("count");
+    const std::optional<std::string> each = value("each");
+    if (count.has_value() == each.has_value())
+        markup.Fail("<repeat> needs either count or each");
+    std::vector<std::vector<std::string>> items;
+    if (count) {
+        const std::optional<int> times = ParseText<int>(*count);
+        if (!times || *times < 0)
+            markup.Fail(fmt::format("count=\"{}\" is not a number of times", *count));
+        for (int index = 0; index < *times; ++index)
+            items.push_back({});
+        return items;
+    }
+    if (names.empty())
+        markup.Fail("<repeat each=...> needs as, the name of its item");
+    for (const std::string_view item : Strings::Split(*each, ',')) {
+        const std::string_view trimmed = Strings::Trim(item);
+        std::vector<std::string> words;
+        if (names.size() == 1)
+            words.emplace_back(trimmed);
+        else
+            for (const std::string_view word : Strings::Words(trimmed))
+                words.emplace_back(word);
+        if (words.size() != names.size() && !(names.size() == 1 && trimmed.empty()))
+            markup.Fail(fmt::format("the item \"{}\" of each does not give {} values", trimmed, names.size()));
+        items.push_back(std::move(words));
+    }
+    return items;
+}
+
+// Writes the children of `<repeat>` once for each item, with the item's number and values as parameters of the
+// enclosing scope, which keeps its ids and given children.
+void ExpandRepeat(const Markup& markup, Scope& scope, Children& children) {
+    markup.AllowOnly({"count", "each", "as", "index", "if", "unless"});
+    const std::string index = markup.Get("index", std::string("i"));
+    const std::string as = markup.Get("as", std::string());
+    std::vector<std::string> names;
+    for (const std::string_view name : Strings::Words(as))
+        names.emplace_back(name);
+    for (const Markup& child : markup.children)
+        if (IsComponentElement(child))
+            child.Fail(fmt::format("<{}> sets a component, which <repeat> has not", child.tag));
+
+    std::vector<std::string> bound = names;
+    bound.push_back(index);
+    std::map<std::string, std::optional<Setting>> hidden;
+    for (const std::string& name : bound)
+        if (const auto found = scope.parameters.find(name); found != scope.parameters.end())
+            hidden[name] = found->second;
+        else
+            hidden[name] = std::nullopt;
+
+    const std::vector<std::vector<std::string>> items = RepeatItems(markup, names, scope);
+    for (size_t number = 0; number < items.size(); ++number) {
+        scope.parameters[index] = {index, std::to_string(number), scope.PlaceOf(markup)};
+        for (size_t name = 0; name < names.size(); ++name)
+            scope.parameters[names[name]] = {names[name], items[number].empty() ? "" : items[number][name],
+                                             scope.PlaceOf(markup)};
+        ExpandChildren(markup, scope, children);
+    }
+    for (auto& [name, setting] : hidden)
+        if (setting)
+            scope.parameters[name] = *setting;
+        else
+            scope.parameters.erase(name);
+}
+
+Children ExpandChildren(const Markup& markup, Scope& scope) {
+    Children children;
+    ExpandChildren(markup, scope, children);
+    return children;
+}
+
+void ExpandChildren(const Markup& markup, Scope& scope, Children& children) {
     for (const Markup& child : markup.children) {
         if (IsComponentElement(child) || !IsWanted(child, scope))
             continue;
+        if (child.tag == "repeat") {
+            ExpandRepeat(child, scope, children);
+            continue;
+        }
         const std::string into = child.Get("into", std::string());
         if (child.tag != "children") {
             children.emplace_back(into, ExpandNode(child, scope));
@@ -201,10 +289,9 @@ std::vector<std::pair<std::string, Blueprint>> ExpandChildren(const Markup& mark
                 children.emplace_back(into, std::move(given));
         std::erase_if(scope.given, [&](const auto& given) { return given.first == name; });
     }
-    return children;
 }
 
-void Adopt(Blueprint& node, std::vector<std::pair<std::string, Blueprint>> children) {
+void Adopt(Blueprint& node, Children children) {
     for (auto& [into, child] : children) {
         if (!into.empty())
             child.place.Fail(fmt::format("there is no <children name=\"{}\"> to go into", into));

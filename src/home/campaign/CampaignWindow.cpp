@@ -65,7 +65,7 @@ void CampaignWindow::OnShow(const std::any& showParam) {
     CampaignController* campaign = Shortcut::Campaign();
     if (!campaign)
         return;
-    if (const auto* at = std::any_cast<ChapterRequipment>(&showParam)) {
+    if (const auto* at = ParamOf(showParam)) {
         campaign->SetChapterSelect(at->chapter);
         campaign->SetChapterDifficulty(at->levelDifficulty);
         SetLevelSelect(at->level);

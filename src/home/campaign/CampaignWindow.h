@@ -1,9 +1,10 @@
 // Where the player picks a chapter, a difficulty and a level of the campaign and starts its battle for energy.
 #pragma once
 
+#include "data/campaign/ChapterRequipment.h"
 #include "data/ids/ModeID.h"
 #include "engine/draw/Sprite.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 #include <array>
 #include <functional>
@@ -25,7 +26,12 @@ class UIEnemy;
 class UISwipeMenu;
 class UIListBaseItem;
 
-class CampaignWindow : public Window {
+template <>
+struct WindowParam<WindowID::CampaignWindow> {
+    using Type = ChapterRequipment;
+};
+
+class CampaignWindow : public WindowOf<WindowID::CampaignWindow> {
 public:
     void OnClickButtonPrev();
     void OnClickButtonNext();

@@ -117,7 +117,7 @@ void UIMapChestChapter::SetData(int chapterId, LevelDifficulty difficulty) {
 
 void UIMapChestChapter::OnClickButtonDetail() {
     if (UIManager* ui = Shortcut::UI())
-        ui->RequestOpenWindow(WindowID::MapChestDetail, MapChestData{_chapterId, _difficulty});
+        ui->Open<WindowID::MapChestDetail>(MapChestData{_chapterId, _difficulty});
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }
 
@@ -188,7 +188,7 @@ void MapChestCellRow::SetDataItem(Node& cell, int index) {
 
 void MapChestDetailWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    if (const auto* data = std::any_cast<MapChestData>(&showParam))
+    if (const auto* data = ParamOf(showParam))
         _data = *data;
     Refresh();
 }

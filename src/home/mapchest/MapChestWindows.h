@@ -5,7 +5,7 @@
 #include "data/ids/ModeID.h"
 #include "engine/draw/Sprite.h"
 #include "ui/items/BaseCellList.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 #include <functional>
 #include <vector>
@@ -20,6 +20,11 @@ class UIBaseButton;
 struct MapChestData {
     int chapterId = 0;
     LevelDifficulty difficulty = LevelDifficulty::Easy;
+};
+
+template <>
+struct WindowParam<WindowID::MapChestDetail> {
+    using Type = MapChestData;
 };
 
 class UIMapChest : public Component {
@@ -128,7 +133,7 @@ private:
 };
 
 // Shown again by uncovering, it keeps its chapter and difficulty.
-class MapChestDetailWindow : public Window {
+class MapChestDetailWindow : public WindowOf<WindowID::MapChestDetail> {
 public:
     void Refresh();
 

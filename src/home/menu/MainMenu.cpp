@@ -115,8 +115,8 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
     }
     AutoShowPopupController::ShowWindow(WindowID::UnlockedFeature);
     if (UIManager* ui = Shortcut::UI())
-        ui->RequestOpenWindow(WindowID::UnlockedFeature, UnlockedFeatureWindow::Announce{},
-                              Callback<>(this, &MainMenu::CheckAndShowUnlockFeature));
+        ui->Open<WindowID::UnlockedFeature>(UnlockedFeatureWindow::Announce{},
+                                            Callback<>(this, &MainMenu::CheckAndShowUnlockFeature));
 }
 
 void MainMenu::OnDisable() {

@@ -18,7 +18,7 @@ void NoticeYesWindow::OnCreate() {
 
 void NoticeYesWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    if (const auto* data = std::any_cast<NoticeYesWindowData>(&showParam))
+    if (const auto* data = ParamOf(showParam))
         _data = *data;
     title->SetText(_data.title.empty() ? TermHelper::Translate(TermKey::Noti::Confirm) : _data.title);
     content->SetText(_data.content);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "ui/manager/NoticeYesWindowData.h"
-#include "ui/window/Window.h"
 
 namespace ostrabay {
 
@@ -11,7 +10,7 @@ class Button;
 class Label;
 class UIBaseButton;
 
-class NoticeYesWindow : public Window {
+class NoticeYesWindow : public WindowOf<WindowID::NoticeYes> {
 public:
     void OnClickYes();
     void OnClickNo();

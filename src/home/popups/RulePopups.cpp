@@ -42,7 +42,7 @@ void RewardInfoWindow::OnCreate() {
 
 void RewardInfoWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    if (const auto* data = std::any_cast<RewardInfoData>(&showParam))
+    if (const auto* data = ParamOf(showParam))
         _data = *data;
     textTitle->SetText(_data.title);
     textDesc->SetText(_data.description);
@@ -57,7 +57,7 @@ void RewardInfoWindow::OnHide() {
 
 void ItemSelectWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    if (const auto* item = std::any_cast<BaseItem>(&showParam)) {
+    if (const auto* item = ParamOf(showParam)) {
         _id = item->Id;
         _needSave = false;
     }
@@ -109,7 +109,7 @@ void RuleWindow::OnCreate() {
 
 void RuleWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    if (const auto* type = std::any_cast<RuleType>(&showParam)) {
+    if (const auto* type = ParamOf(showParam)) {
         if (*type != _ruleType)
             _index = 0;
         _ruleType = *type;
@@ -166,7 +166,7 @@ void RuleWindow::Refresh() {
 void UIButtonRule::OnCreate() {
     button->onClick.Add(this, [this] {
         if (UIManager* ui = Shortcut::UI())
-            ui->RequestOpenWindow(WindowID::Rule, ruleType);
+            ui->Open<WindowID::Rule>(ruleType);
     });
 }
 

@@ -6,7 +6,7 @@
 #include "data/items/BaseItem.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +30,22 @@ struct RewardInfoData {
 };
 
 // Its data's `onClose` runs at every hide. Shown again by uncovering, it keeps its content.
-class RewardInfoWindow : public Window {
+template <>
+struct WindowParam<WindowID::RewardInfo> {
+    using Type = RewardInfoData;
+};
+
+template <>
+struct WindowParam<WindowID::ItemSelect> {
+    using Type = BaseItem;
+};
+
+template <>
+struct WindowParam<WindowID::Rule> {
+    using Type = RuleType;
+};
+
+class RewardInfoWindow : public WindowOf<WindowID::RewardInfo> {
 protected:
     void OnCreate() override;
     void OnShow(const std::any& showParam) override;
@@ -47,7 +62,7 @@ private:
 };
 
 // Opened with the item-select item; the choice is saved a moment after the popup closes, and only when it moved.
-class ItemSelectWindow : public Window {
+class ItemSelectWindow : public WindowOf<WindowID::ItemSelect> {
 public:
     void Refresh();
     bool needSave() const { return _needSave; }
@@ -71,7 +86,7 @@ private:
 };
 
 // The pages of one set of rules, with arrows and page dots. Shown again by uncovering, it keeps its rules and page.
-class RuleWindow : public Window {
+class RuleWindow : public WindowOf<WindowID::Rule> {
 public:
     void Refresh();
     void OnClickLeft();

@@ -19,10 +19,12 @@ namespace ostrabay {
 
 void UnlockHeroWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    if (const auto* commander = std::any_cast<CommanderID>(&showParam))
-        _commander = *commander;
-    else if (const auto* controller = std::any_cast<CommanderController*>(&showParam); controller && *controller)
-        _commander = (*controller)->commanderID();
+    if (const Param* shown = ParamOf(showParam)) {
+        if (const auto* commander = std::get_if<CommanderID>(shown))
+            _commander = *commander;
+        else if (CommanderController* controller = std::get<CommanderController*>(*shown))
+            _commander = controller->commanderID();
+    }
     if (!_commander)
         return;
     textName->SetText(TermHelper::CommanderName(*_commander));

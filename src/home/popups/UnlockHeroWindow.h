@@ -3,9 +3,10 @@
 #pragma once
 
 #include "data/ids/CommanderID.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 #include <optional>
+#include <variant>
 
 namespace ostrabay {
 
@@ -14,7 +15,12 @@ class EffectUnit;
 class Label;
 class Node;
 
-class UnlockHeroWindow : public Window {
+template <>
+struct WindowParam<WindowID::UnlockCommander> {
+    using Type = std::variant<CommanderID, CommanderController*>;
+};
+
+class UnlockHeroWindow : public WindowOf<WindowID::UnlockCommander> {
 public:
     std::optional<CommanderID> shown() const { return _commander; }
 

@@ -44,7 +44,7 @@ void UnlockedFeatureWindow::QueueFeaturesOfFirstWin(const ChapterRequipment& won
 void UnlockedFeatureWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     std::vector<FeatureType>& queue = Shared<GameSetup>().features;
-    if (std::any_cast<Announce>(&showParam) && !queue.empty()) {
+    if (ParamOf(showParam) && !queue.empty()) {
         _feature = queue.front();
         queue.erase(queue.begin());
     }

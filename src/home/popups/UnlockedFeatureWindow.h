@@ -5,7 +5,7 @@
 #include "data/campaign/ChapterRequipment.h"
 #include "data/ids/FeatureType.h"
 #include "engine/core/Task.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 #include <optional>
 
@@ -14,10 +14,17 @@ namespace ostrabay {
 class Image;
 class Label;
 
-class UnlockedFeatureWindow : public Window {
+// The show parameter of a real opening.
+struct UnlockedFeatureAnnounce {};
+
+template <>
+struct WindowParam<WindowID::UnlockedFeature> {
+    using Type = UnlockedFeatureAnnounce;
+};
+
+class UnlockedFeatureWindow : public WindowOf<WindowID::UnlockedFeature> {
 public:
-    // The show parameter of a real opening.
-    struct Announce {};
+    using Announce = UnlockedFeatureAnnounce;
 
     // Queues, oldest first, every active feature with a popup whose rule names exactly that won position, once.
     static void QueueFeaturesOfFirstWin(const ChapterRequipment& won);

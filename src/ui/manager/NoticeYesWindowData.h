@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "ui/window/WindowOf.h"
 
 #include <string>
 
@@ -13,6 +14,11 @@ struct NoticeYesWindowData {
     Callback<> onClose; // the no button
     Callback<> onYes;   // none: the window shows no yes button
     std::string yesText;
+};
+
+template <>
+struct WindowParam<WindowID::NoticeYes> {
+    using Type = NoticeYesWindowData;
 };
 
 } // namespace ostrabay

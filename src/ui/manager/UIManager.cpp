@@ -4,6 +4,7 @@
 #include "data/terms/TermHelper.h"
 #include "data/terms/TermKey.h"
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -179,6 +180,11 @@ void UIManager::RequestOpenWindow(WindowID windowID, std::any showParam, Callbac
         }
         return;
     }
+    if (!window->Adopt(showParam)) {
+        Log::Error("UIManager | RequestOpenWindow {0}: it takes a {1}, not a {2}", windowID,
+                   TypeName(window->paramType()), TypeName(showParam.type()));
+        return;
+    }
     if (window->IsOpen())
         return;
     CheckAndHideCurrentWindow(windowID);
@@ -269,7 +275,7 @@ Window* UIManager::GetTopWindow() const {
 }
 
 void UIManager::ShowMessage(const std::string& message, Callback<> onClose) {
-    RequestOpenWindow(WindowID::NoticeYes, NoticeYesWindowData{.content = message, .onClose = std::move(onClose)});
+    Open<WindowID::NoticeYes>(NoticeYesWindowData{.content = message, .onClose = std::move(onClose)});
 }
 
 void UIManager::ShowNoticeLimit() {

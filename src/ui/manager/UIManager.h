@@ -10,7 +10,7 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "ui/window/UIFrame.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 #include <any>
 #include <map>
@@ -46,6 +46,11 @@ public:
     void LoadWindowPlayCloudOut();
 
     void RequestOpenWindow(WindowID windowID, std::any showParam = {}, Callback<> onClose = {});
+    // The same for a window that says what it takes (WindowOf.h): another type does not compile.
+    template <WindowID Id>
+    void Open(typename WindowParam<Id>::Type showParam, Callback<> onClose = {}) {
+        RequestOpenWindow(Id, std::move(showParam), std::move(onClose));
+    }
     // Opens the window with a callback that runs once, when the window is closed, and is then let go: a screen that
     // covers the window does not run it, and a later opening of the same window does not inherit it. A scene change
     // drops it unrun. For windows that open by themselves one after another.

@@ -1,5 +1,6 @@
 #include "ui/window/Window.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -15,6 +16,8 @@ namespace ostrabay {
 void Window::Setup(Group& owner, WindowID windowID) {
     _owner = &owner;
     _windowID = windowID;
+    if (!IsFor(windowID))
+        Log::Error("Window | the template of {0} holds another window's class", windowID);
     if (Button* button = buttonClose.get())
         button->onClick.Add(this, [this] { OnClickButtonClose(); });
     for (const Ref<Pane>& pane : panes)
@@ -43,6 +46,18 @@ void Window::Hide(Group* verify) {
     // A copy, since the callback may open this window again with another one.
     if (const Callback<> onClose = _onClose)
         onClose();
+}
+
+bool Window::Adopt(std::any&) const {
+    return true;
+}
+
+const std::type_info& Window::paramType() const {
+    return typeid(void);
+}
+
+bool Window::IsFor(WindowID) const {
+    return true;
 }
 
 Group* Window::owner() const {

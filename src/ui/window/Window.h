@@ -13,6 +13,7 @@
 #include "ui/window/Pane.h"
 
 #include <any>
+#include <typeinfo>
 #include <vector>
 
 namespace ostrabay {
@@ -48,6 +49,13 @@ public:
 
     // Asks the window manager to hide this window, with the click sound.
     virtual void OnClickButtonClose();
+
+    // Whether the window takes that parameter, which it may turn into its own type; `paramType` is that type. A
+    // window takes anything unless it says what it takes (WindowOf.h).
+    virtual bool Adopt(std::any& showParam) const;
+    virtual const std::type_info& paramType() const;
+    // Whether the window's class is meant for that id.
+    virtual bool IsFor(WindowID windowID) const;
 
 protected:
     virtual void OnSetup() {}

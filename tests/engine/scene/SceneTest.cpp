@@ -206,6 +206,21 @@ TEST_F(SceneTest, TemplatesBindIdsThroughPartsButNotIntoNestedWidgets) {
     EXPECT_EQ(&room.switches.at(0).lamp->node(), root.Find("inside/inner/light"));
 }
 
+TEST_F(SceneTest, ARepeatWritesItsChildrenForEachItemWithNumberedIds) {
+    Node& root = Build(R"(<node component="Room" light="row1/light">
+        <repeat each="1 kit/a x, 2 kit/b y, 3 kit/c z" as="glow sprite letter" index="row">
+          <node id="row${row}"><repeat count="2"><cell id="cell${row}_${i}" glow="${glow}"/></repeat></node>
+        </repeat>
+        <repeat each="7, " as="power"><lamp id="candles" power="${power}"/></repeat></node>)");
+    const Room& room = root.RequireComponent<Room>();
+    EXPECT_EQ(room._light->power, 2);
+    ASSERT_EQ(root.childCount(), 5);
+    EXPECT_EQ(root.Find("row2/cell2_1/light")->RequireComponent<Lamp>().power, 3);
+    ASSERT_EQ(room.candles.size(), 2u);
+    EXPECT_EQ(room.candles[0]->power, 7);
+    EXPECT_EQ(room.candles[1]->power, 0);
+}
+
 TEST_F(SceneTest, ACloneRefersToItsOwnInsidesAndSharesTheOutside) {
     Room& room = Build(R"(<cell glow="5"/>)").RequireComponent<Room>();
     room.rug = &Node::Create("outside");
@@ -226,6 +241,10 @@ TEST_F(SceneTest, ABrokenTemplateNamesItsPlaceAndLeavesNothing) {
         {"<node component='Room'/>", "test.xml:2: Room needs a Lamp with the id _light"},
         {"<cell guest='nobody'/>", "test.xml:2: unknown template nobody"},
         {"<use src='loop'/>", "loop.xml:1: <use> contains itself"},
+        {"<repeat count='two'><lamp/></repeat>", "test.xml:2: count=\"two\" is not a number of times"},
+        {"<repeat each='1 2, 3' as='a b'><lamp/></repeat>", "test.xml:2: the item \"3\" of each does not give 2"},
+        {"<repeat count='2' each='a'/>", "test.xml:2: <repeat> needs either count or each"},
+        {"<repeat count='2'><lamp id='a${j}'/></repeat>", "test.xml:2: id=\"a${j}\" names an unknown parameter"},
         {"<lamp", "test.xml:2: "},
         // An element left open is reported where it opens, not where the parser gave up.
         {"<lamp>\n<lamp/>", "test.xml:2: <lamp> is never closed"},

@@ -30,7 +30,7 @@ protected:
     }
 
     Window& Open(NoticeYesWindowData data) {
-        game->UI()->RequestOpenWindow(WindowID::NoticeYes, std::move(data));
+        game->UI()->Open<WindowID::NoticeYes>(std::move(data));
         Step();
         Window* window = game->UI()->GetWindow(WindowID::NoticeYes);
         EXPECT_TRUE(window && window->IsOpen());
@@ -105,6 +105,16 @@ TEST_F(NoticeYesWindowTest, UncoveredItKeepsItsMessage) {
     EXPECT_EQ(TextOf(window, "content"), "Leave the island?");
     window.node().FindDescendant("buttonYes")->RequireComponent<UIBaseButton>().HandleOnClick();
     EXPECT_EQ(answers.yes, 1);
+}
+
+// What is opened by id alone can carry anything: a parameter of another type is refused, naming the window.
+TEST_F(NoticeYesWindowTest, AParameterOfAnotherTypeIsRefusedWithAnErrorThatNamesTheWindow) {
+    game->UI()->RequestOpenWindow(WindowID::NoticeYes, std::string("Leave the island?"));
+    Step();
+    EXPECT_FALSE(game->UI()->GetWindow(WindowID::NoticeYes)->IsOpen());
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("NoticeYes"),
+                                                                      testing::HasSubstr("NoticeYesWindowData"),
+                                                                      testing::HasSubstr("string"))));
 }
 
 } // namespace

@@ -8,15 +8,21 @@
 #include "ui/items/UIBaseItem.h"
 #include "ui/items/UIListSpentItem.h"
 #include "ui/widgets/UIBaseButton.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
+#include <variant>
 #include <vector>
 
 namespace ostrabay {
 
 class GearItemController;
 
-class GearDetailWindow : public Window {
+template <>
+struct WindowParam<WindowID::GearDetail> {
+    using Type = std::variant<GearItemController*, BaseItem>;
+};
+
+class GearDetailWindow : public WindowOf<WindowID::GearDetail> {
 public:
     // The commander the actions are for; null unless the commander window is open.
     static class CommanderController* ActingCommander();

@@ -1,4 +1,4 @@
-#include "commanders/gearwindows/UISlotGear.h"
+#include "commanders/gear/UISlotGear.h"
 
 #include "commanders/commander/CommanderController.h"
 #include "commanders/gear/GearItemController.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "ui/items/UIListSpentItem.h"
 #include "ui/widgets/UIBaseButton.h"
-#include "ui/window/Window.h"
+#include "ui/window/WindowOf.h"
 
 #include <vector>
 
@@ -14,7 +14,17 @@ namespace ostrabay {
 
 class SkillTreeController;
 
-class SkillTreeDetailWindow : public Window {
+template <>
+struct WindowParam<WindowID::SkillTreeDetail> {
+    using Type = SkillTreeController*;
+};
+
+template <>
+struct WindowParam<WindowID::ResetSkillTree> {
+    using Type = SkillTreeController*;
+};
+
+class SkillTreeDetailWindow : public WindowOf<WindowID::SkillTreeDetail> {
 public:
     void Refresh();
     void OnClickUpgrade();
@@ -50,7 +60,7 @@ private:
            textNextStat, textLock, listSpent, buttonUpgrade, buttonQuickUpgrade, goFx)
 };
 
-class ResetSkillTreeWindow : public Window {
+class ResetSkillTreeWindow : public WindowOf<WindowID::ResetSkillTree> {
 public:
     void Refresh();
     void OnClickYes();

@@ -2,7 +2,7 @@
 // under a slot filter, and the buttons that equip the best of it, take everything off or lead to the blacksmith.
 #pragma once
 
-#include "commanders/gearwindows/UISlotGear.h"
+#include "commanders/gear/UISlotGear.h"
 #include "commanders/inventory/UIInventory.h"
 #include "commanders/sort/UIFilterGear.h"
 #include "ui/widgets/BaseTab.h"

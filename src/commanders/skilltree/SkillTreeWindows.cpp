@@ -1,7 +1,7 @@
-#include "commanders/skilltreewindows/SkillTreeWindows.h"
+#include "commanders/skilltree/SkillTreeWindows.h"
 
 #include "commanders/skilltree/SkillTreeController.h"
-#include "commanders/skilltreewindows/SkillTreeWidgets.h"
+#include "commanders/skilltree/SkillTreeWidgets.h"
 #include "data/terms/TermHelper.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
@@ -16,10 +16,8 @@ namespace ostrabay {
 
 namespace {
 
-SkillTreeController* ControllerOf(const std::any& showParam, SkillTreeController* kept) {
-    if (const auto* controller = std::any_cast<SkillTreeController*>(&showParam); controller && *controller)
-        return *controller;
-    return kept;
+SkillTreeController* ControllerOf(SkillTreeController* const* shown, SkillTreeController* kept) {
+    return shown && *shown ? *shown : kept;
 }
 
 } // namespace
@@ -32,7 +30,7 @@ void SkillTreeDetailWindow::OnCreate() {
 
 void SkillTreeDetailWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    _controller = ControllerOf(showParam, _controller);
+    _controller = ControllerOf(ParamOf(showParam), _controller);
     StopFxUpgrade();
     Refresh();
 }
@@ -113,7 +111,7 @@ void ResetSkillTreeWindow::OnCreate() {
 
 void ResetSkillTreeWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    _controller = ControllerOf(showParam, _controller);
+    _controller = ControllerOf(ParamOf(showParam), _controller);
     Refresh();
 }
 

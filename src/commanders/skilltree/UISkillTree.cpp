@@ -1,6 +1,7 @@
-#include "commanders/skilltreewindows/UISkillTree.h"
+#include "commanders/skilltree/UISkillTree.h"
 
 #include "commanders/skilltree/SkillTreeController.h"
+#include "commanders/skilltree/SkillTreeWindows.h"
 #include "data/commanders/SkillTreeConfigAsset.h"
 #include "data/config/GameConfig.h"
 #include "data/ids/WindowID.h"
@@ -78,7 +79,7 @@ void UISkillTree::OnClickStat(int indexStat) {
     _controller->StatSelect = indexStat;
     Refresh();
     if (UIManager* manager = Shortcut::UI())
-        manager->RequestOpenWindow(WindowID::SkillTreeDetail, _controller);
+        manager->Open<WindowID::SkillTreeDetail>(_controller);
 }
 
 void UISkillTree::OnClassSelected(ClassCommander filter) {
@@ -91,7 +92,7 @@ void UISkillTree::OnClickReset() {
     if (!_controller)
         return;
     if (UIManager* manager = Shortcut::UI())
-        manager->RequestOpenWindow(WindowID::ResetSkillTree, _controller);
+        manager->Open<WindowID::ResetSkillTree>(_controller);
 }
 
 void UISkillTree::OnClickPassiveSkill() {

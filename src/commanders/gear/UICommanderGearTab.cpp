@@ -1,4 +1,4 @@
-#include "commanders/gearwindows/UICommanderGearTab.h"
+#include "commanders/gear/UICommanderGearTab.h"
 
 #include "commanders/commander/CommanderController.h"
 #include "commanders/gear/GearController.h"

@@ -1,11 +1,11 @@
-#include "commanders/gearwindows/GearDetailWindow.h"
+#include "commanders/gear/GearDetailWindow.h"
 
 #include "commanders/commander/CommanderController.h"
 #include "commanders/gear/GearController.h"
 #include "commanders/gear/GearHelper.h"
 #include "commanders/gear/GearItemController.h"
 #include "commanders/gear/GearProgress.h"
-#include "commanders/gearwindows/UICommanderGearTab.h"
+#include "commanders/gear/UICommanderGearTab.h"
 #include "data/Constant.h"
 #include "data/gear/GearItemCSV.h"
 #include "data/gear/GearSameSetBonusCSV.h"
@@ -52,10 +52,12 @@ void GearDetailWindow::OnShow(const std::any& showParam) {
         fx->SetAlpha(0);
     Unsubscribe();
     _gear = nullptr;
-    if (const auto* model = std::any_cast<GearItemController*>(&showParam); model && *model)
-        _gear = *model;
-    else if (const auto* item = std::any_cast<BaseItem>(&showParam))
-        _gear = GearController::Current().GetGear(*item);
+    if (const Param* shown = ParamOf(showParam)) {
+        if (const auto* item = std::get_if<BaseItem>(shown))
+            _gear = GearController::Current().GetGear(*item);
+        else
+            _gear = std::get<GearItemController*>(*shown);
+    }
     // A gear that is no longer owned offers nothing to do.
     for (UIBaseButton* button : {buttonEnhance.get(), buttonEquip.get(), buttonUnequip.get()})
         button->node().SetActive(false);

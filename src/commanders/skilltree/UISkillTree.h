@@ -4,7 +4,7 @@
 
 #include "commanders/commander/CommanderController.h"
 #include "commanders/lineup/LineupWidgets.h"
-#include "commanders/skilltreewindows/SkillTreeWidgets.h"
+#include "commanders/skilltree/SkillTreeWidgets.h"
 #include "ui/widgets/BaseTab.h"
 
 #include <vector>

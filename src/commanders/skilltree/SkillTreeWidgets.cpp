@@ -1,4 +1,4 @@
-#include "commanders/skilltreewindows/SkillTreeWidgets.h"
+#include "commanders/skilltree/SkillTreeWidgets.h"
 
 #include "commanders/skilltree/SkillTreeController.h"
 #include "data/Constant.h"
