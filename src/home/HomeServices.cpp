@@ -1,8 +1,10 @@
 #include "home/HomeServices.h"
 
 #include "data/terms/TermHelper.h"
+#include "data/terms/TermKey.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
+#include "foundation/format/ColorText.h"
 #include "home/active/ActiveRewardController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/idle/IdleRewardController.h"
@@ -69,10 +71,11 @@ void Register() {
         if (UIManager* manager = Shortcut::UI())
             manager->RequestOpenWindow(WindowID::BuyEnergyWindow);
     };
-    // The shop that the message may offer comes later; until then it only tells.
-    Shared<WalletServices>().showNotEnough = [](const BaseItem&, bool) {
+    // The shop that the message may offer comes later; until then it only tells, naming the item in red.
+    Shared<WalletServices>().showNotEnough = [](const BaseItem& item, bool) {
         if (UIManager* manager = Shortcut::UI())
-            manager->ShowMessage(TermHelper::NotEnoughMaterial());
+            manager->ShowMessage(TermHelper::Translate(
+                TermKey::Noti::NotEnough, {PelsoExtensions::ChangeColor(TermHelper::GetName(item), PelsoExtensions::ColorRed)}));
     };
     Shared<WalletServices>().questTrigger = [](QuestType type, int count, int value) {
         if (AllQuestController* quests = Shortcut::Quest())

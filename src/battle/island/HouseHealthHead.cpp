@@ -1,22 +1,12 @@
 #include "battle/island/HouseHealthHead.h"
+
+#include "battle/island/FaceCamera.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 
 namespace ostrabay {
 
 REGISTER_COMPONENT(HouseHealthHead);
-
-namespace {
-
-// Turns the node to look the way the first camera looks, so that it faces the screen.
-void FaceCamera(Node& node) {
-    const std::vector<Camera*> cameras = Camera::all();
-    if (!cameras.empty())
-        node.SetForward(cameras.front()->node().forward());
-}
-
-} // namespace
 
 void HouseHealthHead::Setup() {
     Hide();

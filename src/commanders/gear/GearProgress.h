@@ -42,7 +42,7 @@ private:
     std::vector<GearAffectID> _affectSubs;
     int idSave = 0; // Unique among the player's gears; 0 until the bag takes it.
 
-    FIELDS(GearProgress, _gearID, _rarity, _affectMain, _affectSubs, idSave)
+    FIELDS(GearProgress, _gearID, _rarity, _affectMain, _affectSubs, WITHIN(idSave, 0, NoLimit))
 };
 
 } // namespace ostrabay

@@ -72,10 +72,11 @@ void UICommanderListStat::Refresh() {
         iconClass->SetSprite(Sprite::Find(ClassIcon(_controller->ClassID())));
     if (stars)
         stars->SetData(_controller->UserData().Star());
+    // The main stats and the power in the short form with one decimal: 1452.5 reads "1.4K".
     for (size_t index = 0; index < stats.size() && index < std::size(StatsKey); ++index)
-        stats[index]->SetText(_controller->GetStringStat(StatsKey[index]));
+        stats[index]->SetText(NumberExtensions::FormatNumber(_controller->GetStat(StatsKey[index]), 1));
     statLevel->SetText(Format("{0}/{1}", _controller->GetLevel(), _controller->GetLevelMax()));
-    statPower->SetText(NumberExtensions::FormatNumber(std::round(_controller->GetPower()), 0));
+    statPower->SetText(NumberExtensions::FormatNumber(_controller->GetPower(), 1));
 }
 
 void UICommanderListStat::PlayFxLevelUpStat() {

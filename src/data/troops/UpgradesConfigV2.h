@@ -23,6 +23,9 @@ struct UpgradesConfigV2 {
         return _commanderUpgradeCSV.GetBonusPercent(commanderLevel);
     }
     int GetCommanderMaxLevelCanReach() const { return _commanderUpgradeCSV.GetMaxLevelCanReach(); }
+    // The tables' top levels; 0, unlogged, for an empty table.
+    int HighestCommanderLevel() const { return HighestLevel(_commanderUpgradeCSV); }
+    int HighestAttackerLevel() const { return HighestLevel(_attackerUpgradeCSV); }
     LevelBonus GetAttackerBonusPercent(int attackerLevel) const {
         return _attackerUpgradeCSV.GetBonusPercent(attackerLevel);
     }
@@ -36,6 +39,10 @@ struct UpgradesConfigV2 {
            _roguelikeLevelTA)
 
 private:
+    static int HighestLevel(const CommanderUpgradeCSV& table) {
+        return table.rows().empty() ? 0 : table.GetMaxLevelCanReach();
+    }
+
     CommanderUpgradeCSV _commanderUpgradeCSV;
     CommanderUpgradeCSV _attackerUpgradeCSV;
     AttackerTowerDungeonLevelCSV _towerLevelCSV;

@@ -3,7 +3,10 @@
 #include "engine/core/Content.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -47,25 +50,76 @@ Json WriteNullable(Typed holder, JsonStyle style) {
 
 class Reader {
 public:
-    Reader(JsonStyle style, const std::string& file) : _style(style), _file(file) {}
+    Reader(JsonStyle style, const std::string& file, std::vector<ContentError>* mended)
+        : _style(style), _file(file), _mended(mended) {}
 
     void Read(const Json& json, Typed value) {
         const Kind kind = value.type->kind;
         if (kind == Kind::Nullable)
             ReadNullable(json, value);
         else if (json.kind == Json::Kind::Null)
-            return;
+            // Null leaves a value as it was; only a save being mended counts that as a fault.
+            _mended ? Mend(json, fmt::format("null is not a valid {}", Describe(*value.type))) : void();
         else if (json.kind == Json::Kind::Object && kind == Kind::Record)
             ReadRecord(json, value);
         else if (json.kind == Json::Kind::Object && kind == Kind::Map)
             ReadMap(json, value);
         else if (json.kind == Json::Kind::Array && kind == Kind::List)
             ReadList(json, value);
-        else if (!ReadOneLineForm(json, value))
-            Fail(json, fmt::format("{} is not a valid {}", json.Dump().substr(0, 60), Describe(*value.type)));
+        else
+            ReadLeaf(json, value);
     }
 
 private:
+    static bool IsLeaf(Kind kind) {
+        return kind == Kind::Boolean || kind == Kind::Number || kind == Kind::Text || kind == Kind::Enumeration;
+    }
+
+    void ReadLeaf(const Json& json, Typed value) {
+        const TypeInfo& type = *value.type;
+        const std::string before = IsLeaf(type.kind) ? type.Print(value.address) : std::string();
+        if (ReadOneLineForm(json, value))
+            return;
+        const std::string problem = fmt::format("{} is not a valid {}", json.Dump().substr(0, 60), Describe(type));
+        if (!_mended)
+            Fail(json, problem);
+        if (IsLeaf(type.kind))
+            type.Parse(before, value.address);
+        // A number that the type cannot hold exactly (a fraction for a count, one too large) becomes the nearest it
+        // can.
+        if (type.kind == Kind::Number && json.kind == Json::Kind::Number)
+            if (const double number = std::strtod(json.text.c_str(), nullptr); std::isfinite(number)) {
+                type.SetNumber(value.address, _range ? std::clamp(number, _range->low, _range->high) : number);
+                return Mend(json, fmt::format("{}: set to {}", problem, type.Print(value.address)));
+            }
+        Mend(json, IsLeaf(type.kind) ? fmt::format("{}: kept as {}", problem, before) : problem + ": kept as it was");
+    }
+
+    // Holds a number to its field's range, and a saved number to a finite one.
+    void CheckNumber(const Json& json, const Field& field, double before) {
+        const TypeInfo& type = *field.value.type;
+        const double number = type.NumberOf(field.value.address);
+        if (!field.range && (std::isfinite(number) || !_mended))
+            return;
+        const NumberRange range = field.range.value_or(
+            NumberRange{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()});
+        if (range.Holds(number))
+            return;
+        const std::string problem =
+            fmt::format("{} is not within [{}, {}]", type.Print(field.value.address), range.low, range.high);
+        if (!_mended)
+            Fail(json, problem);
+        // No bound is nearer to a NaN than the other: it keeps the value it had, if that one is sound.
+        const double mended =
+            std::isnan(number) ? (range.Holds(before) ? before : range.low) : std::clamp(number, range.low, range.high);
+        type.SetNumber(field.value.address, mended);
+        Mend(json, fmt::format("{}: set to {}", problem, type.Print(field.value.address)));
+    }
+
+    void Mend(const Json& json, const std::string& problem) {
+        _mended->emplace_back(_file, json.line, _path.empty() ? problem : _path + ": " + problem);
+    }
+
     static std::string Describe(const TypeInfo& type) {
         return type.kind == Kind::List ? "list" : type.kind == Kind::Map ? "map" : type.name();
     }
@@ -87,11 +141,16 @@ private:
         return value.type->Parse(text, value.address);
     }
 
-    void ReadInside(const std::string& step, const Json& json, Typed value) {
+    template <class Work>
+    void WithStep(const std::string& step, Work work) {
         const size_t length = _path.size();
         _path += step;
-        Read(json, value);
+        work();
         _path.resize(length);
+    }
+
+    void ReadInside(const std::string& step, const Json& json, Typed value) {
+        WithStep(step, [&] { Read(json, value); });
     }
 
     void ReadRecord(const Json& json, Typed record) {
@@ -101,9 +160,19 @@ private:
             auto field = std::ranges::find(fields, key, &Field::name);
             if (field == fields.end())
                 field = std::ranges::find_if(fields, [&](const Field& each) { return each.IsCalled(key); });
-            if (field != fields.end())
+            if (field == fields.end()) {
+            } else if (field->value.type->kind == Kind::Number) {
+                const double before = field->value.type->NumberOf(field->value.address);
+                WithStep(_path.empty() ? key : "." + key, [&] {
+                    _range = field->range ? &*field->range : nullptr;
+                    Read(json.items[i], field->value);
+                    _range = nullptr;
+                    CheckNumber(json.items[i], *field, before);
+                });
+            } else {
                 ReadInside(_path.empty() ? key : "." + key, json.items[i], field->value);
-            else if (_style == JsonStyle::Authored && key != TypeKey)
+            }
+            if (field == fields.end() && _style == JsonStyle::Authored && key != TypeKey)
                 Fail(json.items[i], fmt::format("{} has no field \"{}\"", record.type->name(), key));
         }
         record.type->As<RecordType>().NotifyRead(record.address);
@@ -146,8 +215,13 @@ private:
         const Json* name = json.Find(TypeKey);
         const NamedType* derived = name ? NamedType::Find(name->text) : nullptr;
         const Typed value = name && !derived ? Typed{} : type.Emplace(holder.address, derived);
-        if (!value.address)
-            Fail(json, fmt::format("\"{}\" must name a kind of {}", TypeKey, type.valueType().name()));
+        if (!value.address) {
+            const std::string problem = fmt::format("\"{}\" must name a kind of {}", TypeKey, type.valueType().name());
+            if (!_mended)
+                Fail(json, problem);
+            type.Reset(holder.address);
+            return Mend(json, problem + ": left empty");
+        }
         Read(json, value);
     }
 
@@ -157,6 +231,8 @@ private:
 
     JsonStyle _style;
     const std::string& _file;
+    std::vector<ContentError>* _mended;
+    const NumberRange* _range = nullptr; // The range of the number field being read.
     std::string _path;
 };
 
@@ -199,7 +275,13 @@ Json WriteJson(Typed value, JsonStyle style) {
 }
 
 void ReadJson(const Json& json, Typed value, JsonStyle style, const std::string& file) {
-    Reader(style, file).Read(json, value);
+    Reader(style, file, nullptr).Read(json, value);
+}
+
+std::vector<ContentError> ReadJsonMending(const Json& json, Typed value, const std::string& file) {
+    std::vector<ContentError> mended;
+    Reader(JsonStyle::Stored, file, &mended).Read(json, value);
+    return mended;
 }
 
 void LoadJson(const std::string& path, Typed value) {

@@ -4,11 +4,13 @@
 // a one-line form, and `"$type"` for a derived record. A missing key keeps the value that the field had.
 #pragma once
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/TypeInfo.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrabay {
 
@@ -29,6 +31,11 @@ template <class T>
 std::string ToJson(const T& value, JsonStyle style = JsonStyle::Stored) {
     return WriteJson(TypedOf(value), style).Dump();
 }
+
+// Reads a stored value that may be damaged: each value that is not of its type, null, outside its field's range or not
+// finite keeps the value it had, or becomes the nearest sound one, and is returned. Throws `ContentError` only where
+// the JSON itself is broken.
+std::vector<ContentError> ReadJsonMending(const Json& json, Typed value, const std::string& file);
 
 // Throws `ContentError`.
 template <class T>

@@ -103,12 +103,18 @@ SCALAR(Vec4);
 SCALAR(Vec2i);
 #undef SCALAR
 
-void AddFields(std::string_view names, std::initializer_list<Typed> values, std::vector<Field>& fields) {
-    for (const Typed& value : values) {
-        const size_t end = std::min(names.find(','), names.size());
-        std::string_view name = Strings::Trim(names.substr(0, end));
+void AddFields(std::string_view names, std::initializer_list<FieldValue> values, std::vector<Field>& fields) {
+    for (const FieldValue& value : values) {
+        // A comma inside brackets belongs to a `WITHIN`, whose first argument is the field.
+        size_t end = 0;
+        for (int depth = 0; end < names.size() && (depth > 0 || names[end] != ','); ++end)
+            depth += names[end] == '(' ? 1 : names[end] == ')' ? -1 : 0;
+        std::string_view name = names.substr(0, end);
+        if (const size_t open = name.find('('); open != name.npos)
+            name = name.substr(open + 1, name.find(',', open) - open - 1);
+        name = Strings::Trim(name);
         name.remove_suffix(name.ends_with('_'));
-        fields.push_back({name, value});
+        fields.push_back({name, value.value, value.range});
         names.remove_prefix(std::min(end + 1, names.size()));
     }
 }

@@ -10,7 +10,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +38,9 @@ public:
     virtual std::string Print(const void*) const { return {}; }
     // Copies a Boolean, Number, Text or Enumeration.
     virtual void Assign(void*, const void*) const {}
+    // A Number's value, and its setting: rounded to a whole number for an integer, held within what the type holds.
+    virtual double NumberOf(const void*) const { return 0; }
+    virtual void SetNumber(void*, double) const {}
 
     template <class Derived>
     const Derived& As() const {
@@ -54,9 +60,18 @@ struct Typed {
     void* address;
 };
 
+// The values that a number field may take, bounds included.
+struct NumberRange {
+    double low;
+    double high;
+
+    bool Holds(double number) const { return number >= low && number <= high; }
+};
+
 struct Field {
     std::string_view name;
     Typed value;
+    std::optional<NumberRange> range;
 
     // Files may leave out a leading underscore.
     bool IsCalled(std::string_view key) const {

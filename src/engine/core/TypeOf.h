@@ -11,7 +11,22 @@ bool ParseScalar(std::string_view text, T& value);
 template <class T>
 std::string PrintScalar(const T& value);
 
-void AddFields(std::string_view names, std::initializer_list<Typed> values, std::vector<Field>& fields);
+struct FieldValue {
+    Typed value;
+    std::optional<NumberRange> range;
+};
+
+template <class T>
+FieldValue FieldValueOf(T& value) {
+    return {TypedOf(value), std::nullopt};
+}
+
+template <class T>
+FieldValue FieldValueOf(Within<T>& ranged) {
+    return {TypedOf(ranged.value), NumberRange{ranged.low, ranged.high}};
+}
+
+void AddFields(std::string_view names, std::initializer_list<FieldValue> values, std::vector<Field>& fields);
 
 template <class T>
 concept HasTextForm = requires(std::string_view text) { std::optional<T>(T::FromText(text)); };
@@ -56,6 +71,23 @@ struct LeafType final : TypeInfo {
     }
 
     void Assign(void* to, const void* from) const override { *static_cast<T*>(to) = *static_cast<const T*>(from); }
+
+    double NumberOf(const void* address) const override {
+        if constexpr (std::is_arithmetic_v<T>)
+            return static_cast<double>(*static_cast<const T*>(address));
+        return 0;
+    }
+
+    void SetNumber(void* address, [[maybe_unused]] double number) const override {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if constexpr (std::is_integral_v<T>)
+                number = std::round(number);
+            // The largest integers are not doubles: stay a step inside them.
+            const double low = static_cast<double>(std::numeric_limits<T>::lowest());
+            const double high = std::nextafter(static_cast<double>(std::numeric_limits<T>::max()), 0.0);
+            *static_cast<T*>(address) = static_cast<T>(std::clamp(number, low, high));
+        }
+    }
 };
 
 template <class T>
@@ -75,7 +107,9 @@ struct RecordTypeOf final : RecordType {
 
     void AddOwnFields(void* record, std::vector<Field>& fields) const override {
         if constexpr (std::is_same_v<decltype(NearestDescribed(static_cast<T*>(record), record)), T*>) {
-            auto add = [&](std::string_view names, auto&... values) { AddFields(names, {TypedOf(values)...}, fields); };
+            auto add = [&](std::string_view names, auto&&... values) {
+                AddFields(names, {FieldValueOf(values)...}, fields);
+            };
             Describer::Visit(*static_cast<T*>(record), add);
         }
     }

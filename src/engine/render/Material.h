@@ -16,10 +16,13 @@ struct Material {
     bool grey = false;
     float ripple = 0; // how much of a sprite is broken up into foam, from 0 to 1
     Vec2 offset{0};   // scrolls that foam, which repeats at every whole number
+    // A sprite shows only the sector this many degrees wide that starts straight up from its middle and runs
+    // clockwise: a radial fill, full at 360 and gone at 0.
+    float arc = 360;
 
     bool operator==(const Material&) const = default;
 
-    FIELDS(Material, color, overlay, overlayFade, glow, additive, grey, ripple, offset)
+    FIELDS(Material, color, overlay, overlayFade, glow, additive, grey, ripple, offset, WITHIN(arc, 0, 360))
 };
 
 } // namespace ostrabay

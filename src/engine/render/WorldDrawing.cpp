@@ -614,6 +614,7 @@ private:
             _sprites.Set("grey", material.grey ? 1.f : 0.f);
             _sprites.Set("ripple", material.ripple);
             _sprites.Set("offset", material.offset);
+            _sprites.Set("arc", material.arc);
             if (material.additive)
                 glBlendFunc(GL_ONE, GL_ONE);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -643,6 +644,7 @@ private:
         _sprites.Set("viewProjection", viewProjection);
         _sprites.Set("picture", 0);
         _sprites.Set("masking", 3);
+        _sprites.Set("arc", 360.f);
         _emptyArray.Bind();
         for (SpriteMask* mask : SpriteMask::all()) {
             if (!camera.Sees(mask->node().layer()))

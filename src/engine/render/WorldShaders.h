@@ -267,9 +267,17 @@ uniform vec4 overlay;
 uniform float grey;
 uniform float ripple;
 uniform vec2 offset;
+uniform float arc; // degrees shown, clockwise from straight up
 out vec4 result;
 const float Tau = 6.2831853;
 void main() {
+    if (arc < 360.0) {
+        vec2 fromMiddle = vCorner - 0.5;
+        // Clockwise from straight up, from 0 to 360.
+        float angle = mod(degrees(atan(fromMiddle.x, fromMiddle.y)) + 360.0, 360.0);
+        if (angle >= arc)
+            discard;
+    }
     vec4 color = texture(picture, vUv);
     if (masking == 3) {
         result = vec4(color.a > cutoff ? 1.0 : 0.0);

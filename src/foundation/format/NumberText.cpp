@@ -26,8 +26,9 @@ const std::vector<std::string>& SmallNumbers() {
 }
 
 // Whether the value reads as a whole number at one decimal: 5072.97 shows as 5073, not 5073.0.
+// Only a value with no fraction at all: 2.04 is not whole, though it reads 2.0 at one decimal.
 bool IsWhole(float value) {
-    return std::fmod(std::round(value * 10) / 10, 1.f) == 0;
+    return std::fmod(value, 1.f) == 0;
 }
 
 } // namespace

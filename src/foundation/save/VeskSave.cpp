@@ -31,6 +31,7 @@ struct Store : Object {
     std::unique_ptr<SaveFiles> replacement;
     int lastSaveRequestID = -1;
     std::optional<Pending> pending;
+    std::optional<std::string> lastSetAside;
 };
 
 Store& store() {
@@ -216,8 +217,16 @@ std::optional<std::string> VeskSave::LoadText() {
     }
 }
 
+Json VeskSave::ParseRecord(const std::string& text) {
+    Json json = Json::Parse(text, "data.sav");
+    if (json.kind != Json::Kind::Object)
+        throw ContentError("data.sav", json.line, "the record is not a JSON object");
+    return json;
+}
+
 void VeskSave::SetAside(const std::string& text) {
     SaveFiles& files = store().files();
+    store().lastSetAside = text;
     try {
         int number = 1;
         while (files.Exists(rejectedPath(number)))
@@ -231,7 +240,8 @@ void VeskSave::SetAside(const std::string& text) {
 
 void VeskSave::KeepStoredAside() {
     try {
-        if (const std::optional<std::string> text = store().files().Read(saveFilePath()); text && !text->empty())
+        const std::optional<std::string> text = store().files().Read(saveFilePath());
+        if (text && !text->empty() && text != store().lastSetAside)
             SetAside(*text);
     } catch (const std::exception& error) {
         Log::Error("VeskSave: the stored save could not be kept: {0}", error.what());

@@ -26,14 +26,23 @@ public:
     static constexpr int saveDelayMs = 250;
 
     // Creates missing files. None for a new player, and for a record that was edited outside the game or cannot be
-    // read; such a text is first copied aside, where no save overwrites it.
+    // read; such a text is first copied aside, where no save overwrites it. A record that reads only once some of its
+    // values were mended (of the wrong type, null, out of their field's range) loads mended, each mend logged as an
+    // error, and its text is copied aside as well.
     template <class TData>
     static std::optional<TData> Load() {
         const std::optional<std::string> text = LoadText();
         if (!text || text->empty())
             return std::nullopt;
         try {
-            return FromJson<TData>(*text, JsonStyle::Stored, "data.sav");
+            const Json json = ParseRecord(*text);
+            TData data{};
+            const std::vector<ContentError> mended = ReadJsonMending(json, TypedOf(data), "data.sav");
+            for (const ContentError& each : mended)
+                Log::Error("VeskSave: {0}", each.what());
+            if (!mended.empty())
+                SetAside(*text);
+            return data;
         } catch (const ContentError& error) {
             Log::Error("VeskSave: the save cannot be read, starting afresh: {0}", error.what());
             SetAside(*text);
@@ -59,7 +68,7 @@ public:
     static std::filesystem::path rejectedPath(int number);
 
     // Copies the stored text to the next rejected copy, before the next save writes over it: for a record that loaded
-    // only once values out of range were set back.
+    // only once values out of range were set back. A text that is already kept aside is not copied again.
     static void KeepStoredAside();
 
     // Writes the waiting request, if any, now. Quitting does this by itself.
@@ -70,6 +79,8 @@ public:
 
 private:
     static std::optional<std::string> LoadText();
+    // The record's JSON, which must be an object. Throws `ContentError`.
+    static Json ParseRecord(const std::string& text);
     static void SetAside(const std::string& text);
     static void Request(std::function<std::string()> makeText);
 };

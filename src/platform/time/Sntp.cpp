@@ -15,6 +15,12 @@ namespace {
 constexpr uint8_t ClientRequest = 0x1B;
 constexpr uint8_t ModeMask = 0x07;
 constexpr uint8_t ServerMode = 4;
+constexpr int LeapShift = 6;
+// The server's clock is not synchronised: its time must not be used.
+constexpr uint8_t LeapAlarm = 3;
+constexpr size_t StratumAt = 1;
+// Stratum 0 is a "kiss of death": the server refuses to serve, and its time fields mean nothing.
+constexpr uint8_t KissOfDeath = 0;
 constexpr size_t TransmitSeconds = 40;
 constexpr size_t TransmitFraction = 44;
 // From 1900-01-01 to 1970-01-01.
@@ -50,6 +56,11 @@ uint32_t SwapEndianness(uint32_t value) {
 std::optional<int64_t> ReadReply(std::span<const uint8_t> reply) {
     if (reply.size() < PacketSize || (reply[0] & ModeMask) != ServerMode)
         return std::nullopt;
+    if (reply[0] >> LeapShift == LeapAlarm || reply[StratumAt] == KissOfDeath) {
+        Log::Warning("Network time: the server says not to use its time (leap indicator {0}, stratum {1})",
+                     reply[0] >> LeapShift, reply[StratumAt]);
+        return std::nullopt;
+    }
     const uint64_t seconds = ReadWord(reply, TransmitSeconds);
     const uint64_t fraction = ReadWord(reply, TransmitFraction);
     if (seconds == 0 && fraction == 0)

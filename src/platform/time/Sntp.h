@@ -19,7 +19,7 @@ std::array<uint8_t, PacketSize> Request();
 uint32_t SwapEndianness(uint32_t value);
 
 // Milliseconds since 1970 UTC from a reply's transmit time. None for a short reply, one that does not come from a
-// server, or one that carries no time.
+// server, one that carries no time, and one whose server says not to use it (leap indicator 3, or stratum 0).
 std::optional<int64_t> ReadReply(std::span<const uint8_t> reply);
 
 // Asks one server and waits up to the timeout for its answer; datagrams from anyone else are not read. Blocks: call it

@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/data/GameManagerBase.h"
+#include "online/time/InternetTime.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/purchase/LocalPurchaseChannel.h"
 #include "platform/reports/ReportSink.h"
@@ -108,6 +109,14 @@ void Vozizod::Setup() {
 
     _purchase = std::make_unique<PurchaseService>(std::make_unique<LocalPurchaseChannel>(ShopServices::AskPurchase));
     _purchase->Setup();
+
+    // The clock asks the network only when the player's settings say so; a broken file leaves it on the device.
+    try {
+        InternetTime::Configure(NetworkTimeSettings::Load(Application::dataDirectory()));
+    } catch (const std::exception& error) {
+        InternetTime::Configure({});
+        Log::Error("{0}", error.what());
+    }
 
     _adNetwork = std::make_unique<LocalAdNetwork>();
     _adNetwork->SetPresenter([](const std::string& placement, std::function<void(bool)> done) {

@@ -3,6 +3,7 @@
 
 #include "data/ids/CommanderID.h"
 #include "engine/core/Fields.h"
+#include "state/progress/SaveLimits.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ struct BanInfo {
     // "[operator][Ban]: reason (date time)".
     std::string GetLogBan() const;
 
-    FIELDS(BanInfo, isBan, operatorId, logBan, time)
+    FIELDS(BanInfo, isBan, operatorId, logBan, WITHIN(time, 0, NoLimit))
 };
 
 class AccountProgress {
@@ -64,9 +65,11 @@ public:
 private:
     std::int64_t timeCreatedDate = 0; // Seconds; 0 until stamped.
 
-    FIELDS(AccountProgress, exp, level, userName, isChangedName, userId, giftCodes, timeCreatedDate, isShowRateStore,
-           timeShowRateStore, showedRateStore, isTester, timeLoadFromClound, timeSaveToCloud, avatarId, notiAvatars,
-           isBan, banInfos, frameAvatar)
+    FIELDS(AccountProgress, WITHIN(exp, 0, NoLimit), WITHIN(level, 0, SaveLimits::AccountLevelIndex()), userName,
+           isChangedName, userId, giftCodes, WITHIN(timeCreatedDate, 0, NoLimit), isShowRateStore,
+           WITHIN(timeShowRateStore, 0, NoLimit), showedRateStore, isTester, WITHIN(timeLoadFromClound, 0, NoLimit),
+           WITHIN(timeSaveToCloud, 0, NoLimit), WITHIN(avatarId, 0, NoLimit), notiAvatars, isBan, banInfos,
+           WITHIN(frameAvatar, 0, NoLimit))
 };
 
 } // namespace ostrabay

@@ -27,7 +27,7 @@ struct AnalyticBattleMode {
     // Counts one more battle and saves.
     void StartMode();
 
-    FIELDS(AnalyticBattleMode, mode, chapterId, difficulty, countPlay)
+    FIELDS(AnalyticBattleMode, mode, WITHIN(chapterId, 0, NoLimit), difficulty, WITHIN(countPlay, 0, NoLimit))
 };
 
 using AnalyticBattleModeDic = OrderedMap<int, AnalyticBattleMode>;
@@ -55,9 +55,12 @@ struct AnalyticProgress {
     // The campaign keeps its records under the chapter from 0; every other mode under the battle's own chapter.
     AnalyticBattleMode& GetBattleMode(const BattleInfo& battleInfo);
 
-    FIELDS(AnalyticProgress, onlineTime, dayPlaying, campaignCurrent, adCount, achieveCoin, spentCoin, achieveGem,
-           spentGem, achieveHeroTicket, spentHeroTicket, achieveEquipmentKey, spentEquipmentKey, totalPlay, totalWin,
-           totalLose, analyticBattleModeDic)
+    FIELDS(AnalyticProgress, WITHIN(onlineTime, 0, NoLimit), WITHIN(dayPlaying, 0, NoLimit), campaignCurrent,
+           WITHIN(adCount, 0, NoLimit), WITHIN(achieveCoin, 0, NoLimit), WITHIN(spentCoin, 0, NoLimit),
+           WITHIN(achieveGem, 0, NoLimit), WITHIN(spentGem, 0, NoLimit), WITHIN(achieveHeroTicket, 0, NoLimit),
+           WITHIN(spentHeroTicket, 0, NoLimit), WITHIN(achieveEquipmentKey, 0, NoLimit),
+           WITHIN(spentEquipmentKey, 0, NoLimit), WITHIN(totalPlay, 0, NoLimit), WITHIN(totalWin, 0, NoLimit),
+           WITHIN(totalLose, 0, NoLimit), analyticBattleModeDic)
 };
 
 } // namespace ostrabay

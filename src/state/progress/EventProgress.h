@@ -18,7 +18,8 @@ struct EventNewbieProgress {
 
     ValueUserData& GetLoginReward(int id) { return UserDataLookup::Get(loginRewards, &ValueUserData::id, id); }
 
-    FIELDS(EventNewbieProgress, timeStart, loginRewards, timeNewDay, dayCanClaim)
+    FIELDS(EventNewbieProgress, WITHIN(timeStart, 0, NoLimit), loginRewards, WITHIN(timeNewDay, 0, NoLimit),
+           WITHIN(dayCanClaim, 0, NoLimit))
 };
 
 struct EventHeroProgress {
@@ -30,7 +31,8 @@ struct EventHeroProgress {
     ValueUserData& GetBundle(int bundleId) { return UserDataLookup::Get(bundles, &ValueUserData::id, bundleId); }
     void Reset(int indexSeason);
 
-    FIELDS(EventHeroProgress, timeNewDay, bundles, dailyLogin, seasonId)
+    FIELDS(EventHeroProgress, WITHIN(timeNewDay, 0, NoLimit), bundles, WITHIN(dailyLogin, 0, NoLimit),
+           WITHIN(seasonId, 0, NoLimit))
 };
 
 struct BossRaidProgress {
@@ -45,7 +47,8 @@ struct BossRaidProgress {
     // Keeps the day's end.
     void Reset(int sId);
 
-    FIELDS(BossRaidProgress, countSpinWheel, spinPoint, isSpinFree, bundles, timeNewDay, seasonId)
+    FIELDS(BossRaidProgress, WITHIN(countSpinWheel, 0, NoLimit), WITHIN(spinPoint, 0, NoLimit), isSpinFree, bundles,
+           WITHIN(timeNewDay, 0, NoLimit), WITHIN(seasonId, 0, NoLimit))
 };
 
 // The wheel, bundles, exchange shop and boost of a seasonal festival.
@@ -67,8 +70,9 @@ struct FestivalProgress {
     // A boost bought with an ad runs on into the new season.
     void Reset(int sId);
 
-    FIELDS(FestivalProgress, countSpinWheel, isSpinFree, bundles, exchangeShop, timeNewDay, seasonId, spinRewardItem,
-           isActiveBoostIAP, timeBoostAds, countShowAds)
+    FIELDS(FestivalProgress, WITHIN(countSpinWheel, 0, NoLimit), isSpinFree, bundles, exchangeShop,
+           WITHIN(timeNewDay, 0, NoLimit), WITHIN(seasonId, 0, NoLimit), spinRewardItem, isActiveBoostIAP,
+           WITHIN(timeBoostAds, 0, NoLimit), WITHIN(countShowAds, 0, NoLimit))
 };
 
 using HalloweenProgress = FestivalProgress;
@@ -82,7 +86,7 @@ struct RollingProgress {
     // Also takes the rolling tokens away.
     void Reset(int configServerIndexSeason);
 
-    FIELDS(RollingProgress, indexClaimed, seasonId, level)
+    FIELDS(RollingProgress, WITHIN(indexClaimed, 0, NoLimit), WITHIN(seasonId, 0, NoLimit), WITHIN(level, 0, NoLimit))
 };
 
 struct EventStaminaProgress {

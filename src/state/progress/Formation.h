@@ -84,7 +84,7 @@ private:
     std::deque<PlayTeam> playTeams;
     ClassSlotLevels _gearSlotLevels;
 
-    FIELDS(Formation, _teams, playTeamsSelect, playTeams, _gearSlotLevels)
+    FIELDS(Formation, _teams, WITHIN(playTeamsSelect, 0, NoLimit), playTeams, _gearSlotLevels)
 };
 
 } // namespace ostrabay

@@ -22,7 +22,8 @@ struct GachaUserData {
     GachaUserData() = default;
     explicit GachaUserData(GachaType type) : gachaType(type) {}
 
-    FIELDS(GachaUserData, gachaType, gachaItems, levelPitySystem, pointPitySystem)
+    FIELDS(GachaUserData, gachaType, gachaItems, WITHIN(levelPitySystem, 0, NoLimit),
+           WITHIN(pointPitySystem, 0, NoLimit))
 };
 
 struct GachaProgress {
@@ -43,8 +44,10 @@ struct GachaProgress {
         return UserDataLookup::Get(gachaUserDatas, &GachaUserData::gachaType, type);
     }
 
-    FIELDS(GachaProgress, timeGachaFreeSilver, timeGachaFreeGold, timeCommonSummonScroll, timeEventSummonScroll,
-           countGachaEventSummonScroll, countGachaHero, gachaUserDatas, isActiveEventNewbie, level, exp, countGachaGear)
+    FIELDS(GachaProgress, WITHIN(timeGachaFreeSilver, 0, NoLimit), WITHIN(timeGachaFreeGold, 0, NoLimit),
+           WITHIN(timeCommonSummonScroll, 0, NoLimit), WITHIN(timeEventSummonScroll, 0, NoLimit),
+           WITHIN(countGachaEventSummonScroll, 0, NoLimit), WITHIN(countGachaHero, 0, NoLimit), gachaUserDatas,
+           isActiveEventNewbie, WITHIN(level, 0, NoLimit), WITHIN(exp, 0, NoLimit), WITHIN(countGachaGear, 0, NoLimit))
 };
 
 } // namespace ostrabay

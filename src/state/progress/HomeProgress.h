@@ -36,7 +36,7 @@ public:
     bool isClaimed = false;
     ValueUserDataDic adsClaimed;
 
-    FIELDS(DailyLoginProgress, dayCanClaim, isClaimed, adsClaimed)
+    FIELDS(DailyLoginProgress, WITHIN(dayCanClaim, 0, NoLimit), isClaimed, adsClaimed)
 };
 
 struct QuestUserData {
@@ -52,7 +52,7 @@ struct QuestUserData {
         Received = false;
     }
 
-    FIELDS(QuestUserData, Id, Count, Received)
+    FIELDS(QuestUserData, Id, WITHIN(Count, 0, NoLimit), Received)
 };
 
 struct QuestCategoryUserData {
@@ -84,7 +84,7 @@ struct ActiveRewardProgress {
 
     ValueUserData& GetAdsClaimed(int index) { return UserDataLookup::Get(adsClaimed, index); }
 
-    FIELDS(ActiveRewardProgress, level, timeClaim, adsClaimed)
+    FIELDS(ActiveRewardProgress, WITHIN(level, 0, NoLimit), WITHIN(timeClaim, 0, NoLimit), adsClaimed)
 };
 
 struct IdleRewardProgress {
@@ -93,7 +93,8 @@ struct IdleRewardProgress {
     std::int64_t timeCalculator = 0; // Seconds.
     std::vector<BaseItem> rewardGears;
 
-    FIELDS(IdleRewardProgress, timeStartIdle, countQuickClaim, timeCalculator, rewardGears)
+    FIELDS(IdleRewardProgress, WITHIN(timeStartIdle, 0, NoLimit), WITHIN(countQuickClaim, 0, NoLimit),
+           WITHIN(timeCalculator, 0, NoLimit), rewardGears)
 };
 
 struct SkillTreeUserData {
@@ -135,7 +136,7 @@ struct MailUserData {
 
     bool HasExpired() const;
 
-    FIELDS(MailUserData, id, isNew, keyTitle, timeEnd, rewards, isClaimed)
+    FIELDS(MailUserData, id, isNew, keyTitle, WITHIN(timeEnd, 0, NoLimit), rewards, isClaimed)
 };
 
 using MailUserDataDic = OrderedMap<int, MailUserData>;
@@ -146,7 +147,7 @@ struct MailProgress {
 
     MailUserData& GetMail(int id) { return UserDataLookup::Get(mails, id); }
 
-    FIELDS(MailProgress, mails, countId)
+    FIELDS(MailProgress, mails, WITHIN(countId, 0, NoLimit))
 };
 
 } // namespace ostrabay

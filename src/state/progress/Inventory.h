@@ -101,8 +101,9 @@ private:
     bool firstRewardRevive = false;
     int resetData = 0;
 
-    FIELDS(Inventory, _gearSlotBlueprints, _commanderCards, _gears, idGear, _inventoryUserDatas, energy,
-           timeColdownEnergy, limitBuyEnergyByAds, limitBuyEnergyByGem, firstRewardRevive, resetData)
+    FIELDS(Inventory, _gearSlotBlueprints, _commanderCards, _gears, WITHIN(idGear, 0, NoLimit), _inventoryUserDatas,
+           WITHIN(energy, 0, NoLimit), WITHIN(timeColdownEnergy, 0, NoLimit), WITHIN(limitBuyEnergyByAds, 0, NoLimit),
+           WITHIN(limitBuyEnergyByGem, 0, NoLimit), firstRewardRevive, WITHIN(resetData, 0, NoLimit))
 };
 
 } // namespace ostrabay

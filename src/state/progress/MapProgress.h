@@ -61,7 +61,8 @@ private:
     LevelDifficulty difficulty = LevelDifficulty::Easy;
     std::deque<IslandDificultyProgress> dificultyProgress;
 
-    FIELDS(IslandProgress, _winCount, _loseCount, _index, difficulty, dificultyProgress)
+    FIELDS(IslandProgress, WITHIN(_winCount, 0, NoLimit), WITHIN(_loseCount, 0, NoLimit), WITHIN(_index, 0, NoLimit),
+           difficulty, dificultyProgress)
 };
 
 struct MapChestUserData {
@@ -119,7 +120,7 @@ private:
     std::deque<CampaignProgress> _campaigns;
     bool isAutoSkillOn = false;
 
-    FIELDS(MapProgress, _campaigns, chapterSelect, chapterDifficulty, isX2SpeedOn, isAutoSkillOn)
+    FIELDS(MapProgress, _campaigns, WITHIN(chapterSelect, 0, NoLimit), chapterDifficulty, isX2SpeedOn, isAutoSkillOn)
 };
 
 } // namespace ostrabay

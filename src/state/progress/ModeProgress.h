@@ -3,6 +3,7 @@
 
 #include "data/ids/ModeID.h"
 #include "engine/core/Fields.h"
+#include "state/progress/SaveLimits.h"
 #include "state/progress/UserData.h"
 
 #include <cstdint>
@@ -30,7 +31,8 @@ private:
     int _currentLevelIndex = 0; // The level to play next, from 0.
     DailyShopDictionary _dailyShopDictionary;
 
-    FIELDS(TowerProgress, _currentLevelIndex, rewards, isDailyClaimed, loseCount, _dailyShopDictionary)
+    FIELDS(TowerProgress, WITHIN(_currentLevelIndex, 0, SaveLimits::ModeLevelIndex()), rewards, isDailyClaimed,
+           WITHIN(loseCount, 0, NoLimit), _dailyShopDictionary)
 };
 
 class DungeonUserData {
@@ -52,7 +54,8 @@ private:
     int _currentLevelIndex = 0;
     DungeonType dungeonType = DungeonType::Coin;
 
-    FIELDS(DungeonUserData, _currentLevelIndex, dungeonType, slotplayads, loseCount)
+    FIELDS(DungeonUserData, WITHIN(_currentLevelIndex, 0, SaveLimits::ModeLevelIndex()), dungeonType,
+           WITHIN(slotplayads, 0, NoLimit), WITHIN(loseCount, 0, NoLimit))
 };
 
 class DungeonProgress {
@@ -96,7 +99,8 @@ private:
     std::vector<int> teamPick;
     int _winStreakAtStartGame = 0; // Not saved: a run cut off by quitting loses its starting streak.
 
-    FIELDS(RoguelikeProgress, _thFloor, _thCommanderLevel, _winStreak, _dailyShopDictionary, teamPick, timeBoostAds,
+    FIELDS(RoguelikeProgress, WITHIN(_thFloor, 1, NoLimit), WITHIN(_thCommanderLevel, 0, NoLimit),
+           WITHIN(_winStreak, 0, NoLimit), _dailyShopDictionary, teamPick, WITHIN(timeBoostAds, 0, NoLimit),
            isActiveIAPBuffDamage)
 };
 

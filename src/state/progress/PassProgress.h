@@ -20,7 +20,7 @@ struct BattlePassLevelUserData {
     BattlePassLevelUserData() = default;
     explicit BattlePassLevelUserData(int level) : level(level) {}
 
-    FIELDS(BattlePassLevelUserData, level, isClaimedFree, isClaimedPremium1, isClaimedPremium2)
+    FIELDS(BattlePassLevelUserData, WITHIN(level, 0, NoLimit), isClaimedFree, isClaimedPremium1, isClaimedPremium2)
 };
 
 struct BattlePassUserData {
@@ -40,7 +40,8 @@ struct BattlePassUserData {
     }
     void Reset(int newSeasonId);
 
-    FIELDS(BattlePassUserData, battlePassType, seasonId, level, exp, isActivePremium1, isActivePremium2, levels)
+    FIELDS(BattlePassUserData, battlePassType, WITHIN(seasonId, 0, NoLimit), WITHIN(level, 0, NoLimit),
+           WITHIN(exp, 0, NoLimit), isActivePremium1, isActivePremium2, levels)
 };
 
 struct BattlePassProgress {
@@ -62,7 +63,7 @@ struct IAPPassLevelUserData {
     IAPPassLevelUserData() = default;
     explicit IAPPassLevelUserData(int level) : level(level) {}
 
-    FIELDS(IAPPassLevelUserData, level, isClaimedFree, isClaimedPremium1, isActivePremium1)
+    FIELDS(IAPPassLevelUserData, WITHIN(level, 0, NoLimit), isClaimedFree, isClaimedPremium1, isActivePremium1)
 };
 
 using IAPPassLevelUserDataDic = OrderedMap<int, IAPPassLevelUserData>;
@@ -76,7 +77,7 @@ struct IAPPassUserData {
     IAPPassLevelUserData& GetLevel(int passLevel) { return UserDataLookup::Get(levels, passLevel); }
     void Reset(int newSeasonId);
 
-    FIELDS(IAPPassUserData, iapPassType, seasonId, exp, levels)
+    FIELDS(IAPPassUserData, iapPassType, WITHIN(seasonId, 0, NoLimit), WITHIN(exp, 0, NoLimit), levels)
 };
 
 using IAPPassUserDataDic = OrderedMap<IAPPassType, IAPPassUserData>;

@@ -34,7 +34,7 @@ struct ProcessProgress {
     }
     ClaimedProgress& GetClaimed(int id) { return UserDataLookup::Get(claimeds, &ClaimedProgress::id, id); }
 
-    FIELDS(ProcessProgress, processType, point, claimeds)
+    FIELDS(ProcessProgress, processType, WITHIN(point, 0, NoLimit), claimeds)
 };
 
 struct ItemSelectProgress {

@@ -40,7 +40,11 @@ void Progress::Setup(std::span<const CommanderID> startCommanders) {
     live().data->RuntimeSetup();
     if (!isNew && Log::errorCount() > errorsBefore)
         VeskSave::KeepStoredAside();
-    if (isNew) {
+    // A mended record without a single team could not play: it gets a new player's.
+    const bool needsTeams = isNew || (live().data->formation().teams().empty() && !startCommanders.empty());
+    if (!isNew && needsTeams)
+        Log::Warning("Progress | the save holds no team; the start commanders join");
+    if (needsTeams) {
         if (startCommanders.empty())
             Log::Error("Progress | startCommanders is empty!");
         Formation& formation = live().data->formation();

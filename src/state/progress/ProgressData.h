@@ -95,11 +95,12 @@ private:
     float _totalPlayTimeAtStart = 0; // Not saved: the play time when this run's progress was set up.
     float _timeAtStart = 0;          // Not saved: the unscaled time of that moment.
 
-    FIELDS(ProgressData, _formation, _inventory, _map, _shop, _setting, quest, gacha, dailyLogin, timeRefreshNewDay,
-           timeRefreshNewWeekly, process, account, battlePass, ads, _tutorial, _roguelike, eventNewbie, eventHero,
-           idleReward, timeChestNextDay, analytic, skillTree, dungeon, tower, itemSelect, timeRefreshNewMonth,
-           activeReward, bossRaid, halloween, rolling, loopOffer, autoShowPopupNew, eventStamina, mail, iapPass,
-           eventHero2, christmas, _totalPlayTime)
+    FIELDS(ProgressData, _formation, _inventory, _map, _shop, _setting, quest, gacha, dailyLogin,
+           WITHIN(timeRefreshNewDay, 0, NoLimit), WITHIN(timeRefreshNewWeekly, 0, NoLimit), process, account,
+           battlePass, ads, _tutorial, _roguelike, eventNewbie, eventHero, idleReward,
+           WITHIN(timeChestNextDay, 0, NoLimit), analytic, skillTree, dungeon, tower, itemSelect,
+           WITHIN(timeRefreshNewMonth, 0, NoLimit), activeReward, bossRaid, halloween, rolling, loopOffer,
+           autoShowPopupNew, eventStamina, mail, iapPass, eventHero2, christmas, WITHIN(_totalPlayTime, 0, NoLimit))
 };
 
 } // namespace ostrabay

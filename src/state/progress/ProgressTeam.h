@@ -4,6 +4,7 @@
 #include "commanders/gear/GearProgress.h"
 #include "data/ids/CommanderID.h"
 #include "engine/core/Fields.h"
+#include "state/progress/SaveLimits.h"
 
 #include <memory>
 #include <vector>
@@ -82,7 +83,8 @@ private:
     bool isNewHero = false;
     int star = 0;
 
-    FIELDS(ProgressTeam, _id, _commanderID, _commanderLevel, _slots, isNewHero, star)
+    FIELDS(ProgressTeam, WITHIN(_id, 0, NoLimit), _commanderID,
+           WITHIN(_commanderLevel, 1, SaveLimits::CommanderLevel()), _slots, isNewHero, WITHIN(star, 0, NoLimit))
 };
 
 } // namespace ostrabay

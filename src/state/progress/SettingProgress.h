@@ -75,7 +75,7 @@ private:
     bool _applySystemLanguage = true;                  // Not saved.
 
     FIELDS(SettingProgress, _graphicLevel, _weatherOn, _language, isClaimedFacebook, isClaimedDiscord, canClaimFacebook,
-           canClaimDiscord, sound, music)
+           canClaimDiscord, WITHIN(sound, 0, 1), WITHIN(music, 0, 1))
 };
 
 } // namespace ostrabay

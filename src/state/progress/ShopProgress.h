@@ -36,7 +36,7 @@ struct BundleShopProgress {
     void Reset() { limit = 0; }
     void BuyBundle() { ++limit; }
 
-    FIELDS(BundleShopProgress, iAPPackageId, limit, timeTrigger)
+    FIELDS(BundleShopProgress, iAPPackageId, WITHIN(limit, 0, NoLimit), WITHIN(timeTrigger, 0, NoLimit))
 };
 
 // A day-by-day claim track. No operation saves.
@@ -50,7 +50,7 @@ struct DailyClaimUserData {
     bool CanClaim(int dayIndex) { return dayIndex <= dayCanClaim && days.GetItems(dayIndex).CanClaim(); }
     void Claim() { days.GetItems(dayCanClaim).Claim(); }
 
-    FIELDS(DailyClaimUserData, dayCanClaim, days)
+    FIELDS(DailyClaimUserData, WITHIN(dayCanClaim, 0, NoLimit), days)
 };
 
 struct StarterPackProgress : DailyClaimUserData {
@@ -67,7 +67,7 @@ struct MonthlyPackProgress {
     std::int64_t timeEndMonthlyPack = 0; // Seconds.
     bool isClaimed = false;
 
-    FIELDS(MonthlyPackProgress, timeEndMonthlyPack, isClaimed)
+    FIELDS(MonthlyPackProgress, WITHIN(timeEndMonthlyPack, 0, NoLimit), isClaimed)
 };
 
 class ShopProgress {
@@ -114,7 +114,8 @@ private:
     float PriceOf(IAPPackageID id) const;
 
     FIELDS(ShopProgress, dailyShops, bundleShops, dailyShopIds, StarterPacks, claimedPrivilegePackLoginReward,
-           claimedDailyGemPack, monthlyPack, isAdsRemoved, iapProgress, countRefreshDailyShop, vipShops, heroShops)
+           claimedDailyGemPack, monthlyPack, isAdsRemoved, iapProgress, WITHIN(countRefreshDailyShop, 0, NoLimit),
+           vipShops, heroShops)
 };
 
 } // namespace ostrabay

@@ -22,7 +22,7 @@ struct ValueUserData {
     void Claim() { ++value; }
     void Reset() { value = 0; }
 
-    FIELDS(ValueUserData, id, value)
+    FIELDS(ValueUserData, id, WITHIN(value, 0, NoLimit))
 };
 
 // Counters looked up by id, made on first use.
@@ -49,7 +49,7 @@ struct DailyShopProgress {
     void BuyBundle() { ++limit; }
     void Reset() { limit = 0; }
 
-    FIELDS(DailyShopProgress, id, limit)
+    FIELDS(DailyShopProgress, id, WITHIN(limit, 0, NoLimit))
 };
 
 using DailyShopProgressDic = OrderedMap<int, DailyShopProgress>;

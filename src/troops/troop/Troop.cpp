@@ -16,6 +16,8 @@
 #include "foundation/geometry/GeoUtil.h"
 #include "foundation/geometry/NavMeshUtil.h"
 #include "foundation/pools/PoolHelper.h"
+#include "home/quests/AllQuestController.h"
+#include "state/shortcut/Shortcut.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
 #include "troops/skills/SkillCaster.h"
@@ -662,6 +664,9 @@ void Troop::OnStartDie() {
     _brain->OnStartDie();
     _event.OnDie(_selfKey);
     Side().PlaySound(Sounds().Dead());
+    if (unitSide() != SideID::Defense)
+        if (AllQuestController* quests = Shortcut::Quest())
+            quests->Trigger(IsBoss() ? QuestType::KillBoss : QuestType::KillEnemy, 1, {}, false, 0);
 }
 
 void Troop::OnEnemyDieByMe(Troop& victim) {

@@ -311,7 +311,7 @@ void UIManager::OnUpdate() {
 }
 
 bool UIManager::IgnoresBackKey(WindowID top) {
-    return top == WindowID::Win || top == WindowID::Lose || top == WindowID::Revive || top == WindowID::Roguelike;
+    return top == WindowID::Win || top == WindowID::Lose || top == WindowID::Roguelike;
 }
 
 void UIManager::HandleBackKey() {

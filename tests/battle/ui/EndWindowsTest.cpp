@@ -276,6 +276,21 @@ TEST_F(EndWindowsTest, TheVideoDoublesTheRewardsOnceAndNextLoadsTheNextLevelForE
     EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("GetIslandAR")));
 }
 
+TEST_F(EndWindowsTest, TheVideoIsOfferedThoughTheWinHasNoRewards) {
+    // A level whose wins pay nothing, and a win that earns no star chest.
+    auto& config = const_cast<CampaignLevelConfig&>(Level(LevelDifficulty::Easy).Config());
+    config.firstRewardWin.clear();
+    config.rewardWin.clear();
+    config.RateReward.rate = 0;
+    config.rewardRequipment.clear();
+    EnterBattle();
+    Win(false, false);
+    WinWindow& window = WindowOf<WinWindow>(WindowID::Win);
+    ASSERT_TRUE(window.Rewards().empty());
+    EXPECT_TRUE(window.node().FindDescendant("buttonAds")->activeSelf());
+    log.TakeErrors();
+}
+
 TEST_F(EndWindowsTest, ReturnGoesHomeThoughTheSceneChangeDestroysTheWindowThatWaits) {
     EnterBattle();
     Win(true, true);
@@ -366,6 +381,31 @@ TEST_F(EndWindowsTest, TheReviveCountdownRunsWhileThePauseHoldsTheBattleAndEndsI
     EXPECT_TRUE(IsOpen(WindowID::Lose));
     EXPECT_THAT(stage.calls, Contains("lost"));
     EXPECT_EQ(Time::timeScale(), 1);
+    for (const std::string& error : log.TakeErrors())
+        ADD_FAILURE() << error;
+}
+
+TEST_F(EndWindowsTest, TheBackKeyDeclinesTheReviveAndTheDefeatFollows) {
+    EnterBattle();
+    game->RequestAskForReviveWhenLost();
+    Step();
+    ReviveWindow& revive = WindowOf<ReviveWindow>(WindowID::Revive);
+    ASSERT_TRUE(revive.IsOpen());
+    const auto backKey = [&] {
+        Shared<Input>().Queue({.type = InputEvent::Type::KeyDown, .key = KeyCode::Escape});
+        Step();
+        Shared<Input>().Queue({.type = InputEvent::Type::KeyUp, .key = KeyCode::Escape});
+        Step();
+    };
+    backKey();
+    Step();
+    EXPECT_FALSE(revive.IsOpen());
+    EXPECT_TRUE(IsOpen(WindowID::Lose));
+    EXPECT_THAT(stage.calls, Contains("lost"));
+    EXPECT_THAT(stage.calls, Not(Contains("revive")));
+    EXPECT_EQ(Time::timeScale(), 1);
+    backKey();
+    EXPECT_TRUE(IsOpen(WindowID::Lose)) << "the defeat window stays";
     for (const std::string& error : log.TakeErrors())
         ADD_FAILURE() << error;
 }

@@ -49,6 +49,14 @@ TEST_F(CommanderLevelRaiseTest, CardsShortOfTheCostAreMadeFromExpItemsAndOnlyThe
         EXPECT_EQ(CommanderLevelRaise::CanPay(Sword()), c.cards + c.exp >= 5 && c.coins >= 50);
         const std::string refusal = CommanderLevelRaise::Raise(Sword());
         EXPECT_EQ(refusal.empty(), c.raised) << refusal;
+        // The toast names what is short: the cards, or else the coins.
+        if (!c.raised) {
+            const BaseItem shortItem = c.coins < 50 ? BaseItem(RewardID::Coin, 50)
+                                                    : BaseItem(RewardID::CommanderCard, 5,
+                                                               static_cast<int>(CommanderID::SwordA));
+            EXPECT_NE(refusal.find(TermHelper::GetName(shortItem)), std::string::npos) << refusal;
+            EXPECT_NE(refusal, TermHelper::Translate("noti/not_enough", {""})) << "a name, and not an empty one";
+        }
         EXPECT_EQ(sword->commanderLevel(), c.raised ? 2 : 1);
         EXPECT_EQ(Cards(), c.cardsAfter);
         EXPECT_EQ(Held(RewardID::ExpCommander), c.expAfter);

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "commanders/commander/CommanderController.h"
 #include "commanders/gear/GearController.h"
+#include "commanders/windows/UICommanderListStat.h"
 #include "commanders/windows/UICommanderStat.h"
 #include "commanders/windows/UIStars.h"
 #include "data/commanders/CommanderConfig.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LinearLayout.h"
+#include "foundation/format/NumberText.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
 #include "state/flow/GameManager.h"
@@ -98,6 +100,23 @@ TEST_F(CommanderDetailWindowTest, ALevelRaiseIsPaidAndShownAtOnce) {
               std::to_string(level + 1) + "/" + std::to_string(commander.GetLevelMax()));
 
     Shot("CommanderDetail_level");
+
+    // The power and the main stats in the short form with one decimal, whatever their size: a power past a thousand
+    // keeps its hundreds ("1.4K" for 1452.5, never "1K"). The level is the highest whose power shows them.
+    const auto refresh = [&] {
+        for (UICommanderListStat* panel : window.node().GetComponentsInChildren<UICommanderListStat>())
+            panel->Refresh();
+    };
+    ProgressTeam& team = *Progress::data()->formation().GetTeam(lineup.front());
+    for (int raised = commander.GetLevelMax();
+         raised > 1 && NumberExtensions::FormatNumber(commander.GetPower(), 1).find('.') == std::string::npos;
+         --raised)
+        team.SetCommanderLevel(raised);
+    refresh();
+    ASSERT_GE(commander.GetPower(), 1000);
+    EXPECT_EQ(TextOf(window.node(), "statPower"), NumberExtensions::FormatNumber(commander.GetPower(), 1));
+    EXPECT_NE(TextOf(window.node(), "statPower").find('.'), std::string::npos) << TextOf(window.node(), "statPower");
+    Shot("CommanderDetail_power");
 
     // The full list of stats.
     Tap(window.node(), "buttonCommanderDetails");

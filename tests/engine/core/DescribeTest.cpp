@@ -35,6 +35,15 @@ struct Stall {
     FIELDS(Stall, name, class_, open, stock, offers, _place)
 };
 
+struct Purse {
+    int coins = 5;
+    float hours = 2;
+    int64_t opened = 0;
+    Offer offer;
+    std::vector<int> slots;
+    FIELDS(Purse, WITHIN(coins, 0, 1000), WITHIN(hours, 0, NoLimit), opened, offer, slots)
+};
+
 constexpr std::string_view Authored = R"({ // a comment
     "open": [true, false], "stock": {"Pear": 9007199254740993, "Apple": 2}, "place": [1, 2.5],
     "offers": [{"price": 3}, {"$type": "TimedOffer", "hours": 0.1}]})";
@@ -77,6 +86,62 @@ TEST(Serialize, FaultsNameTheFileTheLineAndTheKey) {
         EXPECT_THAT([&] { FromJson<Stall>(text, JsonStyle::Authored, "stall.json"); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     EXPECT_NO_THROW(FromJson<Stall>(R"({"fromALaterVersion": 1})"));
+}
+
+TEST(Serialize, ARangedFieldIsNamedAsItselfAndAValueOutsideItsRangeIsAFault) {
+    Purse purse;
+    const std::vector<Field> fields = TypeOf<Purse>().As<RecordType>().FieldsOf(&purse);
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(fields[0].name, "coins");
+    EXPECT_EQ(fields[1].name, "hours");
+    EXPECT_EQ(fields[2].name, "opened");
+    EXPECT_FALSE(fields[2].range);
+    EXPECT_EQ(fields[0].range->high, 1000);
+    EXPECT_EQ(FromJson<Purse>(R"({"coins": 1000, "hours": 0})", JsonStyle::Authored).coins, 1000);
+    EXPECT_THAT(
+        [] { FromJson<Purse>("{\n\"coins\": -1}", JsonStyle::Authored, "purse.json"); },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("purse.json:2: coins: -1 is not within [0, 1000]")));
+}
+
+TEST(Serialize, AStoredValueThatIsNotSoundIsMendedToTheNearestSoundOneAndReported) {
+    const struct {
+        std::string json;
+        std::string problem; // empty for none
+        int coins;
+        float hours;
+    } cases[] = {
+        {R"({"coins": 7, "hours": 3.5})", "", 7, 3.5f},
+        {R"({"coins": -40})", "coins: -40 is not within [0, 1000]: set to 0", 0, 2},
+        {R"({"coins": 1000000})", "set to 1000", 1000, 2},
+        {R"({"coins": 2147483647})", "set to 1000", 1000, 2},
+        {R"({"coins": 1e30})", "coins: 1e30 is not a valid int: set to", 1000, 2},
+        {R"({"coins": 2.6})", "coins: 2.6 is not a valid int: set to 3", 3, 2},
+        {R"({"coins": null})", "coins: null is not a valid int", 5, 2},
+        {R"({"coins": "many"})", "coins: \"many\" is not a valid int: kept as 5", 5, 2},
+        {R"({"hours": "nan"})", "hours: nan is not within [0, 1e+300]: set to 2", 5, 2},
+        {R"({"hours": "inf"})", "hours: inf is not within", 5, 3.4028235e38f},
+        {R"({"offer": null})", "offer: null is not a valid", 5, 2},
+        {R"({"offer": 4, "coins": 9})", "offer: 4 is not a valid", 9, 2},
+        {R"({"slots": {"a": 1}})", "slots: {\"a\":1} is not a valid list: kept as it was", 5, 2},
+    };
+    for (const auto& each : cases) {
+        Purse purse;
+        const std::vector<ContentError> mended =
+            ReadJsonMending(Json::Parse(each.json, "data.sav"), TypedOf(purse), "data.sav");
+        EXPECT_EQ(purse.coins, each.coins) << each.json;
+        EXPECT_EQ(purse.hours, each.hours) << each.json;
+        if (each.problem.empty()) {
+            EXPECT_TRUE(mended.empty()) << each.json;
+            continue;
+        }
+        ASSERT_EQ(mended.size(), 1u) << each.json;
+        EXPECT_THAT(mended[0].what(), testing::HasSubstr(each.problem)) << each.json;
+        EXPECT_THAT(mended[0].what(), testing::StartsWith("data.sav:1:")) << each.json;
+    }
+    Purse purse;
+    purse.hours = std::nanf("");
+    EXPECT_THROW(ReadJson(Json::Parse(ToJson(purse), "x"), TypedOf(purse), JsonStyle::Stored, "x"), ContentError)
+        << "outside a save, a value out of range is a fault";
 }
 
 TEST(Format, Numbers) {

@@ -345,6 +345,34 @@ TEST_F(FlatSceneTest, SpritesStandInTheWorldAndMasksRevealThem) {
     EXPECT_EQ(shot.At(270 + 150, 480), (Pixel{255, 0, 0, 255})) << "the grown mask shows more";
 }
 
+TEST_F(FlatSceneTest, ARadialFillShowsTheSectorClockwiseFromStraightUp) {
+    card->SetEnabled(false);
+    Content::Put("art/test/ring.svg", "<svg viewBox='0 0 400 400'><rect width='400' height='400' fill='#ff0000'/></svg>");
+    Node& node = Node::Create("ring");
+    auto& ring = node.AddComponent<SpriteRenderer>();
+    ring.SetSprite(Sprite::Load("test/ring"));
+    // The sprite is 4 m across and the camera sees 10 m from top to bottom: a metre is 96 pixels from the middle.
+    const auto shown = [](const Bitmap& shot, int right, int down) { return shot.At(270 + right, 480 + down).r > 128; };
+    const struct {
+        float arc;
+        bool topRight, bottomRight, bottomLeft, topLeft;
+    } cases[] = {{360, true, true, true, true}, {270, true, true, true, false}, {100, true, false, false, false},
+                 {180, true, true, false, false}, {0, false, false, false, false}};
+    for (const auto& each : cases) {
+        Material material = ring.material();
+        material.arc = each.arc;
+        ring.SetMaterial(material);
+        const Bitmap shot = OffscreenDisplay::Capture();
+        EXPECT_EQ(shown(shot, 96, -96), each.topRight) << each.arc;
+        EXPECT_EQ(shown(shot, 96, 96), each.bottomRight) << each.arc;
+        EXPECT_EQ(shown(shot, -96, 96), each.bottomLeft) << each.arc;
+        EXPECT_EQ(shown(shot, -96, -96), each.topLeft) << each.arc;
+        if (each.arc == 270)
+            if (const char* folder = std::getenv("OSTRABAY_SHOTS"))
+                shot.SavePng(std::filesystem::path(folder) / "radial-fill.png");
+    }
+}
+
 TEST_F(WorldDrawingTest, TwoHundredFiguresStayWithinTheBudgetAtEveryQuality) {
     BuildIsland(0);
     BattleCamera();

@@ -51,10 +51,12 @@ TEST(NumberTextTest, StatsAndPercentages) {
                  {0, true, "0%"},
                  {1.5f, true, "150%"},
                  {0.125f, true, "12.5%"},
-                 // What reads as whole at one decimal is written without it.
-                 {5072.97f, false, "5073"},
-                 {-2.96f, false, "-3"},
-                 {0.12996f, true, "13%"}};
+                 // Only a whole value drops its decimal, even where one decimal reads as whole.
+                 {2.04f, false, "2.0"},
+                 {5072.97f, false, "5073.0"},
+                 {-2.96f, false, "-3.0"},
+                 {0.12996f, true, "13.0%"},
+                 {2, false, "2"}};
     for (const auto& each : cases)
         EXPECT_EQ(GetStringStat(each.value, each.isPercent), each.text) << each.value;
     EXPECT_EQ(GetPercent(0.05f), "0.05%");

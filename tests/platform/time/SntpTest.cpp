@@ -16,9 +16,12 @@ namespace {
 constexpr uint32_t NewYear2024 = 3913056000;
 constexpr int64_t NewYear2024Milliseconds = 1704067200000;
 
-std::array<uint8_t, Sntp::PacketSize> Reply(uint32_t seconds, uint32_t fraction, uint8_t first = 0x1C) {
+// From a server of stratum 2, by default with no leap warning, version 3.
+std::array<uint8_t, Sntp::PacketSize> Reply(uint32_t seconds, uint32_t fraction, uint8_t first = 0x1C,
+                                            uint8_t stratum = 2) {
     std::array<uint8_t, Sntp::PacketSize> reply{};
     reply[0] = first;
+    reply[1] = stratum;
     for (int i = 0; i < 4; ++i) {
         reply[40 + i] = static_cast<uint8_t>(seconds >> (24 - 8 * i));
         reply[44 + i] = static_cast<uint8_t>(fraction >> (24 - 8 * i));
@@ -34,12 +37,18 @@ TEST(SntpTest, ReadsTheTransmitTimeToTheMillisecond) {
     EXPECT_EQ(Sntp::ReadReply(Reply(NewYear2024, 0xFFFFFFFF)), NewYear2024Milliseconds + 999);
 }
 
-TEST(SntpTest, RefusesRepliesThatAreShortOrNotFromAServerOrWithoutTime) {
+TEST(SntpTest, RefusesRepliesThatAreShortOrNotFromAServerOrWithoutTimeOrNotToBeUsed) {
     const auto good = Reply(NewYear2024, 0);
     EXPECT_FALSE(Sntp::ReadReply(std::span(good.data(), 47)));
     // Our own request echoed back is in client mode.
     EXPECT_FALSE(Sntp::ReadReply(Reply(NewYear2024, 0, 0x1B)));
     EXPECT_FALSE(Sntp::ReadReply(Reply(0, 0)));
+    // Leap indicator 3: the server's clock is not synchronised. A leap second to come (1 or 2) is no reason to refuse.
+    EXPECT_FALSE(Sntp::ReadReply(Reply(NewYear2024, 0, 0xDC)));
+    EXPECT_EQ(Sntp::ReadReply(Reply(NewYear2024, 0, 0x9C)), NewYear2024Milliseconds);
+    // Stratum 0: a refusal to serve, whatever the time fields hold.
+    EXPECT_FALSE(Sntp::ReadReply(Reply(NewYear2024, 0, 0x1C, 0)));
+    EXPECT_EQ(Sntp::ReadReply(Reply(NewYear2024, 0, 0x1C, 15)), NewYear2024Milliseconds);
 }
 
 // A datagram socket on loopback that answers the first request with `reply`.

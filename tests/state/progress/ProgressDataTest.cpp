@@ -28,8 +28,13 @@ void Populate(Typed value, int& counter) {
     case Kind::Enumeration: type.Parse(std::to_string(++counter % 5 + 1), value.address); break;
     case Kind::Text: type.Parse("text" + std::to_string(++counter), value.address); break;
     case Kind::Record:
-        for (const Field& field : type.As<RecordType>().FieldsOf(value.address))
+        for (const Field& field : type.As<RecordType>().FieldsOf(value.address)) {
             Populate(field.value, counter);
+            if (field.range)
+                field.value.type->SetNumber(
+                    field.value.address,
+                    std::clamp(field.value.type->NumberOf(field.value.address), field.range->low, field.range->high));
+        }
         break;
     case Kind::List: type.As<ListType>().Append(value.address, [&](Typed item) { Populate(item, counter); }); break;
     case Kind::Map:
@@ -91,7 +96,7 @@ TEST_F(ProgressDataTest, AnOlderOrDamagedSaveLoadsWithFreshRecordsWhereItsOwnAre
     EXPECT_EQ(data.setting().Language(), LanguageID::English);
     EXPECT_EQ(data.dailyLogin.dayCanClaim, 0);
     EXPECT_EQ(data.map().GetCampaignProgress(3).Id(), 3);
-    EXPECT_EQ(log.TakeErrors().size(), 4u) << "each value set back is logged";
+    EXPECT_EQ(log.TakeErrors().size(), 5u) << "each value set back is logged";
     EXPECT_TRUE(data.christmas.bundles.empty());
 }
 
@@ -108,7 +113,8 @@ TEST_F(ProgressDataTest, ASaveWithValuesSetBackIsKeptAsItWasAndTeamsOfUnknownCom
     EXPECT_EQ(formation.teams()[1].commanderLevel(), 1);
     EXPECT_THAT(formation.PlayTeams()[0].teams, ElementsAre(0, 2));
     EXPECT_TRUE(formation.PlayTeams()[1].teams.empty());
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("123456"), HasSubstr("level -3")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("_commanderLevel: -3 is not within [1, "), HasSubstr("123456")));
     std::ifstream kept(VeskSave::rejectedPath(1));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text) << "the text as it was stored";
 }

@@ -110,7 +110,8 @@ TEST_F(UIManagerTest, InBattleTheBackKeyPausesClosesPopupsAndLeavesTheEndWindows
     BackKey();
     EXPECT_EQ(manager->stack(), Stack{WindowID::Battle});
 
-    for (const WindowID end : {WindowID::Win, WindowID::Lose, WindowID::Revive, WindowID::Roguelike}) {
+    // The revive offer is not among them: the key closes it, which declines it.
+    for (const WindowID end : {WindowID::Win, WindowID::Lose, WindowID::Roguelike}) {
         manager->RequestOpenWindow(end);
         BackKey();
         EXPECT_EQ(manager->stack(), (Stack{WindowID::Battle, end})) << EnumName(end);

@@ -62,6 +62,7 @@ void ReviveWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     _time = Constant::TimeRevive;
     _adPlaying = false;
+    _answered = false;
     textGemRevive->SetText(Format("{0} -{1}", BattleWindows::Term("ui/revive"), _itemRevive.Amount));
     amountCurrency->SetData(BaseItem(RewardID::Gem, 1));
     const BattleWindowsLink& battle = BattleWindows::Link();
@@ -79,9 +80,35 @@ void ReviveWindow::OnUpdate() {
         return;
     }
     textTime->SetText("0");
+    Decline();
+}
+
+bool ReviveWindow::Answer() {
+    if (std::exchange(_answered, true))
+        return false;
     HideRevive();
+    return true;
+}
+
+void ReviveWindow::Decline() {
+    if (!Answer())
+        return;
     if (GameManager* game = GameManager::Ins())
         game->RequestEndBattle(false);
+}
+
+void ReviveWindow::OnHide() {
+    Window::OnHide();
+    if (!std::exchange(_answered, true) && OfferIsOpen())
+        DeclineOnceClosed();
+}
+
+// Static, taking nothing: the defeat opens once the window manager has finished closing this window.
+Task<> ReviveWindow::DeclineOnceClosed() {
+    co_await NextFrame();
+    if (OfferIsOpen())
+        if (GameManager* game = GameManager::Ins())
+            game->RequestEndBattle(false);
 }
 
 bool ReviveWindow::OfferIsOpen() {
@@ -127,7 +154,7 @@ void ReviveWindow::DoRevive() {
         Log::Error("ReviveWindow DoRevive: the battle no longer waits for a revive");
         return;
     }
-    HideRevive();
+    Answer();
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
     GameManager::Ins()->RequestRevive();
     if (AllQuestController* quests = Shortcut::Quest())
@@ -135,10 +162,8 @@ void ReviveWindow::DoRevive() {
 }
 
 void ReviveWindow::OnClickButtonbuttonIgnore() {
-    HideRevive();
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
-    if (GameManager* game = GameManager::Ins())
-        game->RequestEndBattle(false);
+    Decline();
 }
 
 REGISTER_COMPONENT(ReviveWindow);

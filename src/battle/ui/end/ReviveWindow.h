@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/items/BaseItem.h"
+#include "engine/core/Task.h"
 #include "ui/window/Window.h"
 
 namespace ostrabay {
@@ -28,6 +29,8 @@ protected:
     void OnCreate() override;
     void OnSetup() override;
     void OnShow(const std::any& showParam) override;
+    // Closed without an answer (the back key): the revive is declined.
+    void OnHide() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -35,6 +38,11 @@ private:
     void OnUpdate() override;
     // Whether the battle still waits for this window's answer.
     static bool OfferIsOpen();
+    // Closes the window with its answer given; false once it was.
+    bool Answer();
+    // Gives up: the battle is lost.
+    void Decline();
+    static Task<> DeclineOnceClosed();
 
     Ref<Label> textTime;
     Ref<Label> textCurrentWave;
@@ -48,6 +56,7 @@ private:
     float _time = 0; // Seconds of real time left.
     bool _pauseByMe = false;
     bool _adPlaying = false;
+    bool _answered = false;
 
     FIELDS(ReviveWindow, textTime, textCurrentWave, buttonAds, buttonIgnore, textGemRevive, buttonReviveGem,
            amountCurrency)

@@ -94,7 +94,7 @@ void WinWindow::StoryShow() {
     ShowStars(level, win.stars);
 
     rewardList->SetData(GameUtils::CombineBaseItem(_rewards));
-    buttonAds->node().SetActive(!_rewards.empty());
+    buttonAds->node().SetActive(true);
     rewardCommanderCard->SetData(win.commanderCards);
     rewardCommanderCard->SetActiveAmount(false);
     for (size_t i = 0; i < textCommanderCard.size(); ++i) {
