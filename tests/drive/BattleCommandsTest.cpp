@@ -174,7 +174,7 @@ TEST_F(BattleCommandsTest, ALostBattleReplaysFromItsFirstWaveWithFullTeams) {
     EXPECT_EQ(Run("until Lose 10").Dump(), R"({"ok":true})");
     Run("wait 5");
     Run("grant Energy 0 30");
-    EXPECT_EQ(Run("tap Lose/buttonReplay").Dump(), R"({"ok":true})");
+    EXPECT_EQ(Run("tap Lose/buttonReplay").Find("ok")->text, "true");
     EXPECT_EQ(Run("until Battle 30").Dump(), R"({"ok":true})");
     Run("wait 2");
     ASSERT_TRUE(GameManager::Ins()->IsBattling());

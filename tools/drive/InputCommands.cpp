@@ -6,6 +6,8 @@
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 
+#include <cmath>
+
 namespace ostrabay {
 namespace {
 
@@ -37,10 +39,14 @@ void Wait(Driver& driver, const DriveArguments& arguments, Json&) {
     driver.StepSeconds(seconds);
 }
 
-void Tap(Driver& driver, const DriveArguments& arguments, Json&) {
+// The answer says where the tap went on a shot, so that a script can click the same place in a real window.
+void Tap(Driver& driver, const DriveArguments& arguments, Json& answer) {
     arguments.ExpectCount(1, 2);
     const Vec2 point =
         arguments.size() == 1 ? WindowPaths::PressPoint(arguments.Word(0)) : PointOnScreen(driver, arguments, 0);
+    const Vec2 pixel = driver.ShotPixel(point);
+    answer.Set("x", static_cast<int>(std::lround(pixel.x)));
+    answer.Set("y", static_cast<int>(std::lround(pixel.y)));
     Queue({.type = Type::PointerMove, .position = point});
     Queue({.type = Type::PointerDown, .position = point});
     driver.StepSeconds(TapSeconds);

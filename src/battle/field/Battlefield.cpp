@@ -702,6 +702,12 @@ void Battlefield::InstallWorldHooks() {
                                           : nullptr;
             return team ? std::optional(team->GetCentroid()) : std::nullopt;
         },
+        .aliveHouses =
+            [] {
+                const Battlefield* battlefield = Find();
+                return battlefield && battlefield->_island ? battlefield->_island->aliveHouses()
+                                                           : std::vector<House*>();
+            },
     });
 }
 

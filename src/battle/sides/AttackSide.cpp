@@ -127,8 +127,10 @@ void AttackSide::OnAllTeamDie() {
 }
 
 void AttackSide::RequestWin() {
-    if (GameManager* game = GameManager::Ins(); game && game->IsBattling())
+    if (GameManager* game = GameManager::Ins(); game && game->IsBattling()) {
+        Log::Info("AttackSide | won: {0} raiders fallen, none standing", DeadTroopCount());
         game->RequestEndBattle(true);
+    }
 }
 
 } // namespace ostrabay

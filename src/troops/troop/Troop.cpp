@@ -596,7 +596,8 @@ void Troop::OnRigidbodyStop() {
     if (_isDying)
         return;
     if (Position().y + _troopHeight <= Side().SeaLevel()) {
-        OnStartDie(); // Drowned.
+        Log::Info("Troop {0} drowned", node().name());
+        OnStartDie();
         return;
     }
     if (_health.IsRunout()) {
@@ -613,7 +614,8 @@ void Troop::OnRigidbodyStop() {
         CommandWarpToPosition(ground);
         _brain->OnRigidbodyStop();
     } else {
-        OnStartDie(); // Landed off the walkable ground.
+        Log::Info("Troop {0} landed off the walkable ground", node().name());
+        OnStartDie();
     }
 }
 

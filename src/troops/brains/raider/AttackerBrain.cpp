@@ -5,6 +5,7 @@
 #include "battle/physics/LayerHelper.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -22,6 +23,7 @@
 #include "troops/troop/TroopTeam.h"
 #include "troops/visual/TroopAnimator.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ostrabay {
@@ -37,6 +39,9 @@ constexpr float FleeFromHitterWithin = 5;     // Metres: an ambusher flees a hit
 constexpr float FleeRangeMin = 10;            // Metres: how far it looks for an area to flee to.
 constexpr float FleeRangeMax = 15;
 constexpr float FleeHeightRange = 3; // Metres up or down.
+constexpr float NearItsHouse = 10;   // Metres from its house within which a stuck raider throws from where it stands.
+constexpr float NewWayMetres = 1;    // A new stand point lies at least this far from the one it could not reach.
+constexpr float GiveUpSeconds = 5;   // Game seconds in which the scans pass over a target whose chase got stuck.
 
 struct WorldHolder {
     AttackerBrain::World world;
@@ -183,6 +188,45 @@ void AttackerBrain::OnReachDestination() {
         _run->OnReachDestination();
 }
 
+bool AttackerBrain::FindAnotherWayToAHouse() {
+    const Vec3 position = troop().Position();
+    if (House* own = _targetHouse.get(); own && glm::distance(own->center(), position) <= NearItsHouse)
+        return false;
+    const auto& alive = world().aliveHouses;
+    std::vector<House*> houses = alive ? alive() : std::vector<House*>();
+    std::ranges::sort(houses, [&](const House* a, const House* b) {
+        if ((a == _targetHouse.get()) != (b == _targetHouse.get()))
+            return a == _targetHouse.get();
+        return Math::SqrLength(a->center() - position) < Math::SqrLength(b->center() - position);
+    });
+    for (House* house : houses) {
+        std::vector<GatherArea*> areas = house->neighborAreas();
+        std::ranges::sort(areas, [&](const GatherArea* a, const GatherArea* b) {
+            return Math::SqrLength(a->center() - position) < Math::SqrLength(b->center() - position);
+        });
+        for (const GatherArea* area : areas) {
+            const Vec3 stand = NavMeshUtil::GetNearestWalkable(area->center(), WalkableSearchDistance);
+            if (glm::distance(stand, _houseStand) < NewWayMetres ||
+                !Navigation::CalculatePath(position, stand).complete())
+                continue;
+            _targetHouse = house;
+            _houseStand = stand;
+            TransitionTo(EState::Run, RunHouse, false, std::pair<Ref<House>, Vec3>(_targetHouse, _houseStand));
+            return true;
+        }
+    }
+    return false;
+}
+
+void AttackerBrain::GiveUpTarget(Troop& target) {
+    _givenUpTarget = &target;
+    _givenUpUntil = Time::time() + GiveUpSeconds;
+}
+
+bool AttackerBrain::IsGivenUp(const Troop& candidate) const {
+    return &candidate == _givenUpTarget.get() && Time::time() < _givenUpUntil;
+}
+
 Troop* AttackerBrain::ScanTarget(float normalRange) const {
     if (troop().classify().IsCyclop())
         return nullptr;
@@ -207,7 +251,7 @@ Troop* AttackerBrain::MeleeCombativeScanTarget(float range, bool meleeOnly) cons
     float bestSquared = std::numeric_limits<float>::max();
     for (Troop* candidate : enemies->Troops()) {
         Troop* defender = candidate;
-        if (!defender || !defender->IsTargetable())
+        if (!defender || !defender->IsTargetable() || IsGivenUp(*defender))
             continue;
         const Vec3 offset = defender->Position() - position;
         const float squared = glm::dot(offset, offset);
@@ -235,7 +279,7 @@ Troop* AttackerBrain::RangeScanTarget(float range) const {
     float bestDistance = std::numeric_limits<float>::max();
     for (Troop* candidate : enemies->Troops()) {
         Troop* defender = candidate;
-        if (!defender || !defender->IsTargetable())
+        if (!defender || !defender->IsTargetable() || IsGivenUp(*defender))
             continue;
         const float distance = glm::distance(source, defender->Position());
         if (distance > range || !RangeUnitIsTargetNotBlockedByMap(source, *defender))

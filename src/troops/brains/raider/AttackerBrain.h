@@ -58,6 +58,8 @@ public:
         // The centroid of the defending team of that class nearest to a point among those standing in line; none
         // without one.
         std::function<std::optional<Vec3>(Vec3 from, DefenderClassID classID)> nearestInlineTeam;
+        // The houses still standing; unset, none.
+        std::function<std::vector<House*>()> aliveHouses;
     };
     static void SetWorld(World world);
     static const World& world();
@@ -84,6 +86,12 @@ public:
     Troop* ScanTarget(float normalRange) const;
     // Whether a line of bow defenders stands across the stretch of the raider's path where it would stop for them.
     bool ArePikesBlockingTheWay() const;
+    // A walk to a house that its agent reports stuck away from the house goes on by another way: to a free area beside
+    // a standing house, its own first and then the nearest, to which the raider has a whole path. False when it is
+    // near its house already or no such way exists; it then throws from where it stands.
+    bool FindAnotherWayToAHouse();
+    // A chase that its agent reports stuck is given up, and the scans pass over that target for a while.
+    void GiveUpTarget(Troop& target);
     static std::vector<GatherArea*> GatherAreas();
 
     // Set by the command when the raider goes for a house.
@@ -104,12 +112,15 @@ protected:
 private:
     Troop* MeleeCombativeScanTarget(float range, bool meleeOnly) const;
     Troop* RangeScanTarget(float range) const;
+    bool IsGivenUp(const Troop& candidate) const;
 
     Attacker* _attacker = nullptr;
     bool _onBoat = false;
     std::optional<std::vector<Vec3>> _departPath;
     Ref<House> _targetHouse;
     Vec3 _houseStand{0};
+    Ref<Troop> _givenUpTarget;
+    float _givenUpUntil = 0;                           // Game seconds.
     std::optional<AttackEffectType> _lastAttackEffect; // The knock of the last hit that moved the raider.
     float _lastStunDuration = 0;
     AttackerIdle* _idle = nullptr;

@@ -125,12 +125,25 @@ void AttackerRun::OnUpdate(bool allowHeavyTask) {
     }
     if (!brain().InState(EState::Run))
         return;
-    // A run to a house or a flight that its agent reports stuck ends where it stands, as if it had arrived: a raider
-    // waiting on a way it cannot walk would hold its wave open for ever.
-    const bool endsWhereItStands = subState() == AttackerBrain::RunHouse || subState() == AttackerBrain::RunEscape;
-    if (allowHeavyTask && endsWhereItStands && troop().agentHandler().isStucking()) {
-        OnReachDestination();
-        return;
+    // No run that its agent reports stuck stands there: a raider waiting on a way it cannot walk would hold its wave
+    // open for ever. A run to a house goes on by another way, or else ends where it stands as if it had arrived, and
+    // so does a flight; a chase is given up and the raider decides again.
+    if (allowHeavyTask && troop().agentHandler().isStucking()) {
+        switch (subState()) {
+        case AttackerBrain::RunHouse:
+            if (!self.FindAnotherWayToAHouse())
+                OnReachDestination();
+            return;
+        case AttackerBrain::RunEscape: OnReachDestination(); return;
+        case AttackerBrain::RunEnemy:
+            if (Troop* target = _targetEnemy.get())
+                self.GiveUpTarget(*target);
+            self.OnDecisionFree();
+            return;
+        case AttackerBrain::RunProtect: self.OnDecisionFree(); return;
+        case AttackerBrain::RunBackward: OnBackwardDone(); return;
+        default: break;
+        }
     }
     switch (subState()) {
     case AttackerBrain::RunHouse:

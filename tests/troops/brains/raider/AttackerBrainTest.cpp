@@ -176,6 +176,23 @@ TEST_F(AttackerBrainTest, RunsAtADefenderItMeetsAndStrikesIt) {
     ExpectOnlyMissingKnockRows();
 }
 
+TEST_F(AttackerBrainTest, AChaseThatGetsStuckIsGivenUpAndItsTargetPassedOverForAWhile) {
+    TestRaider& raider = SpawnRaider(ScanType::MeleeCombative);
+    Land(raider);
+    TestSoldier& guard = Spawn(defenders, {-4, 0, 2}, 10, 1000, 0, defenderTemplate);
+    AttackerBrain& brain = BrainOf(raider);
+    House& house = Node::Create("House").AddComponent<House>();
+    brain.CommandTargetHouse(house, {10, 3, 0});
+    ASSERT_TRUE(RunUntil([&] { return brain.InState(EState::Run, AttackerBrain::RunEnemy); }));
+    raider.node().GetComponent<NavMeshAgent>()->SetStopped(true);
+    ASSERT_TRUE(RunUntil([&] { return !brain.InState(EState::Run, AttackerBrain::RunEnemy); }, 400)) << "it hangs";
+    EXPECT_TRUE(brain.InState(EState::Run, AttackerBrain::RunHouse)) << "back on its way";
+    EXPECT_EQ(brain.ScanTarget(100), nullptr);
+    RunFor(5.5);
+    EXPECT_EQ(brain.ScanTarget(100), &guard) << "and in a while the guard is seen again";
+    ExpectOnlyMissingKnockRows();
+}
+
 TEST_F(AttackerBrainTest, ADefenderBehindAWallIsNotSeen) {
     TestRaider& raider = SpawnRaider();
     Land(raider);
