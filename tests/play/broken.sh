@@ -1,68 +1,102 @@
 #!/usr/bin/env bash
-# broken.sh GAME DRIVE: the game and the driver, installed beside a copy of the content with a comma missing from
-# config/Common.json. The driver answers with the file and line and ends with status 1; the game in a real window on a
-# virtual display shows the same, and its Quit button ends it in order with status 1 and the message.
+# broken.sh GAME DRIVE CHECK: the game, the driver and the content check installed beside a copy of the content with
+# one mistake of each kind a designer may make. For each, the check reports it, the driver answers with the same file,
+# line and problem and ends with status 1, and the game in a real window on a virtual display stops with the same:
+# its Quit button ends it in order, with status 1 and the message. A removed term stops nothing, but the check and the
+# driver's `check` name it.
 set -euo pipefail
-game=$1 drive=$2
+game=$1 drive=$2 check=$3
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # The programs find their content beside their own folder.
 tree=$work/install
-mkdir -p "$tree/bin" "$tree/share/ostrabay"
-cp "$game" "$drive" "$tree/bin/"
 share=$(dirname "$game")/../share/ostrabay
-cp -rL "$share/content" "$tree/share/ostrabay/content"
+mkdir -p "$tree/bin" "$tree/share/ostrabay"
+cp "$game" "$drive" "$check" "$tree/bin/"
 ln -s "$(cd "$share/generated" && pwd)" "$tree/share/ostrabay/generated"
-common=$tree/share/ostrabay/content/config/Common.json
-sed -i '0,/"BowC",/s//"BowC"/' "$common"
-line=$(grep -n '"BowC"$' "$common" | cut -d: -f1)
-line=$((line + 1)) # The parser stumbles on the next item.
-expected="config/Common.json:$line: "
+content=$tree/share/ostrabay/content
 
-status=0
-answer=$(echo "wait 5" | "$tree/bin/drive" 2>/dev/null) || status=$?
-if [ "$status" -ne 1 ] || [[ "$answer" != *"the game stopped: $expected"* ]]; then
-    echo "the driver ended with status $status and answered: $answer"
-    exit 1
-fi
+# plant FILE FROM TO: a fresh copy of the content, with the first FROM of FILE made TO.
+plant() {
+    rm -rf "$content"
+    cp -rL "$share/content" "$content"
+    python3 - "$content/$1" "$2" "$3" <<'PLANT'
+import sys
+path, written, mistaken = sys.argv[1:]
+text = open(path).read()
+assert written in text, f"{path} no longer says {written}"
+open(path, "w").write(text.replace(written, mistaken, 1))
+PLANT
+}
 
 Xvfb -displayfd 3 -screen 0 720x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$tree/bin/$(basename "$game")" --data-dir "$work/data" \
-    --size 540x960 2>"$work/log" &
-game_pid=$!
-pids+=($game_pid)
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrabay$' | head -1)
-[ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
+# in_window MESSAGE: the game shows its stop; Quit, below the middle of the window, ends it with MESSAGE.
+in_window() {
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$tree/bin/$(basename "$game")" \
+        --data-dir "$work/data" --size 540x960 2>"$work/log" &
+    local game_pid=$! window status=0
+    pids+=($game_pid)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrabay$' | head -1)
+    [ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
+    xwd -root -silent >"$work/before.xwd"
+    for _ in $(seq 40); do
+        sleep 1
+        xwd -root -silent >"$work/now.xwd"
+        cmp -s "$work/before.xwd" "$work/now.xwd" && break
+        mv "$work/now.xwd" "$work/before.xwd"
+    done
+    xdotool mousemove --window "$window" 270 628 click 1
+    for _ in $(seq 40); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.5
+    done
+    if kill -0 "$game_pid" 2>/dev/null; then
+        echo "$1: Quit did not end the game"
+        exit 1
+    fi
+    wait "$game_pid" || status=$?
+    if [ "$status" -ne 1 ] || ! grep -qxF "ostrabay: $1" "$work/log"; then
+        echo "$1: the game ended with status $status and said:"
+        grep -v '^\[info\]' "$work/log" | tail -20
+        exit 1
+    fi
+}
 
-# Waits for the screen to settle, then presses Quit, below the middle of the window.
-capture() { xwd -root -silent >"$1"; }
-capture "$work/before.xwd"
-for _ in $(seq 40); do
-    sleep 1
-    capture "$work/now.xwd"
-    cmp -s "$work/before.xwd" "$work/now.xwd" && break
-    mv "$work/now.xwd" "$work/before.xwd"
-done
-xdotool mousemove --window "$window" 270 628 click 1
-for _ in $(seq 40); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.5
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-    echo "Quit did not end the game"
-    exit 1
-fi
-status=0
-wait "$game_pid" || status=$?
-if [ "$status" -ne 1 ] || ! grep -q "^ostrabay: $expected" "$work/log"; then
-    echo "the game ended with status $status and said:"
-    cat "$work/log"
+# stops FILE FROM TO: the mistake stops the check, the driver and the game with one message.
+stops() {
+    plant "$@"
+    local reported answer status=0
+    reported=$("$tree/bin/$(basename "$check")" 2>&1 >/dev/null | head -1) || true
+    answer=$(echo "wait 8" | "$tree/bin/$(basename "$drive")" 2>/dev/null) || status=$?
+    if [ "$status" -ne 1 ] || [[ "$answer" != *"\"the game stopped: ${reported//\"/\\\"}\""* ]]; then
+        echo "the check said: $reported"
+        echo "the driver ended with status $status and answered: $answer"
+        exit 1
+    fi
+    in_window "$reported"
+    echo "stopped in order: $reported"
+}
+
+stops config/Common.json '"BowC",' '"BowC"'
+stops config/CampaignConfig.json '"difficulty": "Easy"' '"difficulty": "Eazy"'
+stops ui/windows/BuyEnergy.xml '<text style="body"' '<txet style="body"'
+stops ui/windows/BuyEnergy.xml 'kit/panel_inset' 'kit/panel_insert'
+stops ui/windows/BuyEnergy.xml '<row gap="32" controlWidth="false" size="824 520">' \
+    '<row gap="32" controlWidth="false" size="824 520"><rect>'
+stops tables/troops/soldier_stat.csv 'SwordB,0.3,36.8,' 'SwordB,0.3,36.8x,'
+stops tables/troops/soldier_stat.csv 'SwordB,0.3,36.8,0,357,' 'SwordB,0.3,36.8,0357,'
+
+plant terms/en/home.txt 'ui/menu_daily = ' '# ui/menu_daily = '
+reported=$("$tree/bin/$(basename "$check")" 2>&1 >/dev/null | head -1) || true
+answer=$(printf 'until Home 60\nwait 1\ncheck\n' | "$tree/bin/$(basename "$drive")" 2>/dev/null | tail -1)
+if [[ "$reported" != *"no text for the term ui/menu_daily"* ]] || [[ "$answer" != *'"term":"ui/menu_daily"'* ]]; then
+    echo "a removed term: the check said '$reported'; the driver's check answered $answer"
     exit 1
 fi
 echo "1 passed, 0 failed"
