@@ -44,17 +44,26 @@ in_window() {
     pids+=($game_pid)
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ostrabay$' | head -1)
     [ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
-    xwd -root -silent >"$work/before.xwd"
-    for _ in $(seq 40); do
-        sleep 1
-        xwd -root -silent >"$work/now.xwd"
-        cmp -s "$work/before.xwd" "$work/now.xwd" && break
-        mv "$work/now.xwd" "$work/before.xwd"
-    done
-    xdotool mousemove --window "$window" 270 628 click 1
-    for _ in $(seq 40); do
-        kill -0 "$game_pid" 2>/dev/null || break
+    # Once the game has stopped and its screen has settled, Quit; on a loaded machine the first press may come before
+    # the screen is up, so it is pressed again while the game runs.
+    for _ in $(seq 60); do
+        grep -q "the game stops" "$work/log" && break
         sleep 0.5
+    done
+    for _ in $(seq 6); do
+        xwd -root -silent >"$work/before.xwd"
+        for _ in $(seq 20); do
+            sleep 1
+            xwd -root -silent >"$work/now.xwd"
+            cmp -s "$work/before.xwd" "$work/now.xwd" && break
+            mv "$work/now.xwd" "$work/before.xwd"
+        done
+        xdotool mousemove --window "$window" 270 628 click 1
+        for _ in $(seq 10); do
+            kill -0 "$game_pid" 2>/dev/null || break
+            sleep 0.5
+        done
+        kill -0 "$game_pid" 2>/dev/null || break
     done
     if kill -0 "$game_pid" 2>/dev/null; then
         echo "$1: Quit did not end the game"
