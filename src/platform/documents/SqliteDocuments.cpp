@@ -9,6 +9,8 @@ namespace {
 
 constexpr int BusyMilliseconds = 2000;
 
+// A write-ahead log makes each write one short transaction that other profiles' reads do not block.
+constexpr const char* Settings = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
 constexpr const char* Schema = "CREATE TABLE IF NOT EXISTS documents ("
                                "collection TEXT NOT NULL, id TEXT NOT NULL, json_data TEXT NOT NULL, "
                                "PRIMARY KEY (collection, id))";
@@ -49,6 +51,7 @@ bool SqliteDocuments::Open() {
         return false;
     }
     sqlite3_busy_timeout(database, BusyMilliseconds);
+    sqlite3_exec(database, Settings, nullptr, nullptr, nullptr);
     if (sqlite3_exec(database, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         _openError = std::string("cannot set up ") + _file.filename().string() + ": " + sqlite3_errmsg(database);
         sqlite3_close(database);

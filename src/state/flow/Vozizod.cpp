@@ -14,6 +14,9 @@
 #include "engine/scene/Template.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/data/GameManagerBase.h"
+#include "online/cloud/GameLogin.h"
+#include "online/config/GameRemoteConfig.h"
+#include "online/server/ServerController.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/purchase/LocalPurchaseChannel.h"
 #include "platform/reports/ReportSink.h"
@@ -26,6 +29,7 @@
 #include "shop/ShopServices.h"
 #include "shop/purchase/PurchaseService.h"
 #include "state/helpers/HelperServices.h"
+#include "state/hub/HandleEventDispatcher.h"
 #include "state/progress/AccountProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -129,6 +133,8 @@ void Vozizod::Setup() {
         ads->RequestShowRewardedVideo(type, std::move(onComplete));
     };
 
+    SetupOnline();
+
     _updateCheck = std::make_unique<LocalUpdateCheck>();
     _updateService = std::make_unique<AppUpdateService>(*_updateCheck);
     _updateService->Start();
@@ -136,6 +142,29 @@ void Vozizod::Setup() {
     _analyticsGatherer = std::make_unique<AnalyticsGatherer>(
         [] { return Progress::data() ? &Progress::data()->analytic.onlineTime : nullptr; },
         [tracking = _trackingService.get()] { return tracking->Firebase(); });
+}
+
+// Sign-in and the live settings start without waiting: the game plays at once, online or not.
+void Vozizod::SetupOnline() {
+    GameLogin& login = GameLogin::Get();
+    login.Init(Application::dataDirectory());
+    login.RemoteConfig().Init(Application::dataDirectory());
+    HelperServices& helpers = HelperServices::Get();
+    helpers.signedInUser = []() -> std::optional<HelperServices::SignedInUser> {
+        const std::optional<LoginUserInfo>& user = GameLogin::Get().UserInfo();
+        if (!user)
+            return std::nullopt;
+        return HelperServices::SignedInUser{user->UserId, user->UserName};
+    };
+    helpers.syncRemoteConfig = [] { GameLogin::Get().RemoteConfig().CheckAndSyncData(false); };
+    WalletServices::Get().checkAutoBan = [](const BaseItem& item) {
+        GameLogin::Get().Server().CheckAutoBanUser(CheckBanType::EarnReward, &item);
+    };
+    HandleEventDispatcher::hooks().checkAutoBanUser = [] {
+        ServerController& server = GameLogin::Get().Server();
+        server.CheckAutoBanUser(CheckBanType::Limit);
+        server.CheckAutoBanUser(CheckBanType::LimitPerDay);
+    };
 }
 
 REGISTER_COMPONENT(Vozizod);
