@@ -1,5 +1,6 @@
 #include "online/cloud/GameLogin.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,9 @@ std::string SystemUserName() {
 }
 
 std::string NewProfileId() {
+    // A run on the virtual clock plays the same game every time: its profile is always the same one.
+    if (Application::isClockVirtual())
+        return "p000000000000000000000001";
     std::random_device device;
     constexpr std::string_view digits = "0123456789abcdef";
     std::string id = "p";

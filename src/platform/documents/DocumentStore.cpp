@@ -1,5 +1,7 @@
 #include "platform/documents/DocumentStore.h"
 
+#include "engine/core/Application.h"
+
 #include <atomic>
 
 namespace ostrabay {
@@ -7,6 +9,8 @@ namespace ostrabay {
 struct DocumentStore::Pending {
     std::atomic<bool> done = false;
     DocumentResult result;
+    std::mutex mutex;
+    std::condition_variable finished;
 };
 
 bool IsDocumentName(std::string_view name) {
@@ -69,13 +73,25 @@ Task<DocumentResult> DocumentStore::Run(std::function<DocumentResult()> job) {
         } catch (const std::exception& error) {
             pending->result = {DocumentResult::Status::Failed, {}, error.what()};
         }
-        pending->done.store(true, std::memory_order_release);
+        {
+            std::lock_guard lock(pending->mutex);
+            pending->done.store(true, std::memory_order_release);
+        }
+        pending->finished.notify_all();
     });
     return Await(std::move(pending));
 }
 
 Task<DocumentResult> DocumentStore::Await(std::shared_ptr<Pending> pending) {
-    co_await WaitUntil([pending] { return pending->done.load(std::memory_order_acquire); });
+    // On the virtual clock the answer lands on the next frame whatever the database's speed; frames are not shown.
+    const bool sameFrameEveryRun = Application::isClockVirtual();
+    co_await WaitUntil([pending, sameFrameEveryRun] {
+        if (sameFrameEveryRun) {
+            std::unique_lock lock(pending->mutex);
+            pending->finished.wait(lock, [&pending] { return pending->done.load(std::memory_order_acquire); });
+        }
+        return pending->done.load(std::memory_order_acquire);
+    });
     co_return std::move(pending->result);
 }
 
