@@ -100,9 +100,8 @@ bool PostgresCluster::Realm(const std::string& arguments) {
 }
 
 bool PostgresCluster::Run(const std::string& command, bool asServerUser) {
-    const std::string line = asServerUser && _root ? "runuser -u " + std::string(ServerUser) + " -- sh -c '" +
-                                                         command + "'"
-                                                   : command;
+    const std::string line =
+        asServerUser && _root ? "runuser -u " + std::string(ServerUser) + " -- sh -c '" + command + "'" : command;
     return std::system(line.c_str()) == 0;
 }
 

@@ -98,7 +98,8 @@ Task<DocumentResult> DocumentStore::Await(std::shared_ptr<Pending> pending) {
 namespace {
 
 DocumentResult BadName(std::string_view collection, std::string_view id) {
-    return {DocumentResult::Status::Refused, {},
+    return {DocumentResult::Status::Refused,
+            {},
             IsDocumentName(collection) ? "not a document id (" + std::to_string(id.size()) + " bytes)"
                                        : "not a collection name"};
 }

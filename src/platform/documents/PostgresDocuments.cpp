@@ -42,7 +42,8 @@ std::string FirstLine(const char* text) {
 DocumentResult FromError(const Result& result, std::string_view what) {
     const std::string_view code = result.code();
     const bool refused = code == InsufficientPrivilege || code == CheckViolation;
-    return {refused ? DocumentResult::Status::Refused : DocumentResult::Status::Failed, {},
+    return {refused ? DocumentResult::Status::Refused : DocumentResult::Status::Failed,
+            {},
             std::string(what) + " refused by the realm: " + result.message()};
 }
 
@@ -130,20 +131,20 @@ DocumentResult PostgresDocuments::Store(const std::string& collection, const std
     // statement is its own transaction, and a document made meanwhile by another player is written on the retry.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (write == Write::Replace) {
-            const Result updated = Execute(
-                server, "UPDATE documents SET json_data = $3 WHERE collection = $1 AND id = $2 RETURNING 1",
-                {&collection, &id, &text}, 3);
+            const Result updated =
+                Execute(server, "UPDATE documents SET json_data = $3 WHERE collection = $1 AND id = $2 RETURNING 1",
+                        {&collection, &id, &text}, 3);
             if (updated.status() != PGRES_TUPLES_OK)
                 return FromError(updated, "write");
             if (PQntuples(updated.handle) > 0)
                 return {DocumentResult::Status::Found, {}, {}};
         }
-        const Result inserted =
-            Execute(server,
-                    write == Write::Replace
-                        ? "INSERT INTO documents (collection, id, json_data) VALUES ($1, $2, $3)"
-                        : "INSERT INTO documents (collection, id, json_data) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
-                    {&collection, &id, &text}, 3);
+        const Result inserted = Execute(
+            server,
+            write == Write::Replace
+                ? "INSERT INTO documents (collection, id, json_data) VALUES ($1, $2, $3)"
+                : "INSERT INTO documents (collection, id, json_data) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+            {&collection, &id, &text}, 3);
         if (inserted.status() == PGRES_COMMAND_OK)
             return {DocumentResult::Status::Found, {}, {}};
         if (inserted.code() != UniqueViolation)

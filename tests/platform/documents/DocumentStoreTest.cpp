@@ -42,7 +42,8 @@ protected:
         EXPECT_EQ(Finish(store.Seed("giftcodes", "SPRING", "{}")).status, Status::Found);
         EXPECT_EQ(Get(store, "giftcodes", "SPRING").text, R"({"users":[2]})");
         // Typed text never names another document.
-        for (const std::string& id : std::vector<std::string>{"", ".", "..", "a/b", "../power", std::string(129, 'A'), "a\nb"})
+        for (const std::string& id :
+             std::vector<std::string>{"", ".", "..", "a/b", "../power", std::string(129, 'A'), "a\nb"})
             EXPECT_EQ(Get(store, "leaderboards", id).status, Status::Refused) << id;
         EXPECT_EQ(Set(store, "leaderboards", "../users", "{}").status, Status::Refused);
         EXPECT_EQ(Get(store, "leaderboards", std::string(128, 'A')).status, Status::Missing);
