@@ -150,12 +150,9 @@ Task<> GameLogin::LoginWithRealm(std::filesystem::path dataDirectory) {
         co_return;
     }
     Log::Info("Login Success: {0} - {1}", id, name);
-    if (ProgressData* data = Progress::data()) {
-        if (data->account.userName.empty())
-            data->account.userName = name;
-        if (data->account.userId.empty())
-            data->account.userId = id;
-    }
+    // The account's name stays the one the player chooses: a login's name is no name for the boards.
+    if (ProgressData* data = Progress::data(); data && data->account.userId.empty())
+        data->account.userId = id;
     _userInfo = LoginUserInfo{id, name, ""};
     UserLoginSucceeded(*_userInfo);
     Progress::OnDataChanged();
