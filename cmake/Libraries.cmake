@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz icu-uc icu-i18n fontconfig bullet fmt pugixml zlib libcrypto
-    libcurl sqlite3 libpq)
+    libcurl)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 add_library(libraries INTERFACE)

@@ -1,4 +1,5 @@
 #include "online/cloud/BaseFireStore.h"
+#include "engine/core/Shared.h"
 
 #include "engine/core/Log.h"
 #include "online/cloud/Compress64.h"
@@ -30,7 +31,7 @@ std::string BaseFireStore::LoggedId(const std::string& document) const {
 }
 
 Task<CloudResponse> BaseFireStore::SaveText(std::string userId, std::string document, std::string json) {
-    GameLogin& login = GameLogin::Get();
+    GameLogin& login = Shared<GameLogin>();
     if (userId.empty() || !login.UserInfo())
         co_return Respond(ServerResponseCode::Unauthorized);
     DocumentStore* realm = login.Realm();
@@ -59,7 +60,7 @@ Task<CloudResponse> BaseFireStore::SaveText(std::string userId, std::string docu
 }
 
 Task<CloudResponse> BaseFireStore::LoadFromCloud(std::string userId, std::string document) {
-    GameLogin& login = GameLogin::Get();
+    GameLogin& login = Shared<GameLogin>();
     if (userId.empty() || !login.UserInfo()) {
         Log::Info("Need login first");
         co_return Respond(ServerResponseCode::Unauthorized);

@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
+#include "online/cloud/CloudSaveController.h"
 #include "online/cloud/SaveLoadCloud.h"
 #include "online/config/GameRemoteConfig.h"
 #include "online/giftcode/GiftCodeController.h"
@@ -74,16 +75,13 @@ std::string ProfileId(const std::filesystem::path& directory) {
 
 } // namespace
 
-GameLogin& GameLogin::Get() {
-    return Shared<GameLogin>();
-}
-
 GameLogin::GameLogin()
     : _saveLoad(std::make_unique<SaveLoadCloud>()), _giftCode(std::make_unique<GiftCodeController>()),
       _operator(std::make_unique<OperatorController>()), _power(std::make_unique<PowerLeaderBoard>()),
       _tower(std::make_unique<TowerLeaderBoard>()), _rogueLike(std::make_unique<RogueLikeLeaderBoard>()),
       _banUser(std::make_unique<BanUserBoard>()), _reportHack(std::make_unique<ReportHackBoard>()),
-      _server(std::make_unique<ServerController>()), _remoteConfig(std::make_unique<GameRemoteConfig>()) {}
+      _server(std::make_unique<ServerController>()), _remoteConfig(std::make_unique<GameRemoteConfig>()),
+      _cloudSave(std::make_unique<CloudSaveController>()) {}
 
 // The stores go before the realm whose thread their last reads may still wait on.
 GameLogin::~GameLogin() = default;

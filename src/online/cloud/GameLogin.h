@@ -15,6 +15,7 @@
 namespace ostrabay {
 
 class BanUserBoard;
+class CloudSaveController;
 class DocumentStore;
 class GameRemoteConfig;
 class GiftCodeController;
@@ -34,12 +35,10 @@ struct LoginUserInfo {
     std::string GetLog() const { return UserId + " - " + UserName + " - " + Account; }
 };
 
+// The run's one is `Shared<GameLogin>()`.
 class GameLogin : public Object {
 public:
     static constexpr const char* ProfileFile = "profile.json";
-
-    // The run's one.
-    static GameLogin& Get();
 
     GameLogin();
     ~GameLogin() override;
@@ -70,6 +69,7 @@ public:
     ReportHackBoard& ReportHack() { return *_reportHack; }
     ServerController& Server() { return *_server; }
     GameRemoteConfig& RemoteConfig() { return *_remoteConfig; }
+    CloudSaveController& CloudSave() { return *_cloudSave; }
 
 private:
     Task<> LoginWithRealm(std::filesystem::path dataDirectory);
@@ -89,6 +89,7 @@ private:
     std::unique_ptr<ReportHackBoard> _reportHack;
     std::unique_ptr<ServerController> _server;
     std::unique_ptr<GameRemoteConfig> _remoteConfig;
+    std::unique_ptr<CloudSaveController> _cloudSave;
 };
 
 } // namespace ostrabay

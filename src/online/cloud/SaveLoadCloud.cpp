@@ -21,7 +21,7 @@ CloudResponse Skipped(std::string why) {
 
 Task<CloudResponse> SaveLoadCloud::SaveToCloud(bool canShowNoti) {
     ProgressData* data = Progress::data();
-    const std::optional<LoginUserInfo>& user = GameLogin::Get().UserInfo();
+    const std::optional<LoginUserInfo>& user = Shared<GameLogin>().UserInfo();
     if (!GameUtils::IsUserLoggedIn(canShowNoti) || !data || !user)
         co_return Skipped("not signed in");
     AccountProgress& account = data->account;

@@ -75,7 +75,7 @@ Task<> GameRemoteConfig::FetchRemoteConfig() {
             Log::Error("{0}", error.what());
             fetched = false;
         }
-    } else if (DocumentStore* realm = GameLogin::Get().Realm()) {
+    } else if (DocumentStore* realm = Shared<GameLogin>().Realm()) {
         const DocumentResult result = co_await realm->Get("config", "remote");
         if (result.found())
             live = ParseMap(result.text, "config/remote");

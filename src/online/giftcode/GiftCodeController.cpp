@@ -11,6 +11,7 @@
 #include "state/helpers/OnlineChecks.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
 
@@ -37,7 +38,7 @@ GiftCodeResponse Answer(ServerResponseCode code, std::string message = {}) {
 }
 
 void ShowBusy(bool busy) {
-    if (NotiWindow* noti = NotiWindow::Find())
+    if (NotiWindow* noti = Shortcut::Noti())
         noti->ShowBusy(busy);
 }
 
@@ -62,9 +63,9 @@ Task<> GiftCodeController::RedeemGiftCode(std::string code) {
         co_return;
     }
     code = Upper(std::move(code));
-    const std::optional<LoginUserInfo>& user = GameLogin::Get().UserInfo();
+    const std::optional<LoginUserInfo>& user = Shared<GameLogin>().UserInfo();
     if (Shared<GameSetup>().IsAccessCode(code)) {
-        OnGetPermissionComplete(co_await GameLogin::Get().Operator().GetPermission(user ? user->UserId : ""));
+        OnGetPermissionComplete(co_await Shared<GameLogin>().Operator().GetPermission(user ? user->UserId : ""));
         co_return;
     }
     co_await Redeem(std::move(code));
@@ -90,7 +91,7 @@ void GiftCodeController::OnGetPermissionComplete(PermissionType permission) {
 
 Task<GiftCodeResponse> GiftCodeController::Redeem(std::string code) {
     ProgressData* data = Progress::data();
-    const std::optional<LoginUserInfo>& user = GameLogin::Get().UserInfo();
+    const std::optional<LoginUserInfo>& user = Shared<GameLogin>().UserInfo();
     if (!data || !user)
         co_return Answer(ServerResponseCode::Unauthorized);
     code = Upper(std::move(code));
@@ -118,7 +119,7 @@ Task<GiftCodeResponse> GiftCodeController::Redeem(std::string code) {
 
 Task<GiftCodeResponse> GiftCodeController::RedeemLoaded(std::string code) {
     ProgressData* data = Progress::data();
-    const CloudResponse loaded = co_await LoadFromCloud(GameLogin::Get().UserInfo()->UserId, code);
+    const CloudResponse loaded = co_await LoadFromCloud(Shared<GameLogin>().UserInfo()->UserId, code);
     if (loaded.code == ServerResponseCode::NotFound) {
         GameUtils::ShowNotification(NotExist);
         co_return Answer(ServerResponseCode::NotFound);
@@ -146,7 +147,8 @@ Task<GiftCodeResponse> GiftCodeController::RedeemLoaded(std::string code) {
         co_return Answer(ServerResponseCode::AlreadyUsed);
     }
     ++giftCode->Count;
-    const CloudResponse counted = co_await SaveToCloud(GameLogin::Get().UserInfo()->UserId, code, giftCode->ToJson());
+    const CloudResponse counted =
+        co_await SaveToCloud(Shared<GameLogin>().UserInfo()->UserId, code, giftCode->ToJson());
     if (!counted.IsSuccess())
         Log::Warning("The count of gift code {0} was not written: {1}", LoggedId(code), counted.message);
     // The save may have been replaced while the count was written.
@@ -157,12 +159,12 @@ Task<GiftCodeResponse> GiftCodeController::RedeemLoaded(std::string code) {
     GameUtils::EarnData(giftCode->Rewards, Source, true);
     data->account.giftCodes.push_back(code);
     Progress::OnDataChanged();
-    GameLogin::Get().SaveLoad().SaveToCloud(false);
+    Shared<GameLogin>().SaveLoad().SaveToCloud(false);
     co_return GiftCodeResponse{{ServerResponseCode::Success, {}, {}}, std::move(giftCode)};
 }
 
 Task<CloudResponse> GiftCodeController::CreateGiftCode(GiftCode giftCode) {
-    const std::optional<LoginUserInfo>& user = GameLogin::Get().UserInfo();
+    const std::optional<LoginUserInfo>& user = Shared<GameLogin>().UserInfo();
     if (!Shared<GameSetup>().IsOperator || !user)
         co_return CloudResponse{ServerResponseCode::Forbidden, "operators only", {}};
     giftCode.Code = Upper(std::move(giftCode.Code));

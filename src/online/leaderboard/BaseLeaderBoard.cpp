@@ -1,13 +1,14 @@
 #include "online/leaderboard/BaseLeaderBoard.h"
+#include "engine/core/Shared.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "online/cloud/GameLogin.h"
-#include "state/flow/GameManager.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 
 #include <algorithm>
 
@@ -56,10 +57,10 @@ Task<> BaseLeaderBoard::CheckAndAddLeaderBoard(bool canShowNoti) {
     if (!data)
         co_return;
     UserServer entry;
-    const GameManager* game = GameManager::Find();
-    entry.SetData(*data, game && game->Controller() ? game->Controller()->GetTeamPower() : 0.f);
-    if (entry.userId.empty() && GameLogin::Get().UserInfo())
-        entry.userId = GameLogin::Get().UserInfo()->UserId;
+    GameController* hub = Shortcut::Controller();
+    entry.SetData(*data, hub ? hub->GetTeamPower() : 0.f);
+    if (entry.userId.empty() && Shared<GameLogin>().UserInfo())
+        entry.userId = Shared<GameLogin>().UserInfo()->UserId;
     co_await CheckAndAddLeaderBoard(std::move(entry));
 }
 

@@ -1,4 +1,5 @@
 #include "online/server/ServerController.h"
+#include "engine/core/Shared.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,7 @@ namespace ostrabay {
 namespace {
 
 BaseLeaderBoard& Board(LeaderboardType type) {
-    GameLogin& login = GameLogin::Get();
+    GameLogin& login = Shared<GameLogin>();
     switch (type) {
     case LeaderboardType::Tower: return login.Tower();
     case LeaderboardType::RogueLike: return login.RogueLike();
@@ -33,7 +34,7 @@ bool ServerController::CheckAutoBanUser(CheckBanType checkBanType, const BaseIte
         return false;
     if (data->account.isBan)
         return true;
-    if (!GameLogin::Get().RemoteConfig().TurnOnAutoBan())
+    if (!Shared<GameLogin>().RemoteConfig().TurnOnAutoBan())
         return false;
     const std::vector<BanInfo>& history = data->account.banInfos;
     if (std::ranges::any_of(history, [](const BanInfo& info) { return !info.isBan && !info.operatorId.empty(); }))
@@ -91,7 +92,7 @@ Task<ServerController::Outcome> ServerController::BanUser(std::shared_ptr<Progre
         Log::Warning("A player without a user id is banned in the save only");
         co_return outcome;
     }
-    GameLogin& login = GameLogin::Get();
+    GameLogin& login = Shared<GameLogin>();
     outcome.listed = co_await login.BanUser().BanUser(userId, operatorId, true);
     const std::shared_ptr<BanUserData> list = co_await login.BanUser().GetBoard(operatorId, true);
     std::vector<std::string> banned = list ? list->users : std::vector<std::string>{};
@@ -114,7 +115,7 @@ Task<ServerController::Outcome> ServerController::UnbanUser(std::shared_ptr<Prog
     account.banInfos.emplace_back(false, operatorId, logUnban, Progress::NowInSeconds());
     if (account.userId.empty())
         co_return outcome;
-    GameLogin& login = GameLogin::Get();
+    GameLogin& login = Shared<GameLogin>();
     outcome.listed = co_await login.BanUser().UnbanUser(account.userId, operatorId, true);
     outcome.boards = true;
     // The power board waits for the player's own next refresh: the power of this game is not the player's.

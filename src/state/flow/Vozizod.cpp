@@ -146,22 +146,22 @@ void Vozizod::Setup() {
 
 // Sign-in and the live settings start without waiting: the game plays at once, online or not.
 void Vozizod::SetupOnline() {
-    GameLogin& login = GameLogin::Get();
+    GameLogin& login = Shared<GameLogin>();
     login.Init(Application::dataDirectory());
     login.RemoteConfig().Init(Application::dataDirectory());
-    HelperServices& helpers = HelperServices::Get();
+    HelperServices& helpers = Shared<HelperServices>();
     helpers.signedInUser = []() -> std::optional<HelperServices::SignedInUser> {
-        const std::optional<LoginUserInfo>& user = GameLogin::Get().UserInfo();
+        const std::optional<LoginUserInfo>& user = Shared<GameLogin>().UserInfo();
         if (!user)
             return std::nullopt;
         return HelperServices::SignedInUser{user->UserId, user->UserName};
     };
-    helpers.syncRemoteConfig = [] { GameLogin::Get().RemoteConfig().CheckAndSyncData(false); };
-    WalletServices::Get().checkAutoBan = [](const BaseItem& item) {
-        GameLogin::Get().Server().CheckAutoBanUser(CheckBanType::EarnReward, &item);
+    helpers.syncRemoteConfig = [] { Shared<GameLogin>().RemoteConfig().CheckAndSyncData(false); };
+    Shared<WalletServices>().checkAutoBan = [](const BaseItem& item) {
+        Shared<GameLogin>().Server().CheckAutoBanUser(CheckBanType::EarnReward, &item);
     };
     HandleEventDispatcher::hooks().checkAutoBanUser = [] {
-        ServerController& server = GameLogin::Get().Server();
+        ServerController& server = Shared<GameLogin>().Server();
         server.CheckAutoBanUser(CheckBanType::Limit);
         server.CheckAutoBanUser(CheckBanType::LimitPerDay);
     };

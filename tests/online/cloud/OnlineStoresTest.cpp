@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         HomeGameTest::SetUp();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!GameLogin::Get().UserInfo() && std::chrono::steady_clock::now() < end)
+        while (!Shared<GameLogin>().UserInfo() && std::chrono::steady_clock::now() < end)
             Step();
     }
     template <class T>
@@ -46,7 +46,7 @@ protected:
             Step();
         EXPECT_EQ(task.status(), TaskStatus::Done);
     }
-    GameLogin& login() { return GameLogin::Get(); }
+    GameLogin& login() { return Shared<GameLogin>(); }
     ProgressData& data() { return *Progress::data(); }
     int Gems() { return data().inventory().GetQuantity(RewardID::Gem, 0); }
     // Lets the game's interval since its last upload pass.
