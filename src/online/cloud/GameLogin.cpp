@@ -10,6 +10,7 @@
 #include "online/config/GameRemoteConfig.h"
 #include "online/giftcode/GiftCodeController.h"
 #include "online/leaderboard/BaseLeaderBoard.h"
+#include "online/leaderboard/LeaderboardController.h"
 #include "online/moderation/ModerationBoards.h"
 #include "online/server/ServerController.h"
 #include "platform/SettingsFile.h"
@@ -81,7 +82,7 @@ GameLogin::GameLogin()
       _tower(std::make_unique<TowerLeaderBoard>()), _rogueLike(std::make_unique<RogueLikeLeaderBoard>()),
       _banUser(std::make_unique<BanUserBoard>()), _reportHack(std::make_unique<ReportHackBoard>()),
       _server(std::make_unique<ServerController>()), _remoteConfig(std::make_unique<GameRemoteConfig>()),
-      _cloudSave(std::make_unique<CloudSaveController>()) {}
+      _cloudSave(std::make_unique<CloudSaveController>()), _rankings(std::make_unique<LeaderboardController>()) {}
 
 // The stores go before the realm whose thread their last reads may still wait on.
 GameLogin::~GameLogin() = default;

@@ -19,6 +19,7 @@ class CloudSaveController;
 class DocumentStore;
 class GameRemoteConfig;
 class GiftCodeController;
+class LeaderboardController;
 class OperatorController;
 class PowerLeaderBoard;
 class ReportHackBoard;
@@ -70,6 +71,7 @@ public:
     ServerController& Server() { return *_server; }
     GameRemoteConfig& RemoteConfig() { return *_remoteConfig; }
     CloudSaveController& CloudSave() { return *_cloudSave; }
+    LeaderboardController& Rankings() { return *_rankings; }
 
 private:
     Task<> LoginWithRealm(std::filesystem::path dataDirectory);
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<ServerController> _server;
     std::unique_ptr<GameRemoteConfig> _remoteConfig;
     std::unique_ptr<CloudSaveController> _cloudSave;
+    std::unique_ptr<LeaderboardController> _rankings;
 };
 
 } // namespace ostrabay
