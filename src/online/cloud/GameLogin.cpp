@@ -12,6 +12,7 @@
 #include "online/leaderboard/BaseLeaderBoard.h"
 #include "online/leaderboard/LeaderboardController.h"
 #include "online/moderation/ModerationBoards.h"
+#include "online/operator/OperatorTools.h"
 #include "online/server/ServerController.h"
 #include "platform/SettingsFile.h"
 #include "platform/documents/DocumentStore.h"
@@ -82,7 +83,8 @@ GameLogin::GameLogin()
       _tower(std::make_unique<TowerLeaderBoard>()), _rogueLike(std::make_unique<RogueLikeLeaderBoard>()),
       _banUser(std::make_unique<BanUserBoard>()), _reportHack(std::make_unique<ReportHackBoard>()),
       _server(std::make_unique<ServerController>()), _remoteConfig(std::make_unique<GameRemoteConfig>()),
-      _cloudSave(std::make_unique<CloudSaveController>()), _rankings(std::make_unique<LeaderboardController>()) {}
+      _cloudSave(std::make_unique<CloudSaveController>()), _rankings(std::make_unique<LeaderboardController>()),
+      _operators(std::make_unique<OperatorTools>()) {}
 
 // The stores go before the realm whose thread their last reads may still wait on.
 GameLogin::~GameLogin() = default;

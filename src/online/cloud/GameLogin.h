@@ -21,6 +21,7 @@ class GameRemoteConfig;
 class GiftCodeController;
 class LeaderboardController;
 class OperatorController;
+class OperatorTools;
 class PowerLeaderBoard;
 class ReportHackBoard;
 class RogueLikeLeaderBoard;
@@ -72,6 +73,7 @@ public:
     GameRemoteConfig& RemoteConfig() { return *_remoteConfig; }
     CloudSaveController& CloudSave() { return *_cloudSave; }
     LeaderboardController& Rankings() { return *_rankings; }
+    OperatorTools& Operators() { return *_operators; }
 
 private:
     Task<> LoginWithRealm(std::filesystem::path dataDirectory);
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<GameRemoteConfig> _remoteConfig;
     std::unique_ptr<CloudSaveController> _cloudSave;
     std::unique_ptr<LeaderboardController> _rankings;
+    std::unique_ptr<OperatorTools> _operators;
 };
 
 } // namespace ostrabay

@@ -12,10 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/data/GameManagerBase.h"
 #include "online/cloud/GameLogin.h"
 #include "online/config/GameRemoteConfig.h"
+#include "online/operator/AccessCodes.h"
 #include "online/server/ServerController.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/purchase/LocalPurchaseChannel.h"
@@ -36,6 +38,7 @@
 #include "state/wallet/WalletServices.h"
 #include "troops/stats/StatQueries.h"
 #include "troops/stats/TeamsStatV2.h"
+#include "ui/UIServices.h"
 
 namespace ostrabay {
 namespace {
@@ -146,6 +149,7 @@ void Vozizod::Setup() {
 
 // Sign-in and the live settings start without waiting: the game plays at once, online or not.
 void Vozizod::SetupOnline() {
+    AccessCodes::Load(Application::dataDirectory());
     GameLogin& login = Shared<GameLogin>();
     login.Init(Application::dataDirectory());
     login.RemoteConfig().Init(Application::dataDirectory());
@@ -156,6 +160,11 @@ void Vozizod::SetupOnline() {
             return std::nullopt;
         return HelperServices::SignedInUser{user->UserId, user->UserName};
     };
+    // The helpers' notices (sign-in, connection, the online stores' answers) are the toast window's.
+    if (!helpers.showNotification)
+        helpers.showNotification = [](const std::string& text) { Shared<UIServices>().ShowNotification(text); };
+    if (!helpers.translate)
+        helpers.translate = [](std::string_view key) { return Shared<Localization>().Translate(key); };
     helpers.syncRemoteConfig = [] { Shared<GameLogin>().RemoteConfig().CheckAndSyncData(false); };
     Shared<WalletServices>().checkAutoBan = [](const BaseItem& item) {
         Shared<GameLogin>().Server().CheckAutoBanUser(CheckBanType::EarnReward, &item);
