@@ -51,15 +51,9 @@ void UILeaderBoardItem::SetData(int rank, const UserServer& data, LeaderboardTyp
     }
     textRank->SetText(rank >= 0 ? std::to_string(rank + 1) : Format("{0}+", BaseLeaderBoard::MaxUserLeaderBoard));
     switch (tab) {
-    case LeaderboardType::Power:
-        textValue->SetText(data.GetPower());
-        break;
-    case LeaderboardType::Tower:
-        textValue->SetText(std::to_string(data.tower));
-        break;
-    case LeaderboardType::RogueLike:
-        textValue->SetText(std::to_string(data.rogueLike));
-        break;
+    case LeaderboardType::Power: textValue->SetText(data.GetPower()); break;
+    case LeaderboardType::Tower: textValue->SetText(std::to_string(data.tower)); break;
+    case LeaderboardType::RogueLike: textValue->SetText(std::to_string(data.rogueLike)); break;
     }
     const auto index = static_cast<std::size_t>(tab);
     if (index < spriteIconPoint.size())

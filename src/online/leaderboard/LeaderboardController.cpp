@@ -27,12 +27,9 @@ constexpr std::string_view Banned = "noti/user_baned";
 BaseLeaderBoard& LeaderboardController::Board(LeaderboardType type) {
     GameLogin& login = Shared<GameLogin>();
     switch (type) {
-    case LeaderboardType::Tower:
-        return login.Tower();
-    case LeaderboardType::RogueLike:
-        return login.RogueLike();
-    case LeaderboardType::Power:
-        break;
+    case LeaderboardType::Tower: return login.Tower();
+    case LeaderboardType::RogueLike: return login.RogueLike();
+    case LeaderboardType::Power: break;
     }
     return login.Power();
 }
@@ -46,8 +43,8 @@ Task<bool> LeaderboardController::OpenRanking() {
     if (!GameUtils::IsUserLoggedIn(true) || !GameUtils::IsConnectInternet(true, true))
         co_return false;
     ServerController& server = login.Server();
-    const bool autoBanned = server.CheckAutoBanUser(CheckBanType::Limit) ||
-                            server.CheckAutoBanUser(CheckBanType::LimitPerDay);
+    const bool autoBanned =
+        server.CheckAutoBanUser(CheckBanType::Limit) || server.CheckAutoBanUser(CheckBanType::LimitPerDay);
     const std::string id = login.UserInfo()->UserId;
     // The cloud copy carries a ban that an operator set; without a copy, the first one goes up now.
     const std::shared_ptr<ProgressData> copy = co_await login.SaveLoad().LoadFromCloud(id);
