@@ -11,3 +11,8 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(libraries INTERFACE)
 target_include_directories(libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(libraries INTERFACE PkgConfig::system Recast Detour DetourCrowd Threads::Threads)
+
+# The realm's databases, for src/platform/documents alone: their headers stay out of every other folder's flags.
+pkg_check_modules(realm REQUIRED IMPORTED_TARGET sqlite3 libpq)
+add_library(realm_libraries INTERFACE)
+target_link_libraries(realm_libraries INTERFACE PkgConfig::realm)

@@ -1,7 +1,8 @@
-// bench [--quick]: measures the real game on this machine and prints one JSON object. It times a step of the game,
-// without drawing, in a melee kept at 200 living troops and again at 400, and beside it the floor of bare crowd agents
-// and capsules on the same island; then it draws a steady frame of that battle offscreen. `--quick` only proves that
-// it runs.
+// bench [--quick] [--realm-server CONNECTION]: measures the real game on this machine and prints one JSON object. It
+// times a step of the game, without drawing, in a melee kept at 200 living troops and again at 400, and beside it the
+// floor of bare crowd agents and capsules on the same island; then it draws a steady frame of that battle offscreen,
+// and reads, changes and writes a board of 100 rankings on a SQLite realm (and on the server named). `--quick` only
+// proves that it runs.
 #include "app/Game.h"
 #include "battle/effects/UnitsHolder.h"
 #include "battle/field/Battlefield.h"
@@ -10,14 +11,18 @@
 #include "battle/sides/AttackCrew.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseSide.h"
+#include "bench/Boards.h"
 #include "bench/Floor.h"
 #include "drive/Driver.h"
 #include "engine/core/Json.h"
 #include "engine/core/Shared.h"
+#include "engine/core/TemporaryDirectory.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Node.h"
+#include "platform/documents/PostgresDocuments.h"
+#include "platform/documents/SqliteDocuments.h"
 #include "state/flow/GameManager.h"
 #include "state/shortcut/Shortcut.h"
 #include "troops/troop/Troop.h"
@@ -48,9 +53,10 @@ constexpr double HomeSeconds = 60; // Game seconds that the splash may take at m
 struct Lengths {
     int warmFrames;    // Before the measured ones, for the boats to land and the crowd to meet.
     int measureFrames; // Of each melee, and of the floor.
+    int boardRounds;   // Boards of rankings read, changed and written.
 };
-constexpr Lengths Full{900, 900};
-constexpr Lengths Quick{30, 30};
+constexpr Lengths Full{900, 900, 50};
+constexpr Lengths Quick{30, 30, 2};
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -206,7 +212,20 @@ RenderStats SteadyFrame(Driver& driver) {
     return Shared<RenderStats>();
 }
 
-Json Measure(const Lengths& lengths) {
+// A board of 100 on a realm file of its own, and on the server named, if any.
+void MeasureRealms(Driver& driver, int rounds, const std::string& server, Json& figures) {
+    const TemporaryDirectory folder;
+    SqliteDocuments local(folder.path() / "bench.sqlite");
+    const BoardTimings onFile = MeasureBoards(driver, local, rounds);
+    figures.Set("board_frame_ms", Rounded(onFile.frameMs));
+    figures.Set("board_sqlite_ms", Rounded(onFile.roundTripMs));
+    if (!server.empty()) {
+        PostgresDocuments shared(server);
+        figures.Set("board_postgres_ms", Rounded(MeasureBoards(driver, shared, rounds).roundTripMs));
+    }
+}
+
+Json Measure(const Lengths& lengths, const std::string& server) {
     const Clock::time_point start = Clock::now();
     Driver driver(Driver::Options{});
     if (!driver.StepUntil(HomeSeconds, [] {
@@ -226,7 +245,7 @@ Json Measure(const Lengths& lengths) {
 
     const Timings large = Fight(driver, LargeMelee, lengths, restarts);
 
-    return Json::MakeObject({
+    Json figures = Json::MakeObject({
         {"step_ms", Rounded(small.Mean())},
         {"step_p99_ms", Rounded(small.Percentile99())},
         {"step_400_ms", Rounded(large.Mean())},
@@ -241,6 +260,8 @@ Json Measure(const Lengths& lengths) {
         {"frames", static_cast<int>(small.milliseconds.size())},
         {"restarts", restarts},
     });
+    MeasureRealms(driver, lengths.boardRounds, server, figures);
+    return figures;
 }
 
 } // namespace
@@ -249,9 +270,11 @@ int main(int argc, char** argv) {
     CLI::App app("Measures a step of the real game in a large melee, its floor, its drawing and its start.", "bench");
     bool quick = false;
     app.add_flag("--quick", quick, "A few frames of each, to prove that it runs; the figures mean nothing");
+    std::string server;
+    app.add_option("--realm-server", server, "A PostgreSQL connection text: a board of rankings is measured there too");
     CLI11_PARSE(app, argc, argv);
     try {
-        std::cout << Measure(quick ? Quick : Full).Dump() << std::endl;
+        std::cout << Measure(quick ? Quick : Full, server).Dump() << std::endl;
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << "\n";

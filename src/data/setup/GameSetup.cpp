@@ -47,6 +47,15 @@ void GameSetup::Load() {
     }
 }
 
+void GameSetup::SetAccessCodes(std::string operatorCode, std::string cheatCode) {
+    const auto upper = [](std::string code) {
+        std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return code;
+    };
+    openOperatorCode = upper(std::move(operatorCode));
+    openCheatCode = upper(std::move(cheatCode));
+}
+
 bool GameSetup::IsAccessCode(std::string_view enteredCode) const {
     std::string upper(enteredCode);
     std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

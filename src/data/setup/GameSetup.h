@@ -40,6 +40,8 @@ public:
     const std::vector<std::string>& UserOpenCheat() const { return userOpenCheat; }
     const std::vector<std::string>& UserIgnoreTracking() const { return userIgnoreTracking; }
 
+    // The codes that open the operator and tester tools, from the data folder's settings (they are not the build's).
+    void SetAccessCodes(std::string operatorCode, std::string cheatCode);
     // Whether an entered gift code is one of the access codes; it is upper-cased first.
     bool IsAccessCode(std::string_view enteredCode) const;
     bool IsUserOpenCheat(std::string_view userId) const;

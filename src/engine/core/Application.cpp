@@ -34,6 +34,10 @@ double Time::realtime() {
 
 namespace Application {
 
+bool isClockVirtual() {
+    return !process().host.realClock;
+}
+
 void Configure(HostSettings settings) {
     process().host = std::move(settings);
 }

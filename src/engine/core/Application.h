@@ -32,6 +32,9 @@ std::string_view version();
 const std::filesystem::path& dataDirectory();
 bool isDebug();
 
+// A run on the virtual clock (the driver, tests): work that waits for the outside world must land on the same frame
+// in every such run, so that a seed plays the same game.
+bool isClockVirtual();
 // The device's clock, in seconds since 1970 UTC.
 double utcNow();
 // Lets time pass without frames, as when the device sleeps: both the real clock and the wall clock move on.

@@ -12,6 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "foundation/events/EventDispatcher.h"
+#include "online/cloud/CloudSaveController.h"
+#include "online/cloud/GameLogin.h"
+#include "online/config/GameRemoteConfig.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -66,6 +69,19 @@ void SettingWindow::OnCreate() {
                 firebase && level < static_cast<int>(GraphicNames.size()))
                 firebase->button_click("graphic", GraphicNames[level], 0);
         });
+    buttonSave->OnClick.Add(this, [] {
+        Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+        Shared<GameLogin>().CloudSave().OnClickSave();
+    });
+    buttonLoad->OnClick.Add(this, [] {
+        Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+        Shared<GameLogin>().CloudSave().OnClickLoad();
+    });
+    buttonGiftCode->OnClick.Add(this, [] {
+        Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+        if (UIManager* ui = Shortcut::UI())
+            ui->RequestOpenWindow(WindowID::GiftCode);
+    });
     buttonLanguage->OnClick.Add(this, [] {
         if (UIManager* ui = Shortcut::UI())
             ui->RequestOpenWindow(WindowID::Language);
@@ -89,6 +105,11 @@ void SettingWindow::Refresh() {
     for (int level = 0; level < static_cast<int>(_graphicTicks.size()); ++level)
         _graphicTicks[level]->SetActive(level == static_cast<int>(setting->graphicLevel()));
     _languageTxt->SetText(NameOf(EnumName(setting->Language())));
+    buttonGiftCode->node().SetActive(Shared<GameLogin>().RemoteConfig().GetEnableGiftCode().second);
+    const std::optional<LoginUserInfo>& user = Shared<GameLogin>().UserInfo();
+    _profileTxt->node().SetActive(user.has_value());
+    if (user)
+        _profileTxt->SetText(Format(Shared<Localization>().Translate("ui/profile_id"), user->UserId));
     const QuickBuild& build = Shortcut::BuildInfo();
     _versionTxt->SetText(Shared<GameSetup>().IsDebug()
                              ? Format("v{0} - b{1} ({2})", build._version, build.BundleVersionCode(), build.BuildTime())

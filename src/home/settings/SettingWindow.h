@@ -1,5 +1,5 @@
-// The settings: music and sound volumes, the graphics level, the language, and the version of the build. Each
-// change applies and is saved at once.
+// The settings: music and sound volumes, the graphics level, the language, the cloud copy and the gift codes, and the
+// version of the build. Each change applies and is saved at once.
 #pragma once
 
 #include "ui/window/Window.h"
@@ -25,13 +25,17 @@ private:
     std::vector<Ref<Node>> _graphicTicks; // By graphics level.
     Ref<Label> _languageTxt;
     Ref<Label> _versionTxt;
+    Ref<Label> _profileTxt;
     Ref<Slider> sliderSound;
     Ref<Slider> sliderMusic;
     Ref<UIBaseButton> buttonLanguage;
     std::vector<Ref<UIBaseButton>> buttonsGraphic;
+    Ref<UIBaseButton> buttonSave;
+    Ref<UIBaseButton> buttonLoad;
+    Ref<UIBaseButton> buttonGiftCode;
 
-    FIELDS(SettingWindow, _graphicTicks, _languageTxt, _versionTxt, sliderSound, sliderMusic, buttonLanguage,
-           buttonsGraphic)
+    FIELDS(SettingWindow, _graphicTicks, _languageTxt, _versionTxt, _profileTxt, sliderSound, sliderMusic,
+           buttonLanguage, buttonsGraphic, buttonSave, buttonLoad, buttonGiftCode)
 };
 
 // One button for each language whose texts are complete, each named in its own language.

@@ -12,9 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/data/GameManagerBase.h"
 #include "online/time/InternetTime.h"
+#include "online/cloud/GameLogin.h"
+#include "online/config/GameRemoteConfig.h"
+#include "online/operator/AccessCodes.h"
+#include "online/server/ServerController.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/purchase/LocalPurchaseChannel.h"
 #include "platform/reports/ReportSink.h"
@@ -27,12 +32,14 @@
 #include "shop/ShopServices.h"
 #include "shop/purchase/PurchaseService.h"
 #include "state/helpers/HelperServices.h"
+#include "state/hub/HandleEventDispatcher.h"
 #include "state/progress/AccountProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/wallet/WalletServices.h"
 #include "troops/stats/StatQueries.h"
 #include "troops/stats/TeamsStatV2.h"
+#include "ui/UIServices.h"
 
 namespace ostrabay {
 namespace {
@@ -138,6 +145,8 @@ void Vozizod::Setup() {
         ads->RequestShowRewardedVideo(type, std::move(onComplete));
     };
 
+    SetupOnline();
+
     _updateCheck = std::make_unique<LocalUpdateCheck>();
     _updateService = std::make_unique<AppUpdateService>(*_updateCheck);
     _updateService->Start();
@@ -145,6 +154,35 @@ void Vozizod::Setup() {
     _analyticsGatherer = std::make_unique<AnalyticsGatherer>(
         [] { return Progress::data() ? &Progress::data()->analytic.onlineTime : nullptr; },
         [tracking = _trackingService.get()] { return tracking->Firebase(); });
+}
+
+// Sign-in and the live settings start without waiting: the game plays at once, online or not.
+void Vozizod::SetupOnline() {
+    AccessCodes::Load(Application::dataDirectory());
+    GameLogin& login = Shared<GameLogin>();
+    login.Init(Application::dataDirectory());
+    login.RemoteConfig().Init(Application::dataDirectory());
+    HelperServices& helpers = Shared<HelperServices>();
+    helpers.signedInUser = []() -> std::optional<HelperServices::SignedInUser> {
+        const std::optional<LoginUserInfo>& user = Shared<GameLogin>().UserInfo();
+        if (!user)
+            return std::nullopt;
+        return HelperServices::SignedInUser{user->UserId, user->UserName};
+    };
+    // The helpers' notices (sign-in, connection, the online stores' answers) are the toast window's.
+    if (!helpers.showNotification)
+        helpers.showNotification = [](const std::string& text) { Shared<UIServices>().ShowNotification(text); };
+    if (!helpers.translate)
+        helpers.translate = [](std::string_view key) { return Shared<Localization>().Translate(key); };
+    helpers.syncRemoteConfig = [] { Shared<GameLogin>().RemoteConfig().CheckAndSyncData(false); };
+    Shared<WalletServices>().checkAutoBan = [](const BaseItem& item) {
+        Shared<GameLogin>().Server().CheckAutoBanUser(CheckBanType::EarnReward, &item);
+    };
+    HandleEventDispatcher::hooks().checkAutoBanUser = [] {
+        ServerController& server = Shared<GameLogin>().Server();
+        server.CheckAutoBanUser(CheckBanType::Limit);
+        server.CheckAutoBanUser(CheckBanType::LimitPerDay);
+    };
 }
 
 REGISTER_COMPONENT(Vozizod);

@@ -39,6 +39,8 @@ public:
     AnalyticsGatherer* Gatherer() const { return _analyticsGatherer.get(); }
 
 private:
+    void SetupOnline();
+
     std::unique_ptr<ReportFile> _reports;
     std::unique_ptr<TrackingService> _trackingService;
     std::unique_ptr<PurchaseService> _purchase;

@@ -4,6 +4,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
 #include "foundation/events/EventDispatcher.h"
+#include "online/cloud/GameLogin.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 
@@ -23,6 +24,12 @@ void HandleEventDispatcher::Init() {
     EventDispatcher::RegisterListener(EventID::IAPPurchaseDone, this, &HandleEventDispatcher::HandleIAPPurchaseDone);
     EventDispatcher::RegisterListener(EventID::FireBaseRemoteComplete, this,
                                       &HandleEventDispatcher::HandleFireBaseRemoteComplete);
+    // Heard once for the hub's life, and only while it is enabled.
+    if (!std::exchange(_hearsSignIn, true))
+        Shared<GameLogin>().UserLoginSucceeded.Add(this, [this](const LoginUserInfo& user) {
+            if (_registered)
+                OnUserLoginSucceeded(user.UserId);
+        });
 }
 
 void HandleEventDispatcher::OnDisable() {

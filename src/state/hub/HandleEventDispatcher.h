@@ -37,6 +37,7 @@ private:
     void HandleFireBaseRemoteComplete(const std::any&);
 
     bool _registered = false;
+    bool _hearsSignIn = false;
 
     FIELDS(HandleEventDispatcher)
 };

@@ -68,7 +68,8 @@ void Progress::LoadData(std::shared_ptr<ProgressData> data) {
 void Progress::OnDataChanged(EventID eventID, const std::any& param) {
     if (live().data) {
         live().data->OnDataChanged();
-        VeskSave::SaveAsync(live().data);
+        if (!live().borrowed)
+            VeskSave::SaveAsync(live().data);
     }
     if (eventID != EventID::None)
         EventDispatcher::PostEvent(eventID, param);

@@ -42,6 +42,11 @@ public:
     static const GameConfig* config() { return live().config; }
     static void SetConfig(const GameConfig* config) { live().config = config; }
 
+    // While an operator plays with another player's progress, nothing is written to this device's save: the save on
+    // disk stays the operator's own.
+    static void SetBorrowed(bool borrowed) { live().borrowed = borrowed; }
+    static bool IsBorrowed() { return live().borrowed; }
+
     // Drops the live progress, for tests and a full restart.
     static void Clear() { live().data.reset(); }
 
@@ -50,6 +55,7 @@ private:
     struct Live {
         std::shared_ptr<ProgressData> data;
         const GameConfig* config = nullptr;
+        bool borrowed = false;
     };
     static Live& live();
 };

@@ -335,7 +335,8 @@ std::vector<BaseItem> EarnData(const std::vector<BaseItem>& items, const std::st
         case RewardID::Commander: chain->unlocks.push_back(CommanderID(item.Id)); break;
         case RewardID::Gem:
         case RewardID::Coin:
-            if (source != AnalyticConstant::redeem_gift_code && source != Constant::Cheat && Services().checkAutoBan)
+            if (source != AnalyticConstant::redeem_gift_code && source != Constant::Cheat &&
+                source != AnalyticConstant::skill_tree_reset && Services().checkAutoBan)
                 Services().checkAutoBan(item);
             break;
         case RewardID::VipCoin:

@@ -1,0 +1,80 @@
+// The rankings: a tab for each board, its top three in fixed rows, the rest in a recycling list, and the player's own
+// row with the player's rank. The window shows what the controller hands it; an operator's tap on a row opens that
+// player's saved progress.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "online/leaderboard/LeaderboardController.h"
+#include "ui/items/BaseCellList.h"
+#include "ui/window/Window.h"
+
+#include <vector>
+
+namespace ostrabay {
+
+class Button;
+class Image;
+class Label;
+class Sprite;
+class UIBaseButton;
+
+class UILeaderBoardItem : public Component {
+public:
+    void SetData(int rank, const UserServer& data, LeaderboardType tab);
+    void OnClick();
+
+protected:
+    void OnCreate() override;
+
+private:
+    static Task<> OpenOperatorUserInfoWindow(std::string userId);
+
+    UserServer _data;
+    Ref<Label> textName;
+    Ref<Label> textUserId;
+    Ref<Label> textRank;
+    Ref<Label> textLevel;
+    Ref<Label> textValue;
+    Ref<Image> iconPoint;
+    std::vector<std::string> spriteIconPoint; // By tab.
+    Ref<Image> avatar;
+    Ref<Button> buttonClick;
+
+    FIELDS(UILeaderBoardItem, textName, textUserId, textRank, textLevel, textValue, iconPoint, spriteIconPoint, avatar,
+           buttonClick)
+};
+
+// Entries from the fourth on: cell k shows rank k + 4.
+class UILeaderBoardCellList : public BaseCellList {
+public:
+    void SetData(std::shared_ptr<UserServerData> data, LeaderboardType leaderboardType);
+
+protected:
+    void SetDataItem(Node& node, int dataIndex) override;
+
+private:
+    std::shared_ptr<UserServerData> _data;
+    LeaderboardType _leaderboardType = LeaderboardType::Power;
+
+    FIELDS(UILeaderBoardCellList)
+};
+
+class LeaderBoardWindow : public Window {
+public:
+    Task<> Refresh();
+
+protected:
+    void OnCreate() override;
+    void OnShow(const std::any& showParam) override;
+
+private:
+    std::vector<Ref<UILeaderBoardItem>> leaderBoardTop;
+    Ref<UILeaderBoardCellList> cellList;
+    Ref<UILeaderBoardItem> leaderBoardCurrent;
+    std::vector<Ref<UIBaseButton>> buttons; // By tab.
+    LeaderboardType _typeSelect = LeaderboardType::Power;
+
+    FIELDS(LeaderBoardWindow, leaderBoardTop, cellList, leaderBoardCurrent, buttons)
+};
+
+} // namespace ostrabay
