@@ -54,7 +54,7 @@ TEST(DriverTest, AnswersEachCommandWithOneJsonLineAndSkipsCommentsAndBlanks) {
 TEST(DriverTest, ATapIsAPressAndAReleaseATenthOfASecondApartWhereTheShotShowsIt) {
     Driver driver({.size = {540, 960}});
     InputRecorder& recorder = Shared<InputRecorder>();
-    ASSERT_EQ(Answer(driver, "tap 100 900"), R"({"ok":true})");
+    ASSERT_EQ(Answer(driver, "tap 100 900"), R"({"ok":true,"x":100,"y":900})");
     std::vector<std::pair<Type, int>> presses;
     for (const auto& [event, frame] : recorder.seen)
         if (event.type != Type::PointerMove) {

@@ -70,12 +70,13 @@ TEST_F(WindowCommandsTest, TapsANodeByWindowAndIdAndRefusesHiddenOrCoveredOnes) 
     EXPECT_EQ(Answer(driver, "until Home 1"), R"({"ok":true})");
     EXPECT_THAT(Answer(driver, "until Shop 0.5"),
                 HasSubstr(R"("ok":false,"command":"until Shop 0.5","error":"Shop did not open within 0.5 s")"));
-    EXPECT_EQ(Answer(driver, "tap Home/openShop[1]"), R"({"ok":true})");
+    // The answer says where the tap went, for a script that clicks the same place in a real window.
+    EXPECT_EQ(Answer(driver, "tap Home/openShop[1]"), R"({"ok":true,"x":270,"y":630})");
     EXPECT_EQ(Answer(driver, "until Shop 1"), R"({"ok":true})");
     for (const char* wrong :
          {"tap Shop/hidden", "tap Shop/covered", "tap Home/openShop", "tap Nowhere/x", "tap Shop/x[2]"})
         EXPECT_THAT(Answer(driver, wrong), HasSubstr(R"("ok":false)")) << wrong;
-    EXPECT_EQ(Answer(driver, "tap Shop/buttonClose"), R"({"ok":true})");
+    EXPECT_EQ(Answer(driver, "tap Shop/buttonClose"), R"({"ok":true,"x":270,"y":480})");
     EXPECT_EQ(Shortcut::UI()->stack(), std::vector<WindowID>{WindowID::Home});
 }
 
