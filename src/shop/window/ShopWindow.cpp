@@ -92,7 +92,9 @@ void UIShopDailyShop::Refresh() {
         reward->SetData(config.rewards.front());
     }
     SetBadge(*textProfit, canBuy && config.profit > 0, item->Profit);
-    textLimit->SetText(isShowLimitDetail ? item->GetLimitDetail() : item->GetLimit());
+    // The detail names the period, so an item that never resets shows the plain limit.
+    const bool detail = isShowLimitDetail && config.bundleResetType != BundleResetType::None;
+    textLimit->SetText(detail ? item->GetLimitDetail() : item->GetLimit());
     goBlack->SetActive(!canBuy);
     textButtonBuy->node().SetActive(!isAds);
     if (!isAds)
@@ -274,7 +276,8 @@ void UIShopCoinItem::Refresh() {
     const ShopCoinConfig& pack = catalogue->coins[_index];
     const bool isAds = pack.shopItemType == ShopItemType::Ads;
     icon->SetSprite(ShopSprite(Format("coin_in_shop_{0}", _index + 1)));
-    textAmount->SetText(pack.rewards.empty() ? std::string() : NumberExtensions::FormatNumber(pack.rewards.front().Amount, 0));
+    textAmount->SetText(pack.rewards.empty() ? std::string()
+                                             : NumberExtensions::FormatNumber(pack.rewards.front().Amount, 0));
     if (!isAds)
         textButtonBuy->SetData(pack.spent);
     buttonAds->node().SetActive(isAds);
