@@ -3,6 +3,8 @@
 #include "data/terms/TermHelper.h"
 #include "engine/core/Shared.h"
 #include "home/noti/NotiWindow.h"
+#include "online/cloud/GameLogin.h"
+#include "online/cloud/SaveLoadCloud.h"
 #include "shop/controller/ShopController.h"
 #include "shop/purchase/PurchaseService.h"
 #include "state/helpers/HelperServices.h"
@@ -34,6 +36,8 @@ void ShopServices::Register() {
         if (GameController* hub = Shortcut::Controller())
             hub->Shop().TriggetBundleAdsSale();
     };
+    // The upload keeps its own interval and tells nothing: a purchase does not wait for it.
+    Shared<ShopServices>().saveToCloud = [] { Shared<GameLogin>().SaveLoad().SaveToCloud(false); };
 }
 
 void ShopServices::AskPurchase(const PurchaseChannel::Product& product, std::function<void(bool yes)> answer) {

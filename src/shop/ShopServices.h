@@ -37,8 +37,8 @@ struct ShopServices {
     // The roguelike boost window, after its package was bought.
     std::function<void()> refreshRoguelikeBoost;
 
-    // Fills what the wallet, the hub's event handler and the ad helpers ask of the shop. Each entry reaches the live
-    // game at the call, so it is safe to register once at start-up.
+    // Fills what the wallet, the hub's event handler and the ad helpers ask of the shop, and the shop's cloud save from
+    // the online services. Each entry reaches the live game at the call, so it is safe to register once at start-up.
     static void Register();
     // The question of the local store: the package, its price and that no money is charged.
     static void AskPurchase(const PurchaseChannel::Product& product, std::function<void(bool yes)> answer);

@@ -86,6 +86,40 @@ TEST_F(ShopControllerTest, TheDailyShopKeepsItsSlotsUntilAPaidRefreshOrANewDay) 
     EXPECT_EQ(Shop().GetSpentRefreshDailyShop()->Amount, 5);
 }
 
+TEST_F(ShopControllerTest, TheShopsBuyButtonsPayOnlyWhatCanBePaidAndSellNoVideoItemForCurrency) {
+    Rebuild();
+    DailyShopController& ad = Shop().GetDailyShop(0);
+    DailyShopController& paid = Shop().GetDailyShop(1);
+    EXPECT_FALSE(ad.TryBuy()) << "a video item is bought by its video alone";
+    EXPECT_TRUE(ad.CanBuy());
+    EXPECT_TRUE(paid.TryBuy());
+    EXPECT_FALSE(paid.TryBuy()) << "bought up";
+    Give(BaseItem(RewardID::Gem, -Count(RewardID::Gem)));
+    const int coins = Count(RewardID::Coin);
+    EXPECT_FALSE(Shop().GetDailyShop(2).TryBuy()) << "no gems left";
+    EXPECT_EQ(Count(RewardID::Coin), coins);
+
+    Catalogue().coins = {};
+    ShopCoinConfig& video = Catalogue().coins.emplace_back();
+    video.spent = BaseItem(RewardID::Item, 0);
+    video.rewards = {BaseItem(RewardID::Coin, 300)};
+    video.shopItemType = ShopItemType::Ads;
+    ShopCoinConfig& forGems = Catalogue().coins.emplace_back();
+    forGems.spent = BaseItem(RewardID::Gem, 60);
+    forGems.rewards = {BaseItem(RewardID::Coin, 1500)};
+    forGems.shopItemType = ShopItemType::Gem;
+    EXPECT_FALSE(Shop().BuyCoinPack(1)) << "the price cannot be paid";
+    EXPECT_FALSE(Shop().BuyCoinPack(0)) << "a video pack is not sold";
+    EXPECT_FALSE(Shop().BuyCoinPack(7));
+    EXPECT_EQ(Count(RewardID::Coin), coins);
+    Give(BaseItem(RewardID::Gem, 100));
+    EXPECT_TRUE(Shop().BuyCoinPack(1));
+    EXPECT_EQ(Count(RewardID::Gem), 40);
+    Shop().OnCoinPackAdsComplete(0);
+    Shop().OnCoinPackAdsComplete(1);
+    EXPECT_EQ(Count(RewardID::Coin), coins + 1500 + 300) << "a video pays only a video pack";
+}
+
 TEST_F(ShopControllerTest, BundlesTriggerOnceWhenEveryTriggerPassesAndShowUntilTheyExpire) {
     using T = BundleTriggerType;
     AddBundle(Catalogue().chapterPack, P::CP_01, {{T::Campaign, "0;Normal;1"}, {T::LevelAccount, "3"}}, 3600);

@@ -36,7 +36,9 @@ std::optional<std::string> Stem(const BaseItem& item, bool isDescription) {
             return kind;
         }
         return "name_gear_" + item.IdString.value_or("");
-    case RewardID::Blueprints: return Format("{0}_{1}", kind, static_cast<GearClassID>(item.Id));
+    case RewardID::Blueprints:
+        // A negative id is blueprints of every slot.
+        return item.Id < 0 ? kind + "_any" : Format("{0}_{1}", kind, static_cast<GearClassID>(item.Id));
     case RewardID::GachaKey: {
         const auto type = static_cast<GachaType>(item.Id);
         const bool isSecondEvent = type == GachaType::EventSummonSroll && ConfigQueries::Current().IsEventHero2Shown();

@@ -105,7 +105,9 @@ Sprite GetIcon(RewardID rewardID, int id, int /*value*/, const std::string& idSt
         return SpriteOf(AtlasType::AtlasCommander, "Commander" + EnumToString(static_cast<CommanderID>(id)) + "_manh");
     case RewardID::Gear: return SpriteOf(AtlasType::AtlasItem, idString);
     case RewardID::Blueprints:
-        return CommonOrNone(rewardID, id, "Blueprints_" + EnumToString(static_cast<GearClassID>(id)));
+        // A negative id is blueprints of every slot, split among them when granted.
+        return CommonOrNone(rewardID, id,
+                            id < 0 ? "Blueprints_Any" : "Blueprints_" + EnumToString(static_cast<GearClassID>(id)));
     case RewardID::GachaKey: return CommonOrNone(rewardID, id, GachaKeyName(id));
     case RewardID::ProcessPoint:
         return CommonOrNone(rewardID, id, EnumToString(static_cast<ProcessType>(id)) + "Point");

@@ -213,6 +213,27 @@ bool ShopController::RefreshDailyShop() {
     return true;
 }
 
+bool ShopController::BuyCoinPack(int index) {
+    const auto& coins = Config().coins;
+    if (index < 0 || index >= static_cast<int>(coins.size()))
+        return false;
+    const ShopCoinConfig& pack = coins[index];
+    if (pack.shopItemType == ShopItemType::Ads || !pack.CanBeBought() || !GameUtils::CanSpentCurrency(pack.spent, true))
+        return false;
+    GameUtils::SpentData(pack.spent, "shop_buy_coin");
+    GameUtils::EarnData(pack.rewards, "shop_buy_coin", true);
+    Progress::OnDataChanged(EventID::None);
+    return true;
+}
+
+void ShopController::OnCoinPackAdsComplete(int index) {
+    const auto& coins = Config().coins;
+    if (index < 0 || index >= static_cast<int>(coins.size()) || coins[index].shopItemType != ShopItemType::Ads)
+        return;
+    GameUtils::EarnData(coins[index].rewards, "shop_buy_coin", true);
+    Progress::OnDataChanged(EventID::None);
+}
+
 void ShopController::TriggerBundle(BundleTriggerType) {
     for (auto& [id, bundle] : _bundles)
         bundle->Trigger();

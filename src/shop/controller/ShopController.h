@@ -58,6 +58,11 @@ public:
     // Pays for new slots; false when none are left today or the price cannot be paid.
     bool RefreshDailyShop();
 
+    // A coin pack of the shop's coin row: bought for its price when that can be paid (else the not-enough prompt),
+    // or granted after its video for an ad pack. True when granted.
+    bool BuyCoinPack(int index);
+    void OnCoinPackAdsComplete(int index);
+
     void TriggerBundle(BundleTriggerType bundleTriggerType);
     void TriggerJourneyPack();
     BundleShopController* GetJourneyPackCanShow();

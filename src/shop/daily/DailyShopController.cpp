@@ -5,7 +5,9 @@
 #include "engine/core/Format.h"
 #include "state/progress/Progress.h"
 #include "state/progress/UserData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
+#include "ui/manager/UIManager.h"
 
 namespace ostrabay {
 
@@ -33,6 +35,18 @@ void DailyShopController::Buy() {
         GameUtils::SpentData(Config().spent, Source);
     GameUtils::EarnData(Config().rewards, Source, true);
     Progress::OnDataChanged(EventID::None);
+}
+
+bool DailyShopController::TryBuy() {
+    if (!CanBuy()) {
+        if (UIManager* ui = Shortcut::UI())
+            ui->ShowNoticeLimit();
+        return false;
+    }
+    if (IsAds() || !GameUtils::CanSpentCurrency(Config().spent, true))
+        return false;
+    Buy();
+    return true;
 }
 
 void DailyShopController::Reset() {

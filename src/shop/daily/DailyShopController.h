@@ -23,6 +23,9 @@ public:
     // One purchase: the count, the price (none for an ad item, whose video was the price), the rewards with their
     // popup, the save. The caller tests `CanBuy` and the price first.
     void Buy();
+    // A tap on the buy button: the purchase-limit notice when bought up; for an item sold for currency, the
+    // not-enough prompt when the price cannot be paid; otherwise the purchase. True when it was bought.
+    bool TryBuy();
     void Reset();
     std::string GetLimit() const;
     std::string GetLimitDetail() const;

@@ -32,11 +32,21 @@ def boots_picture(tones=(LEATHER, GOLD, IRON)):
 SLOT_PICTURES = {"Weapon": weapon_picture, "Armor": armor_picture, "Helm": helm_picture, "Boots": boots_picture}
 
 
-def blueprint(slot):
+def blueprint_sheet():
     sheet = rect(10, 14, 108, 100, 10, "#3f86d6") + path("M10 98 H118 V104 Q118 114 108 114 H20 Q10 114 10 104 Z", "#2f6fb8", False)
     grid = line(" ".join(f"M{x} 18 V110" for x in range(26, 118, 16)) + " " + " ".join(f"M14 {y} H114" for y in range(30, 114, 16)),
                 "#8cc4ff", 1.5, ' opacity="0.6"')
-    return sheet + grid + rect(10, 14, 108, 100, 10, "none") + place(SLOT_PICTURES[slot]((CHALK, CHALK, CHALK)), 0.7)
+    return sheet + grid + rect(10, 14, 108, 100, 10, "none")
+
+
+def blueprint(slot):
+    return blueprint_sheet() + place(SLOT_PICTURES[slot]((CHALK, CHALK, CHALK)), 0.7)
+
+
+def blueprint_any():
+    """Blueprints of every slot: one sheet with a weapon and a helm on it."""
+    chalk = (CHALK, CHALK, CHALK)
+    return blueprint_sheet() + place(SLOT_PICTURES["Weapon"](chalk), 0.5, 44, 52) + place(SLOT_PICTURES["Helm"](chalk), 0.5, 84, 78)
 
 
 def mystery(body, tones=VIOLET):
@@ -149,6 +159,7 @@ def pictures():
         p[f"Blueprints_{slot}"] = lambda slot=slot: blueprint(slot)
         p[f"Random_{slot}"] = lambda slot=slot: mystery(SLOT_PICTURES[slot](), ORANGE)
         p[f"icon_gear_{slot.lower()}"] = lambda slot=slot: SLOT_PICTURES[slot]()
+    p["Blueprints_Any"] = blueprint_any
     p["Random_Gear"] = lambda: mystery(place(SLOT_PICTURES["Weapon"](), 0.6, 44, 48) + place(SLOT_PICTURES["Helm"](), 0.6, 84, 84), ORANGE)
 
     keys = {
