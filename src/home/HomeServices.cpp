@@ -75,7 +75,8 @@ void Register() {
     Shared<WalletServices>().showNotEnough = [](const BaseItem& item, bool) {
         if (UIManager* manager = Shortcut::UI())
             manager->ShowMessage(TermHelper::Translate(
-                TermKey::Noti::NotEnough, {PelsoExtensions::ChangeColor(TermHelper::GetName(item), PelsoExtensions::ColorRed)}));
+                TermKey::Noti::NotEnough,
+                {PelsoExtensions::ChangeColor(TermHelper::GetName(item), PelsoExtensions::ColorRed)}));
     };
     Shared<WalletServices>().questTrigger = [](QuestType type, int count, int value) {
         if (AllQuestController* quests = Shortcut::Quest())

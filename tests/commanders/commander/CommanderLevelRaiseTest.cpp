@@ -51,9 +51,9 @@ TEST_F(CommanderLevelRaiseTest, CardsShortOfTheCostAreMadeFromExpItemsAndOnlyThe
         EXPECT_EQ(refusal.empty(), c.raised) << refusal;
         // The toast names what is short: the cards, or else the coins.
         if (!c.raised) {
-            const BaseItem shortItem = c.coins < 50 ? BaseItem(RewardID::Coin, 50)
-                                                    : BaseItem(RewardID::CommanderCard, 5,
-                                                               static_cast<int>(CommanderID::SwordA));
+            const BaseItem shortItem =
+                c.coins < 50 ? BaseItem(RewardID::Coin, 50)
+                             : BaseItem(RewardID::CommanderCard, 5, static_cast<int>(CommanderID::SwordA));
             EXPECT_NE(refusal.find(TermHelper::GetName(shortItem)), std::string::npos) << refusal;
             EXPECT_NE(refusal, TermHelper::Translate("noti/not_enough", {""})) << "a name, and not an empty one";
         }

@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LinearLayout.h"
-#include "foundation/format/NumberText.h"
 #include "fixtures/HomeGameTest.h"
+#include "foundation/format/NumberText.h"
 #include "home/campaign/CampaignController.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
@@ -109,8 +109,7 @@ TEST_F(CommanderDetailWindowTest, ALevelRaiseIsPaidAndShownAtOnce) {
     };
     ProgressTeam& team = *Progress::data()->formation().GetTeam(lineup.front());
     for (int raised = commander.GetLevelMax();
-         raised > 1 && NumberExtensions::FormatNumber(commander.GetPower(), 1).find('.') == std::string::npos;
-         --raised)
+         raised > 1 && NumberExtensions::FormatNumber(commander.GetPower(), 1).find('.') == std::string::npos; --raised)
         team.SetCommanderLevel(raised);
     refresh();
     ASSERT_GE(commander.GetPower(), 1000);

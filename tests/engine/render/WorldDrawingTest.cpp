@@ -347,7 +347,8 @@ TEST_F(FlatSceneTest, SpritesStandInTheWorldAndMasksRevealThem) {
 
 TEST_F(FlatSceneTest, ARadialFillShowsTheSectorClockwiseFromStraightUp) {
     card->SetEnabled(false);
-    Content::Put("art/test/ring.svg", "<svg viewBox='0 0 400 400'><rect width='400' height='400' fill='#ff0000'/></svg>");
+    Content::Put("art/test/ring.svg",
+                 "<svg viewBox='0 0 400 400'><rect width='400' height='400' fill='#ff0000'/></svg>");
     Node& node = Node::Create("ring");
     auto& ring = node.AddComponent<SpriteRenderer>();
     ring.SetSprite(Sprite::Load("test/ring"));
@@ -356,8 +357,11 @@ TEST_F(FlatSceneTest, ARadialFillShowsTheSectorClockwiseFromStraightUp) {
     const struct {
         float arc;
         bool topRight, bottomRight, bottomLeft, topLeft;
-    } cases[] = {{360, true, true, true, true}, {270, true, true, true, false}, {100, true, false, false, false},
-                 {180, true, true, false, false}, {0, false, false, false, false}};
+    } cases[] = {{360, true, true, true, true},
+                 {270, true, true, true, false},
+                 {100, true, false, false, false},
+                 {180, true, true, false, false},
+                 {0, false, false, false, false}};
     for (const auto& each : cases) {
         Material material = ring.material();
         material.arc = each.arc;
