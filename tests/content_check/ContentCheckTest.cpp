@@ -72,6 +72,20 @@ TEST_F(ContentCheckTest, AnItemWhoseTooltipWouldShowItsKeyIsReported) {
     EXPECT_THAT(Problems({"terms"}), testing::ElementsAre("terms/en: no term item/gearmaterial_desc"));
 }
 
+TEST_F(ContentCheckTest, ATranslationThatDropsOrAddsAPlaceIsReported) {
+    const auto edit = [](const std::string& path, const std::string& from, const std::string& to) {
+        std::string text = Content::Read(path);
+        ASSERT_NE(text.find(from), std::string::npos) << path << ": " << from;
+        text.replace(text.find(from), from.size(), to);
+        Content::Put(path, text);
+    };
+    edit("terms/de/keys.txt", "noti/not_enough = Nicht genug {0}", "noti/not_enough = Nicht genug");
+    edit("terms/fr/keys.txt", "noti/not_enough = Pas assez : {0}", "noti/not_enough = Pas assez : {0} {1}");
+    EXPECT_THAT(Problems({"terms"}), testing::UnorderedElementsAre(
+                                         "terms/de: noti/not_enough fills none, where its English text fills {0}",
+                                         "terms/fr: noti/not_enough fills {0} {1}, where its English text fills {0}"));
+}
+
 TEST_F(ContentCheckTest, ABlankEffectOrThrownObjectATemplateThatDoesNotBuildAndShortAssetListsAreReported) {
     Content::Put("config/Effects.json", R"({"houseBurn": {"_template": "effects/zz-broken"}})");
     Content::Put("effects/zz-broken.xml", "<node><NoSuchComponent/></node>");

@@ -1,5 +1,6 @@
 // The terms: every file reads, every language folder is one the game knows, every key that code names has its
-// English text, and so has every kind of item, which its tooltip names and explains.
+// English text, and so has every kind of item, which its tooltip names and explains. A translation fills the same
+// places {0}, {1}... as its English text, so that no value drops out of a message in one language.
 
 #include "content_check/ContentRule.h"
 #include "data/ids/BattlePassType.h"
@@ -12,9 +13,11 @@
 #include "data/terms/TermKey.h"
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
+#include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/text/Localization.h"
 
+#include <regex>
 #include <set>
 
 namespace ostrabay {
@@ -60,6 +63,50 @@ void CheckItemTerms(Localization& localization, ContentReport& report) {
     }
 }
 
+std::set<std::string> Places(const std::string& text) {
+    static const std::regex place(R"(\{\d+\})");
+    std::set<std::string> places;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it) {
+        places.insert(it->str());
+    }
+    return places;
+}
+
+std::string Joined(const std::set<std::string>& places) {
+    std::string joined;
+    for (const std::string& place : places) {
+        joined += (joined.empty() ? "" : " ") + place;
+    }
+    return joined.empty() ? "none" : joined;
+}
+
+void CheckPlaces(Localization& localization, ContentReport& report) {
+    const Localization::Terms& english = localization.TermsOf(EnumName(LanguageID::English));
+    for (const LanguageID language : EnumValues<LanguageID>()) {
+        if (language == LanguageID::English) {
+            continue;
+        }
+        const Localization::Terms* terms = nullptr;
+        try {
+            terms = &localization.TermsOf(EnumName(language));
+        } catch (const ContentError&) {
+            continue; // reported with its line above
+        }
+        localization.SetLanguage(EnumName(language));
+        const std::string folder = "terms/" + std::string(localization.currentCode());
+        for (const auto& [key, text] : *terms) {
+            const auto source = english.find(key);
+            if (source == english.end() || Places(source->second) == Places(text)) {
+                continue;
+            }
+            report.Add(folder, 0,
+                       Format("{0} fills {1}, where its English text fills {2}", key, Joined(Places(text)),
+                              Joined(Places(source->second))));
+        }
+    }
+    localization.SetLanguage("English");
+}
+
 void CheckTermFiles(ContentReport& report) {
     Localization& localization = Shared<Localization>();
     std::set<std::string> read;
@@ -90,6 +137,7 @@ void CheckTermFiles(ContentReport& report) {
     }
     if (isEnglishRead) {
         CheckItemTerms(localization, report);
+        CheckPlaces(localization, report);
     }
 }
 
