@@ -9,8 +9,10 @@
 #include "engine/core/OrderedMap.h"
 #include "state/progress/UserData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -82,8 +84,11 @@ public:
     void SetLimitBuyEnergyByGem(std::int64_t value) { limitBuyEnergyByGem = value; }
     int IdGear() const { return idGear; }
 
-    // Energy has no upper bound here.
-    void AddEnergy(int amount) { energy += amount; }
+    // Energy has no upper bound here but the int's own, which a mended save may hold.
+    void AddEnergy(int amount) {
+        energy = static_cast<int>(std::clamp<std::int64_t>(
+            std::int64_t{energy} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
 
 private:
     void AddGear(const std::shared_ptr<GearProgress>& gear);
