@@ -105,4 +105,14 @@ bool PostgresCluster::Run(const std::string& command, bool asServerUser) {
     return std::system(line.c_str()) == 0;
 }
 
+std::unique_ptr<PostgresCluster> PostgresCluster::WithTwoPlayersAndAnOperator() {
+    auto cluster = std::make_unique<PostgresCluster>();
+    if (cluster->ready()) {
+        cluster->Realm("player ana");
+        cluster->Realm("player ben");
+        cluster->Realm("operator olga");
+    }
+    return cluster;
+}
+
 } // namespace ostrabay

@@ -5,6 +5,7 @@
 
 #include "engine/core/TemporaryDirectory.h"
 
+#include <memory>
 #include <string>
 
 namespace ostrabay {
@@ -27,6 +28,9 @@ public:
     bool Realm(const std::string& arguments);
 
     static constexpr const char* Owner = "realm_owner";
+
+    // The realm the store tests share: players "ana" and "ben" and the operator "olga".
+    static std::unique_ptr<PostgresCluster> WithTwoPlayersAndAnOperator();
 
 private:
     bool Run(const std::string& command, bool asServerUser);

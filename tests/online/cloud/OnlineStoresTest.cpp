@@ -269,28 +269,18 @@ TEST_F(OnlineStoresTest, RemoteConfigDefaultsAndLiveValues) {
 
 class ServerStoresTest : public OnlineStoresTest {
 protected:
-    static void SetUpTestSuite() {
-        cluster = new PostgresCluster;
-        if (cluster->ready()) {
-            cluster->Realm("player ana");
-            cluster->Realm("player ben");
-            cluster->Realm("operator olga");
-        }
-    }
-    static void TearDownTestSuite() {
-        delete cluster;
-        cluster = nullptr;
-    }
+    static void SetUpTestSuite() { cluster = PostgresCluster::WithTwoPlayersAndAnOperator(); }
+    static void TearDownTestSuite() { cluster.reset(); }
     void SetUp() override {
         ASSERT_TRUE(cluster->ready()) << cluster->error();
         OnlineStoresTest::SetUp();
     }
     void SignInAs(const std::string& role) { SignIn(std::make_unique<PostgresDocuments>(cluster->Connection(role))); }
 
-    static PostgresCluster* cluster;
+    static std::unique_ptr<PostgresCluster> cluster;
 };
 
-PostgresCluster* ServerStoresTest::cluster = nullptr;
+std::unique_ptr<PostgresCluster> ServerStoresTest::cluster;
 
 TEST_F(ServerStoresTest, CloudSaveOnAServerRealm) {
     SignInAs("ana");

@@ -94,24 +94,14 @@ TEST_F(DocumentsTest, UnreachableServerFailsWithoutBlocking) {
 
 class ServerRealmTest : public DocumentsTest {
 protected:
-    static void SetUpTestSuite() {
-        cluster = new PostgresCluster;
-        if (cluster->ready()) {
-            cluster->Realm("player ana");
-            cluster->Realm("player ben");
-            cluster->Realm("operator olga");
-        }
-    }
-    static void TearDownTestSuite() {
-        delete cluster;
-        cluster = nullptr;
-    }
+    static void SetUpTestSuite() { cluster = PostgresCluster::WithTwoPlayersAndAnOperator(); }
+    static void TearDownTestSuite() { cluster.reset(); }
     void SetUp() override { ASSERT_TRUE(cluster->ready()) << cluster->error(); }
 
-    static PostgresCluster* cluster;
+    static std::unique_ptr<PostgresCluster> cluster;
 };
 
-PostgresCluster* ServerRealmTest::cluster = nullptr;
+std::unique_ptr<PostgresCluster> ServerRealmTest::cluster;
 
 TEST_F(ServerRealmTest, KeepsDocumentsLikeTheLocalRealm) {
     PostgresDocuments store(cluster->Connection("olga"));
