@@ -8,6 +8,7 @@
 #include "data/shop/ShopItemConfig.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Format.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -26,10 +27,10 @@
 #include "state/hub/GameController.h"
 #include "state/progress/ShopProgress.h"
 #include "state/shortcut/Shortcut.h"
+#include "ui/UIServices.h"
 #include "ui/countdown/UITimeRemain.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/items/UIListBaseItem.h"
-#include "ui/items/UISpentItem.h"
 
 namespace ostrabay {
 namespace {
@@ -53,6 +54,12 @@ Sprite ShopSprite(const std::string& name) {
 std::string PriceOf(IAPPackageID id) {
     PurchaseService* purchase = Shortcut::Purchase();
     return purchase ? purchase->GetLocalizedPrice(id) : PurchaseService::notFoundPrice;
+}
+
+// A price on a button: the currency's icon and the amount in short form.
+void SetPrice(Image& icon, Label& text, const BaseItem& price) {
+    icon.SetSprite(Shared<UIServices>().Icon(price));
+    text.SetText(NumberExtensions::FormatNumber(static_cast<int64_t>(price.Amount), 1));
 }
 
 void SetBadge(Label& label, bool shown, const std::string& text) {
@@ -96,9 +103,8 @@ void UIShopDailyShop::Refresh() {
     const bool detail = isShowLimitDetail && config.bundleResetType != BundleResetType::None;
     textLimit->SetText(detail ? item->GetLimitDetail() : item->GetLimit());
     goBlack->SetActive(!canBuy);
-    textButtonBuy->node().SetActive(!isAds);
     if (!isAds)
-        textButtonBuy->SetData(config.spent);
+        SetPrice(*iconSpent, *textButtonBuy, config.spent);
     buttonBuy->SetInteractable(canBuy);
     buttonBuy->node().SetActive(canBuy && !isAds);
     buttonAds->node().SetActive(canBuy && isAds);
@@ -279,7 +285,7 @@ void UIShopCoinItem::Refresh() {
     textAmount->SetText(pack.rewards.empty() ? std::string()
                                              : NumberExtensions::FormatNumber(pack.rewards.front().Amount, 0));
     if (!isAds)
-        textButtonBuy->SetData(pack.spent);
+        SetPrice(*iconSpent, *textButtonBuy, pack.spent);
     buttonAds->node().SetActive(isAds);
     textLimit->node().SetActive(isAds);
     buttonBuy->node().SetActive(!isAds);
@@ -339,7 +345,7 @@ void UIDailyShopTab::Refresh() {
     const bool canRefresh = shop->CanRefreshDailyShop();
     buttonRefresh->SetInteractable(canRefresh);
     if (const BaseItem* price = shop->GetSpentRefreshDailyShop())
-        spentRefresh->SetData(*price);
+        SetPrice(*iconRefresh, *textRefresh, *price);
 }
 
 void UISpecialPack::Refresh() {

@@ -24,7 +24,6 @@ class SpecialPackController;
 class UIBaseItem;
 class UIButtonAds;
 class UIListBaseItem;
-class UISpentItem;
 class UITimeRemain;
 
 // One limited item of any shop built on `DailyShopController`: the daily, VIP and hero shops and the event shops.
@@ -48,14 +47,15 @@ private:
     Ref<Label> textLimit;
     Ref<UIBaseItem> reward;
     Ref<Button> buttonBuy;
-    Ref<UISpentItem> textButtonBuy;
+    Ref<Label> textButtonBuy;
+    Ref<Image> iconSpent;
     Ref<UIButtonAds> buttonAds;
     Ref<Node> goBlack;
     bool isShowLimitDetail = false;
     Find _find;
 
-    FIELDS(UIShopDailyShop, textName, textProfit, textLimit, reward, buttonBuy, textButtonBuy, buttonAds, goBlack,
-           isShowLimitDetail)
+    FIELDS(UIShopDailyShop, textName, textProfit, textLimit, reward, buttonBuy, textButtonBuy, iconSpent, buttonAds,
+           goBlack, isShowLimitDetail)
 };
 
 class UIShopChapterPack : public Component {
@@ -144,11 +144,12 @@ private:
     Ref<Label> textAmount;
     Ref<UIButtonAds> buttonAds;
     Ref<Button> buttonBuy;
-    Ref<UISpentItem> textButtonBuy;
+    Ref<Label> textButtonBuy;
+    Ref<Image> iconSpent;
     Ref<Label> textLimit;
     int _index = -1;
 
-    FIELDS(UIShopCoinItem, icon, textAmount, buttonAds, buttonBuy, textButtonBuy, textLimit)
+    FIELDS(UIShopCoinItem, icon, textAmount, buttonAds, buttonBuy, textButtonBuy, iconSpent, textLimit)
 };
 
 class UIChapterPackTab : public BaseTab {
@@ -170,11 +171,12 @@ public:
 private:
     std::vector<Ref<UIShopDailyShop>> cells; // One a slot.
     Ref<Button> buttonRefresh;
-    Ref<UISpentItem> spentRefresh;
+    Ref<Label> textRefresh;
+    Ref<Image> iconRefresh;
     Ref<Label> textLimit;
     Ref<UITimeRemain> timeRemain;
 
-    FIELDS(UIDailyShopTab, cells, buttonRefresh, spentRefresh, textLimit, timeRemain)
+    FIELDS(UIDailyShopTab, cells, buttonRefresh, textRefresh, iconRefresh, textLimit, timeRemain)
 };
 
 class UISpecialPack : public BaseTab {
