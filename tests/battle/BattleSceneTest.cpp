@@ -6,6 +6,7 @@
 #include "battle/island/IslandBuilder.h"
 #include "data/battle/EffectsConfig.h"
 #include "data/levels/ChapterCSV.h"
+#include "engine/core/Object.h"
 #include "engine/core/Shared.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/host/Screen.h"
@@ -20,7 +21,7 @@ namespace ostrabay {
 namespace {
 
 // Marks the points that a landed boat hands its crew.
-class MarkingTeam : public RaiderTeamLink {
+class MarkingTeam : public Object, public RaiderTeamLink {
 public:
     std::vector<Vec3> points;
     void OnBoatDockedSuccess(const std::vector<Vec3>& departPoints, Vec3) override {

@@ -13,6 +13,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 
 namespace ostrabay {
@@ -106,7 +107,7 @@ void SetLineup(Driver&, const DriveArguments& arguments, Json& answer) {
             team = &formation.CreateNewTeam(id);
         team->SetCommanderLevel(level);
         lineup.push_back(team->ID());
-        GearController::Current().RefreshCommander(id);
+        Shortcut::Gear().RefreshCommander(id);
     }
     formation.RecentPlayTeams() = lineup;
     Progress::OnDataChanged();

@@ -151,4 +151,8 @@ void GatherArea::ClearBattle() {
     _visualTween.Kill();
 }
 
+DefenseTeamLink* GatherArea::registedTeam() const {
+    return _registedTeam;
+}
+
 } // namespace ostrabay

@@ -3,6 +3,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Ref.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -26,10 +27,10 @@ public:
     Vec3 arrow() const { return _arrow; }
     void SetArrow(Vec3 arrow) { _arrow = arrow; }
     void SetRenderer(ModelRenderer* renderer) { _renderer = renderer; }
-    bool isEmpty() const { return _registedTeam == nullptr; }
+    bool isEmpty() const { return !_registedTeam; }
     State state() const { return _state; }
-    DefenseTeamLink* registedTeam() const { return _registedTeam; }
-    const std::vector<GatherArea*>& neighbours() const { return _neighbours; }
+    DefenseTeamLink* registedTeam() const;
+    const std::vector<Ref<GatherArea>>& neighbours() const { return _neighbours; }
 
     void PreprareBattle(Island& island);
     // A team that held the area is told that `newTeam` took it.
@@ -53,9 +54,9 @@ private:
     float _tweenDuration = TweenDurationDefault;
 
     State _state = State::Free;
-    DefenseTeamLink* _registedTeam = nullptr;
+    Ref<DefenseTeamLink> _registedTeam;
     Vec3 _center{0};
-    std::vector<GatherArea*> _neighbours;
+    std::vector<Ref<GatherArea>> _neighbours;
     Tween _visualTween;
 
     FIELDS(GatherArea, _arrow, _renderer, _tweenDuration)

@@ -6,6 +6,7 @@
 #include "data/ids/AttackerID.h"
 #include "data/ids/BoatID.h"
 #include "data/levels/WavesConfigV2.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -67,7 +68,7 @@ private:
 
     std::optional<WaveBoatConfigV2> _waveBoat;
     int _boatID = -1;
-    RaiderTeamLink* _attackTeam = nullptr;
+    Ref<RaiderTeamLink> _attackTeam;
     float _nextTimeScan = 0;
     std::set<const BattleUnit*> _hittedDefenders;
     Tween _moveTween;

@@ -430,7 +430,7 @@ void Battlefield::RefreshTapTargets() {
         return;
     switch (_tap) {
     case TapMove::Recover:
-        _tapableHouses = _island->GetAllFreeHouses();
+        _tapableHouses = RefsTo(_island->GetAllFreeHouses());
         ChangeHouseTapableEffect();
         break;
     case TapMove::Item:
@@ -438,7 +438,7 @@ void Battlefield::RefreshTapTargets() {
         // A defending team offers no targets for skills or items.
         _tapableAreas.clear();
         _tapableHouses.clear();
-        ChangeAreaVisible(_tapableAreas);
+        ChangeAreaVisible(LiveOnly(_tapableAreas));
         if (_tap == TapMove::Item)
             ChangeHouseTapableEffect();
         break;
@@ -623,7 +623,7 @@ void Battlefield::ChangeAreaVisible(const std::vector<GatherArea*>& areas) {
 
 void Battlefield::ChangeHouseTapableEffect() {
     if (_island)
-        _island->RequestShowHouseTappableEffect(_tapableHouses);
+        _island->RequestShowHouseTappableEffect(LiveOnly(_tapableHouses));
 }
 
 void Battlefield::TurnCommandUI(bool isOn) {
@@ -705,7 +705,7 @@ void Battlefield::InstallWorldHooks() {
         .aliveHouses =
             [] {
                 const Battlefield* battlefield = Find();
-                return battlefield && battlefield->_island ? battlefield->_island->aliveHouses()
+                return battlefield && battlefield->_island ? LiveOnly(battlefield->_island->aliveHouses())
                                                            : std::vector<House*>();
             },
     });
@@ -733,6 +733,10 @@ void Battlefield::RemoveWorldHooks() {
     hooks.playSound = nullptr;
     Brain::SetArcQuery(nullptr);
     AttackerBrain::SetWorld({});
+}
+
+DefenseTeam* Battlefield::SelectTeam() const {
+    return _selectTeam;
 }
 
 } // namespace ostrabay

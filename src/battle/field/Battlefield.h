@@ -104,10 +104,10 @@ public:
     Island* island() const { return _island.get(); }
     UnitsHolder* unitsHolder() const { return _unitsHolder.get(); }
     Node* effectsHolder() const { return _effectsHolder.get(); }
-    DefenseTeam* SelectTeam() const { return _selectTeam; }
+    DefenseTeam* SelectTeam() const;
     TapMove tapMove() const { return _tap; }
     bool battleStarted() const { return _battleStarted; }
-    const std::vector<House*>& tapableHouses() const { return _tapableHouses; }
+    const std::vector<Ref<House>>& tapableHouses() const { return _tapableHouses; }
 
     // The selected team's command panel is switched on or off (the team is null when none is selected).
     Signal<bool, DefenseTeam*> onCommandUI;
@@ -144,7 +144,7 @@ private:
     void InstallWorldHooks();
     void RemoveWorldHooks();
 
-    GameManager* _gameManager = nullptr;
+    Ref<GameManager> _gameManager;
     // The battle's templates, when the run has no other loader for them.
     std::unique_ptr<AssetLoader> _assetLoader;
     BattleInfo _battleInfo;
@@ -165,10 +165,10 @@ private:
     Ray _ray{};
     std::optional<RaycastHit> _hit;
     TapMove _tap = TapMove::Nothing;
-    DefenseTeam* _selectTeam = nullptr;
+    Ref<DefenseTeam> _selectTeam;
     double _nextUpdateArea = 0; // Game seconds.
-    std::vector<GatherArea*> _tapableAreas;
-    std::vector<House*> _tapableHouses;
+    std::vector<Ref<GatherArea>> _tapableAreas;
+    std::vector<Ref<House>> _tapableHouses;
 
     FIELDS(Battlefield)
 };

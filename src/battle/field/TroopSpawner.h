@@ -5,6 +5,7 @@
 #include "battle/sides/AttackCrew.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseTeam.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/TemplateKey.h"
 #include "troops/stats/AttackersStatV2.h"
 
@@ -38,7 +39,7 @@ private:
     Node* Take(const TemplateKey& key) const;
 
     const GameConfig& _config;
-    Node* _unitsHolder = nullptr;
+    Ref<Node> _unitsHolder;
     AttackersStatV2 _attackerStats;
 };
 

@@ -161,7 +161,8 @@ GatherArea* House::GetFreeNeighborArea(Vec3 sourcePosition) const {
         return nullptr;
     if (_neighborAreas.empty())
         return _island->GetNearestFreeArea(position(), nullptr);
-    if (GatherArea* area = _island->GetNearestFreeArea(sourcePosition, &_neighborAreas))
+    if (const std::vector<GatherArea*> neighbours = LiveOnly(_neighborAreas);
+        GatherArea* area = _island->GetNearestFreeArea(sourcePosition, &neighbours))
         return area;
     return _neighborAreas.front();
 }
@@ -252,6 +253,10 @@ void House::DoRecoverDoneEffect() {
 void House::OnStartReviveTeam() {
     Pulse(1.2f, 6);
     Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::HouseRevive);
+}
+
+DefenseTeamLink* House::registeredTeam() const {
+    return _defenseTeam;
 }
 
 } // namespace ostrabay

@@ -3,6 +3,7 @@
 
 #include "battle/island/HouseDoor.h"
 #include "battle/island/HouseRecoverID.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "engine/render/Material.h"
@@ -42,14 +43,14 @@ public:
     Vec3 position() const;
     bool isAlive() const { return _remainHealth > 0; }
     bool IsFullHealth() const { return _maxHealth <= _remainHealth; }
-    bool availableForRecover() const { return _defenseTeam == nullptr; }
+    bool availableForRecover() const { return !_defenseTeam; }
     HouseDoor* ActiveDoor() const { return _activeDoor; }
     bool IsMainHouse() const { return _isMainHouse; }
     bool isRecovering() const { return _isRecovering; }
     float MaxHealth() const { return _maxHealth; }
     float RemainHealth() const { return _remainHealth; }
-    DefenseTeamLink* registeredTeam() const { return _defenseTeam; }
-    const std::vector<GatherArea*>& neighborAreas() const { return _neighborAreas; }
+    DefenseTeamLink* registeredTeam() const;
+    const std::vector<Ref<GatherArea>>& neighborAreas() const { return _neighborAreas; }
     const std::vector<Ref<HouseDoor>>& doors() const { return _doors; }
     // The top middle of the intact body, where a health bar sits.
     Vec3 topPoint() const { return _topPoint; }
@@ -94,19 +95,19 @@ private:
     int _houseDestroyRecoverTroopCount = 3;
 
     BodySet* _body = nullptr;
-    Island* _island = nullptr;
+    Ref<Island> _island;
     bool _isMainHouse = false;
-    std::vector<GatherArea*> _neighborAreas;
+    std::vector<Ref<GatherArea>> _neighborAreas;
     Vec3 _center{0};
     Vec3 _topPoint{0};
     float _maxHealth = 0;
     float _remainHealth = 0;
-    HouseDoor* _activeDoor = nullptr;
+    Ref<HouseDoor> _activeDoor;
     Material _baseMaterial;
     Material _tapableMaterial;
     Material _currentMaterial;
     Tween _scaleTween;
-    DefenseTeamLink* _defenseTeam = nullptr;
+    Ref<DefenseTeamLink> _defenseTeam;
     std::vector<Vec3> _burnPointsAvailable;
     Routine _ieRecover;
     bool _isRecovering = false;

@@ -44,7 +44,7 @@ float Island::SeaLevel() const {
 }
 
 void Island::PrepareBattle() {
-    _aliveHouses = Houses();
+    _aliveHouses = RefsTo(Houses());
     for (GatherArea* area : GatherAreas())
         area->PreprareBattle(*this);
     for (House* house : Houses())
@@ -52,7 +52,7 @@ void Island::PrepareBattle() {
 }
 
 void Island::ReviveBattle(bool reviveFullOrOneThird) {
-    _aliveHouses = Houses();
+    _aliveHouses = RefsTo(Houses());
     for (House* house : Houses())
         house->ReviveBattle(reviveFullOrOneThird);
 }

@@ -6,6 +6,7 @@
 #include "data/ids/WeatherID.h"
 #include "data/levels/BoatPathsConfig.h"
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -57,7 +58,7 @@ public:
     Node* Sea() const { return _layout.sea.get(); }
     const BoatPathsConfig* BoatPaths() const { return _layout.boatPaths.get(); }
     float SeaLevel() const;
-    const std::vector<House*>& aliveHouses() const { return _aliveHouses; }
+    const std::vector<Ref<House>>& aliveHouses() const { return _aliveHouses; }
     bool AllHouseDestroyed() const { return _aliveHouses.empty(); }
 
     void PrepareBattle();
@@ -76,7 +77,7 @@ public:
 
 private:
     Layout _layout;
-    std::vector<House*> _aliveHouses;
+    std::vector<Ref<House>> _aliveHouses;
 
     FIELDS(Island, _layout)
 };

@@ -200,4 +200,8 @@ void AttackTeam::ClearBoat() {
         _boat->ClearBattle();
 }
 
+House* AttackTeam::targetHouse() const {
+    return _targetHouse;
+}
+
 } // namespace ostrabay

@@ -51,7 +51,7 @@ public:
 
     Boat* boat() const;
     State state() const { return _state; }
-    House* targetHouse() const { return _targetHouse; }
+    House* targetHouse() const;
     const WaveBoatConfigV2& waveBoat() const { return *_waveBoat; }
     bool WholeTeamOnLand() const { return _state == State::OnLand; }
 
@@ -63,7 +63,7 @@ private:
     State _state = State::OnBoat;
     std::optional<WaveBoatConfigV2> _waveBoat;
     int _frameSlot = 0;
-    House* _targetHouse = nullptr;
+    Ref<House> _targetHouse;
     float _wholeTeamOnLandTime = 0; // Game seconds.
     float _boatDockedTime = 0;      // Game seconds.
 };

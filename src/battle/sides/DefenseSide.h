@@ -5,6 +5,7 @@
 #include "battle/sides/DefenseTeam.h"
 #include "battle/sides/Side.h"
 #include "data/ids/ModeID.h"
+#include "engine/core/Ref.h"
 #include "troops/skills/BattlePassiveSkillTree.h"
 
 namespace ostrabay {
@@ -47,7 +48,7 @@ protected:
 private:
     ModeID _mode = ModeID::Story;
     std::vector<DefenseTeam::Spec> _startTeams;
-    std::vector<GatherArea*> _freeStartAreas;
+    std::vector<Ref<GatherArea>> _freeStartAreas;
     BattlePassiveSkillTree _skillTree;
     // While the start teams come on, one that could not be made is not yet the last; `StartBattle` judges.
     bool _deploying = false;

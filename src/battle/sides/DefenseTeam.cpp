@@ -136,7 +136,7 @@ void DefenseTeam::OnLostAreaByOtherTeam(DefenseTeamLink& newTeam, GatherArea* pr
     GatherArea* held = _gatherArea;
     if (!held)
         return;
-    const std::vector<GatherArea*>& neighbours = held->neighbours();
+    const std::vector<Ref<GatherArea>>& neighbours = held->neighbours();
     if (previousArea && std::find(neighbours.begin(), neighbours.end(), previousArea) != neighbours.end()) {
         GiveWayTo(previousArea);
         return;
@@ -498,6 +498,14 @@ bool DefenseTeam::IsCommander(const BattleUnit& unit) const {
 
 float DefenseTeam::CommanderRecoverTime() const {
     return _commander ? _commander->GetRecoverTime() : Defender::CommanderRecoverTime;
+}
+
+GatherArea* DefenseTeam::gatherArea() const {
+    return _gatherArea;
+}
+
+House* DefenseTeam::retreatHouse() const {
+    return _retreatHouse;
 }
 
 } // namespace ostrabay

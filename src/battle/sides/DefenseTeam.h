@@ -9,6 +9,7 @@
 #include "data/ids/CommanderID.h"
 #include "engine/core/Cancel.h"
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "troops/brains/defender/DefenderTeamEvents.h"
 
@@ -73,8 +74,8 @@ public:
     Defender* Commander() const;
     Troop* TeamCommander() const override;
     State state() const { return _state; }
-    GatherArea* gatherArea() const { return _gatherArea; }
-    House* retreatHouse() const { return _retreatHouse; }
+    GatherArea* gatherArea() const;
+    House* retreatHouse() const;
     float TotalDamageCommanderDealt() const { return _totalDamageCommanderDealt; }
 
     Vec3 GetCentroid() const override { return Team::GetCentroid(); }
@@ -112,8 +113,8 @@ private:
     Spec _spec;
     Ref<Defender> _commander;
     State _state = State::Idle;
-    GatherArea* _gatherArea = nullptr;
-    House* _retreatHouse = nullptr;
+    Ref<GatherArea> _gatherArea;
+    Ref<House> _retreatHouse;
     float _totalDamageCommanderDealt = 0;
     CancelSource _houseSpawnCancel;
     std::array<bool, Constant::maxTeamTroop> _anchorFlags{};

@@ -1,7 +1,9 @@
 #include "battle/sides/Side.h"
 
 #include "battle/BattleWorldHooks.h"
+#include "battle/field/Battlefield.h"
 #include "battle/hud/BattleWindow.h"
+#include "battle/island/Island.h"
 #include "battle/sides/Team.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Shared.h"
@@ -102,6 +104,26 @@ float Side::SeaLevel() const {
 
 void Side::PlaySound(const std::string& clip) {
     Shared<AudioMixer>().PlaySound(clip);
+}
+
+Battlefield* Side::battlefield() const {
+    return _battlefield;
+}
+
+Side* Side::OpponentSide() const {
+    return _opponentSide;
+}
+
+Island* Side::island() const {
+    return _island;
+}
+
+std::vector<Team*> Side::Teams() const {
+    return LiveOnly(_teams);
+}
+
+std::vector<Team*> Side::DeadTeams() const {
+    return LiveOnly(_deadTeams);
 }
 
 } // namespace ostrabay

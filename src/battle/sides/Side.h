@@ -46,12 +46,12 @@ public:
     // Through the mixer until the game's audio service is reachable from a battle.
     void PlaySound(const std::string& clip) override;
 
-    Battlefield* battlefield() const { return _battlefield; }
-    Side* OpponentSide() const { return _opponentSide; }
-    Island* island() const { return _island; }
+    Battlefield* battlefield() const;
+    Side* OpponentSide() const;
+    Island* island() const;
     // Copies: a death may change the lists while the caller walks them.
-    std::vector<Team*> Teams() const { return _teams; }
-    std::vector<Team*> DeadTeams() const { return _deadTeams; }
+    std::vector<Team*> Teams() const;
+    std::vector<Team*> DeadTeams() const;
     int TotalTeam() const { return static_cast<int>(_teams.size() + _deadTeams.size()); }
     int DeadTroopCount() const { return static_cast<int>(_deadTroops.size()); }
     bool IsDefenseSide() const { return _sideID == SideID::Defense; }
@@ -63,14 +63,14 @@ protected:
     virtual void OnAllTeamDie() = 0;
 
 private:
-    Battlefield* _battlefield = nullptr;
+    Ref<Battlefield> _battlefield;
     SideID _sideID = SideID::Defense;
-    Side* _opponentSide = nullptr;
-    Island* _island = nullptr;
+    Ref<Side> _opponentSide;
+    Ref<Island> _island;
     const GameConfig* _config = nullptr;
     std::vector<std::unique_ptr<Team>> _ownedTeams;
-    std::vector<Team*> _teams;
-    std::vector<Team*> _deadTeams;
+    std::vector<Ref<Team>> _teams;
+    std::vector<Ref<Team>> _deadTeams;
     std::vector<Ref<Troop>> _troops;
     std::vector<Ref<Troop>> _deadTroops;
 };

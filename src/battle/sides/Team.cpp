@@ -84,4 +84,12 @@ void Team::ReCalculateAnchor(const GatherArea& gatherArea) {
     _matcher.Match(members, anchors, _troopAnchors);
 }
 
+ostrabay::Side& Team::side() const {
+    return *_side;
+}
+
+ostrabay::Side* Team::opponentSide() const {
+    return _opponentSide;
+}
+
 } // namespace ostrabay

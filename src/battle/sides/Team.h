@@ -28,8 +28,8 @@ public:
     void OnTeamRevived();
 
     TroopSide& Side() const override;
-    ostrabay::Side& side() const { return *_side; }
-    ostrabay::Side* opponentSide() const { return _opponentSide; }
+    ostrabay::Side& side() const;
+    ostrabay::Side* opponentSide() const;
     void OnTroopBorn(Troop& troop) override;
     // When the last troop goes, the side hears of it before the team reads as dead.
     void OnTroopDie(Troop& troop) override;
@@ -53,8 +53,8 @@ protected:
     // The side hears that the team is gone, then it reads as dead: after its last troop, or when none could be made.
     void OnTeamGone();
 
-    ostrabay::Side* _side = nullptr;
-    ostrabay::Side* _opponentSide = nullptr;
+    Ref<ostrabay::Side> _side;
+    Ref<ostrabay::Side> _opponentSide;
     bool _isAlive = false;
     std::vector<Ref<Troop>> _troops;
     std::array<Vec3, AnchorSlots> _troopAnchors{};

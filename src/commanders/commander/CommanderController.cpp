@@ -14,6 +14,7 @@
 #include "foundation/format/NumberText.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "troops/stats/StatIdExt.h"
 #include "troops/stats/TeamsStatV2.h"
@@ -167,7 +168,7 @@ void CommanderController::UpgradeLevel() {
 bool CommanderController::ShowNotiCanEnhanceGear() const {
     if (!_isOwned)
         return false;
-    GearController& gears = GearController::Current();
+    GearController& gears = Shortcut::Gear();
     for (const ProgressTeamSlot& slot : _userData->Slots())
         if (slot.Gear())
             if (GearItemController* gear = gears.GetGear(slot.Gear()->IDSave()); gear && gear->CanActiveButtonEnhance())
@@ -220,7 +221,7 @@ float CommanderController::GetPower() const {
 }
 
 bool CommanderController::HasGearClassInInventory(GearClassID gearClass) const {
-    return GearController::Current().HasGearClassInInventory(gearClass, _classID);
+    return Shortcut::Gear().HasGearClassInInventory(gearClass, _classID);
 }
 
 bool CommanderController::CanEquipGear() const {
@@ -231,7 +232,7 @@ bool CommanderController::CanEquipGear() const {
 }
 
 void CommanderController::QuickRemoveGear() {
-    GearController& gears = GearController::Current();
+    GearController& gears = Shortcut::Gear();
     for (int slot = 0; slot < 4; ++slot)
         if (const std::shared_ptr<GearProgress> worn = _userData->GetGear(slot))
             if (GearItemController* gear = gears.GetGear(worn->IDSave()))

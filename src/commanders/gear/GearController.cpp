@@ -7,6 +7,7 @@
 #include "engine/core/Shared.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/WalletServices.h"
 #include "ui/items/ItemViews.h"
 

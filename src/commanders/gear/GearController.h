@@ -18,8 +18,7 @@ struct GearItemRowCSV;
 
 class GearController {
 public:
-    // The hub's registry; `Reset` replaces it when a cloud copy is adopted.
-    static GearController& Current();
+    // Drops the hub's registry, which `Shortcut::Gear()` reaches; a cloud copy adopted replaces it.
     static void Reset();
     // A new registry built from the save, answering the wallet's commander, merge-badge and gear-earn calls. The hub
     // calls it at start-up and after a cloud copy is adopted.
@@ -53,6 +52,10 @@ public:
     static std::vector<std::shared_ptr<GearProgress>> AllGears();
 
 private:
+    // The hub's registry, made on first use.
+    static GearController& Current();
+    friend class Shortcut;
+
     GearItemController& Bind(const std::shared_ptr<GearProgress>& gear);
 
     OrderedMap<int, std::unique_ptr<GearItemController>> _gears;

@@ -35,7 +35,7 @@ std::string AffectName(GearAffectID affect) {
 CommanderController* GearDetailWindow::ActingCommander() {
     const UIManager* manager = Shortcut::UI();
     const Window* commanders = manager ? manager->GetWindow(WindowID::CommanderDetail) : nullptr;
-    return commanders && commanders->IsOpen() ? GearController::Current().TeamSelect : nullptr;
+    return commanders && commanders->IsOpen() ? Shortcut::Gear().TeamSelect : nullptr;
 }
 
 void GearDetailWindow::OnCreate() {
@@ -54,7 +54,7 @@ void GearDetailWindow::OnShow(const std::any& showParam) {
     _gear = nullptr;
     if (const Param* shown = ParamOf(showParam)) {
         if (const auto* item = std::get_if<BaseItem>(shown))
-            _gear = GearController::Current().GetGear(*item);
+            _gear = Shortcut::Gear().GetGear(*item);
         else
             _gear = std::get<GearItemController*>(*shown);
     }
@@ -134,7 +134,7 @@ void GearDetailWindow::Refresh() {
 }
 
 void GearDetailWindow::RefreshSetBonus() {
-    CommanderController* commander = GearController::Current().TeamSelect;
+    CommanderController* commander = Shortcut::Gear().TeamSelect;
     const DefenderClassID classID = commander ? commander->ClassID() : _gear->ClassID();
     const std::vector<const GearSameSetBonusRowCSV*> rows = _gear->GearSetBonusConfig(classID);
     const std::string setID = _gear->Config() ? _gear->Config()->SetID : std::string();

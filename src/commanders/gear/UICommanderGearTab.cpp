@@ -50,7 +50,7 @@ void UICommanderGearTab::OnClassSelected(ClassGear classGear) {
 }
 
 std::vector<GearItemController*> UICommanderGearTab::BagGears() const {
-    const CommanderController* commander = GearController::Current().TeamSelect;
+    const CommanderController* commander = Shortcut::Gear().TeamSelect;
     ProgressData* data = Progress::data();
     if (!commander || !data)
         return {};
@@ -66,14 +66,14 @@ std::vector<GearItemController*> UICommanderGearTab::BagGears() const {
 
 void UICommanderGearTab::Refresh() {
     BaseTab::Refresh();
-    CommanderController* commander = GearController::Current().TeamSelect;
+    CommanderController* commander = Shortcut::Gear().TeamSelect;
     if (!commander)
         return;
     const bool owned = commander->IsOwned();
     ProgressTeam& team = commander->UserData();
     for (size_t index = 0; index < slotGears.size(); ++index) {
         const std::shared_ptr<GearProgress> worn = owned ? team.GetGear(static_cast<int>(index)) : nullptr;
-        GearItemController* model = worn ? GearController::Current().GetGear(worn->IDSave()) : nullptr;
+        GearItemController* model = worn ? Shortcut::Gear().GetGear(worn->IDSave()) : nullptr;
         slotGears[index]->SetData(*commander, static_cast<int>(index), model,
                                   [this](UIBaseItem& item) { OnClickSlot(item); });
     }
@@ -96,7 +96,7 @@ void UICommanderGearTab::Refresh() {
 
 void UICommanderGearTab::OnClickSlot(UIBaseItem& item) {
     const std::optional<BaseItem>& data = item.data();
-    GearItemController* gear = data ? GearController::Current().GetGear(*data) : nullptr;
+    GearItemController* gear = data ? Shortcut::Gear().GetGear(*data) : nullptr;
     UIManager* ui = Shortcut::UI();
     if (!gear || !ui)
         return;
@@ -113,7 +113,7 @@ void UICommanderGearTab::OnClickButtonBlacksmith() {
 }
 
 void UICommanderGearTab::OnClickButtonAutoEquip() {
-    CommanderController* commander = GearController::Current().TeamSelect;
+    CommanderController* commander = Shortcut::Gear().TeamSelect;
     if (!commander || !commander->IsOwned())
         return;
     const std::vector<GearItemController*> bag = BagGears();
@@ -138,7 +138,7 @@ void UICommanderGearTab::OnClickButtonAutoEquip() {
 }
 
 void UICommanderGearTab::OnClickButtonQuickRemove() {
-    CommanderController* commander = GearController::Current().TeamSelect;
+    CommanderController* commander = Shortcut::Gear().TeamSelect;
     if (!commander || !commander->IsOwned())
         return;
     commander->QuickRemoveGear();

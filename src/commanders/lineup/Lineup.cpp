@@ -36,8 +36,7 @@ std::vector<BaseItem> Undeployed(Formation& formation, ClassCommander filter) {
 std::vector<BaseItem> NotOwned(Formation& formation, ClassCommander filter) {
     std::vector<CommanderID> ids;
     for (const CommanderID id : Constant::CommanderUnlock)
-        if (!formation.IsOwnedThisCommander(id) &&
-            MatchesFilter(GearController::Current().GetCommander(id).ClassID(), filter))
+        if (!formation.IsOwnedThisCommander(id) && MatchesFilter(Shortcut::Gear().GetCommander(id).ClassID(), filter))
             ids.push_back(id);
     std::vector<BaseItem> items;
     for (const CommanderID id : GameUtils::SortCommanderID(ids))

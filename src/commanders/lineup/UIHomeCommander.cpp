@@ -104,7 +104,7 @@ void UIHomeCommander::OnClickInventory(UIBaseItem& view) {
 }
 
 void UIHomeCommander::OpenCommander(CommanderID commanderID) {
-    GearController& hub = GearController::Current();
+    GearController& hub = Shortcut::Gear();
     hub.TeamSelect = &hub.GetCommander(commanderID);
     if (UIManager* manager = Shortcut::UI())
         manager->RequestOpenWindow(WindowID::CommanderDetail, hub.TeamSelect);

@@ -19,6 +19,7 @@
 #include "foundation/format/NumberText.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "state/wallet/WalletServices.h"
 #include "troops/stats/StatIdExt.h"
@@ -141,7 +142,7 @@ void MergeGearWindow::ResetGear() {
 }
 
 void MergeGearWindow::Refresh() {
-    GearController& gears = GearController::Current();
+    GearController& gears = Shortcut::Gear();
     uiInput->SetData(
         _gearInput ? std::optional(_gearInput->Data()) : std::nullopt,
         [this](UIBaseItem& widget) { OnClickGearInput(widget); }, false, false, _gearInput);
@@ -257,7 +258,7 @@ void MergeGearWindow::OnClickInventory(UIBaseItem& widget) {
     if (!_gearInput) {
         if (item.Type != RewardID::Gear)
             return;
-        _gearInput = GearController::Current().GetGear(item.Id);
+        _gearInput = Shortcut::Gear().GetGear(item.Id);
         Shared<UIServices>().PlaySound(&UISoundConfig::mergeAddItem);
         Refresh();
         return;
@@ -324,7 +325,7 @@ void MergeGearWindow::OnClickMerge() {
         Shared<UIServices>().ShowNotification(TermHelper::NotEnoughMaterial());
         return;
     }
-    GearController& gears = GearController::Current();
+    GearController& gears = Shortcut::Gear();
     GearItemController* input = _gearInput;
     std::vector<std::shared_ptr<GearProgress>> datas{input->UserData()};
     std::vector<BaseItem> spentMaterials;

@@ -4,6 +4,7 @@
 #include "commanders/gear/GearItemController.h"
 #include "commanders/gear/GearProgress.h"
 #include "commanders/sort/StableSort.h"
+#include "state/shortcut/Shortcut.h"
 
 #include <string_view>
 #include <tuple>
@@ -11,7 +12,7 @@
 namespace ostrabay {
 
 SortGear::SortGear(const std::vector<std::shared_ptr<GearProgress>>& gearProgresses) {
-    GearController& registry = GearController::Current();
+    GearController& registry = Shortcut::Gear();
     for (const std::shared_ptr<GearProgress>& gear : gearProgresses)
         if (GearItemController* model = registry.GetGear(gear->IDSave()))
             _allGears.push_back(model);

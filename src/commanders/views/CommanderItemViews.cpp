@@ -68,7 +68,7 @@ void UICommander::SetData(const BaseItem& data, const std::any& controller) {
         image->node().SetActive(false);
     const auto commanderID = static_cast<CommanderID>(data.Id);
     const auto* given = std::any_cast<CommanderController*>(&controller);
-    _controller = given && *given ? *given : &GearController::Current().GetCommander(commanderID);
+    _controller = given && *given ? *given : &Shortcut::Gear().GetCommander(commanderID);
     if (Label* name = textNameDebug.get()) {
         const bool isDebug = Shortcut::BuildInfo().IsDebug() || Shared<GameSetup>().IsTest;
         name->node().SetActive(isDebug);
@@ -171,8 +171,7 @@ void UICommanderCard::SetData(const BaseItem& data, const std::any& controller) 
     if (!IsDeclared(commanderID))
         return;
     if (Image* frame = background.get())
-        frame->SetSprite(
-            UICommander::BackgroundCommander(GearController::Current().GetCommander(commanderID).HeroRarity()));
+        frame->SetSprite(UICommander::BackgroundCommander(Shortcut::Gear().GetCommander(commanderID).HeroRarity()));
     if (Image* image = icon())
         if (Sprite avatar = UIUtil::GetIcon(commanderID))
             image->SetSprite(std::move(avatar));

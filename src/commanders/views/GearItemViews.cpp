@@ -10,6 +10,7 @@
 #include "engine/core/Enum.h"
 #include "engine/scene/Template.h"
 #include "foundation/format/ColorText.h"
+#include "state/shortcut/Shortcut.h"
 
 namespace ostrabay {
 
@@ -18,7 +19,7 @@ void UIGear::SetData(const BaseItem& data, const std::any& controller) {
     // A gear is always one piece.
     SetActiveAmount(false);
     const auto* given = std::any_cast<GearItemController*>(&controller);
-    _controller = given && *given ? *given : GearController::Current().GetGear(data.Id);
+    _controller = given && *given ? *given : Shortcut::Gear().GetGear(data.Id);
     // A reward that only looks like an owned gear is not that gear.
     if (_controller && data.IdString && _controller->GearId() != *data.IdString)
         _controller = nullptr;

@@ -59,7 +59,7 @@ void CommanderDetailWindow::OnCreate() {
 void CommanderDetailWindow::OnShow(const std::any& showParam) {
     SetTabIndex(0);
     WindowTab::OnShow(showParam);
-    GearController& hub = GearController::Current();
+    GearController& hub = Shortcut::Gear();
     hub.UpgradeCanMerge();
     if (const auto* commander = ParamOf(showParam); commander && *commander)
         hub.TeamSelect = *commander;
@@ -89,7 +89,7 @@ void CommanderDetailWindow::OnClickTab(int index) {
     if (index == GearPage) {
         if (!FeaturedTypeExtension::IsUnlockFeature(FeatureType::FeatureLockTutorial, true))
             return;
-        const CommanderController* commander = GearController::Current().TeamSelect;
+        const CommanderController* commander = Shortcut::Gear().TeamSelect;
         if (!commander || !commander->IsOwned()) {
             Shared<UIServices>().ShowNotification(TermHelper::Translate("noti/unlock_commander_first"));
             return;
@@ -106,7 +106,7 @@ void CommanderDetailWindow::Refresh() {
 }
 
 void CommanderDetailWindow::Refresh(TeamChangeFrom teamChangeFrom) {
-    CommanderController* commander = GearController::Current().TeamSelect;
+    CommanderController* commander = Shortcut::Gear().TeamSelect;
     if (!commander)
         return;
     commanderListStat->SetData(commander);
@@ -145,7 +145,7 @@ void CommanderDetailWindow::OnClickButtonNext() {
 }
 
 void CommanderDetailWindow::Step(int step) {
-    GearController& hub = GearController::Current();
+    GearController& hub = Shortcut::Gear();
     if (!hub.TeamSelect)
         return;
     const CommanderID selected = hub.TeamSelect->commanderID();

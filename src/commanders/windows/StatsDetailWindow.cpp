@@ -6,6 +6,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 
 namespace ostrabay {
@@ -18,7 +19,7 @@ void StatsDetailWindow::OnCreate() {
 void StatsDetailWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     const auto* shown = ParamOf(showParam);
-    _controller = shown && *shown ? *shown : GearController::Current().TeamSelect;
+    _controller = shown && *shown ? *shown : Shortcut::Gear().TeamSelect;
     // Every stat but the scale factor, which is no stat of the commander's.
     _datas.clear();
     if (_controller)

@@ -42,7 +42,7 @@ void UICommanderInfoTab::OnChangeCurrency() {
 
 void UICommanderInfoTab::Refresh() {
     BaseTab::Refresh();
-    CommanderController* commander = GearController::Current().TeamSelect;
+    CommanderController* commander = Shortcut::Gear().TeamSelect;
     if (!commander)
         return;
     if (commanderSkillInfo)
@@ -55,7 +55,7 @@ void UICommanderInfoTab::Refresh() {
 }
 
 void UICommanderInfoTab::OnClickButtonLevelUp() {
-    CommanderController* commander = GearController::Current().TeamSelect;
+    CommanderController* commander = Shortcut::Gear().TeamSelect;
     if (!commander)
         return;
     const UIServices& services = Shared<UIServices>();

@@ -3,6 +3,7 @@
 #include "commanders/gear/GearController.h"
 #include "engine/scene/Template.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 
 namespace ostrabay {
@@ -24,7 +25,7 @@ void UICommanderStarTab::OnDisable() {
 
 void UICommanderStarTab::Refresh() {
     BaseTab::Refresh();
-    CommanderController* commander = GearController::Current().TeamSelect;
+    CommanderController* commander = Shortcut::Gear().TeamSelect;
     if (!commander)
         return;
     if (commander->HeroRarity() < HeroRarityID::Legendary) {
@@ -53,7 +54,7 @@ void UICommanderStarTab::Refresh() {
 }
 
 void UICommanderStarTab::OnClickStarUp() {
-    if (CommanderController* commander = GearController::Current().TeamSelect)
+    if (CommanderController* commander = Shortcut::Gear().TeamSelect)
         commander->StarUp([this] { OnRefresh(); });
 }
 

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstddef>
 #include <typeinfo>
+#include <vector>
 
 namespace ostrabay {
 
@@ -63,6 +64,23 @@ private:
 
     ObjectId _id;
 };
+
+// The objects of `refs` that are still there, in order: a copy for one call.
+template <class T>
+std::vector<T*> LiveOnly(const std::vector<Ref<T>>& refs) {
+    std::vector<T*> live;
+    live.reserve(refs.size());
+    for (const Ref<T>& ref : refs)
+        if (T* object = ref.get())
+            live.push_back(object);
+    return live;
+}
+
+// Handles to `objects`, in order.
+template <class T>
+std::vector<Ref<T>> RefsTo(const std::vector<T*>& objects) {
+    return std::vector<Ref<T>>(objects.begin(), objects.end());
+}
 
 // A `Ref` that a template may leave unbound.
 template <class T>

@@ -36,7 +36,7 @@ void UnlockHeroWindow::OnShow(const std::any& showParam) {
 Task<> UnlockHeroWindow::Present(CommanderID commanderID) {
     UIManager* ui = Shortcut::UI();
     if (ui)
-        co_await ui->SetActiveCommander3D(GearController::Current().GetCommander(commanderID), *commanderPosMarker,
+        co_await ui->SetActiveCommander3D(Shortcut::Gear().GetCommander(commanderID), *commanderPosMarker,
                                           TeamChangeFrom::None, false);
     Shared<UIServices>().PlaySound(&UISoundConfig::gachaNewHero);
     const Ref<HomeStage> stage = co_await Shortcut::GetHomeStage();

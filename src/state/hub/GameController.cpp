@@ -153,7 +153,7 @@ AllQuestController& GameController::Quest() {
 }
 
 CommanderController& GameController::GetCommander(CommanderID commanderID) {
-    return GearController::Current().GetCommander(commanderID);
+    return Shortcut::Gear().GetCommander(commanderID);
 }
 
 CommanderController* GameController::GetCommander(int teamId) {

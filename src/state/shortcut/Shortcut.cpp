@@ -3,6 +3,7 @@
 #include "battle/field/Battlefield.h"
 #include "battle/hud/BattleWindow.h"
 #include "battle/island/Island.h"
+#include "commanders/gear/GearController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/stage/HomeStage.h"
 #include "services/analytics/TrackingService.h"
@@ -44,6 +45,10 @@ AudioService* Shortcut::Audio() {
 TimeManager* Shortcut::Time() {
     const GameManager* game = GameManager::Ins();
     return game ? &game->Time() : nullptr;
+}
+
+GearController& Shortcut::Gear() {
+    return GearController::Current();
 }
 
 UIManager* Shortcut::UI() {

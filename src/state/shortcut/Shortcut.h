@@ -16,6 +16,7 @@ class CampaignController;
 class FirebaseService;
 class GameConfig;
 class GameController;
+class GearController;
 class HomeStage;
 class Inventory;
 class MAXAdService;
@@ -36,6 +37,8 @@ public:
     // The current hub's quests and campaign.
     static AllQuestController* Quest();
     static CampaignController* Campaign();
+    // The hub's gear and commander registry, made on first use.
+    static GearController& Gear();
     static AudioService* Audio();
     static TimeManager* Time();
     static UIManager* UI();

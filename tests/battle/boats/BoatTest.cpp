@@ -6,6 +6,7 @@
 
 #include "battle/island/IslandBuilder.h"
 #include "battle/physics/LayerHelper.h"
+#include "engine/core/Object.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -64,7 +65,7 @@ TEST_F(BoatTest, LandingPointsLieOnLandOutsideTheHullNearestFirst) {
 namespace ostrabay {
 namespace {
 
-class RecordingTeam : public RaiderTeamLink {
+class RecordingTeam : public Object, public RaiderTeamLink {
 public:
     std::vector<Vec3> points;
     int dockings = 0;

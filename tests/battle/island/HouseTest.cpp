@@ -2,6 +2,7 @@
 #include "battle/FakeUnit.h"
 #include "battle/island/IslandBuilder.h"
 #include "data/battle/MaterialsConfig.h"
+#include "engine/core/Object.h"
 #include "engine/core/Shared.h"
 #include "engine/render/ModelRenderer.h"
 #include "support/EngineTest.h"
@@ -12,7 +13,7 @@
 namespace ostrabay {
 namespace {
 
-class RecordingDefenseTeam : public DefenseTeamLink {
+class RecordingDefenseTeam : public Object, public DefenseTeamLink {
 public:
     Vec3 centroid{0};
     int troops = 7;

@@ -5,6 +5,7 @@
 #include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "state/wallet/WalletServices.h"
 #include "troops/stats/TeamsStatV2.h"
@@ -27,7 +28,7 @@ public:
 
 class CommanderControllerTest : public CommandersFixture {
 protected:
-    CommanderController& Sword() { return GearController::Current().GetCommander(CommanderID::SwordA); }
+    CommanderController& Sword() { return Shortcut::Gear().GetCommander(CommanderID::SwordA); }
 };
 
 TEST_F(CommanderControllerTest, StarsClimbTheLadderAndStopAboveThirty) {
@@ -95,7 +96,7 @@ TEST_F(CommanderControllerTest, CommanderExpMakesUpForMissingCardsInTheBadge) {
 }
 
 TEST_F(CommanderControllerTest, ACommanderNotOwnedReadsATemporaryLevelOneRecord) {
-    CommanderController& other = GearController::Current().GetCommander(CommanderID::SwordB);
+    CommanderController& other = Shortcut::Gear().GetCommander(CommanderID::SwordB);
     EXPECT_FALSE(other.IsOwned());
     EXPECT_EQ(other.GetLevel(), 1);
     EXPECT_GE(other.UserData().ID(), TeamsStatV2::FirstTemporaryTeamID);
@@ -162,7 +163,7 @@ TEST_F(CommanderControllerTest, CountingASetAfterEquipAddsOnlyANewSlot) {
     sword->EquipGear(worn);
     const auto armor = Bag("a1", RarityEditor::Common_0);
     const auto weapon = Bag("w1", RarityEditor::Rare_0);
-    GearController& gears = GearController::Current();
+    GearController& gears = Shortcut::Gear();
     EXPECT_EQ(Sword().CountGearSetEquiped("wolf"), 1);
     EXPECT_EQ(Sword().CountGearSetEquipedAfterEquip("wolf", *gears.GetGear(armor->IDSave())), 2);
     EXPECT_EQ(Sword().CountGearSetEquipedAfterEquip("wolf", *gears.GetGear(weapon->IDSave())), 1);

@@ -6,6 +6,7 @@
 #include "data/commanders/CommanderConfig.h"
 #include "data/terms/TermHelper.h"
 #include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 
 class CommanderLevelRaiseTest : public CommandersFixture {
 protected:
-    CommanderController& Sword() { return GearController::Current().GetCommander(CommanderID::SwordA); }
+    CommanderController& Sword() { return Shortcut::Gear().GetCommander(CommanderID::SwordA); }
     int Held(RewardID type, int id = 0) { return data->inventory().GetQuantity(type, id); }
     int Cards() { return data->inventory().GetCommanderCard(CommanderID::SwordA); }
     void Hold(RewardID type, int amount, int id = 0) {
@@ -88,7 +89,7 @@ TEST_F(CommanderLevelRaiseTest, EveryItemOfTheRowIsTestedBeforeAnythingIsSpent) 
 TEST_F(CommanderLevelRaiseTest, ACommanderNotOwnedOrAtItsCapIsRefusedWithItsOwnToast) {
     Give(RewardID::CommanderCard, 50, static_cast<int>(CommanderID::SwordB));
     Give(RewardID::Coin, 1000);
-    CommanderController& stranger = GearController::Current().GetCommander(CommanderID::SwordB);
+    CommanderController& stranger = Shortcut::Gear().GetCommander(CommanderID::SwordB);
     EXPECT_EQ(CommanderLevelRaise::Raise(stranger), TermHelper::Translate("noti/unlock_commander_first"));
 
     sword->SetCommanderLevel(Sword().GetLevelMax());

@@ -8,6 +8,7 @@
 #include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "state/wallet/WalletServices.h"
 #include "troops/stats/TeamsStatV2.h"
@@ -46,7 +47,7 @@ protected:
         Shared<WalletServices>().questTrigger = {};
     }
 
-    GearController& gears = GearController::Current();
+    GearController& gears = Shortcut::Gear();
     std::vector<std::string> shown;
     std::vector<std::string> quests;
 };

@@ -42,12 +42,12 @@ protected:
         if (!_isInstalled)
             GearController::Install();
         _isInstalled = true;
-        GearItemController* model = GearController::Current().GetGear(saveId);
+        GearItemController* model = Shortcut::Gear().GetGear(saveId);
         EXPECT_NE(model, nullptr);
         return *model;
     }
     Node& OpenCommander(CommanderID id) {
-        game->UI()->RequestOpenWindow(WindowID::CommanderDetail, &GearController::Current().GetCommander(id));
+        game->UI()->RequestOpenWindow(WindowID::CommanderDetail, &Shortcut::Gear().GetCommander(id));
         Step();
         return game->UI()->GetWindow(WindowID::CommanderDetail)->node();
     }

@@ -14,6 +14,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/manager/UIManager.h"
 
@@ -41,7 +42,7 @@ protected:
     }
     GearItemController& Model(int saveId) {
         Install();
-        return *GearController::Current().GetGear(saveId);
+        return *Shortcut::Gear().GetGear(saveId);
     }
     MergeGearWindow& Open() {
         Install();

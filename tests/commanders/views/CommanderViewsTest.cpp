@@ -16,6 +16,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "state/progress/Formation.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIBaseItem.h"
 
@@ -174,7 +175,7 @@ TEST_F(CommanderViewsTest, AGearCardReadsTheOwnedGearOrElseTheReward) {
     UIBaseItem& slot = BuildSlot();
     const std::shared_ptr<GearProgress> gear = Bag("w1", RarityEditor::Rare_0);
     GearController::Install();
-    GearItemController* model = GearController::Current().GetGear(gear->IDSave());
+    GearItemController* model = Shortcut::Gear().GetGear(gear->IDSave());
     ASSERT_NE(model, nullptr);
     model->CanMerge = true;
 

@@ -52,7 +52,7 @@ protected:
     }
 
     Window& Open(CommanderID id) {
-        game->UI()->RequestOpenWindow(WindowID::CommanderDetail, &GearController::Current().GetCommander(id));
+        game->UI()->RequestOpenWindow(WindowID::CommanderDetail, &Shortcut::Gear().GetCommander(id));
         Step();
         Window* window = game->UI()->GetWindow(WindowID::CommanderDetail);
         EXPECT_TRUE(window && window->IsOpen());
@@ -75,14 +75,14 @@ protected:
         if (const char* folder = std::getenv("OSTRABAY_GALLERY_DIR"))
             OffscreenDisplay::SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
-    CommanderID Selected() { return GearController::Current().TeamSelect->commanderID(); }
+    CommanderID Selected() { return Shortcut::Gear().TeamSelect->commanderID(); }
 };
 
 TEST_F(CommanderDetailWindowTest, ALevelRaiseIsPaidAndShownAtOnce) {
     const std::vector<int>& lineup = Progress::data()->formation().RecentPlayTeams();
     ASSERT_FALSE(lineup.empty());
     const CommanderID first = Progress::data()->formation().GetTeam(lineup.front())->commanderID();
-    CommanderController& commander = GearController::Current().GetCommander(first);
+    CommanderController& commander = Shortcut::Gear().GetCommander(first);
     GameUtils::EarnData(BaseItem(RewardID::CommanderCard, 500, static_cast<int>(first)), "test", false);
     GameUtils::EarnData(BaseItem(RewardID::Coin, 100000), "test", false);
 

@@ -13,6 +13,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/manager/UIManager.h"
 
@@ -49,7 +50,7 @@ protected:
 };
 
 TEST_F(CommanderPanelsTest, ALockedSkillShowsTheLevelThatOpensItAndItsPopupGreysEveryLockedLevel) {
-    CommanderController& commander = GearController::Current().GetCommander(CommanderID::SwordA);
+    CommanderController& commander = Shortcut::Gear().GetCommander(CommanderID::SwordA);
     commander.UserData().SetCommanderLevel(4);
     Window& window = Open(WindowID::CommanderInfo, &commander);
     const CommanderSkillController& passive = *commander.SkillsConfig().at(1);
@@ -79,7 +80,7 @@ TEST_F(CommanderPanelsTest, ALockedSkillShowsTheLevelThatOpensItAndItsPopupGreys
 }
 
 TEST_F(CommanderPanelsTest, TheExpWindowTurnsTheChosenItemsIntoCardsOneForOne) {
-    CommanderController& commander = GearController::Current().GetCommander(CommanderID::SwordA);
+    CommanderController& commander = Shortcut::Gear().GetCommander(CommanderID::SwordA);
     const int held = Exp();
     if (held > 0)
         GameUtils::SpentData(BaseItem(RewardID::ExpCommander, held), "test");

@@ -82,7 +82,7 @@ void ActiveSkillMageA::DoMiniStorm() {
 }
 
 bool ActiveSkillMageA::MayThisEnemyKilledWithBigStorm(const Troop& troop) const {
-    const auto found = _bigStormLastAttackFrame.find(&troop);
+    const auto found = std::ranges::find(_bigStormLastAttackFrame, troop.SelfKey(), &std::pair<Key, int>::first);
     return found != _bigStormLastAttackFrame.end() && found->second == Time::frameCount();
 }
 
@@ -131,8 +131,14 @@ Routine ActiveSkillMageA::IEStorm(bool bigOrMiniStorm, int numberCell, float att
                 const bool critical = Random::Value() < critRate;
                 _attackedTroops.emplace_back(enemy);
                 // Recorded before the hit, so that the kill it may cause is known to come from the big storm.
-                if (bigOrMiniStorm)
-                    _bigStormLastAttackFrame[enemy] = Time::frameCount();
+                if (bigOrMiniStorm) {
+                    const auto hit =
+                        std::ranges::find(_bigStormLastAttackFrame, enemy->SelfKey(), &std::pair<Key, int>::first);
+                    if (hit != _bigStormLastAttackFrame.end())
+                        hit->second = Time::frameCount();
+                    else
+                        _bigStormLastAttackFrame.emplace_back(enemy->SelfKey(), Time::frameCount());
+                }
                 enemy->TakeDamageFrom(AttackHelper::CreateSkillAttack(
                     self, self.StatV2().Used(StatID::Attack) * attackScale, std::nullopt, critical));
                 PlayVFXAtTroop(SkillVFXs().MageAEnemyHit(), *enemy);

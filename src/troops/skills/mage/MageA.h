@@ -6,9 +6,10 @@
 #include "engine/tween/Tween.h"
 #include "troops/skills/TroopActiveSkill.h"
 #include "troops/skills/TroopPassiveSkill.h"
+#include "troops/troop/Key.h"
 
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ostrabay {
@@ -53,7 +54,8 @@ private:
     StormTravel _bigStorm;
     std::vector<std::shared_ptr<StormTravel>> _miniStorms; // Those under way.
     std::vector<Ref<Troop>> _attackedTroops;
-    std::unordered_map<const Troop*, int> _bigStormLastAttackFrame;
+    // The frame of the big storm's last hit on each life it struck: a pooled troop comes back with a new key.
+    std::vector<std::pair<Key, int>> _bigStormLastAttackFrame;
     std::vector<Ref<Troop>> _buffedHealthTroops;
 };
 

@@ -8,6 +8,7 @@
 #include "battle/physics/LayerHelper.h"
 #include "battle/projectiles/Projectile.h"
 #include "data/troops/TroopStatCSV.h"
+#include "engine/core/Object.h"
 #include "engine/core/Serialize.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -50,7 +51,7 @@ REGISTER_COMPONENT(EnemyRaider);
 
 namespace {
 
-class RecordingTeam : public TestTeam, public DefenderTeamEvents, public DefenseTeamLink {
+class RecordingTeam : public Object, public TestTeam, public DefenderTeamEvents, public DefenseTeamLink {
 public:
     using TestTeam::TestTeam;
     void OnMemberGatherDone(Troop&) override { ++gathered; }
