@@ -142,10 +142,14 @@ TEST_F(BattleSceneTest, ABoatLandsItsCrewAndAHouseBurnsToARuin) {
 TEST_F(BattleSceneTest, TheIslandsFromEveryCameraTurn) {
     for (const char* name : {"1-1", "1-2"}) {
         const BuiltIsland built = Open((std::string("islands/") + name).c_str());
+        Bitmap previous;
         for (float yaw : {280.f, 315.f, 350.f}) {
             cameras->RequestCameraRotateAround(yaw - cameras->HorizontalAlpha());
             Step(2);
-            Shot(std::string("island-") + name + "-" + std::to_string(static_cast<int>(yaw)) + ".png");
+            const Bitmap shot =
+                Shot(std::string("island-") + name + "-" + std::to_string(static_cast<int>(yaw)) + ".png");
+            EXPECT_NE(shot.pixels, previous.pixels) << name << " from " << yaw << " looks as from the turn before";
+            previous = shot;
         }
         built.root->Destroy();
         Step();

@@ -1,8 +1,8 @@
 // bench [--quick] [--realm-server CONNECTION]: measures the real game on this machine and prints one JSON object. It
 // times a step of the game, without drawing, in a melee kept at 200 living troops and again at 400, and beside it the
-// floor of bare crowd agents and capsules on the same island; then it draws a steady frame of that battle offscreen,
-// and reads, changes and writes a board of 100 rankings on a SQLite realm (and on the server named). `--quick` only
-// proves that it runs.
+// floor of bare crowd agents and capsules on the same island and 200 figures' clips alone; then it draws a steady frame
+// of that battle offscreen, and reads, changes and writes a board of 100 rankings on a SQLite realm (and on the server
+// named). `--quick` only proves that it runs.
 #include "app/Game.h"
 #include "battle/effects/UnitsHolder.h"
 #include "battle/field/Battlefield.h"
@@ -14,9 +14,11 @@
 #include "bench/Boards.h"
 #include "bench/Floor.h"
 #include "drive/Driver.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Json.h"
 #include "engine/core/Shared.h"
 #include "engine/core/TemporaryDirectory.h"
+#include "engine/core/Time.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/RenderStats.h"
@@ -30,6 +32,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -203,6 +206,30 @@ Timings FloorTimings(int agents, const Lengths& lengths) {
     return timings;
 }
 
+// A crowd of figures on the shared clips, advanced and read as a renderer reads their hands, apart from any battle:
+// milliseconds a frame.
+double FiguresMilliseconds(int frames) {
+    constexpr std::array Clips = {"Idle", "Run", "Attack_1", "Skill_1", "Walk", "ReadyFight", "Stun", "Throw"};
+    Node& root = Node::Create("BenchFigures");
+    std::vector<Animator*> crowd;
+    for (int i = 0; i < SmallMelee; ++i) {
+        Animator& animator = Node::Create("Figure", &root).AddComponent<Animator>();
+        animator.Play(Clips[static_cast<size_t>(i) % Clips.size()]);
+        animator.Advance(0.01f * static_cast<float>(i));
+        crowd.push_back(&animator);
+    }
+    const Clock::time_point start = Clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        for (Animator* animator : crowd)
+            animator->Advance(Time::Step);
+        for (Animator* animator : crowd)
+            (void)animator->bone("RightHand")->worldMatrix();
+    }
+    const double milliseconds = MillisecondsSince(start) / frames;
+    root.Destroy();
+    return milliseconds;
+}
+
 // What drawing the battle costs once it is under way. The first frame that is drawn also draws what is kept from frame
 // to frame (the ground under the sea), so the figures are of the frame after it, one step later.
 RenderStats SteadyFrame(Driver& driver) {
@@ -234,6 +261,7 @@ Json Measure(const Lengths& lengths, const std::string& server) {
         }))
         throw std::runtime_error("the game did not reach its home");
     const double startup = MillisecondsSince(start);
+    const double crowdClips = FiguresMilliseconds(lengths.measureFrames);
 
     const double battleLoad = BeginBattle(driver);
     int restarts = 0;
@@ -250,6 +278,7 @@ Json Measure(const Lengths& lengths, const std::string& server) {
         {"step_p99_ms", Rounded(small.Percentile99())},
         {"step_400_ms", Rounded(large.Mean())},
         {"floor_ms", Rounded(floor.Mean())},
+        {"figures_200_ms", Rounded(crowdClips)},
         {"draw_calls", drawn.drawCalls},
         {"triangles", drawn.triangles},
         {"startup_ms", Rounded(startup)},

@@ -1,6 +1,7 @@
 #include "data/audio/AudioConfig.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "engine/core/Content.h"
 #include "support/EngineTest.h"
 
@@ -37,6 +38,10 @@ TEST_F(ShippedConfigTest, EveryKindInPlayHasItsSounds) {
 TEST_F(ShippedConfigTest, TheStartUpStepsRunOnTheShippedConfigs) {
     GameConfig config;
     config.RuntimeInit();
+    // Every chapter's level table is read; an error logged on the way fails the test as well.
+    ASSERT_GT(config.Levels().ChapterCount(), 0);
+    for (int chapter = 1; chapter <= config.Levels().ChapterCount(); ++chapter)
+        EXPECT_GT(config.Levels().GetLevelsCount(chapter), 0) << chapter;
 }
 
 TEST_F(ShippedConfigTest, NewPlayersHaveCommandersAndEveryClassATeamSize) {

@@ -5,8 +5,6 @@
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
-#include <chrono>
-
 namespace ostrabay {
 namespace {
 
@@ -148,27 +146,26 @@ TEST_F(BaseClipsTest, EverySwingWindsUpAndLandsOnItsEvent) {
     }
 }
 
-TEST_F(BaseClipsTest, TwoHundredFiguresStepWellWithinAFrame) {
+TEST_F(BaseClipsTest, ACrowdOnEveryClipMovesItsHandsFromFrameToFrame) {
+    // What a crowd costs a frame is the benchmark's figure; here each figure's hand must follow its clip.
     std::vector<Animator*> crowd;
-    for (int i = 0; i < 200; ++i) {
+    for (const ClipSpec& clip : BaseClips) {
         Animator& animator = Node::Create("troop").AddComponent<Animator>();
-        animator.Play(BaseClips[static_cast<size_t>(i) % BaseClips.size()].name);
-        animator.Advance(0.01f * static_cast<float>(i));
+        animator.Play(clip.name);
         crowd.push_back(&animator);
     }
-    constexpr int Frames = 240;
-    const auto begin = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < Frames; ++frame) {
-        for (Animator* animator : crowd)
-            animator->Advance(Time::Step);
-        // What a renderer would read of each bone.
-        for (Animator* animator : crowd)
-            (void)animator->bone("RightHand")->worldMatrix();
+    std::vector<int> moved(crowd.size());
+    std::vector<Mat4> before(crowd.size());
+    for (int frame = 0; frame < 30; ++frame) {
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            const Mat4 hand = crowd[i]->bone("RightHand")->worldMatrix();
+            moved[i] += frame > 0 && hand != before[i];
+            before[i] = hand;
+            crowd[i]->Advance(Time::Step);
+        }
     }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-    const double perFrame = spent.count() / Frames;
-    RecordProperty("milliseconds_per_frame", std::to_string(perFrame));
-    std::printf("200 animated figures: %.3f ms a frame\n", perFrame);
+    for (size_t i = 0; i < crowd.size(); ++i)
+        EXPECT_GT(moved[i], 0) << BaseClips[i].name;
 }
 
 } // namespace
