@@ -200,7 +200,7 @@ bool AttackerBrain::FindAnotherWayToAHouse() {
         return Math::SqrLength(a->center() - position) < Math::SqrLength(b->center() - position);
     });
     for (House* house : houses) {
-        std::vector<GatherArea*> areas = house->neighborAreas();
+        std::vector<GatherArea*> areas = LiveOnly(house->neighborAreas());
         std::ranges::sort(areas, [&](const GatherArea* a, const GatherArea* b) {
             return Math::SqrLength(a->center() - position) < Math::SqrLength(b->center() - position);
         });
