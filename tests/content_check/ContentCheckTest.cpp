@@ -69,10 +69,11 @@ TEST_F(ContentCheckTest, AnItemWhoseTooltipWouldShowItsKeyIsReported) {
     ASSERT_NE(items.find(unwritten), std::string::npos);
     items.replace(items.find(unwritten), unwritten.size(), "# ");
     Content::Put("terms/en/items.txt", items);
-    EXPECT_THAT(Problems({"terms"}), testing::ElementsAre("terms/en: no term item/gearmaterial_desc"));
+    EXPECT_THAT(Problems({"terms"}), testing::Contains("terms/en: no term item/gearmaterial_desc"));
 }
 
-TEST_F(ContentCheckTest, ATranslationThatDropsOrAddsAPlaceIsReported) {
+// Each language holds to its English text; a term that it has yet to translate is noted, and fails nothing.
+TEST_F(ContentCheckTest, ATranslationThatStraysFromItsEnglishTextIsReportedAtItsLine) {
     const auto edit = [](const std::string& path, const std::string& from, const std::string& to) {
         std::string text = Content::Read(path);
         ASSERT_NE(text.find(from), std::string::npos) << path << ": " << from;
@@ -81,9 +82,30 @@ TEST_F(ContentCheckTest, ATranslationThatDropsOrAddsAPlaceIsReported) {
     };
     edit("terms/de/keys.txt", "noti/not_enough = Nicht genug {0}", "noti/not_enough = Nicht genug");
     edit("terms/fr/keys.txt", "noti/not_enough = Pas assez : {0}", "noti/not_enough = Pas assez : {0} {1}");
-    EXPECT_THAT(Problems({"terms"}), testing::UnorderedElementsAre(
-                                         "terms/de: noti/not_enough fills none, where its English text fills {0}",
-                                         "terms/fr: noti/not_enough fills {0} {1}, where its English text fills {0}"));
+    edit("terms/es/keys.txt", "ui/free = Gratis", "ui/free = <b>Gratis</b>");
+    edit("terms/it/keys.txt", "ui/free = Gratis", "ui/free =");
+    edit("terms/pt/keys.txt", "ui/free = Grátis", "ui/free = Free");
+    edit("terms/zh-Hans/keys.txt", "ui/free = 免费", "ui/free = 免费\U0010FFFD");
+    edit("terms/ms/keys.txt", "ui/free = Percuma\n", "");
+    Content::Put("terms/nl/planted.txt", "ui/no_such_term = Geen\n");
+
+    EXPECT_THAT(Problems({"terms"}),
+                testing::UnorderedElementsAre(
+                    "terms/de/keys.txt:104: noti/not_enough fills none, where its English text fills {0}",
+                    "terms/fr/keys.txt:104: noti/not_enough fills {0} {1}, where its English text fills {0}",
+                    "terms/es/keys.txt:31: ui/free has the tags <b> </b>, where its English text has none",
+                    "terms/it/keys.txt:31: ui/free has no text",
+                    "terms/pt/keys.txt:31: ui/free is still in English (or list it under \"Kept as in English\" in "
+                    "the glossary)",
+                    "terms/zh-Hans/keys.txt:31: ui/free has a character that no font shows, U+10FFFD",
+                    "terms/nl/planted.txt:1: ui/no_such_term has no English text"));
+    std::vector<std::string> notes;
+    const std::string_view terms[] = {"terms"};
+    const ContentReport report = CheckContent(terms);
+    for (const ContentProblem& note : report.notes()) {
+        notes.push_back(note.ToString());
+    }
+    EXPECT_THAT(notes, testing::Contains("terms/ms: 1 terms wait for their translation into Malay: ui/free"));
 }
 
 TEST_F(ContentCheckTest, ABlankEffectOrThrownObjectATemplateThatDoesNotBuildAndShortAssetListsAreReported) {

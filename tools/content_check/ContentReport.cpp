@@ -16,6 +16,10 @@ void ContentReport::Add(std::string file, int line, std::string problem) {
         _problems.push_back(std::move(added));
 }
 
+void ContentReport::Note(std::string file, int line, std::string note) {
+    _notes.push_back({std::move(file), line, std::move(note)});
+}
+
 void ContentReport::AddAt(const std::string& file, std::string_view needle, std::string problem) {
     int line = 0;
     if (Content::Exists(file)) {

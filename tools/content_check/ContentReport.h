@@ -23,10 +23,16 @@ public:
     // Where the text `needle` first stands in the file, else 0.
     void AddAt(const std::string& file, std::string_view needle, std::string problem);
 
+    // Something to be done that is no fault of the content as it stands, such as a term that waits for its
+    // translation; it is printed but does not fail the check.
+    void Note(std::string file, int line, std::string note);
+
     const std::vector<ContentProblem>& problems() const { return _problems; }
+    const std::vector<ContentProblem>& notes() const { return _notes; }
 
 private:
     std::vector<ContentProblem> _problems;
+    std::vector<ContentProblem> _notes;
 };
 
 } // namespace ostrabay

@@ -1,5 +1,6 @@
 // content_check [--content DIR]... [--rule NAME]... [--timings]: checks everything under content/, with each DIR laid
-// over it, and prints every problem as "file:line: problem". Exits with 1 when there is any.
+// over it, and prints every problem as "file:line: problem". Exits with 1 when there is any. Notes (terms that wait
+// for their translation) go to the standard output and do not fail it.
 
 #include "content_check/ContentRule.h"
 #include "engine/Engine.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     if (showTimings)
         for (const RuleTiming& timing : timings)
             std::cerr << timing.rule << ": " << timing.seconds << " s\n";
+    for (const ContentProblem& note : report.notes())
+        std::cout << note.ToString() << '\n';
     for (const ContentProblem& problem : report.problems()) {
         std::cerr << problem.ToString() << '\n';
     }

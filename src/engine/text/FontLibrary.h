@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace ostrabay {
@@ -15,18 +16,33 @@ public:
     static FontLibrary& Instance();
     ~FontLibrary();
 
-    // The first font that has a character. `language`, a BCP 47 code, picks among the forms of Chinese characters.
+    // The family that a language's text takes for what the game's own face lacks (the form of Chinese characters,
+    // Thai, Devanagari...), before the fallbacks. `language` is a BCP 47 code; an empty family forgets the language's.
+    void SetLanguageFamily(std::string_view language, std::string_view family);
+    // Whether a family of that name is installed.
+    static bool IsInstalled(std::string_view family);
+
+    // The first font that has a character; the game's own face when none has it.
     const FontFace& FaceFor(char32_t codePoint, bool bold, std::string_view language);
+    // Whether some font has it, so that it never shows as a box.
+    bool Covers(char32_t codePoint, bool bold, std::string_view language);
 
 private:
-    struct Choice;
+    struct Choice {
+        std::string family;
+        int weight = 0;
+        FontFit fit;
+    };
 
     FontLibrary();
+    // The language's own family first, then the fallbacks; null when none has it.
+    const FontFace* FindFor(char32_t codePoint, std::string_view language);
     // Null when the family is not installed, unless any other will do.
     const FontFace* Open(const Choice& choice, bool anyWillDo);
 
     FT_LibraryRec_* _freeType = nullptr;
-    std::map<const Choice*, std::unique_ptr<FontFace>> _faces;
+    std::map<std::string, Choice, std::less<>> _languageChoices;
+    std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> _faces;
 };
 
 } // namespace ostrabay

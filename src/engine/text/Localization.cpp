@@ -15,17 +15,13 @@ struct Language {
 };
 
 constexpr std::string_view English = "English";
+constexpr std::string_view LanguageNameKey = "language-name";
 constexpr Language Languages[] = {
     {English, "en"},   {"Vietnamese", "vi"}, {"French", "fr"},      {"Chinese", "zh-Hans"},
     {"German", "de"},  {"Spanish", "es"},    {"Russian", "ru"},     {"Portuguese", "pt"},
     {"Italian", "it"}, {"Malay", "ms"},      {"Thai", "th"},        {"Japanese", "ja"},
     {"Korean", "ko"},  {"Hindi", "hi"},      {"Taiwan", "zh-Hant"}, {"Dutch", "nl"},
 };
-
-std::string_view CodeOf(std::string_view name) {
-    const auto found = std::ranges::find(Languages, name, &Language::name);
-    return found == std::end(Languages) ? "" : found->code;
-}
 
 void ReadTerms(const std::string& file, Localization::Terms& terms) {
     const std::string text = Content::Read(file);
@@ -73,6 +69,11 @@ const Localization::Terms& Localization::TermsOf(std::string_view language) {
     return _terms.emplace(language, std::move(terms)).first->second;
 }
 
+std::string_view Localization::CodeOf(std::string_view language) {
+    const auto found = std::ranges::find(Languages, language, &Language::name);
+    return found == std::end(Languages) ? "" : found->code;
+}
+
 std::string_view Localization::currentCode() const {
     return CodeOf(_current);
 }
@@ -85,12 +86,10 @@ void Localization::SetLanguage(std::string_view language) {
 }
 
 bool Localization::HasLanguage(std::string_view language) {
-    const auto byKey = &Terms::value_type::first;
-    const Terms& terms = TermsOf(language);
-    return language == English || (!terms.empty() && std::ranges::includes(terms, TermsOf(English), {}, byKey, byKey));
+    return language == English || TermsOf(language).contains(LanguageNameKey);
 }
 
-std::vector<std::string> Localization::CompleteLanguages() {
+std::vector<std::string> Localization::WrittenLanguages() {
     std::vector<std::string> names;
     for (const Language& language : Languages) {
         if (HasLanguage(language.name))

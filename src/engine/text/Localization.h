@@ -31,13 +31,16 @@ public:
     const std::string& currentLanguage() const { return _current; }
     // The current language's BCP 47 code.
     std::string_view currentCode() const;
+    // A language's BCP 47 code, the name of its folder of terms; empty for a name the setting does not have.
+    static std::string_view CodeOf(std::string_view language);
     // Does nothing for a language that has no terms at all.
     void SetLanguage(std::string_view language);
 
-    // Whether the language has every English term, and so may be offered to players.
+    // Whether the language is written, and so may be offered to players: it has terms and its own name for itself. A
+    // term that it still lacks shows in English.
     bool HasLanguage(std::string_view language);
     // Those languages, in the order of the language setting.
-    std::vector<std::string> CompleteLanguages();
+    std::vector<std::string> WrittenLanguages();
 
     // A term that something was to show and that has no text: kept for the run, in the order noted, each place once,
     // so that a look at the screen finds it after code has put other text in its place.

@@ -127,7 +127,7 @@ void LanguageWindow::OnCreate() {
 
 void LanguageWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    _languagesName = Shared<Localization>().CompleteLanguages();
+    _languagesName = Shared<Localization>().WrittenLanguages();
     for (size_t index = 0; index < buttonLanguages.size(); ++index) {
         UIBaseButton& button = *buttonLanguages[index];
         button.node().SetActive(index < _languagesName.size());

@@ -2,9 +2,11 @@
 
 #include "data/audio/AudioConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/terms/FontConfigAsset.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Shared.h"
 #include "engine/render/Quality.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Localization.h"
 #include "foundation/audio/AudioService.h"
 #include "state/progress/Inventory.h"
@@ -28,6 +30,8 @@ void Register(GameConfig& config, AudioService* audio) {
     };
     services.statName = [](StatID stat) { return StatIdExt::GetLocalizeStat(stat); };
     services.fonts = &config.Font();
+    for (const auto& [language, font] : config.Font().fonts)
+        FontLibrary::Instance().SetLanguageFamily(Localization::CodeOf(EnumName(language)), font.fontAsset);
     services.rewardFrames = &config.UIReward();
 
     SettingProgress::Appliers& settings = Shared<SettingProgress::Appliers>();

@@ -28,19 +28,21 @@ TEST_F(LocalizationTest, FollowsTheLanguageAndFallsBackToEnglish) {
     EXPECT_FALSE(localization.HasTerm("test/missing"));
 }
 
-TEST_F(LocalizationTest, OffersOnlyCompleteLanguages) {
-    Content::Put("terms/en/test.txt", "test/a = A\ntest/b = B\n");
-    Content::Put("terms/nl/test.txt", "test/a = A\n");
-    Localization other;
-    std::string missingInMalay;
-    for (const auto& [key, text] : other.TermsOf("English")) {
-        if (other.Translate(key, "Malay").empty())
-            missingInMalay += key + " = x\n";
-    }
-    Content::Put("terms/ms/test.txt", missingInMalay);
+// A language that lacks a term newer than its translation is still offered, with that term in English; one that has
+// no name for itself is not written yet.
+TEST_F(LocalizationTest, OffersTheWrittenLanguagesAndShowsWhatOneLacksInEnglish) {
+    Content::Put("terms/en/test.txt", "test/a = A\ntest/new = New\n");
+    Content::Put("terms/nl/test.txt", "test/a = Een\n");
+    Content::Put("terms/ms/keys.txt", "test/a = Satu\n"); // where its name for itself stood
 
-    EXPECT_THAT(localization.CompleteLanguages(), testing::IsSupersetOf({"English", "Malay"}));
-    EXPECT_FALSE(localization.HasLanguage("Dutch"));
+    EXPECT_TRUE(localization.HasLanguage("Dutch"));
+    EXPECT_FALSE(localization.HasLanguage("Malay"));
+    EXPECT_FALSE(localization.HasLanguage("Klingon"));
+    EXPECT_THAT(localization.WrittenLanguages(),
+                testing::AllOf(testing::Contains("Dutch"), testing::Not(testing::Contains("Malay"))));
+    EXPECT_EQ(localization.WrittenLanguages().front(), "English");
+    localization.SetLanguage("Dutch");
+    EXPECT_EQ(localization.Translate("test/new"), "New");
 }
 
 TEST_F(LocalizationTest, ABadLineIsAnErrorWithItsPlace) {

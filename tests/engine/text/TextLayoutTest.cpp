@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/core/Content.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
 #include "support/EngineTest.h"
 
@@ -27,6 +28,21 @@ TEST_F(TextLayoutTest, EveryLanguageHasGlyphsAndWrapsBetweenWords) {
     // Thai has no spaces, so only a dictionary finds the end of "protect".
     const float width = TextLayout::Of("ปกป้องห", {})->size.x;
     EXPECT_THAT(TextLayout::Of("ปกป้องหมู่บ้าน", {}, {width + 10, 999})->lines.front(), testing::AnyOf("ปกป้อง", "ปกป้องหมู่"));
+}
+
+// A Han character takes the form of the language that shows it, from the family set for that language.
+TEST_F(TextLayoutTest, ALanguageTakesItsOwnFamilyForWhatTheGamesFaceLacks) {
+    FontLibrary& fonts = FontLibrary::Instance();
+    fonts.SetLanguageFamily("ja", "Noto Sans CJK JP");
+    fonts.SetLanguageFamily("zh-Hans", "Noto Sans CJK SC");
+    EXPECT_NE(&fonts.FaceFor(U'直', false, "ja"), &fonts.FaceFor(U'直', false, "zh-Hans"));
+    EXPECT_EQ(&fonts.FaceFor(U'A', false, "ja"), &fonts.FaceFor(U'A', false, "zh-Hans"));
+    EXPECT_TRUE(fonts.Covers(U'直', false, "ko"));
+    EXPECT_FALSE(fonts.Covers(U'\U0010FFFD', false, "ja"));
+    fonts.SetLanguageFamily("ja", "");
+    EXPECT_EQ(&fonts.FaceFor(U'直', false, "ja"), &fonts.FaceFor(U'直', false, "zh-Hans"));
+    EXPECT_TRUE(FontLibrary::IsInstalled("Noto Sans Thai"));
+    EXPECT_FALSE(FontLibrary::IsInstalled("No Such Family"));
 }
 
 TEST_F(TextLayoutTest, LinesBreakAtNewlinesAtSpacesAndOnlyThenInsideWords) {

@@ -1,6 +1,6 @@
 // The terms: every file reads, every language folder is one the game knows, every key that code names has its
-// English text, and so has every kind of item, which its tooltip names and explains. A translation fills the same
-// places {0}, {1}... as its English text, so that no value drops out of a message in one language.
+// English text, and so has every kind of item, which its tooltip names and explains. Every language holds to its
+// English text (CheckTranslations).
 
 #include "content_check/ContentRule.h"
 #include "data/ids/BattlePassType.h"
@@ -15,8 +15,16 @@
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Unicode.h"
+#include "engine/core/Serialize.h"
+#include "engine/core/Strings.h"
+#include "data/terms/FontConfigAsset.h"
 
+#include <fmt/format.h>
+
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -63,48 +71,184 @@ void CheckItemTerms(Localization& localization, ContentReport& report) {
     }
 }
 
-std::set<std::string> Places(const std::string& text) {
-    static const std::regex place(R"(\{\d+\})");
-    std::set<std::string> places;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it) {
-        places.insert(it->str());
+// What a translation must carry over from its English text as it stands: its places {0}, {1}... and its rich-text
+// tags, each tag as many times.
+std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+        found.push_back(it->str());
     }
+    return found;
+}
+
+// Whether two texts carry the same, in any order: a translation may move a place or a tag.
+bool SameItems(std::vector<std::string> some, std::vector<std::string> others) {
+    std::ranges::sort(some);
+    std::ranges::sort(others);
+    return some == others;
+}
+
+// Each place once, in order: a language may need a value twice where English names it once.
+std::vector<std::string> Places(const std::string& text) {
+    static const std::regex place(R"(\{\d+\})");
+    std::vector<std::string> places = Matches(text, place);
+    std::ranges::sort(places);
+    places.erase(std::unique(places.begin(), places.end()), places.end());
     return places;
 }
 
-std::string Joined(const std::set<std::string>& places) {
+std::vector<std::string> Tags(const std::string& text) {
+    static const std::regex tag(R"(</?(color|size|b|sprite)(=[^<>]*)?>)");
+    return Matches(text, tag);
+}
+
+std::string Joined(const std::vector<std::string>& items) {
     std::string joined;
-    for (const std::string& place : places) {
-        joined += (joined.empty() ? "" : " ") + place;
+    for (const std::string& item : items) {
+        joined += (joined.empty() ? "" : " ") + item;
     }
     return joined.empty() ? "none" : joined;
 }
 
-void CheckPlaces(Localization& localization, ContentReport& report) {
+// Whether a text says something in words: two letters in a row outside its places and tags.
+bool HasWords(const std::string& text) {
+    static const std::regex markup(R"(\{\d+\}|<[^<>]*>)");
+    static const std::regex word("[A-Za-z][A-Za-z]");
+    return std::regex_search(std::regex_replace(text, markup, ""), word);
+}
+
+// The keys that a language's glossary lists under "Kept as in English", each in backquotes: the words that the
+// language takes as they are (a commander's name, "VIP", "OK"...).
+std::set<std::string> KeptAsInEnglish(const std::string& folder) {
+    std::set<std::string> kept;
+    const std::string glossary = folder + "/glossary.md";
+    if (!Content::Exists(glossary)) {
+        return kept;
+    }
+    static const std::regex key("`([^`]+)`");
+    bool isInList = false;
+    const std::string text = Content::Read(glossary);
+    for (const std::string_view line : Strings::Split(text, '\n')) {
+        if (line.starts_with("#")) {
+            isInList = line.find("Kept as in English") != std::string_view::npos;
+        } else if (isInList) {
+            const std::string written(line);
+            for (auto it = std::sregex_iterator(written.begin(), written.end(), key); it != std::sregex_iterator();
+                 ++it) {
+                kept.insert((*it)[1]);
+            }
+        }
+    }
+    return kept;
+}
+
+// The file and line of a key in a language's folder.
+std::pair<std::string, int> PlaceOf(const std::string& folder, const std::string& key) {
+    for (const std::string& file : Content::List(folder, ".txt")) {
+        const std::string text = Content::Read(file);
+        int number = 0;
+        for (const std::string_view line : Strings::Split(text, '\n')) {
+            ++number;
+            if (line.starts_with(key) && Strings::Trim(line.substr(key.size())).starts_with('=')) {
+                return {file, number};
+            }
+        }
+    }
+    return {folder, 0};
+}
+
+std::optional<char32_t> FirstUnshown(const std::string& text, std::string_view code) {
+    for (const size_t start : Unicode::CharacterBoundaries(text)) {
+        if (start < text.size()) {
+            const char32_t codePoint = Unicode::CodePointAt(text, start);
+            if (codePoint >= U' ' && codePoint != U'\uFFFC' && !FontLibrary::Instance().Covers(codePoint, false, code)) {
+                return codePoint;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void UseLanguageFonts(ContentReport& report) {
+    const std::string file = "config/FontConfigAsset.json";
+    try {
+        for (const auto& [language, font] : LoadJson<FontConfigAsset>(file).fonts) {
+            if (!FontLibrary::IsInstalled(font.fontAsset)) {
+                report.AddAt(file, font.fontAsset, "the font " + font.fontAsset + " is not installed");
+            }
+            FontLibrary::Instance().SetLanguageFamily(Localization::CodeOf(EnumName(language)), font.fontAsset);
+        }
+    } catch (const ContentError& error) {
+        report.Add(error.file, error.line, error.problem);
+    }
+}
+
+// Every language says what English says: each key and no other, never empty, with the same places and tags, in
+// characters that a font of its own shows, and in its own words unless its glossary keeps the English ones. A key
+// that English has and a language lacks waits for its translation: the game shows the English text meanwhile.
+void CheckTranslations(Localization& localization, ContentReport& report) {
+    UseLanguageFonts(report);
     const Localization::Terms& english = localization.TermsOf(EnumName(LanguageID::English));
     for (const LanguageID language : EnumValues<LanguageID>()) {
-        if (language == LanguageID::English) {
-            continue;
-        }
+        const std::string name(EnumName(language));
+        const std::string code(Localization::CodeOf(name));
+        const std::string folder = "terms/" + code;
         const Localization::Terms* terms = nullptr;
         try {
-            terms = &localization.TermsOf(EnumName(language));
+            terms = &localization.TermsOf(name);
         } catch (const ContentError&) {
             continue; // reported with its line above
         }
-        localization.SetLanguage(EnumName(language));
-        const std::string folder = "terms/" + std::string(localization.currentCode());
+        const std::set<std::string> kept = KeptAsInEnglish(folder);
+        const auto add = [&](const std::string& key, const std::string& problem) {
+            const auto [file, line] = PlaceOf(folder, key);
+            report.Add(file, line, key + " " + problem);
+        };
         for (const auto& [key, text] : *terms) {
             const auto source = english.find(key);
-            if (source == english.end() || Places(source->second) == Places(text)) {
+            if (text.empty()) {
+                add(key, "has no text");
+            } else if (const std::optional<char32_t> unshown = FirstUnshown(text, code)) {
+                add(key, fmt::format("has a character that no font shows, U+{:04X}", static_cast<uint32_t>(*unshown)));
+            }
+            if (language == LanguageID::English) {
                 continue;
             }
-            report.Add(folder, 0,
-                       Format("{0} fills {1}, where its English text fills {2}", key, Joined(Places(text)),
-                              Joined(Places(source->second))));
+            if (source == english.end()) {
+                add(key, "has no English text");
+                continue;
+            }
+            if (!SameItems(Places(source->second), Places(text))) {
+                add(key, Format("fills {0}, where its English text fills {1}", Joined(Places(text)),
+                                Joined(Places(source->second))));
+            }
+            if (!SameItems(Tags(source->second), Tags(text))) {
+                add(key, Format("has the tags {0}, where its English text has {1}", Joined(Tags(text)),
+                                Joined(Tags(source->second))));
+            }
+            if (text == source->second && HasWords(text) && !key.starts_with("commander/commander_") &&
+                !kept.contains(key)) {
+                add(key, "is still in English (or list it under \"Kept as in English\" in the glossary)");
+            }
+        }
+        if (language == LanguageID::English) {
+            continue;
+        }
+        constexpr int MostNamed = 12;
+        std::string waiting;
+        int count = 0;
+        for (const auto& [key, text] : english) {
+            if (!terms->contains(key) && ++count <= MostNamed) {
+                waiting += (count == 1 ? "" : ", ") + key;
+            }
+        }
+        if (count > MostNamed) {
+            waiting += Format(" and {0} more", count - MostNamed);
+        }
+        if (count > 0) {
+            report.Note(folder, 0, Format("{0} terms wait for their translation into {1}: {2}", count, name, waiting));
         }
     }
-    localization.SetLanguage("English");
 }
 
 void CheckTermFiles(ContentReport& report) {
@@ -137,7 +281,7 @@ void CheckTermFiles(ContentReport& report) {
     }
     if (isEnglishRead) {
         CheckItemTerms(localization, report);
-        CheckPlaces(localization, report);
+        CheckTranslations(localization, report);
     }
 }
 
