@@ -9,18 +9,18 @@
 #include "data/ids/LanguageID.h"
 #include "data/ids/ProcessType.h"
 #include "data/items/BaseItem.h"
+#include "data/terms/FontConfigAsset.h"
 #include "data/terms/TermHelper.h"
 #include "data/terms/TermKey.h"
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/Serialize.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Strings.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
-#include "engine/core/Serialize.h"
-#include "engine/core/Strings.h"
-#include "data/terms/FontConfigAsset.h"
 
 #include <fmt/format.h>
 
@@ -161,7 +161,8 @@ std::optional<char32_t> FirstUnshown(const std::string& text, std::string_view c
     for (const size_t start : Unicode::CharacterBoundaries(text)) {
         if (start < text.size()) {
             const char32_t codePoint = Unicode::CodePointAt(text, start);
-            if (codePoint >= U' ' && codePoint != U'\uFFFC' && !FontLibrary::Instance().Covers(codePoint, false, code)) {
+            if (codePoint >= U' ' && codePoint != U'\uFFFC' &&
+                !FontLibrary::Instance().Covers(codePoint, false, code)) {
                 return codePoint;
             }
         }
