@@ -3,8 +3,10 @@
 #pragma once
 
 #include "data/ids/SideID.h"
+#include "engine/core/Math.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,19 +31,19 @@ struct BattleWorldHooks {
     const MaterialsConfig* materials = nullptr;
     const EffectsConfig* effects = nullptr;
     const BattleSoundConfig* sounds = nullptr;
-    // Plays a clip of the battle's sounds; the audio service fills it.
-    std::function<void(const std::string& clip)> playSound;
+    // Plays a clip of the battle's sounds, heard from the camera when it has a place; the audio service fills it.
+    std::function<void(const std::string& clip, std::optional<Vec3> where)> playSound;
 
     // Where projectiles splash: the island's sea level.
     float seaLevel = -0.5f;
     std::vector<BattleUnit*> Troops(SideID side) const;
-    // One of the battle's sounds, picked from `sounds` (`PlaySound(&BattleSoundConfig::RecoverDone)`); silent until
-    // both are set.
+    // One of the battle's sounds, picked from `sounds` (`PlaySound(&BattleSoundConfig::RecoverDone, house.center())`);
+    // silent until both are set.
     template <class Pick>
-    void PlaySound(Pick pick) const {
+    void PlaySound(Pick pick, std::optional<Vec3> where = std::nullopt) const {
         if (sounds && playSound)
             if (const std::string clip = std::invoke(pick, *sounds); !clip.empty())
-                playSound(clip);
+                playSound(clip, where);
     }
 };
 

@@ -75,7 +75,7 @@ struct HeardSounds {
         config._endGameHouseCoinShow = {"coin"};
         BattleWorldHooks& hooks = Shared<BattleWorldHooks>();
         hooks.sounds = &config;
-        hooks.playSound = [this](const std::string& clip) { played.push_back(clip); };
+        hooks.playSound = [this](const std::string& clip, std::optional<Vec3>) { played.push_back(clip); };
     }
     ~HeardSounds() {
         Shared<BattleWorldHooks>().sounds = nullptr;

@@ -57,7 +57,7 @@ public:
     TroopSide* Opponent() const override { return opponent; }
     const GameConfig& Config() const override { return _config; }
     float SeaLevel() const override { return seaLevel; }
-    void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
+    void PlaySound(const std::string& clip, Vec3) override { sounds.push_back(clip); }
     const ClassPassiveBonuses* SkillTree() const override { return skillTree; }
     Signal<>* CurrentWaveEndNotice() override { return &waveEnd; }
 

@@ -120,7 +120,7 @@ void Boat::StartDepart() {
 void Boat::OnReachSpeedUpPoint() {
     const Vec3 a = _waveBoat->DepartureLocation(), c = _waveBoat->DockingLocation();
     const Vec3 d = c + Math::Normalized(c - a) * _config.exceedDistance();
-    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::BoatGore);
+    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::BoatGore, node().position());
     _nextTimeScan = Time::time();
     _hittedDefenders.clear();
     MoveTo(d, _config.goreSpeed(), {this, &Boat::OnReachExceedPoint});

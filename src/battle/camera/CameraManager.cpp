@@ -3,6 +3,7 @@
 #include "battle/BattleWorldHooks.h"
 #include "battle/island/Island.h"
 #include "data/audio/BattleSoundConfig.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Shared.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
@@ -49,6 +50,7 @@ void CameraManager::PrepareBattle(const CameraAdjust& adjust) {
 }
 
 void CameraManager::OnEnable() {
+    SetAudioListener(true);
     Shared<Screen>().onResized.Add(this, [this] {
         if (_islandSize > 0) {
             FitScreen();
@@ -58,7 +60,25 @@ void CameraManager::OnEnable() {
 }
 
 void CameraManager::OnDisable() {
+    SetAudioListener(false);
     Shared<Screen>().onResized.RemoveAll(this);
+}
+
+void CameraManager::SetAudioListener(bool isOn) {
+    _audioListenerOn = isOn;
+    if (isOn)
+        CarryAudioListener();
+    else
+        Shared<AudioMixer>().SetListener(std::nullopt);
+}
+
+void CameraManager::CarryAudioListener() const {
+    if (!_audioListenerOn || !_mainCamera)
+        return;
+    const Node& camera = _mainCamera->node();
+    const float size = _mainCamera->orthographicSize();
+    Shared<AudioMixer>().SetListener(
+        AudioListener{camera.position(), camera.right(), camera.up(), size * _mainCamera->aspect(), size});
 }
 
 // The start size frames the island by its radius, or, on a screen too narrow for that, by the width that its land
@@ -143,7 +163,12 @@ void CameraManager::UpdateCamera() {
     camera.SetPosition(position);
     camera.SetForward(LookAtPoint(_radius) - position);
     _mainCamera->SetOrthographicSize(_orthoSize);
+    FollowMainCam();
+}
+
+void CameraManager::FollowMainCam() {
     FogCamFollowMainCam();
+    CarryAudioListener();
 }
 
 void CameraManager::FogCamFollowMainCam() {
@@ -194,7 +219,7 @@ void CameraManager::TutorialSetFocusTo(Vec3 focusPoint, float orthoSize, float d
     if (duration == 0) {
         camera.SetPosition(focusPoint + _onboardOffset);
         _mainCamera->SetOrthographicSize(orthoSize);
-        FogCamFollowMainCam();
+        FollowMainCam();
         return;
     }
     _focusMove.Kill();
@@ -205,7 +230,7 @@ void CameraManager::TutorialSetFocusTo(Vec3 focusPoint, float orthoSize, float d
                      this, [main] { return main->orthographicSize(); },
                      [this, main](float size) {
                          main->SetOrthographicSize(size);
-                         FogCamFollowMainCam();
+                         FollowMainCam();
                      },
                      orthoSize, duration)
                      .SetUnscaled();

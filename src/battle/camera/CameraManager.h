@@ -38,6 +38,9 @@ public:
     void TutorialSetFocusTo(Vec3 focusPoint, float orthoSize, float duration);
     void TutorialSetCameraRotateTo(float horizontalAlpha);
     void FogCamFollowMainCam();
+    // While on (from the camera's enabling to its disabling), the mixer hears the battle's sounds from this view.
+    void SetAudioListener(bool isOn);
+    bool audioListenerOn() const { return _audioListenerOn; }
 
 private:
     void OnEnable() override;
@@ -48,6 +51,9 @@ private:
     Vec3 LookAtPoint(float radius) const;
     void UpdateCamera();
     void PullRadiusBack(float oldSize, float newSize);
+    // What follows the main camera wherever it moves: the fog camera and the listener.
+    void FollowMainCam();
+    void CarryAudioListener() const;
     Routine EndZoom(bool isWin, float showDelay);
 
     Ref<Camera> _mainCamera;
@@ -69,6 +75,7 @@ private:
     // Requests made since the last update, within a frame or between frames; several give one update.
     bool _isUpdateRequested = false;
     bool _onboardPreventCameraUpdate = false;
+    bool _audioListenerOn = false;
     Tween _sizeTween;
     Tween _radiusTween;
     Tween _focusMove;

@@ -16,7 +16,7 @@ constexpr float TroopCentreHeight = 1;
 
 struct EffectState {
     Ref<Node> holder;
-    std::function<void(const std::string&)> playSound;
+    EffectHelper::SoundPlayer playSound;
 };
 
 EffectState& State() {
@@ -29,7 +29,7 @@ void EffectHelper::SetHolder(Node* holder) {
     State().holder = holder;
 }
 
-void EffectHelper::SetSoundPlayer(std::function<void(const std::string&)> playSound) {
+void EffectHelper::SetSoundPlayer(SoundPlayer playSound) {
     State().playSound = std::move(playSound);
 }
 
@@ -43,7 +43,7 @@ EffectUnit* EffectHelper::PlayVFX(const EffectUnitConfig& unitConfig, Vec3 sourc
     EffectUnit& unit = PoolHelper::GetFXFromPool<EffectUnit>(*effectTemplate);
     unit.Setup(unitConfig._playType, State().holder.get(), source + Math::Up * LiftAboveGround);
     if (!unitConfig._sound.empty() && State().playSound)
-        State().playSound(unitConfig._sound);
+        State().playSound(unitConfig._sound, source);
     return &unit;
 }
 

@@ -16,9 +16,10 @@ struct EffectUnitConfig;
 class EffectHelper {
 public:
     // Where played effects are parented (the battlefield's "EffectsHolder"; the scene top when null), and what plays
-    // a config's sound; the battlefield and the audio service set them.
+    // a config's sound where the effect plays; the battlefield and the audio service set them.
+    using SoundPlayer = std::function<void(const std::string& clip, Vec3 where)>;
     static void SetHolder(Node* holder);
-    static void SetSoundPlayer(std::function<void(const std::string&)> playSound);
+    static void SetSoundPlayer(SoundPlayer playSound);
 
     // Null for a config without a template, or one whose template was not loaded.
     static EffectUnit* PlayVFX(const EffectUnitConfig& unitConfig, Vec3 source);

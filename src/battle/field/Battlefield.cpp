@@ -50,6 +50,7 @@
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace ostrabay {
@@ -70,12 +71,16 @@ const GameConfig* Config() {
     return game ? game->Config() : nullptr;
 }
 
-void PlayBattleSound(const std::string& clip) {
+// Placed sounds are heard from the battle camera.
+void PlayBattleSound(const std::string& clip, std::optional<Vec3> where = std::nullopt) {
     if (clip.empty())
         return;
-    if (const GameManager* game = GameManager::Ins())
-        if (AudioService* audio = game->Audio())
-            audio->PlaySound(clip);
+    const GameManager* game = GameManager::Ins();
+    AudioService* audio = game ? game->Audio() : nullptr;
+    if (audio && where)
+        audio->PlaySoundAt(clip, *where);
+    else if (audio)
+        audio->PlaySound(clip);
 }
 
 } // namespace
@@ -171,7 +176,7 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
     _unitsHolder = &units.AddComponent<UnitsHolder>();
     _effectsHolder = &Node::Create("EffectsHolder", scene);
     EffectHelper::SetHolder(_effectsHolder.get());
-    EffectHelper::SetSoundPlayer(PlayBattleSound);
+    EffectHelper::SetSoundPlayer([](const std::string& clip, Vec3 where) { PlayBattleSound(clip, where); });
 
     _fog = nullptr;
     if (const TemplateKey fog = config->Fogs().GetFogTemplate(island.weatherConfig()._fogID)) {

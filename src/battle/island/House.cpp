@@ -218,7 +218,7 @@ void House::OnRecoverDone(HouseRecoverID recoverID) {
         team->OnHouseRecoverDone(*this, newArea, recoverID, count);
     }
     DoRecoverDoneEffect();
-    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::RecoverDone);
+    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::RecoverDone, center());
 }
 
 void House::SetBodyMaterial(const Material& material) {
@@ -252,7 +252,7 @@ void House::DoRecoverDoneEffect() {
 
 void House::OnStartReviveTeam() {
     Pulse(1.2f, 6);
-    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::HouseRevive);
+    Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::HouseRevive, center());
 }
 
 DefenseTeamLink* House::registeredTeam() const {

@@ -71,7 +71,8 @@ Task<> AttackSide::StartCommonBoat(WaveBoatConfigV2 boat, CancelToken cancel) {
     co_await Delay(boat.Delay(), cancel);
     if (_onboardPauseSpawnBoat)
         co_await WaitWhile([this] { return _onboardPauseSpawnBoat; }, cancel);
-    PlaySound(Config().Audio().Sound().Battle().StartWaves(boat.attackerID()));
+    // The horn calls the whole island, wherever the boat comes from.
+    Shared<AudioMixer>().PlaySound(Config().Audio().Sound().Battle().StartWaves(boat.attackerID()));
     if (Classify::NVIsBoss(boat.attackerID()))
         onBossBoat(boat.attackerID());
     try {

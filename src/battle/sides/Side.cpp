@@ -102,8 +102,8 @@ float Side::SeaLevel() const {
     return Shared<BattleWorldHooks>().seaLevel;
 }
 
-void Side::PlaySound(const std::string& clip) {
-    Shared<AudioMixer>().PlaySound(clip);
+void Side::PlaySound(const std::string& clip, Vec3 where) {
+    Shared<AudioMixer>().PlaySoundAt(clip, where);
 }
 
 Battlefield* Side::battlefield() const {

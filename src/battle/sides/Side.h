@@ -44,7 +44,7 @@ public:
     const GameConfig& Config() const override { return *_config; }
     float SeaLevel() const override;
     // Through the mixer until the game's audio service is reachable from a battle.
-    void PlaySound(const std::string& clip) override;
+    void PlaySound(const std::string& clip, Vec3 where) override;
 
     Battlefield* battlefield() const;
     Side* OpponentSide() const;

@@ -18,6 +18,8 @@ public:
     // Starts the clip on a voice (0 to voiceCount - 1) in place of whatever that was playing.
     virtual void PlayVoice(int voice, const std::string& clip) = 0;
     virtual void SetVoiceGain(int voice, float gain) = 0;
+    // How much of the voice each ear gets, from 0 to 1; both are 1 until set.
+    virtual void SetVoicePan(int voice, float left, float right) = 0;
     virtual bool IsVoicePlaying(int voice) const = 0;
 };
 

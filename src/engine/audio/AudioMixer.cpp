@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::size_t rememberedSounds = 256;
 constexpr int maxVoicesOfOneClip = 3;
+// How much a sound at the edge of the view, or beyond it, is taken from the far ear.
+constexpr float panDepth = 0.6f;
 
 float ClampVolume(float volume) {
     return volume > 0 ? std::min(volume, 1.0f) : 0;
@@ -35,11 +37,37 @@ void AudioMixer::PlayMusic(const std::string& clip, bool loop) {
 void AudioMixer::PlaySound(const std::string& clip) {
     if (clip.empty())
         return;
+    Remember(clip);
+    if (_device)
+        StartVoice(clip, {});
+}
+
+void AudioMixer::PlaySoundAt(const std::string& clip, Vec3 where) {
+    if (clip.empty())
+        return;
+    Remember(clip);
+    if (_device)
+        StartVoice(clip, PlacingOf(where));
+}
+
+void AudioMixer::Remember(const std::string& clip) {
     _recentSounds.push_back(clip);
     if (_recentSounds.size() > rememberedSounds)
         _recentSounds.pop_front();
-    if (_device)
-        StartVoice(clip);
+}
+
+// Measured in the view's own halves, so that what is seen is heard alike at any zoom: within the view at full volume,
+// twice as far out as the view's edge at half. The side leans on the far ear's share up to the edge.
+AudioMixer::Placing AudioMixer::PlacingOf(Vec3 where) const {
+    if (!_listener)
+        return {};
+    const AudioListener& listener = *_listener;
+    const Vec3 offset = where - listener.position;
+    const float across = glm::dot(offset, listener.right) / std::max(listener.halfWidth, 1e-3f);
+    const float upwards = glm::dot(offset, listener.up) / std::max(listener.halfHeight, 1e-3f);
+    const float outside = std::max(std::abs(across), std::abs(upwards));
+    const float side = std::clamp(across, -1.0f, 1.0f);
+    return {outside > 1 ? 1 / outside : 1, 1 - panDepth * std::max(side, 0.0f), 1 - panDepth * std::max(-side, 0.0f)};
 }
 
 void AudioMixer::SetMusicVolume(float volume) {
@@ -58,12 +86,13 @@ void AudioMixer::SetListening(bool isListening) {
 }
 
 // Each further copy of a clip is quieter, so that a crowd doing one thing is fuller but hardly louder.
-void AudioMixer::StartVoice(const std::string& clip) {
+void AudioMixer::StartVoice(const std::string& clip, Placing placing) {
     const int index = ChooseVoice(clip);
     const int copies = std::min(CountPlaying(clip) + 1, maxVoicesOfOneClip);
     Voice& voice = _voices[index];
-    voice = {clip, 1 / std::sqrt(static_cast<float>(copies)), ++_soundsStarted};
+    voice = {clip, placing.gain / std::sqrt(static_cast<float>(copies)), ++_soundsStarted};
     _device->SetVoiceGain(index, voice.gain * Heard(_soundVolume));
+    _device->SetVoicePan(index, placing.left, placing.right);
     _device->PlayVoice(index, clip);
 }
 

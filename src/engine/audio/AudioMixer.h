@@ -3,14 +3,26 @@
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Math.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ostrabay {
+
+// Where the world is heard from: an orthographic view, given by a point on its axis, its right and up, and how far it
+// reaches from that axis to the sides and to the top, in metres.
+struct AudioListener {
+    Vec3 position{0};
+    Vec3 right{1, 0, 0};
+    Vec3 up{0, 1, 0};
+    float halfWidth = 1;
+    float halfHeight = 1;
+};
 
 class AudioMixer {
 public:
@@ -20,6 +32,9 @@ public:
     // A clip is a content key such as "audio/ui/tap"; an empty one is ignored.
     void PlayMusic(const std::string& clip, bool loop = true);
     void PlaySound(const std::string& clip);
+    // A sound of the world, heard from the listener: at full volume anywhere in view, softer the farther out of view
+    // it is, and leaning to the ear of its side. Without a listener it plays as any other.
+    void PlaySoundAt(const std::string& clip, Vec3 where);
 
     // Volumes run from 0 to 1 and apply to what is already playing too.
     void SetMusicVolume(float volume);
@@ -31,6 +46,10 @@ public:
     void SetListening(bool isListening);
     bool isListening() const { return _isListening; }
 
+    // The view that places the world's sounds; none places nothing.
+    void SetListener(std::optional<AudioListener> listener) { _listener = listener; }
+    const std::optional<AudioListener>& listener() const { return _listener; }
+
     const std::string& music() const { return _music; }
     // The latest one-shots, oldest first.
     const std::deque<std::string>& recentSounds() const { return _recentSounds; }
@@ -41,8 +60,15 @@ private:
         float gain = 1;
         std::uint64_t order = 0;
     };
+    struct Placing {
+        float gain = 1;
+        float left = 1;
+        float right = 1;
+    };
 
-    void StartVoice(const std::string& clip);
+    Placing PlacingOf(Vec3 where) const;
+    void Remember(const std::string& clip);
+    void StartVoice(const std::string& clip, Placing placing);
     int ChooseVoice(const std::string& clip) const;
     int CountPlaying(const std::string& clip) const;
     void ApplyVolumes();
@@ -57,6 +83,7 @@ private:
     float _musicVolume = 1;
     float _soundVolume = 1;
     bool _isListening = true;
+    std::optional<AudioListener> _listener;
 };
 
 } // namespace ostrabay

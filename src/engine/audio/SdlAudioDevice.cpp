@@ -76,10 +76,14 @@ public:
 
     void SetVoiceGain(int voice, float gain) override { Mix_Volume(voice, ToVolume(gain)); }
 
+    // Both ears at full is no panning at all, which SDL_mixer then drops from the voice's effects.
+    void SetVoicePan(int voice, float left, float right) override { Mix_SetPanning(voice, ToPan(left), ToPan(right)); }
+
     bool IsVoicePlaying(int voice) const override { return Mix_Playing(voice) != 0; }
 
 private:
     static int ToVolume(float gain) { return static_cast<int>(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+    static Uint8 ToPan(float share) { return static_cast<Uint8>(std::clamp(share, 0.f, 1.f) * 255 + 0.5f); }
 
     static void Limit(void* self, Uint8* stream, int length) {
         auto* samples = reinterpret_cast<float*>(stream);

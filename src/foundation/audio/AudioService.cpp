@@ -18,13 +18,23 @@ void AudioService::PlayMusic(const std::string& clip) {
 }
 
 void AudioService::PlaySound(const std::string& clip) {
+    if (TakeTurn(clip))
+        Shared<AudioMixer>().PlaySound(clip);
+}
+
+void AudioService::PlaySoundAt(const std::string& clip, Vec3 where) {
+    if (TakeTurn(clip))
+        Shared<AudioMixer>().PlaySoundAt(clip, where);
+}
+
+bool AudioService::TakeTurn(const std::string& clip) {
     if (clip.empty())
-        return;
+        return false;
     const double now = Time::preciseUnscaledTime();
     if (const auto last = _lastPlay.find(clip); last != _lastPlay.end() && now < last->second + soundPeriod)
-        return;
-    Shared<AudioMixer>().PlaySound(clip);
+        return false;
     _lastPlay[clip] = now;
+    return true;
 }
 
 void AudioService::ChangeMusic(float value) {

@@ -2,6 +2,7 @@
 // fired again within `soundPeriod` of real time is dropped, so a burst of hits plays one sound.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 #include <map>
@@ -20,6 +21,8 @@ public:
     // Starts from the beginning, also when the same clip is playing.
     void PlayMusic(const std::string& clip);
     void PlaySound(const std::string& clip);
+    // A sound of the battle's world, placed by the battle camera's listener.
+    void PlaySoundAt(const std::string& clip, Vec3 where);
 
     // From 0 to 1.
     void ChangeMusic(float value);
@@ -28,6 +31,9 @@ public:
     float SoundVolume() const;
 
 private:
+    // True when the clip may play now, and then it counts as played.
+    bool TakeTurn(const std::string& clip);
+
     std::map<std::string, double, std::less<>> _lastPlay;
 };
 

@@ -92,9 +92,9 @@ void Vozizod::Setup() {
     AudioService* audio = node().GetComponent<AudioService>();
     if (audio)
         audio->Setup();
-    EffectHelper::SetSoundPlayer([audio](const std::string& clip) {
+    EffectHelper::SetSoundPlayer([audio](const std::string& clip, Vec3 where) {
         if (audio)
-            audio->PlaySound(clip);
+            audio->PlaySoundAt(clip, where);
     });
     Shared<TimescaleService>().Reset();
     _reports = std::make_unique<ReportFile>(

@@ -190,7 +190,7 @@ bool Troop::StartCastSkill(Troop* currentTarget) {
     if (!skill || skill->IsCasting() || !IsAlive() || !node().activeInHierarchy() || !_brain->IsFreeToCastSkill())
         return false;
     Log::Info("{0} start cast skill at level {1}!", node().name(), skill->SkillLevel());
-    Side().PlaySound(Sounds().Skill());
+    Side().PlaySound(Sounds().Skill(), Position());
     if (currentTarget)
         RequestRotationTo(currentTarget->Position() - Position(), _selfKey);
     _brain->OnSkillStart();
@@ -293,7 +293,7 @@ void Troop::RequestPerformAttack(Key key, Troop* target) {
         if (const auto cut = tree->SpearReduceDef(*this); cut.chance > Random::Value() && target->IsAlive())
             target->StatV2().ApplyRuntimeBuffPercent(StatID::Defense, -cut.percent, cut.duration);
     }
-    Side().PlaySound(Sounds().Attack());
+    Side().PlaySound(Sounds().Attack(), Position());
 }
 
 const ClassPassiveBonuses* Troop::SkillTree() const {
@@ -579,7 +579,7 @@ void Troop::PlayHitEffects(const AttackInfo& info) {
     if (chest)
         EffectHelper::PlayVFX(effects.LastHitBleeding(), chest->position(), Forward());
     EffectHelper::PlayVFX(effects.LastHitBleedingGround(), Position(), Forward());
-    Side().PlaySound(Config().Audio().Sound().Battle().LastHit());
+    Side().PlaySound(Config().Audio().Sound().Battle().LastHit(), Position());
 }
 
 void Troop::ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info) {
@@ -665,7 +665,7 @@ void Troop::OnStartDie() {
         collider->SetEnabled(false);
     _brain->OnStartDie();
     _event.OnDie(_selfKey);
-    Side().PlaySound(Sounds().Dead());
+    Side().PlaySound(Sounds().Dead(), Position());
     if (unitSide() != SideID::Defense)
         if (AllQuestController* quests = Shortcut::Quest())
             quests->Trigger(IsBoss() ? QuestType::KillBoss : QuestType::KillEnemy, 1, {}, false, 0);

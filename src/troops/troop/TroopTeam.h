@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/SideID.h"
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 
 #include <string>
@@ -21,8 +22,8 @@ public:
     virtual std::vector<Troop*> Troops() const = 0;
     virtual TroopSide* Opponent() const = 0;
     virtual const GameConfig& Config() const = 0;
-    // A sound effect of the battle: a content key, empty for silence.
-    virtual void PlaySound(const std::string& clip) = 0;
+    // A sound effect of the battle made at `where`: a content key, empty for silence.
+    virtual void PlaySound(const std::string& clip, Vec3 where) = 0;
     // The skill tree's class bonuses; the defending side has them, raiders have none.
     virtual const ClassPassiveBonuses* SkillTree() const { return nullptr; }
     // The island's sea level, in metres.

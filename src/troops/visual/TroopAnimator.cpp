@@ -79,7 +79,7 @@ Node* TroopAnimator::GetBone(std::string_view name) const {
 void TroopAnimator::OnEvent(const std::string& name) {
     if (name == "RunMid") {
         if (_troop && !_runClip.empty())
-            _troop->Side().PlaySound(_runClip);
+            _troop->Side().PlaySound(_runClip, _troop->Position());
         return;
     }
     events.Relay(name);

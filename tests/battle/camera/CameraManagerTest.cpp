@@ -2,10 +2,12 @@
 
 #include "battle/FakeUnit.h"
 #include "battle/island/Island.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Shared.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
+#include "support/RecordingAudioDevice.h"
 
 namespace ostrabay {
 namespace {
@@ -159,6 +161,45 @@ TEST_F(CameraManagerTest, ZoomedOutTheTallestScreenShowsTheLandFromEveryAngleAnd
     EXPECT_NEAR(manager->OrthoSize(), (manager->orthoSizeMin() + manager->orthoSizeMax()) / 2, 1e-3);
     EXPECT_NEAR(manager->MainCamera()->orthographicSize(), manager->OrthoSize(), 1e-3);
     EXPECT_TRUE(ShowsTheLand(*manager->MainCamera(), island));
+}
+
+// The battle is heard from its camera: a blow at the right edge of the screen in the right ear, one at the left in the
+// left, one on the ground in the middle in both alike, one far off the screen softly; a turn carries the listener with
+// it, and a camera that goes leaves no listener behind.
+TEST_F(CameraManagerTest, TheCameraCarriesTheListenerThatPlacesTheBattlesSounds) {
+    auto owned = std::make_unique<RecordingAudioDevice>();
+    RecordingAudioDevice& device = *owned;
+    AudioMixer& mixer = Shared<AudioMixer>();
+    mixer.Attach(std::move(owned));
+    const Camera& camera = *manager->MainCamera();
+    const auto ground = [&](float x, float y) { // The ground seen at this point of the viewport.
+        const Ray ray = camera.ViewportPointToRay({x, y});
+        return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+    };
+    const auto heard = [&](Vec3 at) {
+        device.voices.clear();
+        mixer.PlaySoundAt("audio/troop/sword_1", at);
+        const auto [left, right] = device.pans[device.lastVoice];
+        return Vec3(device.gains[device.lastVoice], left, right);
+    };
+
+    EXPECT_LT(glm::distance(heard(ground(0.5f, 0.5f)), Vec3(1, 1, 1)), 1e-4f);
+    const Vec3 onTheRight = heard(ground(0.95f, 0.5f)), onTheLeft = heard(ground(0.05f, 0.7f));
+    EXPECT_NEAR(onTheRight.x, 1, 1e-4f);
+    EXPECT_GT(onTheRight.z - onTheRight.y, 0.5f);
+    EXPECT_GT(onTheLeft.y - onTheLeft.z, 0.5f);
+    EXPECT_LT(heard(ground(0.5f, 0.5f) + cameraNode().right() * 200.0f).x, 0.3f) << "far off the screen";
+
+    const Vec3 spot = ground(0.95f, 0.5f);
+    manager->RequestCameraRotateAround(180);
+    Step();
+    EXPECT_LT(camera.WorldToViewportPoint(spot).x, 0.1f);
+    const Vec3 turned = heard(spot);
+    EXPECT_GT(turned.y - turned.z, 0.5f) << "the same spot, now on the left";
+
+    manager->node().SetActive(false);
+    EXPECT_FALSE(mixer.listener().has_value());
+    EXPECT_EQ(heard(spot), Vec3(1, 1, 1));
 }
 
 } // namespace

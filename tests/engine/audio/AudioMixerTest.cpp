@@ -1,40 +1,22 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "support/RecordingAudioDevice.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace ostrabay {
 namespace {
 
-// A sound card that only remembers what it was told; a voice plays until the test ends it.
-struct RecordingDevice : AudioDevice {
-    void PlayMusic(const std::string& clip, bool) override { music = clip; }
-    void SetMusicGain(float gain) override { musicGain = gain; }
-    void PlayVoice(int voice, const std::string& clip) override { voices[voice] = clip; }
-    void SetVoiceGain(int voice, float gain) override { gains[voice] = gain; }
-    bool IsVoicePlaying(int voice) const override { return voices.contains(voice); }
-
-    int CountPlaying(const std::string& clip) const {
-        return static_cast<int>(std::ranges::count(voices, clip, &std::map<int, std::string>::value_type::second));
-    }
-
-    std::string music;
-    float musicGain = -1;
-    std::map<int, std::string> voices;
-    std::map<int, float> gains;
-};
-
 struct AudioMixerTest : testing::Test {
     AudioMixerTest() {
-        auto owned = std::make_unique<RecordingDevice>();
+        auto owned = std::make_unique<RecordingAudioDevice>();
         device = owned.get();
         mixer.Attach(std::move(owned));
     }
 
     AudioMixer mixer;
-    RecordingDevice* device = nullptr;
+    RecordingAudioDevice* device = nullptr;
 };
 
 TEST(AudioMixerSilentTest, WithoutADeviceItPlaysOnUnheardAndResumesTheMusicOnceOneComes) {
@@ -44,8 +26,8 @@ TEST(AudioMixerSilentTest, WithoutADeviceItPlaysOnUnheardAndResumesTheMusicOnceO
     mixer.SetSoundVolume(0.5f);
     EXPECT_EQ(mixer.recentSounds().back(), "audio/ui/tap");
 
-    auto owned = std::make_unique<RecordingDevice>();
-    RecordingDevice& device = *owned;
+    auto owned = std::make_unique<RecordingAudioDevice>();
+    RecordingAudioDevice& device = *owned;
     mixer.Attach(std::move(owned));
     EXPECT_EQ(device.music, "audio/music/menu");
     EXPECT_EQ(device.musicGain, 1);
@@ -89,6 +71,43 @@ TEST_F(AudioMixerTest, MusicAndSoundsHaveTheirOwnVolumesThatReachWhatIsPlaying) 
     mixer.SetListening(true);
     EXPECT_EQ(device->gains[voice], 1);
     EXPECT_EQ(mixer.musicVolume(), 0);
+}
+
+// A view 20 m wide and 40 m high, looking down at the origin: what is in view plays at full volume, what lies beyond
+// its edge is softer the farther out, and what lies to one side leans to that ear.
+TEST_F(AudioMixerTest, ASoundOfTheWorldIsSofterOutOfViewAndLeansToTheEarOfItsSide) {
+    mixer.SetListener(AudioListener{{0, 30, 0}, {1, 0, 0}, {0, 0, 1}, 10, 20});
+    struct Case {
+        const char* where;
+        Vec3 at;
+        float gain, left, right;
+    };
+    for (const Case& c :
+         {Case{"in the middle", {0, 0, 0}, 1, 1, 1}, Case{"halfway to the left edge", {-5, 0, 0}, 1, 1, 0.7f},
+          Case{"on the right edge", {10, 0, 0}, 1, 0.4f, 1},
+          Case{"at the top, twice the view's height out", {0, 0, 40}, 0.5f, 1, 1},
+          Case{"four times the view's width out to the right", {40, 0, 0}, 0.25f, 0.4f, 1}}) {
+        SCOPED_TRACE(c.where);
+        mixer.PlaySoundAt("audio/troop/sword_1", c.at);
+        const int voice = device->lastVoice;
+        EXPECT_NEAR(device->gains[voice], c.gain, 1e-4f);
+        EXPECT_NEAR(device->pans[voice].first, c.left, 1e-4f);
+        EXPECT_NEAR(device->pans[voice].second, c.right, 1e-4f);
+        device->voices.clear(); // Each case a lone voice, so that no copy of the clip is quieter.
+    }
+
+    // The volume scales what distance left of a sound, and a sound without a place is neither placed nor panned.
+    mixer.PlaySoundAt("audio/troop/die_1", {40, 0, 0});
+    const int far = device->lastVoice;
+    mixer.SetSoundVolume(0.5f);
+    EXPECT_NEAR(device->gains[far], 0.125f, 1e-4f);
+    mixer.PlaySound("audio/battle/horn");
+    EXPECT_NEAR(device->gains[device->lastVoice], 0.5f, 1e-4f);
+    EXPECT_EQ(device->pans[device->lastVoice], std::make_pair(1.0f, 1.0f));
+
+    mixer.SetListener(std::nullopt);
+    mixer.PlaySoundAt("audio/troop/die_2", {40, 0, 0});
+    EXPECT_NEAR(device->gains[device->lastVoice], 0.5f, 1e-4f) << "nobody places it without a listener";
 }
 
 } // namespace

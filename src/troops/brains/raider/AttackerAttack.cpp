@@ -40,7 +40,7 @@ void AttackerAttack::OnApplyInjectData(const std::any& injectData) {
         _targetHouse = std::any_cast<Ref<House>>(injectData);
         if (!_targetHouse)
             Log::Error("AttackerAttack OnApplyInjectData _targetHouse == null");
-        troop().Side().PlaySound(troop().Config().Audio().Sound().Battle().ThrowTorch());
+        troop().Side().PlaySound(troop().Config().Audio().Sound().Battle().ThrowTorch(), troop().Position());
     }
 }
 
