@@ -1,8 +1,8 @@
-#include "services/ads/MaxApplovinAdapters.h"
+#include "services/ads/AdNetworkAdapters.h"
 
 namespace ostrabay {
 
-namespace MaxApplovinExtensions {
+namespace AdNetworkExtensions {
 
 AdError ToErrorCode(int errorCode, std::optional<AdPlacement> placement) {
     const auto error = [&](AdErrorCode code, const char* message) {
@@ -10,8 +10,7 @@ AdError ToErrorCode(int errorCode, std::optional<AdPlacement> placement) {
     };
     switch (errorCode) {
     case AdNetwork::NoFill: return error(AdErrorCode::NoAdToShow, "No ads are currently eligible for your device.");
-    case AdNetwork::InternalError:
-        return error(AdErrorCode::Unexpected, "An internal state error with the AppLovin MAX SDK.");
+    case AdNetwork::InternalError: return error(AdErrorCode::Unexpected, "An internal state error in the ad network.");
     case AdNetwork::NoNetwork:
         return error(AdErrorCode::NoInternet,
                      "Indicates that the device is not connected to the internet (e.g. airplane mode).");
@@ -23,34 +22,34 @@ AdError ToErrorCode(int errorCode, std::optional<AdPlacement> placement) {
     }
 }
 
-int ToMaxApplovinBannerPosition(BannerPosition position) {
+int ToAdNetworkBannerPosition(BannerPosition position) {
     return position == BannerPosition::Top ? AdNetwork::TopCentre : AdNetwork::BottomCentre;
 }
 
 ImpressionData ToImpressionData(const AdNetwork::AdInfo& adInfo, AdFormat adFormat) {
     const bool known =
         adFormat == AdFormat::Banner || adFormat == AdFormat::Interstitial || adFormat == AdFormat::RewardedVideo;
-    return {AdPlatform::Max,         adInfo.networkName,
+    return {AdPlatform::Mediation,   adInfo.networkName,
             adInfo.adUnitIdentifier, known ? adFormat : AdFormat::Banner,
             adInfo.placement,        "USD",
             adInfo.revenue};
 }
 
-} // namespace MaxApplovinExtensions
+} // namespace AdNetworkExtensions
 
-using MaxApplovinExtensions::ToErrorCode;
-using MaxApplovinExtensions::ToImpressionData;
+using AdNetworkExtensions::ToErrorCode;
+using AdNetworkExtensions::ToImpressionData;
 
-MaxApplovinAdapter::MaxApplovinAdapter(AdNetwork& network, const std::string& sdkKey) : _network(&network) {
+AdNetworkAdapter::AdNetworkAdapter(AdNetwork& network, const std::string& sdkKey) : _network(&network) {
     network.SetSdkKey(sdkKey);
 }
 
-void MaxApplovinAdapter::Initialize(std::function<void(bool)> onComplete) {
+void AdNetworkAdapter::Initialize(std::function<void(bool)> onComplete) {
     _network->initialized.Add(this, [onComplete = std::move(onComplete)] { onComplete(true); });
     _network->InitializeSdk();
 }
 
-MaxApplovinBanner::MaxApplovinBanner(AdNetwork& network, std::string unitId, BannerSize size, BannerPosition position)
+AdNetworkBanner::AdNetworkBanner(AdNetwork& network, std::string unitId, BannerSize size, BannerPosition position)
     : UnitId(std::move(unitId)), AdSize(size), AdPosition(position), _network(&network) {
     AdNetwork::Callbacks& events = network.banner;
     events.loaded.Add(this, [this] { OnLoadSucceeded(AdPlacement); });
@@ -60,13 +59,13 @@ MaxApplovinBanner::MaxApplovinBanner(AdNetwork& network, std::string unitId, Ban
     });
 }
 
-void MaxApplovinBanner::Load() {
-    _network->CreateBanner(UnitId, MaxApplovinExtensions::ToMaxApplovinBannerPosition(AdPosition));
+void AdNetworkBanner::Load() {
+    _network->CreateBanner(UnitId, AdNetworkExtensions::ToAdNetworkBannerPosition(AdPosition));
     _network->SetBannerBackgroundColor(UnitId, 1, 1, 1, 1);
     _network->SetBannerPlacement(UnitId, "Banner");
 }
 
-MaxApplovinInterstitial::MaxApplovinInterstitial(AdNetwork& network, std::string unitId)
+AdNetworkInterstitial::AdNetworkInterstitial(AdNetwork& network, std::string unitId)
     : UnitId(std::move(unitId)), _network(&network) {
     AdNetwork::Callbacks& events = network.interstitial;
     events.loaded.Add(this, [this] { OnLoadSucceeded(); });
@@ -81,12 +80,12 @@ MaxApplovinInterstitial::MaxApplovinInterstitial(AdNetwork& network, std::string
     events.displayed.Add(this, [this] { OnShowSucceeded(AdPlacement.value_or(ostrabay::AdPlacement{})); });
 }
 
-void MaxApplovinInterstitial::Show(const ostrabay::AdPlacement& placement) {
+void AdNetworkInterstitial::Show(const ostrabay::AdPlacement& placement) {
     AdPlacement = placement;
     _network->ShowInterstitial(UnitId, placement.Location);
 }
 
-MaxApplovinRewardVideo::MaxApplovinRewardVideo(AdNetwork& network, std::string unitId)
+AdNetworkRewardVideo::AdNetworkRewardVideo(AdNetwork& network, std::string unitId)
     : UnitId(std::move(unitId)), _network(&network) {
     AdNetwork::Callbacks& events = network.rewarded;
     events.loaded.Add(this, [this] { OnLoadSucceeded(); });
@@ -103,12 +102,12 @@ MaxApplovinRewardVideo::MaxApplovinRewardVideo(AdNetwork& network, std::string u
     });
 }
 
-void MaxApplovinRewardVideo::Show(const ostrabay::AdPlacement& placement) {
+void AdNetworkRewardVideo::Show(const ostrabay::AdPlacement& placement) {
     AdPlacement = placement;
     _network->ShowRewardedAd(UnitId, placement.Location);
 }
 
-MaxApplovinAppOpen::MaxApplovinAppOpen(AdNetwork& network, std::string unitId)
+AdNetworkAppOpen::AdNetworkAppOpen(AdNetwork& network, std::string unitId)
     : UnitId(std::move(unitId)), _network(&network) {
     AdNetwork::Callbacks& events = network.appOpen;
     events.loaded.Add(this, [this] { OnLoadSucceeded(); });

@@ -10,15 +10,15 @@
 
 namespace ostrabay {
 
-namespace MaxApplovinExtensions {
+namespace AdNetworkExtensions {
 AdError ToErrorCode(int errorCode, std::optional<AdPlacement> placement);
-int ToMaxApplovinBannerPosition(BannerPosition position);
+int ToAdNetworkBannerPosition(BannerPosition position);
 ImpressionData ToImpressionData(const AdNetwork::AdInfo& adInfo, AdFormat adFormat);
-} // namespace MaxApplovinExtensions
+} // namespace AdNetworkExtensions
 
-class MaxApplovinAdapter : public NullAdAdapter {
+class AdNetworkAdapter : public NullAdAdapter {
 public:
-    MaxApplovinAdapter(AdNetwork& network, const std::string& sdkKey);
+    AdNetworkAdapter(AdNetwork& network, const std::string& sdkKey);
     // Reports success whenever the network says it has started.
     void Initialize(std::function<void(bool)> onComplete) override;
     void SetPause(bool) override {}
@@ -27,9 +27,9 @@ private:
     AdNetwork* _network;
 };
 
-class MaxApplovinBanner : public IBannerAdapter {
+class AdNetworkBanner : public IBannerAdapter {
 public:
-    MaxApplovinBanner(AdNetwork& network, std::string unitId, BannerSize size, BannerPosition position);
+    AdNetworkBanner(AdNetwork& network, std::string unitId, BannerSize size, BannerPosition position);
     void Load() override;
     void Show() override { _network->ShowBanner(UnitId); }
     void Hide() override { _network->HideBanner(UnitId); }
@@ -44,9 +44,9 @@ private:
     AdNetwork* _network;
 };
 
-class MaxApplovinInterstitial : public IInterstitialAdapter {
+class AdNetworkInterstitial : public IInterstitialAdapter {
 public:
-    MaxApplovinInterstitial(AdNetwork& network, std::string unitId);
+    AdNetworkInterstitial(AdNetwork& network, std::string unitId);
     bool IsReady() const override { return _network->IsInterstitialReady(UnitId); }
     void Load() override { _network->LoadInterstitial(UnitId); }
     void Show(const AdPlacement& placement) override;
@@ -59,9 +59,9 @@ private:
     AdNetwork* _network;
 };
 
-class MaxApplovinRewardVideo : public IRewardVideoAdapter {
+class AdNetworkRewardVideo : public IRewardVideoAdapter {
 public:
-    MaxApplovinRewardVideo(AdNetwork& network, std::string unitId);
+    AdNetworkRewardVideo(AdNetwork& network, std::string unitId);
     bool IsReady() const override { return _network->IsRewardedAdReady(UnitId); }
     void Load() override { _network->LoadRewardedAd(UnitId); }
     void Show(const AdPlacement& placement) override;
@@ -74,9 +74,9 @@ private:
     AdNetwork* _network;
 };
 
-class MaxApplovinAppOpen : public IAppOpenAdapter {
+class AdNetworkAppOpen : public IAppOpenAdapter {
 public:
-    MaxApplovinAppOpen(AdNetwork& network, std::string unitId);
+    AdNetworkAppOpen(AdNetwork& network, std::string unitId);
     bool IsReady() const override { return _network->IsAppOpenAdReady(UnitId); }
     void Load() override { _network->LoadAppOpenAd(UnitId); }
     void Show() override { _network->ShowAppOpenAd(UnitId); }

@@ -4,16 +4,16 @@ namespace ostrabay {
 
 Task<> AdService::Start() {
     const AdServiceSettings& settings = _settings;
-    _adAdapter = std::make_unique<MaxApplovinAdapter>(*_network, settings.androidMaxApplovinAppKey);
-    if (!settings.androidMaxApplovinBannerUnitId.empty())
-        _bannerAdapter = std::make_unique<MaxApplovinBanner>(*_network, settings.androidMaxApplovinBannerUnitId,
-                                                             settings.bannerSize, settings.bannerPosition);
-    if (!settings.androidMaxApplovinInterstitialUnitId.empty())
+    _adAdapter = std::make_unique<AdNetworkAdapter>(*_network, settings.androidAdNetworkAppKey);
+    if (!settings.androidAdNetworkBannerUnitId.empty())
+        _bannerAdapter = std::make_unique<AdNetworkBanner>(*_network, settings.androidAdNetworkBannerUnitId,
+                                                           settings.bannerSize, settings.bannerPosition);
+    if (!settings.androidAdNetworkInterstitialUnitId.empty())
         _interstitialAdapter =
-            std::make_unique<MaxApplovinInterstitial>(*_network, settings.androidMaxApplovinInterstitialUnitId);
-    if (!settings.androidMaxApplovinRewardedVideoUnitId.empty())
+            std::make_unique<AdNetworkInterstitial>(*_network, settings.androidAdNetworkInterstitialUnitId);
+    if (!settings.androidAdNetworkRewardedVideoUnitId.empty())
         _rewardVideoAdapter =
-            std::make_unique<MaxApplovinRewardVideo>(*_network, settings.androidMaxApplovinRewardedVideoUnitId);
+            std::make_unique<AdNetworkRewardVideo>(*_network, settings.androidAdNetworkRewardedVideoUnitId);
 
     // Built in this order, the formats also load in this order when a request cycle comes.
     _cooldown = std::make_unique<ExponentialCooldown>(settings.maxRetryAttemptRequest, settings.baseRetryDelay);

@@ -2,10 +2,10 @@
 // through one shared cooldown. A format that is not configured leaves its slot empty.
 #pragma once
 
+#include "services/ads/AdNetworkAdapters.h"
 #include "services/ads/AdServiceSettings.h"
 #include "services/ads/AutoRequestDecorators.h"
 #include "services/ads/Cooldowns.h"
-#include "services/ads/MaxApplovinAdapters.h"
 
 #include <memory>
 
@@ -35,7 +35,7 @@ private:
     AdNetwork* _network;
     AdServiceSettings _settings;
     bool _initialized = false;
-    std::unique_ptr<MaxApplovinAdapter> _adAdapter;
+    std::unique_ptr<AdNetworkAdapter> _adAdapter;
     std::unique_ptr<ExponentialCooldown> _cooldown;
     std::unique_ptr<IBannerAdapter> _bannerAdapter;
     std::unique_ptr<IInterstitialAdapter> _interstitialAdapter;

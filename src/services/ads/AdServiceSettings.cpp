@@ -37,10 +37,10 @@ AdServiceSettings AdServiceSettings::Load(const std::filesystem::path& directory
     const std::optional<SettingsFile> file = SettingsFile::Read(directory / FileName);
     if (!file)
         return settings;
-    Read(*file, "androidMaxApplovinAppKey", settings.androidMaxApplovinAppKey);
-    Read(*file, "androidMaxApplovinBannerUnitId", settings.androidMaxApplovinBannerUnitId);
-    Read(*file, "androidMaxApplovinInterstitialUnitId", settings.androidMaxApplovinInterstitialUnitId);
-    Read(*file, "androidMaxApplovinRewardedVideoUnitId", settings.androidMaxApplovinRewardedVideoUnitId);
+    Read(*file, "androidAdNetworkAppKey", settings.androidAdNetworkAppKey);
+    Read(*file, "androidAdNetworkBannerUnitId", settings.androidAdNetworkBannerUnitId);
+    Read(*file, "androidAdNetworkInterstitialUnitId", settings.androidAdNetworkInterstitialUnitId);
+    Read(*file, "androidAdNetworkRewardedVideoUnitId", settings.androidAdNetworkRewardedVideoUnitId);
     ReadEnum(*file, "bannerSize", settings.bannerSize);
     ReadEnum(*file, "bannerPosition", settings.bannerPosition);
     Read(*file, "baseRetryDelay", settings.baseRetryDelay);

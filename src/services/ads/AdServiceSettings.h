@@ -13,10 +13,10 @@ namespace ostrabay {
 struct AdServiceSettings {
     static constexpr const char* FileName = "ads.json";
 
-    std::string androidMaxApplovinAppKey;
-    std::string androidMaxApplovinBannerUnitId;
-    std::string androidMaxApplovinInterstitialUnitId;
-    std::string androidMaxApplovinRewardedVideoUnitId = "rewarded";
+    std::string androidAdNetworkAppKey;
+    std::string androidAdNetworkBannerUnitId;
+    std::string androidAdNetworkInterstitialUnitId;
+    std::string androidAdNetworkRewardedVideoUnitId = "rewarded";
     BannerSize bannerSize = BannerSize::Standard;
     BannerPosition bannerPosition = BannerPosition::Bottom;
     // Seconds.

@@ -9,7 +9,7 @@
 namespace ostrabay {
 
 ENUM(AdFormat, Unidentified = 0, Banner = 1, Interstitial = 2, RewardedVideo = 3, AppOpen = 4);
-ENUM(AdPlatform, Unidentified = 0, IronSource = 1, Max = 2, Admob = 3);
+ENUM(AdPlatform, Unidentified = 0, IronSource = 1, Mediation = 2, Admob = 3);
 ENUM(AdErrorCode, Unexpected = 0, NoAdToShow = 1, ServerResponseFailed = 2, NoInternet = 3,
      CannotShowWhileOtherShowing = 4, CannotLoadWhileOtherShowing = 5, ReachPlacementCapLimit = 6,
      ReachAdUnitDailyCapLimit = 7);

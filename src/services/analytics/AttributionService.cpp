@@ -52,7 +52,7 @@ void AppsflyerService::AdRevenue(const ImpressionData& impressionData) {
     if (IsTest())
         return;
     Send("ad_revenue", Json::MakeObject({{"monetization_network", impressionData.AdNetwork},
-                                         {"mediation_network", "ApplovinMax"},
+                                         {"mediation_network", "ostrabay"},
                                          {"currency", impressionData.Currency},
                                          {"revenue", impressionData.Revenue},
                                          {"country", "USA"},

@@ -87,7 +87,7 @@ TEST_F(AdsLayerTest, ExponentialWaitsAreCappedAndASuccessRestartsThem) {
 
 TEST_F(AdsLayerTest, TheServiceBuildsOnlyConfiguredFormatsAndRetriesThemTogether) {
     AdServiceSettings settings;
-    settings.androidMaxApplovinBannerUnitId = "banner";
+    settings.androidAdNetworkBannerUnitId = "banner";
     settings.bannerPosition = BannerPosition::Top;
     AdService service(network, settings);
     const Task<> start = service.Start();
@@ -119,11 +119,11 @@ TEST_F(AdsLayerTest, AFailedNetworkStartStillEndsTheStartAndRequestsNothing) {
 }
 
 TEST_F(AdsLayerTest, NetworkErrorsKeepTheLatestPlacement) {
-    const AdError unknown = MaxApplovinExtensions::ToErrorCode(42, AdPlacement{"Win"});
+    const AdError unknown = AdNetworkExtensions::ToErrorCode(42, AdPlacement{"Win"});
     EXPECT_EQ(unknown.ErrorCode, AdErrorCode::Unexpected);
     EXPECT_EQ(unknown.Message, "Unknown reason.");
-    EXPECT_EQ(MaxApplovinExtensions::ToErrorCode(AdNetwork::NoFill, {}).ErrorCode, AdErrorCode::NoAdToShow);
-    EXPECT_EQ(MaxApplovinExtensions::ToImpressionData({"n", "u", "p", 0.5}, AdFormat::AppOpen).AdFormat,
+    EXPECT_EQ(AdNetworkExtensions::ToErrorCode(AdNetwork::NoFill, {}).ErrorCode, AdErrorCode::NoAdToShow);
+    EXPECT_EQ(AdNetworkExtensions::ToImpressionData({"n", "u", "p", 0.5}, AdFormat::AppOpen).AdFormat,
               AdFormat::Banner);
 }
 
@@ -193,7 +193,7 @@ TEST_F(RewardedVideoTest, ClosingEarlyGivesNothingAndALaterRequestReplacesTheCal
 
 TEST_F(AdsLayerTest, WithoutARewardedUnitVideoIsNeverReady) {
     AdServiceSettings settings;
-    settings.androidMaxApplovinRewardedVideoUnitId.clear();
+    settings.androidAdNetworkRewardedVideoUnitId.clear();
     MAXAdService ads(network, settings, nullptr);
     ads.Setup();
     RunFor(2);
@@ -204,9 +204,9 @@ TEST_F(AdsLayerTest, WithoutARewardedUnitVideoIsNeverReady) {
 }
 
 TEST_F(AdsLayerTest, SettingsComeFromTheDataFolder) {
-    EXPECT_EQ(AdServiceSettings::Load(dataDirectory.path()).androidMaxApplovinRewardedVideoUnitId, "rewarded");
+    EXPECT_EQ(AdServiceSettings::Load(dataDirectory.path()).androidAdNetworkRewardedVideoUnitId, "rewarded");
     std::ofstream(dataDirectory.path() / AdServiceSettings::FileName)
-        << R"({"androidMaxApplovinAppKey": "key", "bannerPosition": "Top",)" << "\n"
+        << R"({"androidAdNetworkAppKey": "key", "bannerPosition": "Top",)" << "\n"
         << R"("baseRetryDelay": "soon"})";
     try {
         AdServiceSettings::Load(dataDirectory.path());

@@ -58,8 +58,8 @@ TEST_F(ReportingTest, AttributionNumbersEveryCompletedMap) {
     appsflyer.CompleteCampaign(1, 2, 1); // chapter 2, level 3, normal
     singular.CompleteCampaign(-1, 4, 2); // a tower floor on hard
     appsflyer.TotalResult(3, false);
-    appsflyer.AdRevenue({AdPlatform::Max, "Local", "unit", AdFormat::RewardedVideo, "Win", "EUR", 0.5});
-    singular.AdRevenue({AdPlatform::Max, "Local", "unit", AdFormat::RewardedVideo, "Win", "EUR", 0.5});
+    appsflyer.AdRevenue({AdPlatform::Mediation, "Local", "unit", AdFormat::RewardedVideo, "Win", "EUR", 0.5});
+    singular.AdRevenue({AdPlatform::Mediation, "Local", "unit", AdFormat::RewardedVideo, "Win", "EUR", 0.5});
     singular.SetIsTest(true);
     singular.TotalPlay(9);
     singular.AdRevenue({});
