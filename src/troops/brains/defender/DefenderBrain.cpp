@@ -16,6 +16,7 @@
 #include "troops/brains/defender/DefenderRun.h"
 #include "troops/brains/defender/DefenderSkill.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/damage/AttackInfo.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
 #include "troops/troop/TroopTeam.h"
@@ -288,6 +289,25 @@ Attacker* DefenderBrain::NearestStriker() const {
         }
     }
     return nearest;
+}
+
+void DefenderBrain::OnTakeDamageAndEffectDone(const AttackInfo* attackInfo) {
+    auto* raider = attackInfo ? dynamic_cast<Attacker*>(attackInfo->Attacker()) : nullptr;
+    if (!raider || raider->Stat().ExtraAI().scanType() != ScanType::Range)
+        return;
+    _lastShooter = Ref<Attacker>(raider);
+    _lastShotTime = Time::time();
+}
+
+Attacker* DefenderBrain::UnansweredShooter() const {
+    Attacker* shooter = _lastShooter.get();
+    if (!shooter || !shooter->IsTargetable() || shooter->IsOnBoat() || Time::time() > _lastShotTime + ShotMemory)
+        return nullptr;
+    return ShootsAtArea(*shooter) ? shooter : nullptr;
+}
+
+bool DefenderBrain::ShootsAtArea(const Attacker& shooter) const {
+    return glm::distance(shooter.Position(), AreaCentre()) <= shooter.RealtimeStat().rangeAttack() + ShooterReachMargin;
 }
 
 void DefenderBrain::ChaseNearAreaOrDecide() {

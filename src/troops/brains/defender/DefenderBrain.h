@@ -52,6 +52,20 @@ public:
     // The nearest melee raider ashore that strikes this defender from within its own attack range.
     Attacker* NearestStriker() const;
 
+    // The order to go after a raider that shoots this defender (`DefenderRun::Enemy`): neither a line held nor a
+    // chase bounded by its area would ever take the defender there, and a team that only stood under the arrows would
+    // be shot down and the battle never end.
+    struct AnswerShooter {
+        Ref<Attacker> shooter;
+    };
+    // Seconds of game time that a shot is remembered.
+    static constexpr float ShotMemory = 3;
+    // Metres beyond its own range from the area's centre within which a shooter still reaches some of the area.
+    static constexpr float ShooterReachMargin = 3.5f;
+    // The raider ashore that shot this defender within `ShotMemory` and still stands where it can shoot the area.
+    Attacker* UnansweredShooter() const;
+    bool ShootsAtArea(const Attacker& shooter) const;
+
     void OnDecisionFree();
     void OnGatherDone();
     void OnRetreatDone();
@@ -81,6 +95,7 @@ public:
 
     void OnStartDie() override;
     void OnTakeAttackEffect(const AttackEffectUnit& attackEffect, Troop* attacker) override;
+    void OnTakeDamageAndEffectDone(const AttackInfo* attackInfo) override;
     void OnRigidbodyStop() override;
     void OnSkillStart() override;
     void OnSkillStop() override;
@@ -111,6 +126,8 @@ private:
     Vec3 _gatherAreaAnchor{0};
     Ref<House> _retreatHouse;
     AttackEffectUnit _lastAttackEffect;
+    Ref<Attacker> _lastShooter;
+    float _lastShotTime = 0; // Game time.
     Command<GatherOrder> _commandGather;
     Command<Ref<House>> _commandRetreat;
     Command<bool> _commandSuicide;

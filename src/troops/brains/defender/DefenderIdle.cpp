@@ -33,6 +33,7 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
     const bool chases = self.extraAIDefender().runToTargetWhenInLine();
     const bool attackAllowed = chases || Time::time() >= self.completeGatherTime() + _delayToAttack;
     Attacker* target = self.ScanTarget(me.RealtimeStat().rangeSight(), self.AreaCentre(), true);
+    Attacker* shooter = attackAllowed ? self.UnansweredShooter() : nullptr;
     const bool meleeUnit = me.Stat().ExtraAI().scanType() != ScanType::Range;
     if (target && (!meleeUnit || !target->IsOnBoat())) {
         const float distance = glm::distance(target->Position(), me.Position());
@@ -40,7 +41,8 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
             self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(target));
             return;
         }
-        if (distance < me.RealtimeStat().rangeChase() && chases) {
+        // A chase after the shooter would end at the area's bounds, where the shooter may well stand.
+        if (distance < me.RealtimeStat().rangeChase() && chases && target != shooter) {
             self.TransitionTo(EState::Run, DefenderRun::Enemy, false, Ref<Attacker>(target));
             return;
         }
@@ -48,6 +50,15 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
     // The scan looks out from the area, and may miss or pass over the raider that strikes this defender.
     if (Attacker* striker = attackAllowed ? self.NearestStriker() : nullptr) {
         self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(striker));
+        return;
+    }
+    if (shooter) {
+        if (glm::distance(shooter->Position(), me.Position()) <= self.AttackReach(*shooter) &&
+            self.CanKeepAttacking(*shooter))
+            self.TransitionTo(EState::Attack, DefenderAttack::Enemy, false, Ref<Attacker>(shooter));
+        else
+            self.TransitionTo(EState::Run, DefenderRun::Enemy, false,
+                              DefenderBrain::AnswerShooter{Ref<Attacker>(shooter)});
         return;
     }
     if (!target) {

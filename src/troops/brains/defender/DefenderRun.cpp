@@ -37,7 +37,15 @@ void DefenderRun::OnApplyInjectData(const std::any& injectData) {
         _gatherAreaOffset = order.second;
         break;
     }
-    case Enemy: _targetEnemy = std::any_cast<Ref<Attacker>>(injectData); break;
+    case Enemy:
+        if (const auto* answer = std::any_cast<DefenderBrain::AnswerShooter>(&injectData)) {
+            _targetEnemy = answer->shooter;
+            _answersShooter = true;
+        } else {
+            _targetEnemy = std::any_cast<Ref<Attacker>>(injectData);
+            _answersShooter = false;
+        }
+        break;
     case House: _retreatHouse = std::any_cast<Ref<ostrabay::House>>(injectData); break;
     case Backward: _backwardTarget = std::any_cast<Vec3>(injectData); break;
     }
@@ -59,7 +67,11 @@ void DefenderRun::OnEnter() {
     case Enemy:
         if (Attacker* target = _targetEnemy.get()) {
             target->SetAsTargetNotify(me);
-            me.RequestMoveAgent(troopKey(), target->node(), me.RealtimeStat().rangeAttack());
+            // A bow answering a shooter comes well within its range, where the ground between them is less likely
+            // to stand in the way of its arc.
+            const bool ranged = me.Stat().ExtraAI().scanType() == ScanType::Range;
+            const float stopAt = me.RealtimeStat().rangeAttack() * (_answersShooter && ranged ? AnswerRangeShare : 1);
+            me.RequestMoveAgent(troopKey(), target->node(), stopAt);
         }
         break;
     case House:
@@ -107,9 +119,12 @@ void DefenderRun::OnUpdate(bool allowHeavyTask) {
     case Enemy: {
         const Attacker* target = _targetEnemy.get();
         const Vec3 centre = self.AreaCentre();
-        if (!target || !target->IsTargetable() ||
-            glm::distance(target->Position(), centre) >= me.RealtimeStat().rangeChase() ||
-            std::abs(me.Position().y - centre.y) >= TooFarFromHomeHeight) {
+        // A shooter is followed wherever it stands while it can still shoot the area.
+        const bool outOfBounds =
+            target && (_answersShooter ? !self.ShootsAtArea(*target)
+                                       : glm::distance(target->Position(), centre) >= me.RealtimeStat().rangeChase() ||
+                                             std::abs(me.Position().y - centre.y) >= TooFarFromHomeHeight);
+        if (!target || !target->IsTargetable() || outOfBounds) {
             self.OnDecisionFree();
             return;
         }

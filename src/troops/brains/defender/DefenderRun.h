@@ -19,6 +19,8 @@ public:
     static constexpr float TooFarFromHomeHeight = 2; // Metres above or below the area's centre that end a chase.
     // Metres from its house's door within which a defender that its agent reports stuck goes in from where it stands.
     static constexpr float StuckAtDoorDistance = 3;
+    // The share of its range at which a ranged defender going after a shooter stops.
+    static constexpr float AnswerRangeShare = 0.5f;
 
     void OnReachDestination();
     Attacker* targetEnemy() const;
@@ -37,6 +39,7 @@ private:
     Ref<GatherArea> _gatherArea;
     Vec3 _gatherAreaOffset{0};
     Ref<Attacker> _targetEnemy;
+    bool _answersShooter = false; // The raider shot this defender (`DefenderBrain::AnswerShooter`).
     Ref<ostrabay::House> _retreatHouse;
     bool _canStopWhenGathering = false;
     float _stopWhenGatheringMinTime = 0; // Game time.

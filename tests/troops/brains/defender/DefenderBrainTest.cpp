@@ -136,8 +136,9 @@ protected:
         return troop;
     }
 
-    EnemyRaider& SpawnRaider(Vec3 at, bool onBoat = false, TroopStatRangeConfig range = {}) {
-        TroopStatConfig unit = Unit(SideID::Attack, "{}");
+    EnemyRaider& SpawnRaider(Vec3 at, bool onBoat = false, TroopStatRangeConfig range = {},
+                             const std::string& extraAI = "{}") {
+        TroopStatConfig unit = Unit(SideID::Attack, extraAI);
         unit._range = range;
         auto& troop = *PoolHelper::GetPoolableObject<EnemyRaider>(*raiderTemplate);
         troop.node().SetPosition(at);
@@ -356,6 +357,57 @@ TEST_F(DefenderBrainTest, ADefenderInLineStrikesBackAtAMeleeRaiderStrikingItFrom
         EXPECT_EQ(defender.Brain().InState(EState::Attack), c.struck);
         EXPECT_EQ(raider.health().HealthLostPercent() > 0, c.struck);
         raider.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        defender.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        RunFor(1);
+    }
+    TakeKnockTableErrors();
+}
+
+// 1-2's summit teams stood under the arrows of raider archers on the ramp below: the archers stood past the teams'
+// chase and more than 2 m lower, and neither a shield holding its line nor a sword that chases ever answered them. A
+// defender shot from where its own rules never take it goes after the shooter, lets it go once it can no longer shoot
+// the area, and is back on its area when the fight is over.
+TEST_F(DefenderBrainTest, ADefenderShotFromBeyondItsReachGoesAfterTheShooterWhileItCanShootTheArea) {
+    GatherArea& summit = Node::Create("Summit").AddComponent<GatherArea>();
+    summit.node().SetPosition({RampIsland::RampTop + 0.5f, RampIsland::PlateauHeight, -2.5f});
+    summit.SetArrow(-Math::Right);
+    summit.PreprareBattle(Node::Create("SummitIsland").AddComponent<Island>());
+    const Vec3 spot{RampIsland::RampTop + 1.5f, RampIsland::PlateauHeight, 0};
+    const Vec3 onTheRamp{-2.5f, RampIsland::HeightAt(-2.5f, 0), 0};
+    struct Case {
+        const char* name;
+        const char* extraAI;
+        bool shooterWalksOff;
+    };
+    for (const Case& c :
+         {Case{"a sword that chases", R"({"_defender": {"_runToTargetWhenInLine": true}})", false},
+          Case{"a shield holding its line", "{}", false},
+          Case{"a sword whose shooter walks off", R"({"_defender": {"_runToTargetWhenInLine": true}})", true}}) {
+        SCOPED_TRACE(c.name);
+        TestDefender& defender = SpawnDefender(spot, c.extraAI, TroopStatRangeConfig{1.7f, 7, 16});
+        defender.Brain().CommandGatherTo(summit, spot - summit.position());
+        RunFor(4);
+        ASSERT_TRUE(defender.Brain().InState(EState::Idle));
+        EnemyRaider& archer =
+            SpawnRaider(onTheRamp, false, TroopStatRangeConfig{10, 4, 18}, R"({"_scanType": "Range"})");
+        ASSERT_GT(glm::distance(archer.Position(), summit.center()), 7) << "past the chase around the area";
+        ASSERT_GT(defender.Position().y - archer.Position().y, DefenderRun::TooFarFromHomeHeight);
+        RunFor(1);
+        ASSERT_TRUE(defender.Brain().InState(EState::Idle)) << "an archer that does not shoot is not gone after";
+
+        defender.TakeDamageFrom(AttackHelper::CreateNormalAttack(archer, defender));
+        if (c.shooterWalksOff) {
+            ASSERT_TRUE(RunUntil([&] { return defender.Brain().InState(EState::Run, DefenderRun::Enemy); }, 60));
+            archer.CommandWarpToPosition({-15, 0, 12}); // Out of its range of the area.
+            ASSERT_TRUE(RunUntil([&] { return defender.Brain().InState(EState::Run, DefenderRun::Gather); }, 60));
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return defender.Brain().InState(EState::Attack, DefenderAttack::Enemy); }))
+                << "the shooter stands where the defender's line or chase never went";
+            EXPECT_TRUE(archer.IsHuntedBy(defender));
+            EXPECT_LT(glm::distance(defender.Position(), archer.Position()), 2.5f);
+        }
+        archer.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+        EXPECT_TRUE(RunUntil([&] { return glm::distance(defender.Position(), spot) < 0.5f; })) << "back on its area";
         defender.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
         RunFor(1);
     }
