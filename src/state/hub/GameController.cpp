@@ -9,6 +9,9 @@
 #include "data/services/AdsConfigAsset.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
+#include "events/calendar/BaseEventController.h"
+#include "events/calendar/ServerManager.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
@@ -48,7 +51,8 @@ void ResetGates(OrderedMap<AdsType, std::unique_ptr<AdsController>>& gates, Time
 
 GameController::GameController(const GameConfig& config, TimeManager& time)
     : _config(&config), _time(&time), _shop(std::make_unique<ShopController>()),
-      _battlePass(std::make_unique<BattlePassController>()), _loopOffer(std::make_unique<LoopOfferController>()) {}
+      _battlePass(std::make_unique<BattlePassController>()), _loopOffer(std::make_unique<LoopOfferController>()),
+      _events(EventControllers::MakeAll()) {}
 
 GameController::~GameController() {
     _ctsDelayRefresh.Cancel();
@@ -73,6 +77,8 @@ void GameController::Init() {
         _shop->Init();
         _battlePass->SetData();
         _loopOffer->Initialize();
+        for (const auto& event : _events)
+            event->Initialize();
     }
     Quest().TriggerHeroReachLevel();
     GrantFirstRunGift(data->inventory());
@@ -120,6 +126,20 @@ void GameController::OnEarnBattlePass(const BaseItem& reward) {
         return;
     }
     GetBattlePass(type).AddExp(reward.Amount);
+}
+
+BaseEventController* GameController::GetEvent(EventConfigType eventType) const {
+    for (const auto& event : _events)
+        if (event->EventType() == eventType)
+            return event.get();
+    return nullptr;
+}
+
+float GameController::GetTimeRemainEvent(WindowID window) const {
+    for (const auto& event : _events)
+        if (event->Window() == window)
+            return event->TimeRemainForPopup();
+    return 0;
 }
 
 AdsController& GameController::GetAds(AdsType adsType) {
@@ -263,6 +283,8 @@ void GameController::Refresh() {
 
 void GameController::NewDay() {
     ProgressData& data = *Progress::data();
+    // Every event then reads its season as it stands today.
+    Shared<ServerManager>().InitAllEvent(_time->NowInSeconds());
     data.dailyLogin.NewDay();
     data.GetProgress(ProcessType::DailyQuest).Reset();
     Quest().NewDay();
@@ -270,8 +292,11 @@ void GameController::NewDay() {
     data.idleReward.countQuickClaim = 0;
     AutoShowPopupController::NewDay();
     ResetGates(_ads, TimeRemainType::Day);
-    if (HasShop())
+    if (HasShop()) {
         _shop->NewDay();
+        for (const auto& event : _events)
+            event->NewDay();
+    }
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())
         firebase->SetUserProperty("day_playing", std::to_string(data.analytic.dayPlaying));
@@ -284,8 +309,11 @@ void GameController::NewWeek() {
     ResetGates(_ads, TimeRemainType::Week);
     Progress::data()->GetProgress(ProcessType::WeeklyQuest).Reset();
     Quest().NewWeek();
-    if (HasShop())
+    if (HasShop()) {
         _shop->NewWeek();
+        for (const auto& event : _events)
+            event->NewWeek();
+    }
     Progress::OnDataChanged(EventID::None);
 }
 

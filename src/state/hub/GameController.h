@@ -6,6 +6,8 @@
 #include "data/ids/AdsType.h"
 #include "data/ids/BattlePassType.h"
 #include "data/ids/CommanderID.h"
+#include "data/ids/EventConfigType.h"
+#include "data/ids/WindowID.h"
 #include "engine/core/Cancel.h"
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
@@ -20,6 +22,7 @@
 namespace ostrabay {
 
 class AdsController;
+class BaseEventController;
 class BattlePassController;
 class GamePassController;
 class IAPPassController;
@@ -69,6 +72,17 @@ public:
     IAPPassController& GetIAPPass(IAPPassType iapPassType);
     BattlePassController& BattlePass() { return *_battlePass; }
     LoopOfferController& LoopOffer() { return *_loopOffer; }
+    // The calendar-driven event of that kind, or null when none is registered.
+    BaseEventController* GetEvent(EventConfigType eventType) const;
+    template <class T>
+    T* Event() const {
+        for (const auto& event : _events)
+            if (T* typed = dynamic_cast<T*>(event.get()))
+                return typed;
+        return nullptr;
+    }
+    // Seconds left of the event that `window` shows, while its feature is unlocked; 0 otherwise.
+    float GetTimeRemainEvent(WindowID window) const;
     // A granted pass-point item: its id names the pass, its amount is the exp.
     void OnEarnBattlePass(const BaseItem& reward);
 
@@ -112,6 +126,7 @@ private:
     OrderedMap<IAPPassType, std::unique_ptr<IAPPassController>> _iapPasses;
     std::unique_ptr<BattlePassController> _battlePass;
     std::unique_ptr<LoopOfferController> _loopOffer;
+    std::vector<std::unique_ptr<BaseEventController>> _events;
     OrderedMap<DefenderClassID, std::unique_ptr<SkillTreeController>> _skillTreeClass;
     float _totalTeamPowerOld = 0;
 };
