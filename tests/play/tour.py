@@ -64,6 +64,21 @@ FIRST_BATTLE = [
 ]
 
 
+# The modes page and the expedition, opened past the second chapter's thirteenth level.
+TEN_TEAMS = [f"grant Commander {hero} 1" for hero in ("SwordB", "ShieldA", "SpearB", "BowA", "MageC")]
+MODES = [
+    ("modes", "Home", ["cleared 1 12", "cleared 2 13", "tap Home/tab4", "wait 0.6"], []),
+    ("expedition", "RougelikeMenu", ["tap Home/roguelikeCard"], []),
+    ("expedition_shop", "RougelikeMenu", ["tap RougelikeMenu/rogueTab1", "wait 0.3"], []),
+    ("expedition_rankings", "RougelikeMenu", ["tap RougelikeMenu/rogueTab2", "wait 3"], []),
+    ("expedition_fury", "RougelikeBoost", ["tap RougelikeMenu/rogueTab0", "wait 0.3", "tap RougelikeMenu/buttonBoost"],
+     ["tap RougelikeBoost/buttonClose"]),
+    ("expedition_floor", "RougelikeFloor", TEN_TEAMS + ["tap RougelikeMenu/buttonStart"], []),
+    ("expedition_team", "RougelikePickTeam", ["tap RougelikeFloor/floorTeam"], ["tap RougelikePickTeam/buttonBack"]),
+    ("", "RougelikeFloor", [], ["tap RougelikeFloor/buttonClose"]),
+    ("", "RougelikeMenu", [], ["tap RougelikeMenu/buttonBack"]),
+]
+
 
 def win(level):
     """Wins that level of the first chapter and goes home by the win window's button."""
@@ -118,7 +133,10 @@ RICH_PLAYER = [
      ["tap PickCommander/buttonBack"]),
     ("", "PickCommander", ["tap Home/tab2", "tap Home/buttonBattle", "until CampaignWindow", "wait 0.6",
                            "tap CampaignWindow/buttonTeam"], ["tap PickCommander/buttonBack"]),
-]
+    ("", "CampaignWindow", [], ["tap CampaignWindow/buttonClose"]),
+] + MODES
+
+
 
 
 class TourError(Exception):

@@ -25,10 +25,13 @@ std::vector<CommanderID> Commanders(Formation& formation) {
 }
 
 std::vector<BaseItem> Undeployed(Formation& formation, ClassCommander filter) {
-    const std::vector<CommanderID> lineup = Commanders(formation);
+    return Undeployed(formation, formation.RecentPlayTeams(), filter);
+}
+
+std::vector<BaseItem> Undeployed(Formation& formation, const std::vector<int>& pick, ClassCommander filter) {
     std::vector<BaseItem> items;
     for (const ProgressTeam& team : formation.teams())
-        if (std::ranges::find(lineup, team.commanderID()) == lineup.end() && MatchesFilter(team.classID(), filter))
+        if (std::ranges::find(pick, team.ID()) == pick.end() && MatchesFilter(team.classID(), filter))
             items.emplace_back(RewardID::Commander, 1, static_cast<int>(team.commanderID()));
     return GameUtils::SortCommander(items);
 }
@@ -69,7 +72,10 @@ std::vector<HeroInventoryData> Section(const std::string& title, const std::vect
 }
 
 bool Exchange(Formation& formation, int slotTeamId, int otherTeamId) {
-    std::vector<int>& lineup = formation.RecentPlayTeams();
+    return Exchange(formation.RecentPlayTeams(), formation, slotTeamId, otherTeamId);
+}
+
+bool Exchange(std::vector<int>& lineup, Formation& formation, int slotTeamId, int otherTeamId) {
     const auto slot = std::ranges::find(lineup, slotTeamId);
     if (slot == lineup.end() || slotTeamId == otherTeamId || !formation.GetTeam(otherTeamId))
         return false;

@@ -28,6 +28,8 @@ bool MatchesFilter(DefenderClassID classID, ClassCommander filter);
 std::vector<CommanderID> Commanders(Formation& formation);
 // Owned teams outside the lineup, as Commander items, rarest first and otherwise in formation order.
 std::vector<BaseItem> Undeployed(Formation& formation, ClassCommander filter);
+// The same outside another pick of team ids.
+std::vector<BaseItem> Undeployed(Formation& formation, const std::vector<int>& pick, ClassCommander filter);
 // Commanders that no team holds, rarest first and otherwise in list order.
 std::vector<BaseItem> NotOwned(Formation& formation, ClassCommander filter);
 // The items five to a row, the last row padded with empty cells.
@@ -41,6 +43,8 @@ std::vector<HeroInventoryData> Section(const std::string& title, const std::vect
 // it trades places. The lineup keeps its length. False, and nothing changed, when the slot's team is not in the
 // lineup or either team is unknown.
 bool Exchange(Formation& formation, int slotTeamId, int otherTeamId);
+// The same in another pick of team ids.
+bool Exchange(std::vector<int>& pick, Formation& formation, int slotTeamId, int otherTeamId);
 
 // Tells analytics that preset `preset` (0, 1, 2) was picked: "team_1" to "team_3".
 void ReportPresetClick(int preset);

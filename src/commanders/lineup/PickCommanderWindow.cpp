@@ -4,7 +4,6 @@
 #include "data/terms/TermHelper.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
-#include "engine/tween/Tween.h"
 #include "foundation/events/EventDispatcher.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
@@ -19,22 +18,24 @@ void PickCommanderWindow::OnCreate() {
     Window::OnCreate();
     for (int preset = 0; preset < static_cast<int>(buttonTeamPlays.size()); ++preset)
         buttonTeamPlays[preset]->AddListener({this, [this, preset] { OnClickPreset(preset); }});
+    swap->showWaiting = [this](bool waiting) {
+        if (waiting) {
+            listSlotCommander->PlayFxWaiting();
+            inventory->PlayFxWaiting();
+        } else {
+            listSlotCommander->StopFxWaiting();
+            inventory->StopFxWaiting();
+        }
+    };
+    swap->exchange = [this](int slotTeamId, CommanderID other) { Exchange(slotTeamId, other); };
+    swap->refresh = [this] { Refresh(); };
 }
 
 void PickCommanderWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
-    ClearChoices();
-    for (const Ref<UIBaseItem>& copy : fxItems)
-        copy->node().SetActive(false);
+    swap->Clear();
+    swap->HideFlights();
     Refresh();
-}
-
-void PickCommanderWindow::ClearChoices() {
-    if (UISlotCommanderLong* slot = _slotSelect.get())
-        slot->SetSelect(false);
-    _slotSelect = nullptr;
-    _inventorySelected.reset();
-    _inventorySelectedNode = nullptr;
 }
 
 void PickCommanderWindow::Refresh() {
@@ -44,8 +45,7 @@ void PickCommanderWindow::Refresh() {
     Formation& formation = data->formation();
     listSlotCommander->OnClickTeam = [this](UISlotCommanderLong& slot, ProgressTeam* team) { OnClickSlot(slot, team); };
     listSlotCommander->Refresh();
-    if (UISlotCommanderLong* slot = _slotSelect.get())
-        slot->SetSelect(true);
+    swap->ShowSelection();
     const std::vector<BaseItem> items = Lineup::Undeployed(formation, _classCommander);
     std::vector<HeroInventoryData> rows = Lineup::Rows(items, false);
     inventory->SetData(std::move(rows), [this](UIBaseItem& view) { OnClickInventory(view); }, false);
@@ -55,14 +55,15 @@ void PickCommanderWindow::Refresh() {
 }
 
 void PickCommanderWindow::OnClassSelected(ClassCommander filter) {
-    if (_isSwapping)
+    if (swap->isSwapping())
         return;
     _classCommander = filter;
+    swap->Clear();
     Refresh();
 }
 
 void PickCommanderWindow::OnClickSlot(UISlotCommanderLong& slot, ProgressTeam* team) {
-    if (_isSwapping || !team)
+    if (swap->isSwapping() || !team)
         return;
     ProgressData* data = Progress::data();
     if (!data)
@@ -71,120 +72,33 @@ void PickCommanderWindow::OnClickSlot(UISlotCommanderLong& slot, ProgressTeam* t
         Shared<UIServices>().ShowNotification(TermHelper::Translate("noti/cant_remote_last_hero"));
         return;
     }
-    if (!_slotSelect) {
-        _slotSelect = &slot;
-        slot.SetSelect(true);
-    } else if (!_inventorySelected) {
-        if (_slotSelect.get() == &slot) {
-            slot.SetSelect(false);
-            _slotSelect = nullptr;
-            StopFxWaiting();
-            return;
-        }
-        _inventorySelected = slot.Data();
-        _inventorySelectedNode = &slot.node();
-    }
-    if (_inventorySelected)
-        ShowFxSwapSlot();
-    else
-        PlayFxWaiting();
+    swap->OnClickSlot(slot, team);
 }
 
 void PickCommanderWindow::OnClickInventory(UIBaseItem& view) {
-    if (_isSwapping || !view.data())
-        return;
-    if (_inventorySelected) {
-        if (Node* chosen = _inventorySelectedNode.get())
-            if (UIBaseItem* chosenView = chosen->GetComponent<UIBaseItem>())
-                chosenView->SetSelect(false);
-        if (_inventorySelected->Id == view.data()->Id) {
-            _inventorySelected.reset();
-            _inventorySelectedNode = nullptr;
-            StopFxWaiting();
-            return;
-        }
-    }
-    _inventorySelected = view.data();
-    _inventorySelectedNode = &view.node();
-    view.SetSelect(true);
-    if (!_slotSelect)
-        PlayFxWaiting();
-    else
-        ShowFxSwapSlot();
+    swap->OnClickInventory(view);
 }
 
-void PickCommanderWindow::PlayFxWaiting() {
-    listSlotCommander->PlayFxWaiting();
-    inventory->PlayFxWaiting();
-    Shared<UIServices>().PlaySound(&UISoundConfig::removeGear);
-}
-
-void PickCommanderWindow::StopFxWaiting() {
-    listSlotCommander->StopFxWaiting();
-    inventory->StopFxWaiting();
-}
-
-void PickCommanderWindow::ShowFxSwapSlot() {
-    UISlotCommanderLong* slot = _slotSelect.get();
-    Node* other = _inventorySelectedNode.get();
-    if (!slot || !other || !slot->Data() || fxItems.size() < 2) {
-        SwapSlot();
-        return;
-    }
-    _isSwapping = true;
-    const Vec3 from = slot->node().position();
-    const Vec3 to = other->position();
-    slot->commanderCard().node().SetActive(false);
-    other->SetActive(false);
-    fxItems[0]->node().SetActive(true);
-    fxItems[0]->SetData(*slot->Data(), {}, false, false);
-    fxItems[0]->node().SetPosition(from);
-    fxItems[1]->node().SetActive(true);
-    fxItems[1]->SetData(*_inventorySelected, {}, false, false);
-    fxItems[1]->node().SetPosition(to);
-    Tween::Move(fxItems[0]->node(), to, TimeMove)
-        .SetEase(easeMove)
-        .SetUnscaled()
-        .OnComplete({this, &PickCommanderWindow::SwapSlot});
-    Tween::Move(fxItems[1]->node(), from, TimeMove).SetEase(easeMove).SetUnscaled();
-    Shared<UIServices>().PlaySound(&UISoundConfig::changeHeroCard);
-    StopFxWaiting();
-}
-
-void PickCommanderWindow::SwapSlot() {
-    const bool wasSwapping = std::exchange(_isSwapping, false);
-    for (const Ref<UIBaseItem>& copy : fxItems) {
-        Tween::KillOf(copy->node());
-        copy->node().SetActive(false);
-    }
-    if (Node* other = _inventorySelectedNode.get())
-        other->SetActive(true);
-    UISlotCommanderLong* slot = _slotSelect.get();
+void PickCommanderWindow::Exchange(int slotTeamId, CommanderID other) {
     ProgressData* data = Progress::data();
-    if (!slot || !_inventorySelected || !data || !slot->progressTeam()) {
-        if (wasSwapping)
-            Refresh();
+    if (!data)
         return;
-    }
     Formation& formation = data->formation();
-    const ProgressTeam* picked = formation.GetTeam(static_cast<CommanderID>(_inventorySelected->Id));
-    if (picked && Lineup::Exchange(formation, slot->progressTeam()->ID(), picked->ID()))
+    const ProgressTeam* picked = formation.GetTeam(other);
+    if (picked && Lineup::Exchange(formation, slotTeamId, picked->ID()))
         Progress::OnDataChanged(EventID::None);
-    ClearChoices();
-    Refresh();
     EventDispatcher::PostEvent(EventID::ChangeTeamCommander);
     EventDispatcher::PostEvent(EventID::RefreshNoti);
 }
 
 void PickCommanderWindow::OnClickPreset(int preset) {
-    if (_isSwapping)
+    if (swap->isSwapping())
         return;
     ProgressData* data = Progress::data();
     if (!data)
         return;
     data->formation().SetPlayTeamsSelect(preset);
-    ClearChoices();
-    StopFxWaiting();
+    swap->Clear();
     Refresh();
     EventDispatcher::PostEvent(EventID::ChangeTeamCommander);
     EventDispatcher::PostEvent(EventID::RefreshNoti);
@@ -193,7 +107,7 @@ void PickCommanderWindow::OnClickPreset(int preset) {
 }
 
 void PickCommanderWindow::OnClickButtonClose() {
-    if (_isSwapping)
+    if (swap->isSwapping())
         return;
     ProgressData* data = Progress::data();
     if (data && static_cast<int>(data->formation().RecentPlayTeams().size()) < Lineup::MaxSlot) {

@@ -119,21 +119,28 @@ void LeaderBoardWindow::OnShow(const std::any& showParam) {
 }
 
 Task<> LeaderBoardWindow::Refresh() {
+    for (std::size_t index = 0; index < buttons.size(); ++index)
+        buttons[index]->SetActiveButton(static_cast<int>(index) == static_cast<int>(_typeSelect));
+    co_await board->SetData(_typeSelect, [] {
+        if (UIManager* ui = Shortcut::UI())
+            ui->RequestHideWindow(WindowID::LeaderBoard);
+    });
+}
+
+Task<> UILeaderBoard::SetData(LeaderboardType type, std::function<void()> onClose) {
     leaderBoardCurrent->node().SetActive(false);
     for (const Ref<UILeaderBoardItem>& top : leaderBoardTop)
         top->node().SetActive(false);
-    for (std::size_t index = 0; index < buttons.size(); ++index)
-        buttons[index]->SetActiveButton(static_cast<int>(index) == static_cast<int>(_typeSelect));
     ShowBusy(true);
     LeaderboardController& rankings = Shared<GameLogin>().Rankings();
-    const std::optional<LeaderboardView> view = co_await rankings.Refresh(_typeSelect);
+    const std::optional<LeaderboardView> view = co_await rankings.Refresh(type);
     // A newer refresh shows its own board and takes the spinner down.
     if (rankings.superseded())
         co_return;
     ShowBusy(false);
     if (!view) {
-        if (UIManager* ui = Shortcut::UI())
-            ui->RequestHideWindow(WindowID::LeaderBoard);
+        if (onClose)
+            onClose();
         GameUtils::ShowNotification(ErrorLoadData);
         co_return;
     }
@@ -150,6 +157,7 @@ Task<> LeaderBoardWindow::Refresh() {
 
 REGISTER_COMPONENT(UILeaderBoardItem);
 REGISTER_COMPONENT(UILeaderBoardCellList);
+REGISTER_COMPONENT(UILeaderBoard);
 REGISTER_COMPONENT(LeaderBoardWindow);
 
 } // namespace ostrabay

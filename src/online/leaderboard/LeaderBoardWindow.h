@@ -8,6 +8,7 @@
 #include "ui/items/BaseCellList.h"
 #include "ui/window/Window.h"
 
+#include <functional>
 #include <vector>
 
 namespace ostrabay {
@@ -59,6 +60,22 @@ private:
     FIELDS(UILeaderBoardCellList)
 };
 
+// One board: the top three, the rest, and the player's own row. The rankings window shows it, and so do the ranking
+// pages of the modes.
+class UILeaderBoard : public Component {
+public:
+    // Loads and shows the board of that type, under the busy spinner. When it cannot be loaded, the notice says so
+    // and `onClose` runs, for the owner to close its page.
+    Task<> SetData(LeaderboardType type, std::function<void()> onClose);
+
+private:
+    std::vector<Ref<UILeaderBoardItem>> leaderBoardTop;
+    Ref<UILeaderBoardCellList> cellList;
+    Ref<UILeaderBoardItem> leaderBoardCurrent;
+
+    FIELDS(UILeaderBoard, leaderBoardTop, cellList, leaderBoardCurrent)
+};
+
 class LeaderBoardWindow : public Window {
 public:
     Task<> Refresh();
@@ -68,13 +85,11 @@ protected:
     void OnShow(const std::any& showParam) override;
 
 private:
-    std::vector<Ref<UILeaderBoardItem>> leaderBoardTop;
-    Ref<UILeaderBoardCellList> cellList;
-    Ref<UILeaderBoardItem> leaderBoardCurrent;
+    Ref<UILeaderBoard> board;
     std::vector<Ref<UIBaseButton>> buttons; // By tab.
     LeaderboardType _typeSelect = LeaderboardType::Power;
 
-    FIELDS(LeaderBoardWindow, leaderBoardTop, cellList, leaderBoardCurrent, buttons)
+    FIELDS(LeaderBoardWindow, board, buttons)
 };
 
 } // namespace ostrabay

@@ -35,6 +35,14 @@ BaseLeaderBoard& LeaderboardController::Board(LeaderboardType type) {
 }
 
 Task<bool> LeaderboardController::OpenRanking() {
+    if (!co_await MayOpenRanking())
+        co_return false;
+    if (UIManager* ui = Shortcut::UI())
+        ui->RequestOpenWindow(WindowID::LeaderBoard);
+    co_return true;
+}
+
+Task<bool> LeaderboardController::MayOpenRanking() {
     GameLogin& login = Shared<GameLogin>();
     if (!login.RemoteConfig().GetEnableRanking()) {
         GameUtils::ShowNotification(Maintenance);
@@ -70,8 +78,6 @@ Task<bool> LeaderboardController::OpenRanking() {
         GameUtils::ShowNotification(Banned);
         co_return false;
     }
-    if (UIManager* ui = Shortcut::UI())
-        ui->RequestOpenWindow(WindowID::LeaderBoard);
     co_return true;
 }
 

@@ -23,6 +23,8 @@ class LeaderboardController : public Object {
 public:
     // Opens the rankings when the player may see them, and says why not otherwise.
     Task<bool> OpenRanking();
+    // Whether the player may see the rankings: says why not, and opens nothing.
+    Task<bool> MayOpenRanking();
     // The board of `type` with the player's entry refreshed on it; none when it could not be loaded, or when a newer
     // refresh began meanwhile (`superseded`).
     Task<std::optional<LeaderboardView>> Refresh(LeaderboardType type);

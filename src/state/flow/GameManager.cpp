@@ -19,6 +19,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "home/HomeServices.h"
 #include "home/campaign/CampaignController.h"
+#include "roguelike/menu/RoguelikeMenuServices.h"
 #include "services/analytics/AnalyticsGatherer.h"
 #include "services/analytics/TrackingService.h"
 #include "shop/ShopServices.h"
@@ -329,6 +330,7 @@ Task<> GameManager::Setup() {
         data->setting().SetupDoneApplyOnStart();
     HomeServices::Register();
     ShopServices::Register();
+    RoguelikeMenuServices::Register();
     _controller = std::make_shared<GameController>(*_config, *_timeManager);
     _controller->Init();
     Task<> windows;

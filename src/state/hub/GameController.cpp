@@ -16,6 +16,7 @@
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/quests/AllQuestController.h"
+#include "roguelike/menu/RoguelikeController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
@@ -52,7 +53,7 @@ void ResetGates(OrderedMap<AdsType, std::unique_ptr<AdsController>>& gates, Time
 GameController::GameController(const GameConfig& config, TimeManager& time)
     : _config(&config), _time(&time), _shop(std::make_unique<ShopController>()),
       _battlePass(std::make_unique<BattlePassController>()), _loopOffer(std::make_unique<LoopOfferController>()),
-      _events(EventControllers::MakeAll()) {}
+      _events(EventControllers::MakeAll()), _roguelike(std::make_unique<RoguelikeController>()) {}
 
 GameController::~GameController() {
     _ctsDelayRefresh.Cancel();
@@ -79,6 +80,7 @@ void GameController::Init() {
         _loopOffer->Initialize();
         for (const auto& event : _events)
             event->Initialize();
+        _roguelike->Initialize();
     }
     Quest().TriggerHeroReachLevel();
     GrantFirstRunGift(data->inventory());
@@ -296,6 +298,7 @@ void GameController::NewDay() {
         _shop->NewDay();
         for (const auto& event : _events)
             event->NewDay();
+        _roguelike->NewDay();
     }
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())
@@ -313,6 +316,7 @@ void GameController::NewWeek() {
         _shop->NewWeek();
         for (const auto& event : _events)
             event->NewWeek();
+        _roguelike->NewWeekly();
     }
     Progress::OnDataChanged(EventID::None);
 }

@@ -27,6 +27,7 @@ class BattlePassController;
 class GamePassController;
 class IAPPassController;
 class LoopOfferController;
+class RoguelikeController;
 class ShopController;
 struct BaseItem;
 class AllQuestController;
@@ -83,6 +84,8 @@ public:
     }
     // Seconds left of the event that `window` shows, while its feature is unlocked; 0 otherwise.
     float GetTimeRemainEvent(WindowID window) const;
+    // The roguelike mode's home side, made with the hub and set up by `Init`.
+    RoguelikeController& Roguelike() { return *_roguelike; }
     // A granted pass-point item: its id names the pass, its amount is the exp.
     void OnEarnBattlePass(const BaseItem& reward);
 
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<BattlePassController> _battlePass;
     std::unique_ptr<LoopOfferController> _loopOffer;
     std::vector<std::unique_ptr<BaseEventController>> _events;
+    std::unique_ptr<RoguelikeController> _roguelike;
     OrderedMap<DefenderClassID, std::unique_ptr<SkillTreeController>> _skillTreeClass;
     float _totalTeamPowerOld = 0;
 };

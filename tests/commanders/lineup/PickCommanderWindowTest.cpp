@@ -85,12 +85,17 @@ TEST_F(PickCommanderWindowTest, ASlotAndAnOutsiderTradeAfterTheFlightAndTapsInFl
     EXPECT_FALSE(window.inventorySelected());
 }
 
-TEST_F(PickCommanderWindowTest, TwoSlotsTradePlacesAndASecondTapClearsTheChoice) {
+TEST_F(PickCommanderWindowTest, TwoSlotsTradePlacesAndASecondTapOrAFilterClearsTheChoice) {
     PickCommanderWindow& window = Open();
     const std::vector<CommanderID> before = Lineup();
     Tap(Slot(window, 0), window);
     Tap(Slot(window, 0), window);
     EXPECT_EQ(window.slotSelect(), nullptr);
+    // A choice made before the grid changed is dropped with it.
+    Tap(Slot(window, 2), window);
+    window.OnClassSelected(ClassCommander::Spear);
+    EXPECT_EQ(window.slotSelect(), nullptr);
+    window.OnClassSelected(ClassCommander::All);
 
     Tap(Slot(window, 0), window);
     Tap(Slot(window, 4), window);
