@@ -106,8 +106,8 @@ TEST_F(HomeScreenTest, HomeOpensOnTheCampaignAndKeepsLockedTabsShut) {
     home->OnClickTab(3);
     home->OnClickTab(4);
     EXPECT_EQ(home->tabIndex(), 2);
-    EXPECT_THAT(toasts, ElementsAre("Unlocks at chapter 1, level 6", "Coming soon"))
-        << "the skill tree opens in the campaign";
+    EXPECT_THAT(toasts, ElementsAre("Unlocks at chapter 1, level 6", "Unlocks at chapter 1, level 10"))
+        << "the skill tree and the modes open in the campaign";
     home->OnClickTab(1);
     EXPECT_EQ(home->tabIndex(), 1);
 }
