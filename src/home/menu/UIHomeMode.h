@@ -3,6 +3,7 @@
 // redraws them all when it is shown, and opens the mode window that a battle's end asked for.
 #pragma once
 
+#include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "ui/widgets/BaseTab.h"
 
@@ -21,7 +22,16 @@ class UIHomeMode : public BaseTab {
 public:
     void Refresh() override;
 
+protected:
+    void OnEnable() override;
+
 private:
+    void WatchPendingWindow();
+    // The page is built and shown on the way home, before the game counts as home; the window opens once it does.
+    Routine OpenPendingWindow();
+
+    Routine _openPending;
+
     FIELDS(UIHomeMode)
 };
 

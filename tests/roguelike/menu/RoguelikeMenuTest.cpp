@@ -1,9 +1,16 @@
 #include "roguelike/menu/RoguelikeMenu.h"
 #include "app/Game.h"
+#include "battle/field/BattleInfo.h"
+#include "battle/field/Battlefield.h"
+#include "battle/island/Island.h"
 #include "commanders/lineup/LineupWidgets.h"
 #include "commanders/views/CommanderItemViews.h"
 #include "data/Constant.h"
+#include "data/campaign/FeatureConfig.h"
+#include "data/config/GameConfig.h"
 #include "engine/scene/Node.h"
+#include "home/HomeTabType.h"
+#include "home/menu/HomeWindow.h"
 #include "roguelike/menu/RoguelikeController.h"
 #include "roguelike/menu/RoguelikeFloor.h"
 #include "services/ads/AdsController.h"
@@ -109,6 +116,26 @@ TEST_F(RoguelikeMenuTest, NineTeamsCannotOpenTheTeamPick) {
     floor->OnClickTeam();
     Step();
     EXPECT_FALSE(game->UI()->GetWindow(WindowID::RougelikePickTeam)->IsOpen());
+}
+
+TEST_F(RoguelikeMenuTest, AFloorsEndReturnsHomeToTheModesPageAndTheMenuOnce) {
+    FeaturedUnlockConfig& rule = Progress::config()->Get<FeatureConfig>().features[FeatureType::ModeGame];
+    rule.isActive = true;
+    rule.level = 0;
+    Shortcut::Battlefield()->SetBattleInfo(BattleInfo(game->Config()->Levels(), 1, 1, LevelDifficulty::Easy));
+    game->LoadBattleFromHome();
+    RunFor(6);
+    ASSERT_TRUE(game->IsBattling());
+    // As the end windows of a floor leave.
+    game->UI()->gotoWindowType = GotoWindowType::GameMode;
+    game->UI()->gotoWindowId = WindowID::RougelikeMenu;
+    game->LoadHomeFromBattle(GotoWindowType::None);
+    RunFor(6);
+    ASSERT_TRUE(game->IsInHome());
+    EXPECT_EQ(game->UI()->GetWindow<HomeWindow>(WindowID::Home)->tabIndex(), static_cast<int>(HomeTabType::Mode));
+    EXPECT_TRUE(game->UI()->GetWindow(WindowID::RougelikeMenu)->IsOpen());
+    EXPECT_EQ(game->UI()->gotoWindowId, WindowID{});
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 class RoguelikePickTest : public RoguelikeMenuTest {
