@@ -157,9 +157,7 @@ bool Brain::CanKeepAttacking(Troop& target) const {
         return false;
     if (_troop->Stat().ExtraAI().scanType() != ScanType::Range)
         return true;
-    const TroopAnimator* animator = _troop->Animator();
-    const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
-    return RangeUnitIsTargetNotBlockedByMap(hand ? hand->position() : _troop->Position(), target);
+    return RangeUnitIsTargetNotBlockedByMap(_troop->LeftHandPosition(), target);
 }
 
 std::optional<Vec3> Brain::BackwardPoint() const {

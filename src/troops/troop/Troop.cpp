@@ -73,6 +73,8 @@ Node* Troop::Chest() const {
 void Troop::FindBones() {
     _bones.clear();
     _chest = nullptr;
+    const Node* stature = node().Find("stature");
+    _stature = stature && stature->localScale().y > 0 ? stature->localScale().y : 1;
     if (TroopAnimator* animator = Animator()) {
         for (const Rig::Bone& bone : Rig::bones())
             _bones.emplace_back(animator->GetBone(bone.name));
@@ -502,13 +504,13 @@ SideID Troop::unitSide() const {
 Vec3 Troop::LeftHandPosition() const {
     const TroopAnimator* animator = Animator();
     const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
-    return hand ? hand->position() : Position();
+    return hand ? Position() + (hand->position() - Position()) / _stature : Position();
 }
 
 Vec3 Troop::RightHandPosition() const {
     const TroopAnimator* animator = Animator();
     const Node* hand = animator ? animator->GetBone("RightHand") : nullptr;
-    return hand ? hand->position() : Position();
+    return hand ? Position() + (hand->position() - Position()) / _stature : Position();
 }
 
 float Troop::AttackHouseDamage() const {

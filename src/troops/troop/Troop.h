@@ -93,6 +93,8 @@ public:
     void TakeObjectHit(Vec3 source, float damage, const AttackEffectUnit& effect) override;
     Node& unitNode() const override { return node(); }
     SideID unitSide() const override;
+    // Where the hands would be on a figure drawn at life size: the battle's figures are drawn larger than the rules
+    // measure them (the `stature` node over the figure), and shots and sight lines keep to the rules.
     Vec3 LeftHandPosition() const override;
     Vec3 RightHandPosition() const override;
     float AttackHouseDamage() const override;
@@ -231,6 +233,7 @@ private:
     TroopVisual _visual;
     std::vector<Ref<Node>> _bones; // The rig's, in its order.
     Ref<Node> _chest;
+    float _stature = 1; // How much larger than life the figure is drawn.
     Tween _manualMoveTween;
     TroopEvent _event;
     Key _selfKey;

@@ -198,9 +198,7 @@ void DefenderBrain::OnReachDestination() {
 Attacker* DefenderBrain::ScanTarget(float range, Vec3 customSource, bool meleeScanOnBoat) {
     switch (troop().Stat().ExtraAI().scanType()) {
     case ScanType::Range: {
-        const TroopAnimator* animator = troop().Animator();
-        const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
-        const Vec3 throwPoint = hand ? hand->position() : troop().Position();
+        const Vec3 throwPoint = troop().LeftHandPosition();
         if (IsZero(customSource))
             return RangeScanTarget(range, throwPoint);
         // A point of the ground, such as the area's centre, is looked out from at the height of the hand that

@@ -271,9 +271,7 @@ Troop* AttackerBrain::RangeScanTarget(float range) const {
     const TroopSide* enemies = troop().Side().Opponent();
     if (!enemies)
         return nullptr;
-    const TroopAnimator* animator = troop().Animator();
-    const Node* hand = animator ? animator->GetBone("LeftHand") : nullptr;
-    const Vec3 source = hand ? hand->position() : troop().Position();
+    const Vec3 source = troop().LeftHandPosition();
     Troop* best = nullptr;
     int bestHunters = std::numeric_limits<int>::max();
     float bestDistance = std::numeric_limits<float>::max();
