@@ -147,10 +147,28 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
         Log::Error("Island not found!");
         throw std::runtime_error("Island not found!");
     }
-    _island = scene->GetComponentInChildren<Island>();
+    Island& island = FindIsland(*scene);
+    Node* islandParent = island.node().parent() ? island.node().parent() : scene;
+    InstallWorldHooks();
+    PublishCurrentBattle();
+    island.PrepareBattle();
+    MakeHolders(*scene, *islandParent);
+    MakeFogAndWeather(*config, island, *islandParent);
+    co_await PrepareSides(Ref<Island>(&island), std::move(teams));
+    _starRating = std::make_unique<StarRating>();
+    _starRating->PrepareBattle(config->Levels().GetCurrentBattleAllowPlayTime());
+    ResetSelection(island);
+    CameraManager* camera = scene->GetComponentInChildren<CameraManager>();
+    if (camera)
+        camera->PrepareBattle(island.cameraAdjust());
+    LinkWindows(camera);
+}
+
+Island& Battlefield::FindIsland(Node& scene) {
+    _island = scene.GetComponentInChildren<Island>();
     if (!_island) {
         try {
-            _islandRoot = IslandBuilder::Build(IslandMap::Load(_battleInfo.IslandAR()), scene).root;
+            _islandRoot = IslandBuilder::Build(IslandMap::Load(_battleInfo.IslandAR()), &scene).root;
             _island = _islandRoot->GetComponentInChildren<Island>();
         } catch (const std::exception& error) {
             Log::Error("Island not found! {0}", error.what());
@@ -158,9 +176,11 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
     }
     if (!_island)
         throw std::runtime_error("Island not found!");
-    Island& island = *_island;
-    Node* islandParent = island.node().parent() ? island.node().parent() : scene;
-    InstallWorldHooks();
+    return *_island;
+}
+
+// What the level's tables ask of the battle being played: its descriptor and the island's boat paths.
+void Battlefield::PublishCurrentBattle() {
     LevelsConfig::CurrentBattle& current = Shared<LevelsConfig::CurrentBattle>();
     current.info = []() -> std::optional<BattleDescriptor> {
         const Battlefield* battlefield = Find();
@@ -170,35 +190,43 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
         const Battlefield* battlefield = Find();
         return battlefield && battlefield->_island ? battlefield->_island->BoatPaths() : nullptr;
     };
-    island.PrepareBattle();
+}
 
-    Node& units = Node::Create("UnitsHolder", islandParent);
+void Battlefield::MakeHolders(Node& scene, Node& islandParent) {
+    Node& units = Node::Create("UnitsHolder", &islandParent);
     _unitsHolder = &units.AddComponent<UnitsHolder>();
-    _effectsHolder = &Node::Create("EffectsHolder", scene);
+    _effectsHolder = &Node::Create("EffectsHolder", &scene);
     EffectHelper::SetHolder(_effectsHolder.get());
     EffectHelper::SetSoundPlayer([](const std::string& clip, Vec3 where) { PlayBattleSound(clip, where); });
+}
 
+void Battlefield::MakeFogAndWeather(const GameConfig& config, Island& island, Node& islandParent) {
     _fog = nullptr;
-    if (const TemplateKey fog = config->Fogs().GetFogTemplate(island.weatherConfig()._fogID)) {
-        _fog = &Instantiate<Fog>(fog, islandParent);
+    if (const TemplateKey fog = config.Fogs().GetFogTemplate(island.weatherConfig()._fogID)) {
+        _fog = &Instantiate<Fog>(fog, &islandParent);
         _fog->Setup(island.cameraAdjust(), island.weatherConfig());
     }
     _weatherAR.clear();
     _weather = nullptr;
     if (island.weatherConfig()._weatherID != WeatherID::None) {
-        _weatherAR = config->Assets().GetWeather(island.weatherConfig()._weatherID);
+        _weatherAR = config.Assets().GetWeather(island.weatherConfig()._weatherID);
         if (!_weatherAR.empty()) {
-            _weather = &Instantiate<WeatherEffect>(_weatherAR, islandParent);
+            _weather = &Instantiate<WeatherEffect>(_weatherAR, &islandParent);
             const WeatherConfig& weather = island.weatherConfig();
             _weather->Setup(island.cameraAdjust().center(), island.cameraAdjust().islandRadius(), weather._density,
                             weather._enableFog);
         }
     }
     OnWeatherChange();
+}
 
+// The defending side first, with the formation's teams, then the raiders with the level's waves; each side's models
+// are loaded before it is made.
+Task<> Battlefield::PrepareSides(Ref<Island> island, std::vector<ProgressTeam*> teams) {
+    const GameConfig& config = *Config();
     const ModeID mode = _battleInfo.Mode();
-    _spawner = std::make_unique<TroopSpawner>(*config, mode);
-    _spawner->SetHolder(&units);
+    _spawner = std::make_unique<TroopSpawner>(config, mode);
+    _spawner->SetHolder(_unitsHolder ? &_unitsHolder->node() : nullptr);
     std::vector<DefenseTeam::Spec> specs;
     for (const ProgressTeam* team : teams)
         if (team)
@@ -207,30 +235,29 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
     _defenseSide = std::make_unique<DefenseSide>();
     _attackSide = std::make_unique<AttackSide>();
     co_await Preload(_spawner->DefenseTemplates(specs));
-    _defenseSide->PrepareBattle(this, &island, _attackSide.get(), *config, mode, std::move(specs));
+    if (!island)
+        throw std::runtime_error("Island not found!");
+    _defenseSide->PrepareBattle(this, island.get(), _attackSide.get(), config, mode, std::move(specs));
 
-    std::optional<WavesConfigV2> waves = config->Levels().GetCurrentBattleWavesConfig();
+    std::optional<WavesConfigV2> waves = config.Levels().GetCurrentBattleWavesConfig();
     if (!waves)
         Log::Error("Battlefield | no wave plan for {0} {1}-{2}", EnumName(mode), _battleInfo.thChapter(),
                    _battleInfo.thLevel());
     co_await Preload(_spawner->AttackTemplates(waves ? *waves : WavesConfigV2()));
+    if (!island)
+        throw std::runtime_error("Island not found!");
     _attackSide->PrepareBattle(
-        this, &island, _defenseSide.get(), *config, waves ? std::move(*waves) : WavesConfigV2(),
+        this, island.get(), _defenseSide.get(), config, waves ? std::move(*waves) : WavesConfigV2(),
         [this](AttackSide& side, const WaveBoatConfigV2& boat) { return _spawner->MakeCrew(side, boat); });
+}
 
-    _starRating = std::make_unique<StarRating>();
-    _starRating->PrepareBattle(config->Levels().GetCurrentBattleAllowPlayTime());
-
+void Battlefield::ResetSelection(Island& island) {
     island.RequestShowGatherArea(false);
     _selectTeam = nullptr;
     _tap = TapMove::Nothing;
     _battleStarted = false;
     ChangeSelectTeam(nullptr);
     ColliderHelper::OnPrepareBattle(island.Sea());
-    CameraManager* camera = scene->GetComponentInChildren<CameraManager>();
-    if (camera)
-        camera->PrepareBattle(island.cameraAdjust());
-    LinkWindows(camera);
 }
 
 void Battlefield::LinkWindows(CameraManager* camera) {

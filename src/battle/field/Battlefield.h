@@ -30,6 +30,7 @@ class DefenseTeam;
 class EffectUnit;
 class Fog;
 class GatherArea;
+class GameConfig;
 class GameManager;
 class House;
 class Island;
@@ -139,6 +140,14 @@ private:
     void OnTapSkill();
     void OnTapItem();
     void OnTapRecover();
+    // The steps of `PrepareBattle`, in their order: the island (found in the scene, or built from the level's map),
+    // the battle's hooks, the holders, the fog and weather, both sides with their models, and a fresh selection.
+    Island& FindIsland(Node& scene);
+    void PublishCurrentBattle();
+    void MakeHolders(Node& scene, Node& islandParent);
+    void MakeFogAndWeather(const GameConfig& config, Island& island, Node& islandParent);
+    Task<> PrepareSides(Ref<Island> island, std::vector<ProgressTeam*> teams);
+    void ResetSelection(Island& island);
     // The battle window, the input layer and the end windows read this battle through their links.
     void LinkWindows(CameraManager* camera);
     void InstallWorldHooks();
