@@ -3,6 +3,7 @@
 #include "data/terms/TermHelper.h"
 #include "engine/core/Shared.h"
 #include "home/noti/NotiWindow.h"
+#include "home/unlock/FeaturedTypeExtension.h"
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/SaveLoadCloud.h"
 #include "shop/controller/ShopController.h"
@@ -12,11 +13,33 @@
 #include "state/hub/HandleEventDispatcher.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/WalletServices.h"
+#include "ui/badges/NotiRules.h"
 
+#include <array>
 #include <memory>
 #include <utility>
 
 namespace ostrabay {
+namespace {
+
+// A free draw is ready or a key is held, for one of `types`; the gear chests open with their feature.
+template <size_t N>
+bool CanDraw(const std::array<GachaType, N>& types) {
+    GameController* hub = Shortcut::Controller();
+    if (!hub)
+        return false;
+    return std::ranges::any_of(types, [hub](GachaType type) {
+        if (!GachaExtension::IsGachaHero(type) &&
+            !FeaturedTypeExtension::IsUnlockFeature(FeatureType::FeatureLockTutorial, false))
+            return false;
+        return hub->Shop().CanShowNotiGacha(type);
+    });
+}
+
+constexpr std::array HeroSummons{GachaType::CommonSummonSroll, GachaType::SummonSroll};
+constexpr std::array GearChests{GachaType::SilverKey, GachaType::GoldKey};
+
+} // namespace
 
 void ShopServices::Register() {
     WalletServices& wallet = Shared<WalletServices>();
@@ -36,6 +59,9 @@ void ShopServices::Register() {
         if (GameController* hub = Shortcut::Controller())
             hub->Shop().TriggetBundleAdsSale();
     };
+    NotiRules::Register(NotiType::GachaHero, [](int) { return CanDraw(HeroSummons); });
+    NotiRules::Register(NotiType::GachaGear, [](int) { return CanDraw(GearChests); });
+    NotiRules::Register(NotiType::ShopGacha, [](int) { return CanDraw(HeroSummons) || CanDraw(GearChests); });
     // The upload keeps its own interval and tells nothing: a purchase does not wait for it.
     Shared<ShopServices>().saveToCloud = [] { Shared<GameLogin>().SaveLoad().SaveToCloud(false); };
 }

@@ -21,6 +21,7 @@ import raiders  # noqa: E402
 import rewards  # noqa: E402
 import shop  # noqa: E402
 import skills  # noqa: E402
+import summon  # noqa: E402
 from cast import CAST  # noqa: E402
 from pen import icon  # noqa: E402
 
@@ -53,7 +54,7 @@ def main():
         write(output, f"art/AtlasItem/{name}", text)
     families = {"AtlasRoguelike": boons.atlas(), "backdrops": backdrops.atlas(), "chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
                 "AtlasShop": shop.atlas(), "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu(),
-                "AtlasGameMode": menus.game_modes()}
+                "AtlasGameMode": menus.game_modes(), "summon": summon.atlas()}
     for atlas, files in families.items():
         for name, text in files.items():
             write(output, f"art/{atlas}/{name}", text)

@@ -10,6 +10,7 @@
 #include "services/analytics/FirebaseService.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
+#include "ui/currency/UICurrency.h"
 #include "ui/manager/UIManager.h"
 
 #include <array>
@@ -82,6 +83,16 @@ void HomeWindow::Refresh() {
     Shared<GameSetup>().IsShowHero = tabIndex() == static_cast<int>(HomeTabType::Commander);
     ShowLock(goSkillTreeLock, textLockSkillTree, FeatureType::SkillTree);
     ShowLock(goGameModeLock, textLockGameMode, FeatureType::ModeGame);
+    // The summon page sets its own when it refreshes, which it does after this.
+    if (tabIndex() != static_cast<int>(HomeTabType::Gacha))
+        SetCurrency({BaseItem(RewardID::Energy, 0), BaseItem(RewardID::Gem, 0), BaseItem(RewardID::Coin, 0)});
+}
+
+void HomeWindow::SetCurrency(const std::vector<BaseItem>& currencies) {
+    if (UICurrency* bar = currency.get()) {
+        bar->SetData(currencies);
+        bar->Refresh();
+    }
 }
 
 REGISTER_COMPONENT(HomeWindow);

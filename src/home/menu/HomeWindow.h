@@ -1,6 +1,7 @@
 // The home screen: five tab pages under one tab bar, with the skill tree and mode tabs behind the feature gate.
 #pragma once
 
+#include "data/items/BaseItem.h"
 #include "ui/widgets/WindowTab.h"
 
 #include <vector>
@@ -8,6 +9,7 @@
 namespace ostrabay {
 
 class Label;
+class UICurrency;
 
 class HomeWindow : public WindowTab {
 public:
@@ -16,6 +18,9 @@ public:
     void Refresh() override;
 
     void OnBuilt() override;
+
+    // The currencies that the bar shows over the page in hand; every other page shows energy, gems and coins.
+    void SetCurrency(const std::vector<BaseItem>& currencies);
 
 protected:
     // The commander page, when it is the one shown, redraws: what was done away from it may have changed it.
@@ -28,8 +33,9 @@ private:
     OptionalRef<Label> textLockGameMode;
     OptionalRef<Node> goTop;
     std::vector<Ref<Node>> goLines; // Line i stands left of tab i.
+    OptionalRef<UICurrency> currency;
 
-    FIELDS(HomeWindow, goSkillTreeLock, goGameModeLock, textLockSkillTree, textLockGameMode, goTop, goLines)
+    FIELDS(HomeWindow, goSkillTreeLock, goGameModeLock, textLockSkillTree, textLockGameMode, goTop, goLines, currency)
 };
 
 } // namespace ostrabay

@@ -277,17 +277,18 @@ bool GachaController::CanGachaFree(bool canShowNoti) const {
     return time && *time < Progress::NowInSeconds();
 }
 
-void GachaController::Granted(int count) {
+void GachaController::Grant(const std::vector<BaseItem>& items, int count, bool showPopup) {
+    openChestWindowData.rewards = GameUtils::EarnData(items, _source, showPopup);
     EventDispatcher::PostEvent(EventID::RefreshGacha);
     TriggerQuest(count);
 }
 
-void GachaController::GachaFree() {
+void GachaController::GachaFree(bool showPopup) {
     if (std::int64_t* time = FreeTime())
         *time = Progress::NowInSeconds() + FreePeriod();
-    GameUtils::EarnData(GetGacha(), _source, true);
+    const std::vector<BaseItem> items = GetGacha();
     Progress::OnDataChanged(EventID::None);
-    Granted(1);
+    Grant(items, 1, showPopup);
 }
 
 bool GachaController::CanGachaKey() const {
@@ -319,7 +320,7 @@ std::vector<BaseItem> GachaController::DrawTimes(int times) {
     return items;
 }
 
-bool GachaController::GachaGem() {
+bool GachaController::GachaGem(bool showPopup) {
     if (!GameUtils::CanSpentCurrency(GemSpent, true))
         return false;
     if (IsLimitGachaGem(1)) {
@@ -329,26 +330,25 @@ bool GachaController::GachaGem() {
     if (_gachaType == GachaType::EventSummonSroll)
         ++UserData().countGachaEventSummonScroll;
     GameUtils::SpentData(GemSpent, _source);
-    GameUtils::EarnData(GetGacha(), _source, true);
-    Granted(1);
+    Grant(GetGacha(), 1, showPopup);
     return true;
 }
 
-void GachaController::GachaGemx10() {
+bool GachaController::GachaGemx10(bool showPopup) {
     if (!GameUtils::CanSpentCurrency(GemSpentx10, true))
-        return;
+        return false;
     if (!CanGachaGemx10()) {
         GameUtils::ShowNotification("event_game/limit_in_day");
-        return;
+        return false;
     }
     if (_gachaType == GachaType::EventSummonSroll)
         UserData().countGachaEventSummonScroll += 10;
     GameUtils::SpentData(GemSpentx10, _source);
-    GameUtils::EarnData(DrawTimes(10), _source, true);
-    Granted(10);
+    Grant(DrawTimes(10), 10, showPopup);
+    return true;
 }
 
-bool GachaController::GachaKey(int amount) {
+bool GachaController::GachaKey(int amount, bool showPopup) {
     if (amount <= 0)
         return false;
     BaseItem price = KeySpent;
@@ -356,18 +356,12 @@ bool GachaController::GachaKey(int amount) {
     if (!GameUtils::CanSpentCurrency(price, true))
         return false;
     GameUtils::SpentData(price, _source);
-    openChestWindowData.rewards.clear();
-    openChestWindowData.rewards = GameUtils::EarnData(DrawTimes(amount), _source, true);
-    Granted(amount);
+    Grant(DrawTimes(amount), amount, showPopup);
     return true;
 }
 
-void GachaController::GachaKeyx10() {
-    if (!GameUtils::CanSpentCurrency(KeySpentx10, true))
-        return;
-    GameUtils::SpentData(KeySpentx10, _source);
-    GameUtils::EarnData(DrawTimes(10), _source, true);
-    Granted(10);
+bool GachaController::GachaKeyx10(bool showPopup) {
+    return GachaKey(KeySpentx10.Amount, showPopup);
 }
 
 bool GachaController::CanShowNoti() const {

@@ -53,17 +53,19 @@ public:
     void ClaimPitySystem(const std::function<void()>& onRefresh, int count);
     std::vector<BaseItem> GetRewardLastPitySystem(int count) const;
 
+    // Every draw keeps what it granted in `openChestWindowData`, for the chest window to reveal; a draw that the
+    // chest window reveals is granted without the reward popup. Each tells whether it drew.
     bool CanGachaFree(bool canShowNoti) const;
-    void GachaFree();
+    void GachaFree(bool showPopup = true);
     bool CanGachaKey() const;
     bool CanGachaKeyX10() const;
     bool CanGachaGem() const;
     bool IsLimitGachaGem(int countGacha) const;
     bool CanGachaGemx10() const;
-    bool GachaGem();
-    void GachaGemx10();
-    bool GachaKey(int amount);
-    void GachaKeyx10();
+    bool GachaGem(bool showPopup = true);
+    bool GachaGemx10(bool showPopup = true);
+    bool GachaKey(int amount, bool showPopup = true);
+    bool GachaKeyx10(bool showPopup = true);
     bool CanShowNoti() const;
     std::string GetLimit() const;
     void TriggerQuest(int count);
@@ -84,7 +86,8 @@ private:
     // The rolls of a hero type and the forced results of the counted draws.
     std::vector<BaseItem> DrawHero(std::vector<BaseItem> roll);
     std::vector<BaseItem> DrawTimes(int times);
-    void Granted(int count);
+    // Grants a draw's items, keeps them for the chest window and tells the screens.
+    void Grant(const std::vector<BaseItem>& items, int count, bool showPopup);
     std::int64_t* FreeTime() const;
     std::int64_t FreePeriod() const;
 

@@ -56,6 +56,22 @@ CHEST_CLIPS = """    <clip name="idle" duration="2.4">
       <track part="rays" alpha="0.4:0 0.7:0.9" rotate="0.4:0 1.4:40:linear" scale="0.4:0.4 0.8:1:out"/>
       <event time="0.55" name="opened"/>
     </clip>
+    <clip name="idle_in_shop" duration="3">
+      <track part="box" y="0:0 1.5:-14 3:0" scaleY="0:1 1.5:1.02 3:1"/>
+      <track part="lid" y="0:0 0.6:0 0.75:-10:out 0.9:0 1.05:-6:out 1.2:0 3:0"/>
+      <track part="glow" alpha="0:0.25 1.5:0.55 3:0.25" scale="0:0.8 1.5:0.9 3:0.8"/>
+      <track part="rays" alpha="0:0.2 1.5:0.35 3:0.2" rotate="0:0 3:30:linear" scale="0:0.7 3:0.7"/>
+    </clip>
+    <clip name="open_chest" duration="1.6">
+      <track part="box" x="0:0 0.08:-10 0.16:10 0.24:-8 0.32:8 0.4:0" scaleY="0.4:1 0.55:0.84 0.75:1.08:out 0.95:1"
+             scaleX="0.4:1 0.55:1.12 0.75:0.95:out 0.95:1"/>
+      <track part="lid" y="0.55:0 0.75:-110:out 1.1:-84" rotate="0.55:0 0.75:-12:out 1.1:-5"
+             scaleY="0.55:1 0.75:0.42:out 1.1:0.46"/>
+      <track part="treasure" alpha="0.6:0 0.75:1"/>
+      <track part="glow" alpha="0.6:0 0.85:1 1.6:0.9" scale="0.6:0.3 1:1.25:back 1.6:1.1"/>
+      <track part="rays" alpha="0.65:0 0.95:1" rotate="0.65:0 1.6:50:linear" scale="0.65:0.4 1:1.15:out"/>
+      <event time="0.8" name="opened"/>
+    </clip>
 """
 
 
@@ -93,8 +109,8 @@ REWARD_CLIPS = """    <clip name="open" duration="0.8">
 """
 
 
-def reward_puppet():
-    defs = fade_gradient("glow", "#fff1a8") + ray_fade("fade", 450, 250, 440, "#fff6cc")
+def reward_puppet(glow="#fff1a8", ray="#fff6cc"):
+    defs = fade_gradient("glow", glow) + ray_fade("fade", 450, 250, 440, ray)
     sparkles = ""
     twinkles = ""
     spots = ((170, 120, 0.5), (730, 110, 0.6), (110, 330, 0.4), (800, 340, 0.45), (300, 60, 0.35), (620, 420, 0.35))
@@ -180,6 +196,9 @@ def atlas():
     for name, (wood, metal) in CHESTS.items():
         files[f"chest_{name}"] = chest_puppet(wood, metal, jewel=name == "royal")
     files["reward"] = reward_puppet()
+    # The light behind a summon gate, in the gate's own colour.
+    files["summon_glow_blue"] = reward_puppet("#7ff0ff", "#c8fff6")
+    files["summon_glow_gold"] = reward_puppet("#ffd27a", "#ffc8f0")
     files["unlock"] = unlock_puppet()
     files["clouds"] = clouds_puppet()
     return files
