@@ -21,6 +21,9 @@ NEW_PLAYER = [
     ("home", "Home", ["until Home 60", "wait 1"], []),
     ("summon", "Home", ["tap Home/tab0", "wait 1"], []),
     ("summon_heroic", "Home", ["tap Home/gachaTab1", "wait 0.6"], []),
+    ("summon_rates", "RatesCommander", ["tap Home/buttonRate"], []),
+    ("summon_rates_common", "RatesCommander", ["tap RatesCommander/ratesCommon", "tap RatesCommander/ratesNext"],
+     ["tap RatesCommander/buttonClose"]),
     ("toast", "", ["tap Home/buttonGearGacha", "wait 0.4"], ["wait 3", "tap Home/tab2", "wait 0.6"]),
     ("campaign", "CampaignWindow", ["tap Home/buttonBattle"], []),
     ("campaign_team_locked", "CampaignWindow", ["tap CampaignWindow/buttonTeam", "wait 0.4"], []),
@@ -116,6 +119,7 @@ RICH_PLAYER = [
      ["tap MergeGear/buttonBack", "wait 0.5", "tap CommanderDetail/buttonBack"]),
     ("", "Home", ["tap Home/tab2"], []),
     ("summon_chests", "Home", ["tap Home/tab0", "wait 0.6", "tap Home/buttonGearGacha", "wait 0.6"], []),
+    ("chest_rates", "Rates", ["tap Home/buttonRate"], ["tap Rates/buttonClose"]),
     ("chest_open", "OpenChest", ["tap Home/buttonFree", "wait 0.5"], []),
     ("chest_item", "OpenChest", ["wait 1.5"], ["tap OpenChest/buttonBack", "tap Home/tab2", "wait 0.6"]),
     ("", "Home", win(4), []),
@@ -139,9 +143,9 @@ RICH_PLAYER = [
     ("", "PickCommander", ["tap Home/tab2", "tap Home/buttonBattle", "until CampaignWindow", "wait 0.6",
                            "tap CampaignWindow/buttonTeam"], ["tap PickCommander/buttonBack"]),
     ("", "CampaignWindow", [], ["tap CampaignWindow/buttonClose"]),
-] + MODES
-
-
+] + MODES + [
+    ("hero_shop", "HeroShop", ["tap Home/tab0", "wait 0.6", "tap Home/buttonHeroShop"], ["tap HeroShop/buttonBack"]),
+]
 
 
 class TourError(Exception):

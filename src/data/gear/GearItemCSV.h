@@ -23,6 +23,8 @@ public:
     // Null for an id that no row has.
     const GearItemRowCSV* GetGear(const std::string& gearID) const;
     const std::vector<GearItemRowCSV>& GetAllGear() const { return _rows; }
+    // The rows that a draw may give: the table also names the material in a row of its own, which is no gear.
+    std::vector<const GearItemRowCSV*> GetDrawableGear() const;
 };
 
 struct SlotUpgradeCostRowCSV : BaseRowCSV {

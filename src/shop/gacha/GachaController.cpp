@@ -84,10 +84,10 @@ ListBaseItem GachaController::GetGachaConfig(GachaType type) {
     case GachaType::EventSummonSroll: entry.items = Config().GetRandomHero(type, UserData().level); return entry;
     case GachaType::DiamondKey: return entry;
     }
-    const std::vector<GearItemRowCSV>& gears = Progress::config()->Gears().GearItem().GetAllGear();
+    const std::vector<const GearItemRowCSV*> gears = Progress::config()->Gears().GearItem().GetDrawableGear();
     if (!rarity || gears.empty())
         return entry;
-    const GearItemRowCSV& gear = gears[static_cast<size_t>(GameUtils::Random(0, static_cast<int>(gears.size())))];
+    const GearItemRowCSV& gear = *gears[static_cast<size_t>(GameUtils::Random(0, static_cast<int>(gears.size())))];
     entry.items.push_back(BaseItem(RewardID::Gear, 1, 0, static_cast<int>(rarity->rarityId), gear.GearID));
     return entry;
 }

@@ -1,6 +1,8 @@
-"""The shop's packs, AtlasShop/gem_in_shop_{1..6} and coin_in_shop_{1..6}: each pack a bigger heap than the last."""
+"""The shop's packs, AtlasShop/gem_in_shop_{1..6} and coin_in_shop_{1..6}: each pack a bigger heap than the last; and the
+starter packs' art, starter_pack_{1..3}: an open chest that shows what the pack is for."""
 
-from parts import chest, coin, gem
+from motifs import snowflake, sparkle
+from parts import bow, chest, coin, gem, spear
 from pen import *
 
 GEM_TONES = [PINK, ("#ff9ccb", "#e0488f"), ("#ff7bb8", "#c93a7e")]
@@ -59,8 +61,25 @@ def packs(piece):
     ]
 
 
+def starter_pack(wood, metal, prize):
+    """An open chest with the pack's prize standing out of it, sparkles around."""
+    body = place(chest(wood, metal, True, True), 0.9, 64, 78) + place(prize, 0.7, 64, 40)
+    for x, y, scale in ((18, 24, 0.22), (108, 30, 0.18), (100, 96, 0.16)):
+        body += place(sparkle(), scale, x, y)
+    return icon(body)
+
+
+STARTER_PACKS = [
+    (WOOD, GOLD, turn(bow(), -30)),
+    (("#d9574a", "#a3362c"), GOLD, turn(spear(), 35)),
+    (("#8a5ad6", "#5b3598"), GOLD, snowflake(("#d8f3ff", "#7fb2ff"))),
+]
+
+
 def atlas():
     files = {}
+    for n, (wood, metal, prize) in enumerate(STARTER_PACKS, start=1):
+        files[f"starter_pack_{n}"] = starter_pack(wood, metal, prize)
     for n, draw in enumerate(packs(a_gem), start=1):
         files[f"gem_in_shop_{n}"] = icon(draw())
     for n, draw in enumerate(packs(a_coin), start=1):
