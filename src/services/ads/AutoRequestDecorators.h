@@ -4,6 +4,8 @@
 
 #include "services/ads/AdDecorators.h"
 
+#include <utility>
+
 namespace ostrabay {
 
 class AutoRequestBanner : public BannerDecorator {
@@ -19,49 +21,57 @@ private:
     IRequestStrategy* _strategy;
 };
 
-class AutoRequestInterstitial : public InterstitialDecorator {
+// What the three full-screen formats share; each format adds its own "closed" handler, which replaces the ad at once.
+template <class Decorator>
+class AutoRequestFullScreen : public Decorator {
 public:
-    AutoRequestInterstitial(IRequestStrategy& requestStrategy, IInterstitialAdapter& adapter);
+    template <class Adapter>
+    AutoRequestFullScreen(IRequestStrategy& requestStrategy, Adapter& adapter)
+        : Decorator(adapter), _strategy(&requestStrategy) {
+        requestStrategy.OnRequest.Add(this, [this] { this->Load(); });
+    }
     IRequestStrategy& RequestStrategy() const { return *_strategy; }
 
 protected:
-    void LoadSucceededHandler() override;
-    void LoadFailedHandler(AdError error) override;
-    void ShowFailedHandler(AdError error) override;
-    void ClosedHandler() override;
+    void LoadSucceededHandler() override {
+        Decorator::LoadSucceededHandler();
+        _strategy->MarkSuccess();
+    }
+    void LoadFailedHandler(AdError error) override {
+        Decorator::LoadFailedHandler(std::move(error));
+        _strategy->Request();
+    }
+    void ShowFailedHandler(AdError error) override {
+        Decorator::ShowFailedHandler(std::move(error));
+        this->Load();
+    }
 
 private:
     IRequestStrategy* _strategy;
 };
 
-class AutoRequestRewardVideo : public RewardVideoDecorator {
+class AutoRequestInterstitial : public AutoRequestFullScreen<InterstitialDecorator> {
 public:
-    AutoRequestRewardVideo(IRequestStrategy& requestStrategy, IRewardVideoAdapter& adapter);
-    IRequestStrategy& RequestStrategy() const { return *_strategy; }
+    using AutoRequestFullScreen::AutoRequestFullScreen;
 
 protected:
-    void LoadSucceededHandler() override;
-    void LoadFailedHandler(AdError error) override;
-    void ShowFailedHandler(AdError error) override;
+    void ClosedHandler() override;
+};
+
+class AutoRequestRewardVideo : public AutoRequestFullScreen<RewardVideoDecorator> {
+public:
+    using AutoRequestFullScreen::AutoRequestFullScreen;
+
+protected:
     void VideoClosedHandler() override;
-
-private:
-    IRequestStrategy* _strategy;
 };
 
-class AutoRequestAppOpen : public AppOpenDecorator {
+class AutoRequestAppOpen : public AutoRequestFullScreen<AppOpenDecorator> {
 public:
-    AutoRequestAppOpen(IRequestStrategy& requestStrategy, IAppOpenAdapter& adapter);
-    IRequestStrategy& RequestStrategy() const { return *_strategy; }
+    using AutoRequestFullScreen::AutoRequestFullScreen;
 
 protected:
-    void LoadSucceededHandler() override;
-    void LoadFailedHandler(AdError error) override;
-    void ShowFailedHandler(AdError error) override;
     void ClosedHandler() override;
-
-private:
-    IRequestStrategy* _strategy;
 };
 
 } // namespace ostrabay
