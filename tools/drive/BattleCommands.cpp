@@ -16,6 +16,7 @@
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
 #include "drive/Meetings.h"
+#include "drive/RoguelikePlayer.h"
 #include "drive/WindowPaths.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -523,6 +524,9 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
             break;
         if (live->IsAskingForRevive())
             live->RequestRevive();
+        // A roguelike wave waits on its offer.
+        if (PlayRoguelikeOffer(driver))
+            continue;
         player.Think();
         driver.StepFrames(2);
         player.FinishRecover();

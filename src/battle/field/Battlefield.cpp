@@ -42,6 +42,8 @@
 #include "foundation/audio/AudioService.h"
 #include "foundation/pools/PoolHelper.h"
 #include "home/campaign/CampaignWindow.h"
+#include "roguelike/battle/RoguelikeBattle.h"
+#include "roguelike/config/RoguelikeConfig.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -152,6 +154,10 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
     InstallWorldHooks();
     PublishCurrentBattle();
     island.PrepareBattle();
+    if (_battleInfo.IsRoguelike())
+        if (ProgressData* data = Progress::data())
+            for (House* house : island.Houses())
+                house->ScaleMaxHealth(1 + config->Roguelike().GetWinstreakBonusHouseHP(data->Roguelike().WinStreak()));
     MakeHolders(*scene, *islandParent);
     MakeFogAndWeather(*config, island, *islandParent);
     co_await PrepareSides(Ref<Island>(&island), std::move(teams));
@@ -179,7 +185,8 @@ Island& Battlefield::FindIsland(Node& scene) {
     return *_island;
 }
 
-// What the level's tables ask of the battle being played: its descriptor and the island's boat paths.
+// What the level's tables ask of the battle being played: its descriptor, the island's boat paths, and a roguelike
+// floor's plan.
 void Battlefield::PublishCurrentBattle() {
     LevelsConfig::CurrentBattle& current = Shared<LevelsConfig::CurrentBattle>();
     current.info = []() -> std::optional<BattleDescriptor> {
@@ -189,6 +196,16 @@ void Battlefield::PublishCurrentBattle() {
     current.boatPaths = []() -> const BoatPathsConfig* {
         const Battlefield* battlefield = Find();
         return battlefield && battlefield->_island ? battlefield->_island->BoatPaths() : nullptr;
+    };
+    current.roguelikeWaves = []() -> std::optional<WavesConfigV2> {
+        const Battlefield* battlefield = Find();
+        const GameConfig* config = Config();
+        ProgressData* data = Progress::data();
+        const BoatPathsConfig* paths =
+            battlefield && battlefield->_island ? battlefield->_island->BoatPaths() : nullptr;
+        if (!config || !data || !paths)
+            return std::nullopt;
+        return config->Roguelike().WaveConfig().GetWavesConfig(data->Roguelike().ThFloor(), paths->Paths());
     };
 }
 
@@ -235,6 +252,8 @@ Task<> Battlefield::PrepareSides(Ref<Island> island, std::vector<ProgressTeam*> 
     _defenseSide = std::make_unique<DefenseSide>();
     _attackSide = std::make_unique<AttackSide>();
     co_await Preload(_spawner->DefenseTemplates(specs));
+    if (const Roguelike::RoguelikeBattle* run = RoguelikeBattle(); run && _battleInfo.IsRoguelike())
+        co_await Preload(_spawner->CommanderTemplates(run->CommanderPools()));
     if (!island)
         throw std::runtime_error("Island not found!");
     _defenseSide->PrepareBattle(this, island.get(), _attackSide.get(), config, mode, std::move(specs));
@@ -337,6 +356,8 @@ Task<> Battlefield::Deploy() {
 }
 
 void Battlefield::StartBattle() {
+    if (_battleInfo.IsRoguelike())
+        LinkRoguelike();
     if (_attackSide)
         _attackSide->StartBattle(0);
     if (_starRating)
@@ -359,6 +380,8 @@ void Battlefield::OnEndGame() {
         ChangeAreaVisible(false);
     }
     Shared<TimescaleService>().Reset();
+    if (Roguelike::RoguelikeBattle* run = RoguelikeBattle(); run && _battleInfo.IsRoguelike())
+        run->OnBattleLeft();
     if (_defenseSide)
         _defenseSide->OnEndGame();
     if (_attackSide)
@@ -386,6 +409,8 @@ Task<> Battlefield::Revive(bool restartOrSkipCurrentWave) {
         co_return;
     // The roguelike run revives its teams itself, when the restarted wave begins.
     const bool roguelike = _battleInfo.IsRoguelike();
+    if (Roguelike::RoguelikeBattle* run = RoguelikeBattle(); run && roguelike)
+        run->OnBattleLeft();
     std::optional<Task<>> defense;
     if (!roguelike)
         defense = _defenseSide->ReviveBattle();
@@ -403,7 +428,73 @@ Task<> Battlefield::ReviveDefenseSide() {
         co_await _defenseSide->ReviveBattle();
 }
 
+Roguelike::RoguelikeBattle* Battlefield::RoguelikeBattle() const {
+    return node().GetComponent<Roguelike::RoguelikeBattle>();
+}
+
+void Battlefield::LinkRoguelike() {
+    Roguelike::RoguelikeBattle* run = RoguelikeBattle();
+    if (!run) {
+        Log::Error("Battlefield | a roguelike battle without its run controller");
+        return;
+    }
+    Roguelike::RoguelikeBattleLink& link = Roguelike::RoguelikeBattle::Link();
+    link.reviveDefenseSide = [] {
+        Battlefield* battlefield = Find();
+        return battlefield ? battlefield->ReviveDefenseSide() : Task<>();
+    };
+    link.deployTeam = [](const TeamStatInput& team) -> Task<> {
+        Battlefield* battlefield = Find();
+        if (!battlefield || !battlefield->_defenseSide || !battlefield->_spawner)
+            return Task<>();
+        std::optional<DefenseTeam::Spec> spec = battlefield->_spawner->MakeSpec(team.teamID, team.commanderID);
+        if (!spec)
+            return Task<>();
+        return battlefield->_defenseSide->DeployNewTeamDuringBattle(std::move(*spec));
+    };
+    link.makeGiant = [](int teamID, float scale) {
+        Battlefield* battlefield = Find();
+        const GameConfig* config = Config();
+        if (!battlefield || !battlefield->_defenseSide || !config)
+            return;
+        for (DefenseTeam* team : battlefield->_defenseSide->DefenseTeams()) {
+            Defender* commander = team->teamID() == teamID ? team->Commander() : nullptr;
+            if (!commander || !commander->IsAlive())
+                continue;
+            commander->Visual().TransformToGiant(TroopVisual::GiantReason::RoguelikeMaxRank, scale);
+            if (EffectUnit* effect =
+                    EffectHelper::PlayVFX(config->Effects().RoguelikeCommanderMaxRank(), commander->Position()))
+                effect->SetFollowTarget(commander->node(), Vec3(0));
+            return;
+        }
+    };
+    link.pauseBoats = [](bool pause) {
+        if (Battlefield* battlefield = Find(); battlefield && battlefield->_attackSide)
+            battlefield->_attackSide->OnboardPauseSpawnBoat(pause);
+    };
+    link.teamCount = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_defenseSide ? battlefield->_defenseSide->TotalTeam() : 0;
+    };
+    run->OnEnterBattle();
+    if (_attackSide)
+        _attackSide->onWaveStarting.Add(this, [](int iWave) {
+            if (Battlefield* battlefield = Find())
+                if (Roguelike::RoguelikeBattle* run = battlefield->RoguelikeBattle())
+                    run->OnStartWave(iWave);
+        });
+    for (Side* side : {static_cast<Side*>(_defenseSide.get()), static_cast<Side*>(_attackSide.get())})
+        if (side)
+            side->onTroopDied.Add(this, [](Troop& troop) {
+                if (Battlefield* battlefield = Find())
+                    if (Roguelike::RoguelikeBattle* run = battlefield->RoguelikeBattle())
+                        run->OnTroopDie(troop);
+            });
+}
+
 Task<> Battlefield::ClearBattle() {
+    if (Roguelike::RoguelikeBattle* run = RoguelikeBattle(); run && _battleInfo.IsRoguelike())
+        run->OnBattleLeft();
     // The next battle loads what it needs: the cache keeps no battle's models beyond its own.
     if (AssetLoader* loader = PoolHelper::assetLoader()) {
         if (!_weatherAR.empty())

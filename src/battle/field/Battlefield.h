@@ -38,6 +38,9 @@ class Node;
 class StarRating;
 class TroopSpawner;
 class WeatherEffect;
+namespace Roguelike {
+class RoguelikeBattle;
+}
 
 class Battlefield : public Component, public BattleStage {
 public:
@@ -70,6 +73,8 @@ public:
     void SkipCurrentWave();
     // The roguelike run revives its teams at the start of each wave.
     Task<> ReviveDefenseSide();
+    // The roguelike run controller, which lives beside the battlefield.
+    Roguelike::RoguelikeBattle* RoguelikeBattle() const;
 
     // Shows or hides the weather as the player's setting asks.
     void OnWeatherChange();
@@ -150,6 +155,8 @@ private:
     void ResetSelection(Island& island);
     // The battle window, the input layer and the end windows read this battle through their links.
     void LinkWindows(CameraManager* camera);
+    // The run's hooks into this battle, and this battle's calls into the run.
+    void LinkRoguelike();
     void InstallWorldHooks();
     void RemoveWorldHooks();
 

@@ -5,6 +5,7 @@
 #include "battle/sides/AttackTeam.h"
 #include "data/battle/AssetHolder.h"
 #include "data/battle/TemplateHolder.h"
+#include "data/commanders/CommanderExts.h"
 #include "data/config/GameConfig.h"
 #include "data/troops/TroopsAssetConfig.h"
 #include "data/troops/TroopsConfig.h"
@@ -55,15 +56,19 @@ Node* TroopSpawner::Take(const TemplateKey& key) const {
 }
 
 std::optional<DefenseTeam::Spec> TroopSpawner::MakeSpec(const ProgressTeam& team) const {
-    TeamStatV2* stat = TeamsStatV2::GetRuntimeStat(team.ID());
+    return MakeSpec(team.ID(), team.commanderID());
+}
+
+std::optional<DefenseTeam::Spec> TroopSpawner::MakeSpec(int teamID, CommanderID commanderID) const {
+    TeamStatV2* stat = TeamsStatV2::GetRuntimeStat(teamID);
     if (!stat) {
-        Log::Error("TroopSpawner | team {0} has no stats; it stays out of the battle", team.ID());
+        Log::Error("TroopSpawner | team {0} has no stats; it stays out of the battle", teamID);
         return std::nullopt;
     }
     DefenseTeam::Spec spec;
-    spec.teamID = team.ID();
-    spec.commanderID = team.commanderID();
-    spec.classID = team.classID();
+    spec.teamID = teamID;
+    spec.commanderID = commanderID;
+    spec.classID = CommanderExts::ToClassID(commanderID);
     spec.troopCount = stat->TroopCount();
     spec.commanderColor = stat->Commander().CommanderExtraStat().color();
     spec.makeMember = [this](DefenseTeam& defenseTeam, bool isCommander) {
@@ -130,6 +135,16 @@ std::vector<TemplateKey> TroopSpawner::DefenseTemplates(const std::vector<Defens
     for (const DefenseTeam::Spec& team : teams) {
         AddOnce(keys, assets.GetCommanderAR(team.commanderID));
         AddOnce(keys, assets.GetDefenderAR(team.commanderID));
+    }
+    return keys;
+}
+
+std::vector<TemplateKey> TroopSpawner::CommanderTemplates(const std::vector<CommanderID>& commanders) const {
+    std::vector<TemplateKey> keys;
+    const TroopsAssetConfig& assets = _config.TroopAssets();
+    for (const CommanderID commander : commanders) {
+        AddOnce(keys, assets.GetCommanderAR(commander));
+        AddOnce(keys, assets.GetDefenderAR(commander));
     }
     return keys;
 }

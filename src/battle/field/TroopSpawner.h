@@ -27,11 +27,15 @@ public:
 
     // The team's description for the defending side; null when the team has no stats.
     std::optional<DefenseTeam::Spec> MakeSpec(const ProgressTeam& team) const;
+    // A team known by its registered stats alone, as the roguelike run's teams are.
+    std::optional<DefenseTeam::Spec> MakeSpec(int teamID, CommanderID commanderID) const;
     // Builds and launches one boat and its crew; throws when the boat or a raider cannot be made.
     std::unique_ptr<AttackCrew> MakeCrew(AttackSide& side, const WaveBoatConfigV2& waveBoat);
 
     // Every template these teams and waves need, each once, commanders and soldiers first.
     std::vector<TemplateKey> DefenseTemplates(const std::vector<DefenseTeam::Spec>& teams) const;
+    // The commanders' and their soldiers' templates, for teams that may join during the battle.
+    std::vector<TemplateKey> CommanderTemplates(const std::vector<CommanderID>& commanders) const;
     std::vector<TemplateKey> AttackTemplates(const WavesConfigV2& waves) const;
 
 private:

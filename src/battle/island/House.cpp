@@ -41,6 +41,13 @@ Vec3 House::position() const {
     return node().position();
 }
 
+void House::ScaleMaxHealth(float factor) {
+    _maxHealth *= factor;
+    _remainHealth = _maxHealth;
+    Log::Info("<color=yellow>House | _maxHealth changed to {0}</color>", _maxHealth);
+    healthChanged(_remainHealth, _maxHealth);
+}
+
 void House::PrepareBattle(Island& island, bool isMainHouse) {
     _island = &island;
     _isMainHouse = isMainHouse;

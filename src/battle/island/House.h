@@ -38,6 +38,8 @@ public:
     void AddDoor(HouseDoor& door) { _doors.emplace_back(&door); }
     void SetNavmeshBake(Node* bake) { _navmeshBake = bake; }
     void SetTotalHealth(float health) { _totalHealth = health; }
+    // For the battle in hand: the roguelike win streak strengthens every house.
+    void ScaleMaxHealth(float factor);
 
     Vec3 center() const { return _center; }
     Vec3 position() const;

@@ -62,6 +62,7 @@ Task<> AttackSide::StartCommonWave(WaveConfigV2 wave, bool isFinal, CancelToken 
     if (const std::string& music = Config().Audio().music.BattleFinalWave(); isFinal && !music.empty())
         Shared<AudioMixer>().PlayMusic(music);
     EventDispatcher::PostEvent(EventID::NextWave, _iWave);
+    onWaveStarting(_iWave);
     SinkOldBoats();
     for (const WaveBoatConfigV2& boat : wave.Boats())
         co_await StartCommonBoat(boat, cancel);

@@ -46,6 +46,8 @@ public:
     Signal<>* CurrentWaveEndNotice() override { return &onCurrentWaveEnd; }
     // A boss's boat is launched: the battle window shows its notice.
     Signal<AttackerID> onBossBoat;
+    // A wave begins, after NextWave is posted and before its boats set off: the roguelike run holds them here.
+    Signal<int> onWaveStarting;
 
 protected:
     void OnAllTeamDie() override;

@@ -24,6 +24,7 @@ void DefenseSide::PrepareBattle(Battlefield* battlefield, Island* island, Side* 
         classes.push_back(team.classID);
     _skillTree.PrepareBattle(classes, config.Troops().PassiveSkillTreeCSV());
     _freeStartAreas.clear();
+    _joinedTeamIDs.clear();
 }
 
 Task<> DefenseSide::Deploy() {
@@ -41,6 +42,7 @@ Task<> DefenseSide::Deploy() {
             continue;
         }
         auto& team = static_cast<DefenseTeam&>(AddTeam(std::make_unique<DefenseTeam>()));
+        _joinedTeamIDs.push_back(_startTeams[i].teamID);
         setups.push_back(team.Setup(*this, _startTeams[i], Ref<GatherArea>(area)));
         if (i + 1 < _startTeams.size())
             co_await NextFrame();
@@ -51,7 +53,7 @@ Task<> DefenseSide::Deploy() {
 }
 
 void DefenseSide::StartBattle() {
-    if (!Teams().empty())
+    if (!Teams().empty() || (_mode == ModeID::Roguelike && _startTeams.empty()))
         return;
     Log::Error("DefenseSide | none of the {0} start teams took the field; the battle is lost", _startTeams.size());
     RequestLose();
@@ -65,6 +67,7 @@ Task<> DefenseSide::DeployNewTeamDuringBattle(DefenseTeam::Spec spec) {
     }
     // The side holds the team from the start, so that a troop lost while the team comes on has a team to tell.
     auto& team = static_cast<DefenseTeam&>(AddTeam(std::make_unique<DefenseTeam>()));
+    _joinedTeamIDs.push_back(spec.teamID);
     co_await team.Setup(*this, std::move(spec), Ref<GatherArea>(area));
     if (BattleWindow* hud = Shortcut::BattleWindow())
         hud->OnDeployNewTeamDuringBattle(team);
@@ -124,9 +127,9 @@ std::vector<std::pair<CommanderID, float>> DefenseSide::GetTotalDamageCommanderD
     const std::vector<Team*> dead = DeadTeams();
     all.insert(all.end(), dead.begin(), dead.end());
     std::vector<std::pair<CommanderID, float>> result;
-    for (const DefenseTeam::Spec& start : _startTeams)
+    for (const int teamID : _joinedTeamIDs)
         for (Team* team : all)
-            if (auto* defense = dynamic_cast<DefenseTeam*>(team); defense && defense->teamID() == start.teamID) {
+            if (auto* defense = dynamic_cast<DefenseTeam*>(team); defense && defense->teamID() == teamID) {
                 result.emplace_back(defense->commanderID(), defense->TotalDamageCommanderDealt());
                 break;
             }

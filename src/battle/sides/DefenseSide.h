@@ -17,7 +17,8 @@ public:
     // Each start team takes a free start area, one a frame.
     Task<> Deploy();
     Task<> DeployNewTeamDuringBattle(DefenseTeam::Spec spec);
-    // A battle that begins with no team on the field, its start teams all failed, is lost at once.
+    // A battle that begins with no team on the field, its start teams all failed, is lost at once; a roguelike floor,
+    // which begins empty, waits for the teams that the run brings on.
     void StartBattle();
     // Every team back to full strength, the living first, then the dead in the order they fell; one at a time.
     Task<> ReviveBattle();
@@ -29,7 +30,7 @@ public:
     DefenseTeam* GetNearestInlineTeam(Vec3 source, DefenderClassID classID) const;
     bool IsThisTeamSurvive(int teamID) const;
     std::vector<DefenseTeam*> DefenseTeams() const;
-    // One entry a start team that took the field, in start order: its commander and the damage that commander dealt.
+    // One entry a team that took the field, in the order they came: its commander and the damage that commander dealt.
     std::vector<std::pair<CommanderID, float>> GetTotalDamageCommanderDealt() const;
     // The skill tree's class bonuses, fixed for the battle by its start teams.
     const ClassPassiveBonuses* SkillTree() const override { return &_skillTree; }
@@ -48,6 +49,7 @@ protected:
 private:
     ModeID _mode = ModeID::Story;
     std::vector<DefenseTeam::Spec> _startTeams;
+    std::vector<int> _joinedTeamIDs; // Every team that took the field, in the order they came.
     std::vector<Ref<GatherArea>> _freeStartAreas;
     BattlePassiveSkillTree _skillTree;
     // While the start teams come on, one that could not be made is not yet the last; `StartBattle` judges.

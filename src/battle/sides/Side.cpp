@@ -63,12 +63,14 @@ void Side::OnTroopBorn(Troop& troop) {
     _troops.emplace_back(&troop);
     if (BattleWindow* hud = Shortcut::BattleWindow())
         hud->SetupHealthBarForTroop(troop, troop.TroopHeight());
+    onTroopBorn(troop);
 }
 
 void Side::OnTroopDie(Troop& troop) {
     EraseFirst(_troops, &troop);
     _deadTroops.emplace_back(&troop);
     onTroopDie();
+    onTroopDied(troop);
 }
 
 void Side::OnTeamDie(Team& team) {

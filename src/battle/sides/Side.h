@@ -58,6 +58,10 @@ public:
 
     // After each troop's death.
     Signal<> onTroopDie;
+    // The same, naming the troop.
+    Signal<Troop&> onTroopDied;
+    // A troop took the field.
+    Signal<Troop&> onTroopBorn;
 
 protected:
     virtual void OnAllTeamDie() = 0;

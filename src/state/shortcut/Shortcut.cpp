@@ -111,6 +111,11 @@ class Battlefield* Shortcut::Battlefield() {
     return ostrabay::Battlefield::Find();
 }
 
+Roguelike::RoguelikeBattle* Shortcut::RoguelikeBattle() {
+    const class Battlefield* battlefield = ostrabay::Battlefield::Find();
+    return battlefield ? battlefield->RoguelikeBattle() : nullptr;
+}
+
 class BattleWindow* Shortcut::BattleWindow() {
     UIManager* ui = UI();
     return ui ? ui->GetWindow<ostrabay::BattleWindow>(WindowID::Battle) : nullptr;

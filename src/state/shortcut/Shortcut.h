@@ -12,6 +12,9 @@ class AppsflyerService;
 class AudioService;
 class BattleWindow;
 class Battlefield;
+namespace Roguelike {
+class RoguelikeBattle;
+}
 class CampaignController;
 class FirebaseService;
 class GameConfig;
@@ -55,6 +58,8 @@ public:
     // The battle on the field and its HUD, shown or not; null outside a battle.
     static class Battlefield* Battlefield();
     static class BattleWindow* BattleWindow();
+    // The roguelike run controller; it lives as long as the battlefield.
+    static Roguelike::RoguelikeBattle* RoguelikeBattle();
     // The home stage, or null while it is not made.
     static class HomeStage* HomeStage();
     // The home stage, made when it is missing; null outside the home state.

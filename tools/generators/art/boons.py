@@ -1,9 +1,12 @@
 """The icons of the run's passive boons, AtlasRoguelike/icon_skill_{1..21}: what a boon raises, and a small sign of
-how, on a blue tile for a common boon and a purple one for an epic."""
+how, on a blue tile for a common boon and a purple one for an epic; the frames of the eight run ranks,
+rank_frame_{1..8}, which warm from grey to gold and gain a star each, and of the three boon rarities,
+rarity_frame_{normal,great,jackpot}."""
 
 from motifs import *
 from parts import *
 from pen import *
+from frames import tile as frame_tile
 from skills import heart_up, tile
 
 COMMON, EPIC = "#2f8fdc", "#8a4fe0"
@@ -69,8 +72,28 @@ def flag_small():
     return rect(22, 12, 12, 108, 6, WOOD[0]) + shaded("M34 18 Q64 8 96 22 L84 44 L104 66 Q72 54 34 64 Z", RED, "M34 46 Q70 40 92 54 L104 66 Q72 54 34 64 Z")
 
 
+# Light, dark and lip of each run rank's frame, from the first rank to the top.
+RANKS = [("#c3cad6", "#8e98aa", "#5f6878"), ("#8fdc5a", "#4fb33f", "#2f7d2a"), ("#5cc1f5", "#2f8fdc", "#1d5fa8"),
+         ("#8fe3f5", "#25b5c9", "#137486"), ("#c197f7", "#8a4fe0", "#5b2fa3"), ("#ff9bd0", "#d6407f", "#8f2457"),
+         ("#ff8266", "#e2493b", "#a52a26"), ("#ffe27a", "#f5b81f", "#b07a10")]
+RARITIES = {"normal": ("#8fd4f2", "#2f8fdc", "#1d5fa8"), "great": ("#ffe27a", "#f5b81f", "#b07a10"),
+            "jackpot": ("#ff8266", "#e2493b", "#a52a26")}
+
+
+def rank_frame(rank):
+    defs, body = frame_tile(RANKS[rank - 1])
+    stars = "".join(place(star(64, 64, 40), 0.16, 80 + (k - (rank - 1) / 2) * 17, 146) for k in range(rank))
+    return document(160, 160, body + stars, defs)
+
+
+def rarity_frame(name):
+    defs, body = frame_tile(RARITIES[name])
+    return document(160, 160, body, defs)
+
+
 def atlas():
-    files = {}
+    files = {f"rank_frame_{rank}": rank_frame(rank) for rank in range(1, 9)}
+    files.update({f"rarity_frame_{name}": rarity_frame(name) for name in RARITIES})
     for number_, (colour, draw) in enumerate(BOONS, start=1):
         defs, ground = tile(colour, colour == EPIC)
         files[f"icon_skill_{number_}"] = icon(ground + place(draw(), 0.78), defs)

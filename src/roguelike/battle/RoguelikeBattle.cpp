@@ -1,0 +1,290 @@
+#include "roguelike/battle/RoguelikeBattle.h"
+
+#include "battle/field/BattleInfo.h"
+#include "battle/field/Battlefield.h"
+#include "battle/island/Island.h"
+#include "data/Constant.h"
+#include "data/commanders/CommanderExts.h"
+#include "data/config/GameConfig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Template.h"
+#include "foundation/collections/RandomChoice.h"
+#include "roguelike/config/RoguelikeConfig.h"
+#include "roguelike/window/RoguelikeWindow.h"
+#include "state/flow/GameManager.h"
+#include "state/progress/Formation.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
+#include "troops/stats/TeamsStatV2.h"
+#include "ui/manager/UIManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace ostrabay::Roguelike {
+
+REGISTER_COMPONENT(RoguelikeBattle);
+
+namespace {
+
+const RoguelikeConfig* Config() {
+    const GameConfig* config = Shortcut::Config();
+    return config ? &config->Roguelike() : nullptr;
+}
+
+RoguelikeProgress* Record() {
+    ProgressData* data = Progress::data();
+    return data ? &data->Roguelike() : nullptr;
+}
+
+int Floor() {
+    const RoguelikeProgress* record = Record();
+    return record ? record->ThFloor() : 1;
+}
+
+float FloorBonus(CommanderID commanderID) {
+    const RoguelikeConfig* config = Config();
+    return config ? config->FloorDamageBonus(CommanderExts::ToClassID(commanderID), Floor()) : 0.f;
+}
+
+bool BoostOn() {
+    const RoguelikeProgress* record = Record();
+    return record && record->IsActiveBuffDamage();
+}
+
+// Blocks the screen's taps for as long as it lives: a flow cut off midway gives them back too.
+class ScreenBlock {
+public:
+    ScreenBlock() { Set(true); }
+    ScreenBlock(const ScreenBlock&) = delete;
+    ScreenBlock& operator=(const ScreenBlock&) = delete;
+    ~ScreenBlock() { Set(false); }
+
+private:
+    static void Set(bool block) {
+        if (UIManager* ui = Shortcut::UI())
+            ui->RequestBlockScreen(block);
+    }
+};
+
+} // namespace
+
+RoguelikeBattleLink& RoguelikeBattle::Link() {
+    return Shared<RoguelikeBattleLink>();
+}
+
+bool RoguelikeBattle::LoadRoguelikeBattle(std::vector<CommanderID> choosedCommanderIDs) {
+    ProgressData* data = Progress::data();
+    const GameConfig* config = Shortcut::Config();
+    GameManager* game = GameManager::Ins();
+    Battlefield* battlefield = Shortcut::Battlefield();
+    if (!data || !config || !game || !battlefield) {
+        Log::Error("RoguelikeBattle | no game to load the floor into");
+        return false;
+    }
+    if (!game->CanChangeScene()) {
+        Log::Error("RoguelikeBattle | LoadRoguelikeBattle refused: another scene change is running");
+        return false;
+    }
+    if (!config->Roguelike().WaveConfig().CanMakeFloor(data->Roguelike().ThFloor())) {
+        Log::Error("RoguelikeBattle | floor {0} cannot be made; it does not start", data->Roguelike().ThFloor());
+        return false;
+    }
+    _commanderPools = std::move(choosedCommanderIDs);
+    if (static_cast<int>(_commanderPools.size()) < NUMBER_COMMANDER_IN_POOL) {
+        std::vector<CommanderID> strangers;
+        for (const CommanderID commander : EnumValues<CommanderID>()) {
+            const HeroRarityID rarity = CommanderExts::ToRarityID(commander);
+            if ((rarity == HeroRarityID::Common || rarity == HeroRarityID::Epic) &&
+                !data->formation().IsOwnedThisCommander(commander) &&
+                std::ranges::find(_commanderPools, commander) == _commanderPools.end())
+                strangers.push_back(commander);
+        }
+        NovikExtensions::NVShuffle(strangers);
+        const size_t missing = static_cast<size_t>(NUMBER_COMMANDER_IN_POOL) - _commanderPools.size();
+        strangers.resize(std::min(strangers.size(), missing));
+        _commanderPools.insert(_commanderPools.end(), strangers.begin(), strangers.end());
+    }
+    _teamsInBattle.clear();
+    battlefield->SetBattleInfo(BattleInfo::CreateRoguelikeBattle(config->Levels(), *data, -1));
+    game->LoadBattleFromHome(std::vector<ProgressTeam*>());
+    return true;
+}
+
+void RoguelikeBattle::OnEnterBattle() {
+    OnBattleLeft();
+    _teamsInBattle.clear();
+    if (UIManager* ui = Shortcut::UI())
+        ui->RequestOpenWindow(WindowID::Roguelike);
+    if (RoguelikeWindow* window = Window())
+        window->OnEnterBattle(*this);
+    else
+        Log::Error("RoguelikeBattle | window {0} is no roguelike window; no offer can be shown", WindowID::Roguelike);
+    _boonGenerator.OnEnterBattle();
+    if (RoguelikeProgress* record = Record())
+        record->OnStartGame();
+}
+
+void RoguelikeBattle::OnBattleLeft() {
+    _waveCancel.Renew();
+    _waiting = false;
+    _startingWave = -1;
+    if (RoguelikeWindow* window = Window())
+        window->CloseOffers();
+    if (const auto& pause = Link().pauseBoats)
+        pause(false);
+}
+
+Task<> RoguelikeBattle::OnStartWave(int iWave) {
+    // Before anything can wait: the wave's boats must not set off meanwhile.
+    if (const auto& pause = Link().pauseBoats)
+        pause(true);
+    _waveCancel.Renew();
+    const CancelToken cancel = _waveCancel.token();
+    _startingWave = iWave;
+    const Ref<RoguelikeBattle> self(this);
+    if (!_teamsInBattle.empty())
+        if (const auto& revive = Link().reviveDefenseSide)
+            co_await revive().WithCancel(cancel);
+    const int nBoon =
+        iWave == 0 && _boonGenerator.GenerateTime() == 0 ? Constant::Roguelike::FirstWaveCanChooseBoon : 1;
+    co_await self->ShowBoonsOnStartWave(nBoon, cancel);
+    self->CheckAndRecalculateAttackBoostPack();
+    self->_startingWave = -1;
+    if (const auto& pause = Link().pauseBoats)
+        pause(false);
+}
+
+Task<> RoguelikeBattle::ShowBoonsOnStartWave(int nBoonAllowedToChoose, CancelToken cancel) {
+    const RoguelikeConfig* config = Config();
+    if (!config)
+        co_return;
+    std::vector<Boon> offer = _boonGenerator.GenerateMixBoons(config->BoonConfig(), Field(),
+                                                              Constant::Roguelike::StartWaveNumberBoonGenerate);
+    std::vector<Boon> chosen = co_await AskBoons(std::move(offer), nBoonAllowedToChoose, cancel);
+    co_await ApplyBoons(std::move(chosen), cancel);
+}
+
+Task<std::vector<Boon>> RoguelikeBattle::AskBoons(std::vector<Boon> boons, int nBoonAllowedToChoose,
+                                                  CancelToken cancel) {
+    RoguelikeWindow* window = Window();
+    if (!window) {
+        Log::Error("RoguelikeBattle | no window to offer {0} boons; none is taken", static_cast<int>(boons.size()));
+        co_return std::vector<Boon>();
+    }
+    auto answer = std::make_shared<std::optional<std::vector<Boon>>>();
+    _waiting = true;
+    window->ShowBoons(std::move(boons), nBoonAllowedToChoose,
+                      [answer](std::vector<Boon> chosen) { *answer = std::move(chosen); });
+    // A frame at a time: the window calls back before it hides its panel, and the next offer must come after that.
+    co_await WaitUntil([answer] { return answer->has_value(); }, cancel);
+    _waiting = false;
+    co_return std::move(**answer);
+}
+
+Task<> RoguelikeBattle::ApplyBoons(std::vector<Boon> boons, CancelToken cancel) {
+    _boonGenerator.OnApplyBoons(boons);
+    std::vector<Boon> newHeroes;
+    for (const Boon& boon : boons) {
+        if (boon.Type() == BoonType::Commander) {
+            if (IsCommanderInBattle(boon.CommanderID()))
+                UpgradeCommanderInBattle(boon);
+            else
+                newHeroes.push_back(boon);
+        }
+    }
+    if (!newHeroes.empty())
+        co_await DeployNewHeros(std::move(newHeroes), cancel);
+}
+
+Task<> RoguelikeBattle::DeployNewHeros(std::vector<Boon> newHeroBoons, CancelToken cancel) {
+    const ScreenBlock block;
+    for (const Boon& boon : newHeroBoons) {
+        const int rank = GetNewRankIfApplyBoon(boon.CommanderID(), boon.Rarity());
+        const auto [team, stat] =
+            TeamsStatV2::CreateRoguelikeTemporaryTeam(boon.CommanderID(), rank, FloorBonus(boon.CommanderID()));
+        if (const auto& deploy = Link().deployTeam)
+            co_await deploy(team).WithCancel(cancel);
+        _teamsInBattle.push_back(team);
+        std::erase(_commanderPools, boon.CommanderID());
+        if (rank >= Constant::Roguelike::CommanderMaxRank)
+            if (const auto& giant = Link().makeGiant; giant && Config())
+                giant(team.teamID, Config()->MaxRankScale());
+    }
+}
+
+void RoguelikeBattle::UpgradeCommanderInBattle(const Boon& boon) {
+    const TeamStatInput* team = GetCommanderInBallte(boon.CommanderID());
+    TeamStatV2* stat = team ? TeamsStatV2::GetRuntimeStat(team->teamID) : nullptr;
+    if (!stat)
+        return;
+    const int rank =
+        std::min(GetNewRankIfApplyBoon(boon.CommanderID(), boon.Rarity()), Constant::Roguelike::CommanderMaxRank);
+    stat->SetRoguelikeCommanderInfo(rank, FloorBonus(boon.CommanderID()), BoostOn());
+    if (rank == Constant::Roguelike::CommanderMaxRank)
+        if (const auto& giant = Link().makeGiant; giant && Config())
+            giant(team->teamID, Config()->MaxRankScale());
+}
+
+void RoguelikeBattle::CheckAndRecalculateAttackBoostPack() {
+    const bool boost = BoostOn();
+    for (const TeamStatInput& team : _teamsInBattle)
+        if (TeamStatV2* stat = TeamsStatV2::GetRuntimeStat(team.teamID);
+            stat && stat->RoguelikeAttackBoostPack() != boost)
+            stat->SetRoguelikeCommanderInfo(stat->RoguelikeCommanderRank(), stat->RoguelikeFloorClassDamageBonus(),
+                                            boost);
+}
+
+void RoguelikeBattle::OnTroopDie(Troop& /*troop*/) {}
+
+void RoguelikeBattle::OnTroopCastSkill(Troop& /*troop*/) {}
+
+bool RoguelikeBattle::IsCommanderInBattle(CommanderID commanderID) const {
+    return GetCommanderInBallte(commanderID) != nullptr;
+}
+
+const TeamStatInput* RoguelikeBattle::GetCommanderInBallte(CommanderID commanderID) const {
+    const auto found = std::ranges::find(_teamsInBattle, commanderID, &TeamStatInput::commanderID);
+    return found != _teamsInBattle.end() ? &*found : nullptr;
+}
+
+int RoguelikeBattle::RankOf(CommanderID commanderID) const {
+    const TeamStatInput* team = GetCommanderInBallte(commanderID);
+    const TeamStatV2* stat = team ? TeamsStatV2::GetRuntimeStat(team->teamID) : nullptr;
+    return stat ? stat->RoguelikeCommanderRank() : 0;
+}
+
+int RoguelikeBattle::GetNewRankIfApplyBoon(CommanderID commanderID, BoonRarity rarity) const {
+    const int extra = static_cast<int>(rarity) + 1;
+    if (IsCommanderInBattle(commanderID))
+        return std::min(RankOf(commanderID) + extra, Constant::Roguelike::CommanderMaxRank);
+    return extra;
+}
+
+bool RoguelikeBattle::IsAllCommanderInBattleMaxRank() const {
+    return std::ranges::all_of(_teamsInBattle, [this](const TeamStatInput& team) {
+        return RankOf(team.commanderID) >= Constant::Roguelike::CommanderMaxRank;
+    });
+}
+
+BoonField RoguelikeBattle::Field() const {
+    BoonField field{.floor = Floor(), .pool = _commanderPools, .teams = {}};
+    for (const TeamStatInput& team : _teamsInBattle)
+        field.teams.push_back({team.commanderID, CommanderExts::ToClassID(team.commanderID), RankOf(team.commanderID)});
+    return field;
+}
+
+std::vector<Boon> RoguelikeBattle::Reroll() const {
+    const RoguelikeConfig* config = Config();
+    return config ? _boonGenerator.ReGenerateBoonSameAsLastTime(config->BoonConfig(), Field()) : std::vector<Boon>();
+}
+
+RoguelikeWindow* RoguelikeBattle::Window() const {
+    UIManager* ui = Shortcut::UI();
+    return ui ? ui->GetWindow<RoguelikeWindow>(WindowID::Roguelike) : nullptr;
+}
+
+} // namespace ostrabay::Roguelike

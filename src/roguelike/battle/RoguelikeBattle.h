@@ -1,0 +1,101 @@
+// The run controller: one floor of the roguelike mode is one battle, and this drives it from the mode's side. It
+// starts the floor with an empty formation and a pool of commanders who may join; at every wave start it holds the
+// boats while the player takes what the last wave earned and picks from a fresh boon offer; it applies the picks
+// (commanders join or climb run ranks, passive boons go to the effects) and keeps the teams' run stats current.
+// One lives on the game's long-lived node for the whole run and is reset at each battle start.
+#pragma once
+
+#include "data/ids/CommanderID.h"
+#include "engine/core/Cancel.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Component.h"
+#include "roguelike/boons/BoonGenerator.h"
+#include "troops/stats/StatQueries.h"
+
+#include <functional>
+#include <vector>
+
+namespace ostrabay {
+
+class Troop;
+
+namespace Roguelike {
+
+class RoguelikeWindow;
+
+// What the run asks of the battle it runs in; the battlefield fills it in as a roguelike battle starts.
+struct RoguelikeBattleLink {
+    // Every team of the defending side back to full strength.
+    std::function<Task<>()> reviveDefenseSide;
+    // The team takes a free start area and joins the side and the battle window.
+    std::function<Task<>(const TeamStatInput& team)> deployTeam;
+    // Turns the living commander of that team into a giant and plays the top-rank effect on it.
+    std::function<void(int teamID, float scale)> makeGiant;
+    // Holds or lets go the boats of the wave that is starting.
+    std::function<void(bool pause)> pauseBoats;
+    std::function<int()> teamCount; // Teams of the defending side, living and dead.
+};
+
+class RoguelikeBattle : public Component {
+public:
+    static constexpr int NUMBER_COMMANDER_IN_POOL = 10;
+
+    // The floor window's Start: the commanders of the picked teams come first in the pool, topped up to ten with
+    // commanders the player does not own, and the saved floor's battle loads with no team on the field. False,
+    // logged, when it cannot: another scene change runs, or the tables cannot make the floor's waves.
+    bool LoadRoguelikeBattle(std::vector<CommanderID> choosedCommanderIDs);
+    // As the battle starts, before its sides.
+    void OnEnterBattle();
+    // At each wave start; the boats of the wave wait until it is over. A second call, as a revive restarts the wave,
+    // drops the first.
+    Task<> OnStartWave(int iWave);
+    // The battle ended or is being left: the wave's flow stops and its offer closes.
+    void OnBattleLeft();
+    void OnTroopDie(Troop& troop);
+    void OnTroopCastSkill(Troop& troop);
+
+    // The battle's commanders, and the run rank a commander boon of that rarity would give.
+    bool IsCommanderInBattle(CommanderID commanderID) const;
+    const TeamStatInput* GetCommanderInBallte(CommanderID commanderID) const;
+    int RankOf(CommanderID commanderID) const;
+    int GetNewRankIfApplyBoon(CommanderID commanderID, BoonRarity rarity) const;
+    bool IsAllCommanderInBattleMaxRank() const;
+
+    // What the boon draws read of this battle now.
+    BoonField Field() const;
+    // The window's reroll: an offer of the kind of the last one.
+    std::vector<Boon> Reroll() const;
+
+    const std::vector<CommanderID>& CommanderPools() const { return _commanderPools; }
+    const std::vector<TeamStatInput>& TeamsInBattle() const { return _teamsInBattle; }
+    const Roguelike::BoonGenerator& BoonGenerator() const { return _boonGenerator; }
+    // The offer the battle waits on, or none.
+    bool IsWaitingForChoice() const { return _waiting; }
+    // The wave whose start flow runs, or -1.
+    int StartingWave() const { return _startingWave; }
+
+    static RoguelikeBattleLink& Link();
+
+private:
+    Task<> ShowBoonsOnStartWave(int nBoonAllowedToChoose, CancelToken cancel);
+    // Shows the offer and waits, a frame at a time, for the window's answer.
+    Task<std::vector<Boon>> AskBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, CancelToken cancel);
+    Task<> ApplyBoons(std::vector<Boon> boons, CancelToken cancel);
+    Task<> DeployNewHeros(std::vector<Boon> newHeroBoons, CancelToken cancel);
+    void UpgradeCommanderInBattle(const Boon& boon);
+    void CheckAndRecalculateAttackBoostPack();
+    RoguelikeWindow* Window() const;
+
+    std::vector<CommanderID> _commanderPools;
+    std::vector<TeamStatInput> _teamsInBattle;
+    Roguelike::BoonGenerator _boonGenerator;
+    CancelSource _waveCancel;
+    bool _waiting = false;
+    int _startingWave = -1;
+
+    FIELDS(RoguelikeBattle)
+};
+
+} // namespace Roguelike
+
+} // namespace ostrabay

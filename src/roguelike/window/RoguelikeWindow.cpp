@@ -1,0 +1,255 @@
+#include "roguelike/window/RoguelikeWindow.h"
+
+#include "data/Constant.h"
+#include "data/commanders/CommanderExts.h"
+#include "data/config/GameConfig.h"
+#include "data/terms/TermHelper.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "roguelike/battle/RoguelikeBattle.h"
+#include "roguelike/config/RoguelikeConfig.h"
+#include "state/helpers/OnlineChecks.h"
+#include "state/shortcut/Shortcut.h"
+
+#include <algorithm>
+
+namespace ostrabay::Roguelike {
+
+REGISTER_COMPONENT(BoonCard);
+REGISTER_COMPONENT(RoguelikeWindow);
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string RankLine(int from, int to) {
+    const std::string rank = TermHelper::Translate("roguelike/rank");
+    return from > 0 ? Format("{0} {1} >> {2}", rank, from, to) : Format("{0} {1}", rank, to);
+}
+
+std::string PassiveText(const Boon& boon) {
+    const GameConfig* config = Shortcut::Config();
+    const RoguelikeSkillStatCSV* stats = config ? &config->Roguelike().SkillStatCSV() : nullptr;
+    const std::string format =
+        TermHelper::Translate(Format("roguelike/skill_{0}", static_cast<int>(boon.PassiveSkillID())));
+    return FormatBoonText(format, stats ? stats->GetStat(boon.PassiveSkillID(), 0) : 0.f,
+                          stats ? stats->GetStat(boon.PassiveSkillID(), 1) : 0.f);
+}
+
+} // namespace
+
+void BoonCard::OnCreate() {
+    button->onClick.Add(this, [this] {
+        if (RoguelikeWindow* window = _window.get())
+            window->OnCardPressed(*this);
+    });
+}
+
+Color BoonCard::RarityColor(BoonRarity rarity) {
+    switch (rarity) {
+    case BoonRarity::Normal: return Color(1, 1, 1, 1);
+    case BoonRarity::Great: return Color(1, 235 / 255.f, 4 / 255.f, 1);
+    case BoonRarity::Jackpot: return Color(1, 0, 0, 1);
+    }
+    Log::Error("BoonCard | no colour for rarity {0}", static_cast<int>(rarity));
+    return Color(1, 1, 1, 1);
+}
+
+void BoonCard::Setup(RoguelikeWindow& window, const RoguelikeBattle& battle, const Boon& boon) {
+    _window = &window;
+    _boon = boon;
+    SetChosen(false);
+    rarityText->SetColor(RarityColor(boon.Rarity()));
+    const std::string rarityTerm = "roguelike/boon_rarity_" + Lower(std::string(EnumName(boon.Rarity())));
+    if (boon.Type() == BoonType::Commander) {
+        const CommanderID commander = boon.CommanderID();
+        const bool inBattle = battle.IsCommanderInBattle(commander);
+        const int rank = battle.GetNewRankIfApplyBoon(commander, boon.Rarity());
+        frame->SetSprite(Sprite::Find(Format("AtlasRoguelike/rank_frame_{0}", std::clamp(rank, 1, 8))));
+        picture->SetSprite(Sprite::Find(Format("AtlasCommander/Commander{0}", EnumName(commander))));
+        classIcon->SetSprite(
+            Sprite::Find("AtlasItem/icon_class_" + Lower(std::string(EnumName(CommanderExts::ToClassID(commander))))));
+        rankText->node().SetActive(true);
+        rankText->SetText(RankLine(inBattle ? battle.RankOf(commander) : 0, rank));
+        rarityText->SetTerm(inBattle ? rarityTerm : "roguelike/new");
+        rarityText->node().SetActive(!inBattle || boon.Rarity() != BoonRarity::Normal);
+        descriptionText->SetText(TermHelper::Translate("roguelike/summon") + "\n" +
+                                 TermHelper::CommanderName(commander));
+        return;
+    }
+    frame->SetSprite(Sprite::Find("AtlasRoguelike/rarity_frame_" + Lower(std::string(EnumName(boon.Rarity())))));
+    picture->SetSprite(
+        Sprite::Find(Format("AtlasRoguelike/icon_skill_{0}", static_cast<int>(boon.PassiveSkillID()) + 1)));
+    classIcon->SetSprite(
+        Sprite::Find("AtlasItem/icon_class_" + Lower(std::string(EnumName(boon.PassiveSkillClass())))));
+    rankText->node().SetActive(false);
+    rarityText->SetTerm(rarityTerm);
+    rarityText->node().SetActive(boon.Rarity() != BoonRarity::Normal);
+    descriptionText->SetText(PassiveText(boon));
+}
+
+void BoonCard::SetChosen(bool chosen) {
+    _chosen = chosen;
+    selection->node().SetActive(chosen);
+}
+
+void RoguelikeWindow::OnCreate() {
+    Window::OnCreate();
+    buttonReroll->onClick.Add(this, &RoguelikeWindow::OnReroll);
+    buttonSelectAll->onClick.Add(this, &RoguelikeWindow::OnSelectAll);
+    buttonSelectAllAds->onClick.Add(this, &RoguelikeWindow::OnSelectAllByAd);
+    buttonAccept->onClick.Add(this, &RoguelikeWindow::OnAcceptExchange);
+    buttonRefuse->onClick.Add(this, &RoguelikeWindow::OnRefuseExchange);
+}
+
+void RoguelikeWindow::OnEnterBattle(RoguelikeBattle& battle) {
+    _battle = &battle;
+    boonsPanel->SetActive(false);
+    exchangePanel->SetActive(false);
+    _onBoonChoosed = nullptr;
+    _onExchangeChoosed = nullptr;
+    const GameConfig* config = Shortcut::Config();
+    _rerollRemain = config ? config->Roguelike().MaxRerollTime() : 0;
+}
+
+void RoguelikeWindow::ShowBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, OnBoonChoosed onBoonChoosed) {
+    exchangePanel->SetActive(false);
+    _offer = std::move(boons);
+    _nBoonAllowedToChoose = nBoonAllowedToChoose;
+    _onBoonChoosed = std::move(onBoonChoosed);
+    ShowCards();
+}
+
+void RoguelikeWindow::ShowCards() {
+    const RoguelikeBattle* battle = _battle.get();
+    if (!battle) {
+        Log::Error("RoguelikeWindow | an offer before the battle was bound");
+        return;
+    }
+    if (static_cast<int>(_offer.size()) > MaxCards) {
+        Log::Error("RoguelikeWindow | an offer of {0} boons; the first {1} show", static_cast<int>(_offer.size()),
+                   MaxCards);
+        _offer.erase(_offer.begin() + MaxCards, _offer.end());
+    }
+    boonsPanel->SetActive(true);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        BoonCard& card = *cards[i];
+        card.node().SetActive(i < _offer.size());
+        if (i < _offer.size())
+            card.Setup(*this, *battle, _offer[i]);
+    }
+    const int count = static_cast<int>(_offer.size());
+    const bool firstOffer = count == Constant::Roguelike::StartWaveNumberBoonGenerate &&
+                            _nBoonAllowedToChoose == Constant::Roguelike::FirstWaveCanChooseBoon;
+    const bool takeAll = count == _nBoonAllowedToChoose;
+    buttonSelectAllAds->node().SetActive(firstOffer);
+    buttonSelectAll->node().SetActive(takeAll);
+    boonsTitle->SetTerm(firstOffer ? "roguelike/boon_choose_title_start"
+                        : takeAll  ? "roguelike/boon_choose_title_treasure"
+                                   : "roguelike/boon_choose_title_perk");
+    buttonReroll->node().SetActive(_rerollRemain > 0 && !takeAll);
+    rerollRemainText->SetText(Format(TermHelper::Translate("ui/remaining"), _rerollRemain));
+    chestImage->node().SetActive(false);
+}
+
+std::vector<BoonCard*> RoguelikeWindow::Cards() const {
+    std::vector<BoonCard*> shown;
+    for (const Ref<BoonCard>& card : cards)
+        if (card->node().activeSelf() && shown.size() < _offer.size())
+            shown.push_back(card.get());
+    return shown;
+}
+
+bool RoguelikeWindow::IsOfferShown() const {
+    return boonsPanel->activeSelf();
+}
+
+bool RoguelikeWindow::IsExchangeShown() const {
+    return exchangePanel->activeSelf();
+}
+
+void RoguelikeWindow::OnCardPressed(BoonCard& card) {
+    if (!IsOfferShown())
+        return;
+    card.SetChosen(!card.IsChosen());
+    if (!card.IsChosen())
+        return;
+    std::vector<Boon> chosen;
+    for (const BoonCard* shown : Cards())
+        if (shown->IsChosen())
+            chosen.push_back(shown->boon());
+    if (static_cast<int>(chosen.size()) >= _nBoonAllowedToChoose)
+        ChooseDone(std::move(chosen));
+}
+
+void RoguelikeWindow::OnSelectAll() {
+    if (IsOfferShown())
+        ChooseDone(_offer);
+}
+
+void RoguelikeWindow::OnSelectAllByAd() {
+    const Ref<RoguelikeWindow> self(this);
+    GameUtils::ShowAds(AdsType::RoguelikeSelectAll, [self] {
+        if (RoguelikeWindow* window = self.get())
+            window->OnSelectAll();
+    });
+}
+
+void RoguelikeWindow::OnReroll() {
+    if (_rerollRemain <= 0 || !IsOfferShown())
+        return;
+    const Ref<RoguelikeWindow> self(this);
+    GameUtils::ShowAds(AdsType::RoguelikeReroll, [self] {
+        RoguelikeWindow* window = self.get();
+        const RoguelikeBattle* battle = window ? window->_battle.get() : nullptr;
+        if (!battle || !window->IsOfferShown() || window->_rerollRemain <= 0)
+            return;
+        --window->_rerollRemain;
+        window->_offer = battle->Reroll();
+        window->ShowCards();
+    });
+}
+
+void RoguelikeWindow::ChooseDone(std::vector<Boon> boons) {
+    // The answer first, then the panel goes: the run takes it up on a later frame.
+    OnBoonChoosed answer = std::exchange(_onBoonChoosed, nullptr);
+    if (answer)
+        answer(std::move(boons));
+    boonsPanel->SetActive(false);
+}
+
+void RoguelikeWindow::ShowExchange(int exchangeID, OnExchangeChoosed onChoosed) {
+    boonsPanel->SetActive(false);
+    _onExchangeChoosed = std::move(onChoosed);
+    const GameConfig* config = Shortcut::Config();
+    const RoguelikeSkillStatCSV* stats = config ? &config->Roguelike().ExchangeStatCSV() : nullptr;
+    exchangeText->SetText(FormatBoonText(TermHelper::Translate(Format("roguelike/exchange_{0}", exchangeID)),
+                                         stats ? stats->GetStat(exchangeID, 0) : 0.f,
+                                         stats ? stats->GetStat(exchangeID, 1) : 0.f));
+    exchangePanel->SetActive(true);
+}
+
+void RoguelikeWindow::DecideExchange(bool accepted) {
+    OnExchangeChoosed answer = std::exchange(_onExchangeChoosed, nullptr);
+    if (answer)
+        answer(accepted);
+    exchangePanel->SetActive(false);
+}
+
+void RoguelikeWindow::CloseOffers() {
+    _onBoonChoosed = nullptr;
+    _onExchangeChoosed = nullptr;
+    boonsPanel->SetActive(false);
+    exchangePanel->SetActive(false);
+}
+
+} // namespace ostrabay::Roguelike

@@ -1,0 +1,122 @@
+// The roguelike overlay over the battle window: the boon offer with its cards, the exchange offer and the list of
+// what the run owns. The run controller asks it to show an offer and waits for the answer it calls back with; it
+// shows and returns, and the rules of what is offered and what a choice does stay with the controller.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "roguelike/boons/Boon.h"
+#include "ui/window/Window.h"
+
+#include <functional>
+#include <vector>
+
+namespace ostrabay {
+
+class Button;
+class Image;
+class Label;
+class Node;
+
+namespace Roguelike {
+
+class RoguelikeBattle;
+class RoguelikeWindow;
+
+// One card of an offer: a commander who joins or climbs, or a passive boon for a class.
+class BoonCard : public Component {
+public:
+    void Setup(RoguelikeWindow& window, const RoguelikeBattle& battle, const Boon& boon);
+    void SetChosen(bool chosen);
+    bool IsChosen() const { return _chosen; }
+    const Boon& boon() const { return _boon; }
+
+    // Ink colour of a boon rarity's label: white, yellow and red.
+    static Color RarityColor(BoonRarity rarity);
+
+    Ref<Button> button;
+    Ref<Image> frame;
+    Ref<Image> picture;
+    Ref<Image> classIcon;
+    Ref<Image> selection;
+    Ref<Label> rarityText;
+    Ref<Label> rankText;
+    Ref<Label> descriptionText;
+
+    FIELDS(BoonCard, button, frame, picture, classIcon, selection, rarityText, rankText, descriptionText)
+
+private:
+    void OnCreate() override;
+
+    Ref<RoguelikeWindow> _window;
+    Boon _boon{CommanderID{}, BoonRarity::Normal};
+    bool _chosen = false;
+};
+
+class RoguelikeWindow : public Window {
+public:
+    using OnBoonChoosed = std::function<void(std::vector<Boon>)>;
+    using OnExchangeChoosed = std::function<void(bool accepted)>;
+
+    // Once a battle: binds the run, hides every panel and gives back the rerolls.
+    void OnEnterBattle(RoguelikeBattle& battle);
+    // Shows an offer; `onBoonChoosed` gets the boons taken once the choice is complete, and the panel then hides.
+    void ShowBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, OnBoonChoosed onBoonChoosed);
+    // Shows an exchange; `onChoosed` gets the answer, and the panel then hides.
+    void ShowExchange(int exchangeID, OnExchangeChoosed onChoosed);
+    // The battle is over or being left: the open offers close unanswered.
+    void CloseOffers();
+
+    // A card was tapped: it is chosen, or no longer; the choice completes with the last pick.
+    void OnCardPressed(BoonCard& card);
+    void OnSelectAll();
+    void OnSelectAllByAd();
+    void OnReroll();
+    void OnAcceptExchange() { DecideExchange(true); }
+    void OnRefuseExchange() { DecideExchange(false); }
+
+    bool IsOfferShown() const;
+    bool IsExchangeShown() const;
+    int RerollRemain() const { return _rerollRemain; }
+    int ChoiceCount() const { return _nBoonAllowedToChoose; }
+    const std::vector<Boon>& Offer() const { return _offer; }
+    // The cards on show, in offer order.
+    std::vector<BoonCard*> Cards() const;
+
+    static constexpr int MaxCards = 5;
+
+    Ref<Node> boonsPanel;
+    Ref<Label> boonsTitle;
+    std::vector<Ref<BoonCard>> cards;
+    Ref<Button> buttonReroll;
+    Ref<Label> rerollRemainText;
+    Ref<Button> buttonSelectAll;
+    Ref<Button> buttonSelectAllAds;
+    Ref<Image> chestImage;
+    Ref<Node> exchangePanel;
+    Ref<Label> exchangeText;
+    Ref<Button> buttonAccept;
+    Ref<Button> buttonRefuse;
+
+    FIELDS(RoguelikeWindow, boonsPanel, boonsTitle, cards, buttonReroll, rerollRemainText, buttonSelectAll,
+           buttonSelectAllAds, chestImage, exchangePanel, exchangeText, buttonAccept, buttonRefuse)
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowCards();
+    void ChooseDone(std::vector<Boon> boons);
+    void DecideExchange(bool accepted);
+
+    Ref<RoguelikeBattle> _battle;
+    std::vector<Boon> _offer;
+    int _nBoonAllowedToChoose = 1;
+    int _rerollRemain = 0;
+    OnBoonChoosed _onBoonChoosed;
+    OnExchangeChoosed _onExchangeChoosed;
+};
+
+} // namespace Roguelike
+
+} // namespace ostrabay
