@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/collections/RandomChoice.h"
 #include "roguelike/config/RoguelikeConfig.h"
+#include "roguelike/menu/RoguelikeMenuLink.h"
 #include "roguelike/window/RoguelikeWindow.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
@@ -71,6 +72,30 @@ private:
 };
 
 } // namespace
+
+void RoguelikeBattle::OnCreate() {
+    RoguelikeMenuLink& menu = Shared<RoguelikeMenuLink>();
+    menu.waveCount = [](int floor) {
+        const RoguelikeConfig* config = Config();
+        return config ? config->WaveConfig().FloorWaveQuantityCSV().GetWaveCount(floor) : 0;
+    };
+    menu.houseHPBonus = [](int winStreak) {
+        const RoguelikeConfig* config = Config();
+        return config ? config->GetWinstreakBonusHouseHP(winStreak) : 0.f;
+    };
+    menu.floorClassDamage = [](DefenderClassID classID, int floor) {
+        const RoguelikeConfig* config = Config();
+        return config ? config->FloorDamageBonus(classID, floor) : 0.f;
+    };
+    menu.startFloor = [](std::vector<CommanderID> commanders) {
+        if (RoguelikeBattle* run = Shortcut::RoguelikeBattle())
+            run->LoadRoguelikeBattle(std::move(commanders));
+    };
+}
+
+void RoguelikeBattle::OnDestroy() {
+    Shared<RoguelikeMenuLink>() = {};
+}
 
 RoguelikeBattleLink& RoguelikeBattle::Link() {
     return Shared<RoguelikeBattleLink>();

@@ -77,6 +77,9 @@ public:
     static RoguelikeBattleLink& Link();
 
 private:
+    // Offers the menus what they read of the run and the start of a floor.
+    void OnCreate() override;
+    void OnDestroy() override;
     Task<> ShowBoonsOnStartWave(int nBoonAllowedToChoose, CancelToken cancel);
     // Shows the offer and waits, a frame at a time, for the window's answer.
     Task<std::vector<Boon>> AskBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, CancelToken cancel);
