@@ -27,8 +27,17 @@ std::string ReadIfSet(const std::string& path) {
     return !path.empty() && Content::Exists(path) ? Content::Read(path) : std::string();
 }
 
+// A web address with a host, and nothing in it that the desktop's opener could read as more than one address.
 bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://");
+    std::string_view rest = address;
+    if (rest.starts_with("https://"))
+        rest.remove_prefix(8);
+    else if (rest.starts_with("http://"))
+        rest.remove_prefix(7);
+    else
+        return false;
+    const bool plain = std::ranges::none_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    return plain && !rest.empty() && rest.front() != '/';
 }
 
 void Show(const std::vector<Ref<Node>>& nodes) {
@@ -112,6 +121,18 @@ void GameSetup::OpenStoreLink() const {
 
 void GameSetup::OpenFacebookLink() const {
     OpenLink(facebookLink);
+}
+
+bool GameSetup::HasDiscordLink() const {
+    return IsWebAddress(discordLink);
+}
+
+bool GameSetup::HasStoreLink() const {
+    return IsWebAddress(googlePlayLink);
+}
+
+bool GameSetup::HasFacebookLink() const {
+    return IsWebAddress(facebookLink);
 }
 
 void GameSetup::OpenLink(const std::string& address) const {

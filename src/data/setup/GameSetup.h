@@ -57,10 +57,14 @@ public:
     void TurnOnDebug();
     void SetIsTestTracking();
 
-    // Only web addresses are opened.
+    // Only the build's own addresses, and only web addresses, are opened; a button whose address the build does not
+    // name stays hidden.
     void OpenDiscordLink() const;
     void OpenStoreLink() const;
     void OpenFacebookLink() const;
+    bool HasDiscordLink() const;
+    bool HasStoreLink() const;
+    bool HasFacebookLink() const;
 
     std::vector<Ref<Node>> EnableOnDebugs;
     std::vector<Ref<Node>> EnableOnMobileDebugs;

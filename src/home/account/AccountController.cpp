@@ -88,11 +88,26 @@ void FirstWinCampaign(const ChapterRequipment& won, std::int64_t timeSeason) {
 }
 
 void GotoRateStore() {
+    const GameSetup& setup = Shared<GameSetup>();
+    if (!setup.HasStoreLink())
+        return;
     if (AccountProgress* account = Account()) {
         account->showedRateStore = true;
         account->isShowRateStore = false;
     }
-    Shared<GameSetup>().OpenStoreLink();
+    setup.OpenStoreLink();
+}
+
+void RateStoreShown() {
+    if (AccountProgress* account = Account()) {
+        account->isShowRateStore = false;
+        Progress::OnDataChanged();
+    }
+}
+
+void RateStoreDeclined() {
+    if (AccountProgress* account = Account())
+        account->isShowRateStore = false;
 }
 
 } // namespace ostrabay::AccountController

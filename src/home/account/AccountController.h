@@ -22,6 +22,10 @@ Sprite GetIconFrameAvatar(int id);
 Sprite GetIconFrameAvatar();
 // The rating prompt's rule after the first win of a level, with the seconds the season has run. No save.
 void FirstWinCampaign(const ChapterRequipment& won, std::int64_t timeSeason);
+// Opens the game's store page; once it opened, the rating prompt never comes again.
 void GotoRateStore();
+// The rating prompt was shown (saved at once), or answered with "no" (saved with the next save).
+void RateStoreShown();
+void RateStoreDeclined();
 
 } // namespace ostrabay::AccountController

@@ -3,6 +3,9 @@
 #include "data/config/GameConfig.h"
 #include "data/home/AutoShowPopupConfigAsset.h"
 #include "data/ids/FeatureType.h"
+#include "data/setup/GameSetup.h"
+#include "engine/core/Shared.h"
+#include "home/settings/SocialLinks.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -49,6 +52,7 @@ bool CanShowWindow(WindowID windowID) {
     case WindowID::IdleReward: return IsOpen(FeatureType::IdleReward);
     case WindowID::Community:
         return IsOpen(FeatureType::Community) &&
+               (SocialLinks::IsShown(SocialLinks::Link::Chat) || SocialLinks::IsShown(SocialLinks::Link::SocialPage)) &&
                !(data->setting().isClaimedFacebook && data->setting().isClaimedDiscord);
     case WindowID::PrivilegePack: return IsOpen(FeatureType::PrivilegePack);
     case WindowID::DailyLogin: return !data->dailyLogin.isClaimed && IsOpen(FeatureType::DailyLogin);
@@ -94,9 +98,10 @@ std::vector<WindowID> GetWindowCanShow() {
     if (static_cast<int>(windows.size()) < max)
         std::ranges::copy(GetEventWindowCanShow(max - static_cast<int>(windows.size())), std::back_inserter(windows));
     // The flash sale joins here once the shop can offer one.
-    // The rating request comes once its window is built, with the store it leads to.
+    // The rating request comes only with a store to lead to.
     const UIManager* ui = Shortcut::UI();
-    if (data->account.isShowRateStore && !data->account.showedRateStore && ui && ui->GetWindow(WindowID::RateStore))
+    if (data->account.isShowRateStore && !data->account.showedRateStore && Shared<GameSetup>().HasStoreLink() && ui &&
+        ui->GetWindow(WindowID::RateStore))
         windows.push_back(WindowID::RateStore);
     return windows;
 }

@@ -9,6 +9,8 @@
 #include "engine/text/Localization.h"
 #include "home/account/AccountController.h"
 #include "home/popups/UnlockedFeatureWindow.h"
+#include "online/cloud/GameLogin.h"
+#include "online/server/ServerController.h"
 #include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
 #include "shop/controller/ShopController.h"
@@ -188,9 +190,13 @@ std::pair<LevelDifficulty, int> CampaignController::GetMaxLevelPassedNew(int cha
 }
 
 std::tuple<int, LevelDifficulty, int> CampaignController::GetMaxLevelPassed() {
+    return GetMaxLevelPassed(UserData());
+}
+
+std::tuple<int, LevelDifficulty, int> CampaignController::GetMaxLevelPassed(MapProgress& map) {
     for (int chapterId = maxCampaign - 1; chapterId >= 0; --chapterId)
         for (int level = MaxLevelOf(chapterId) - 1; level >= 0; --level) {
-            const IslandProgress& island = UserData().GetCampaignProgress(chapterId).GetIsland(level);
+            const IslandProgress& island = map.GetCampaignProgress(chapterId).GetIsland(level);
             if (island.IsPassed())
                 return {chapterId, island.Difficulty(), level};
         }
@@ -198,7 +204,11 @@ std::tuple<int, LevelDifficulty, int> CampaignController::GetMaxLevelPassed() {
 }
 
 std::tuple<int, LevelDifficulty, int> CampaignController::GetChapterMaxInMainMenu() {
-    const auto [chapterId, difficulty, level] = GetMaxLevelPassed();
+    return GetChapterMaxInMainMenu(UserData());
+}
+
+std::tuple<int, LevelDifficulty, int> CampaignController::GetChapterMaxInMainMenu(MapProgress& map) {
+    const auto [chapterId, difficulty, level] = GetMaxLevelPassed(map);
     if (level < MaxLevelOf(chapterId) - 1)
         return {chapterId, difficulty, level};
     return {std::min(chapterId + 1, maxCampaign - 1), LevelDifficulty::Easy, level};
@@ -306,6 +316,8 @@ CampaignController::Win CampaignController::RecordWin(CampaignLevelController& l
     UpdateLevelMax();
     WinBattle(level.Chapter() + 1, level.Level() + 1, level.Difficulty());
     Progress::OnDataChanged();
+    // Its answer is not used: a flawless record bans nobody.
+    Shared<GameLogin>().Server().CheckAutoBanUser(CheckBanType::WinRate);
     return win;
 }
 

@@ -62,12 +62,15 @@ public:
 
     // (chapter, difficulty, level); level -1 when nothing is won.
     std::tuple<int, LevelDifficulty, int> GetMaxLevelPassed();
+    // The same of any player's campaign, with this game's chapters.
+    std::tuple<int, LevelDifficulty, int> GetMaxLevelPassed(MapProgress& map);
     std::pair<LevelDifficulty, int> GetMaxLevelPassed(int chapterId);
     // -1 when no level is won at that difficulty or harder.
     int GetMaxLevelPassed(int chapterId, LevelDifficulty difficulty);
     // The level to pre-select in that chapter.
     std::pair<LevelDifficulty, int> GetMaxLevelPassedNew(int chapterId);
     std::tuple<int, LevelDifficulty, int> GetChapterMaxInMainMenu();
+    std::tuple<int, LevelDifficulty, int> GetChapterMaxInMainMenu(MapProgress& map);
     // The chapter the main menu opens on.
     int GetChapterMax();
     // The level to win before this one; (0, Easy, -1) for the very first.

@@ -1,5 +1,6 @@
 #include "home/menu/HomeWindow.h"
 
+#include "data/services/QuickBuild.h"
 #include "data/setup/GameSetup.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "home/HomeTabType.h"
 #include "home/unlock/FeaturedTypeExtension.h"
+#include "online/cloud/GameLogin.h"
+#include "online/config/GameRemoteConfig.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
@@ -49,6 +52,13 @@ void HomeWindow::OnBuilt() {
     if (ui)
         ui->gotoWindowType = GotoWindowType::None;
     SetTab(static_cast<int>(FirstTab(gotoType)));
+}
+
+void HomeWindow::OnShow(const std::any& showParam) {
+    WindowTab::OnShow(showParam);
+    if (UIManager* ui = Shortcut::UI();
+        ui && Shared<GameLogin>().RemoteConfig().IsNewerThan(Shortcut::BuildInfo().BundleVersionCode()))
+        ui->RequestOpenWindow(WindowID::NewVersion);
 }
 
 void HomeWindow::OnEnable() {

@@ -23,6 +23,8 @@ public:
     void SetCurrency(const std::vector<BaseItem>& currencies);
 
 protected:
+    // Announces a newer version than this build, when the live settings name one.
+    void OnShow(const std::any& showParam) override;
     // The commander page, when it is the one shown, redraws: what was done away from it may have changed it.
     void OnEnable() override;
 

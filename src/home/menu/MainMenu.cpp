@@ -23,6 +23,8 @@
 #include "home/menu/ButtonMainMenu.h"
 #include "home/menu/UIMainMenuGroup.h"
 #include "home/popups/UnlockedFeatureWindow.h"
+#include "online/cloud/GameLogin.h"
+#include "online/server/ServerController.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/flow/GameManager.h"
 #include "state/shortcut/Shortcut.h"
@@ -165,6 +167,7 @@ void MainMenu::OnShow(const std::any& showParam) {
     BaseTab::OnShow(showParam);
     Refresh();
     RefreshPuppetChapter(ChangeChapterFrom::None);
+    Shared<GameLogin>().Server().CheckAutoBanLimits();
 }
 
 void MainMenu::Refresh() {

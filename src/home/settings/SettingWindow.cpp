@@ -1,4 +1,5 @@
 #include "home/settings/SettingWindow.h"
+#include "home/settings/SocialLinks.h"
 
 #include "data/services/QuickBuild.h"
 #include "data/setup/GameSetup.h"
@@ -24,6 +25,8 @@
 #include "ui/widgets/UIBaseButton.h"
 
 #include <array>
+#include <tuple>
+#include <utility>
 
 namespace ostrabay {
 namespace {
@@ -82,6 +85,12 @@ void SettingWindow::OnCreate() {
         if (UIManager* ui = Shortcut::UI())
             ui->RequestOpenWindow(WindowID::GiftCode);
     });
+    for (const auto& [button, link] : {std::pair{buttonDiscord.get(), SocialLinks::Link::Chat},
+                                       std::pair{buttonFacebook.get(), SocialLinks::Link::SocialPage}})
+        button->OnClick.Add(this, [this, link] {
+            SocialLinks::Open(link);
+            Refresh();
+        });
     buttonLanguage->OnClick.Add(this, [] {
         if (UIManager* ui = Shortcut::UI())
             ui->RequestOpenWindow(WindowID::Language);
@@ -102,6 +111,17 @@ void SettingWindow::Refresh() {
     const SettingProgress* setting = Settings();
     if (!setting)
         return;
+    SocialLinks::ClaimPending();
+    for (const auto& [button, reward, link] :
+         {std::tuple{buttonDiscord.get(), textRewardDiscord.get(), SocialLinks::Link::Chat},
+          std::tuple{buttonFacebook.get(), textRewardFacebook.get(), SocialLinks::Link::SocialPage}}) {
+        button->node().SetActive(SocialLinks::IsShown(link));
+        reward->SetText(Format("+{0}", SocialLinks::RewardSocial));
+        reward->node().parent()->SetActive(!SocialLinks::IsClaimed(link));
+    }
+    // A build that names neither address shows no row for them.
+    buttonDiscord->node().parent()->SetActive(SocialLinks::IsShown(SocialLinks::Link::Chat) ||
+                                              SocialLinks::IsShown(SocialLinks::Link::SocialPage));
     for (int level = 0; level < static_cast<int>(_graphicTicks.size()); ++level)
         _graphicTicks[level]->SetActive(level == static_cast<int>(setting->graphicLevel()));
     _languageTxt->SetText(NameOf(EnumName(setting->Language())));

@@ -1,5 +1,5 @@
-// The settings: music and sound volumes, the graphics level, the language, the cloud copy and the gift codes, and the
-// version of the build. Each change applies and is saved at once.
+// The settings: music and sound volumes, the graphics level, the language, the cloud copy and the gift codes, the
+// community links and the version of the build. Each change applies and is saved at once.
 #pragma once
 
 #include "ui/window/Window.h"
@@ -33,9 +33,14 @@ private:
     Ref<UIBaseButton> buttonSave;
     Ref<UIBaseButton> buttonLoad;
     Ref<UIBaseButton> buttonGiftCode;
+    Ref<UIBaseButton> buttonDiscord;
+    Ref<UIBaseButton> buttonFacebook;
+    Ref<Label> textRewardDiscord;
+    Ref<Label> textRewardFacebook;
 
     FIELDS(SettingWindow, _graphicTicks, _languageTxt, _versionTxt, _profileTxt, sliderSound, sliderMusic,
-           buttonLanguage, buttonsGraphic, buttonSave, buttonLoad, buttonGiftCode)
+           buttonLanguage, buttonsGraphic, buttonSave, buttonLoad, buttonGiftCode, buttonDiscord, buttonFacebook,
+           textRewardDiscord, textRewardFacebook)
 };
 
 // One button for each language whose texts are complete, each named in its own language.

@@ -57,6 +57,8 @@ public:
     std::pair<bool, bool> GetIsTurnRate14Star() const { return GetBoolValue(IsTurnRate14Star); }
     std::pair<bool, bool> GetEnableGiftCode() const { return GetBoolValue(EnableGiftCode); }
     std::pair<bool, NewVersion> GetNewVersion() const;
+    // Whether the named version is later than a build of `versionCode`.
+    bool IsNewerThan(int versionCode) const { return GetNewVersion().second.VersionCode > versionCode; }
     // Synced and "auto_ban" true.
     bool TurnOnAutoBan() const;
     // The value alone: before a fetch, the default.

@@ -15,6 +15,7 @@
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/SaveLoadCloud.h"
+#include "online/leaderboard/UserInfoWindow.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
@@ -63,24 +64,25 @@ void UILeaderBoardItem::SetData(int rank, const UserServer& data, LeaderboardTyp
     if (!picture)
         picture = AccountController::GetAvatar(CommanderID(UserServer::DefaultAvatarId));
     avatar->SetSprite(std::move(picture));
-    if (buttonClick)
-        buttonClick->SetInteractable(Shared<GameSetup>().IsOperator);
 }
 
 void UILeaderBoardItem::OnClick() {
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
     if (Shared<GameSetup>().IsOperator)
-        OpenOperatorUserInfoWindow(_data.userId);
+        OpenOperatorUserInfoWindow(_data);
+    else if (UIManager* ui = Shortcut::UI())
+        ui->Open<WindowID::UserInfo>(_data);
 }
 
-Task<> UILeaderBoardItem::OpenOperatorUserInfoWindow(std::string userId) {
-    std::shared_ptr<ProgressData> data = co_await Shared<GameLogin>().SaveLoad().LoadFromCloud(userId);
+Task<> UILeaderBoardItem::OpenOperatorUserInfoWindow(UserServer profile) {
+    std::shared_ptr<ProgressData> data = co_await Shared<GameLogin>().SaveLoad().LoadFromCloud(profile.userId);
     UIManager* ui = Shortcut::UI();
     if (!ui)
         co_return;
     if (data)
         ui->RequestOpenWindow(WindowID::OperatorUserInfo, data);
     else
-        Shared<UIServices>().ShowNotification("User data is missing");
+        ui->Open<WindowID::UserInfo>(profile);
 }
 
 void UILeaderBoardCellList::SetData(std::shared_ptr<UserServerData> data, LeaderboardType leaderboardType) {

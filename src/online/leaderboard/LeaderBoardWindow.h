@@ -1,6 +1,6 @@
 // The rankings: a tab for each board, its top three in fixed rows, the rest in a recycling list, and the player's own
-// row with the player's rank. The window shows what the controller hands it; an operator's tap on a row opens that
-// player's saved progress.
+// row with the player's rank. The window shows what the controller hands it; a tap on a row opens that player's
+// profile, or for an operator the player's saved progress.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -28,7 +28,7 @@ protected:
     void OnCreate() override;
 
 private:
-    static Task<> OpenOperatorUserInfoWindow(std::string userId);
+    static Task<> OpenOperatorUserInfoWindow(UserServer profile);
 
     UserServer _data;
     Ref<Label> textName;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view Maintenance = "noti/server_maintenance";
 constexpr std::string_view Banned = "noti/user_baned";
+constexpr std::string_view ReportComplete = "ui/report_hack_complete";
+constexpr std::string_view ReportFailed = "noti/report_hack_failed";
 
 } // namespace
 
@@ -32,6 +34,23 @@ BaseLeaderBoard& LeaderboardController::Board(LeaderboardType type) {
     case LeaderboardType::Power: break;
     }
     return login.Power();
+}
+
+Task<bool> LeaderboardController::ReportHack(UserServer profile) {
+    if (!GameUtils::IsUserLoggedIn(true))
+        co_return false;
+    const ProgressData* data = Progress::data();
+    const std::string own =
+        data && !data->account.userId.empty() ? data->account.userId : Shared<GameLogin>().UserInfo()->UserId;
+    // A player already reported stays reported. The write is forced: one inside the list's cache window would
+    // otherwise be dropped while it says it was sent.
+    ReportHackBoard& reports = Shared<GameLogin>().ReportHack();
+    const std::shared_ptr<ReportHackData> board = co_await reports.GetBoard(own, true);
+    bool sent = board && board->Contains(profile.userId);
+    if (board && !sent)
+        sent = co_await reports.AddUser(profile.userId, own, true);
+    GameUtils::ShowNotification(sent ? ReportComplete : ReportFailed);
+    co_return sent;
 }
 
 Task<bool> LeaderboardController::OpenRanking() {

@@ -30,6 +30,9 @@ public:
     Task<std::optional<LeaderboardView>> Refresh(LeaderboardType type);
     bool superseded() const { return _superseded; }
 
+    // Adds the player to the realm's list of cheat reports, once, and says whether that reached the realm.
+    static Task<bool> ReportHack(UserServer profile);
+
     static BaseLeaderBoard& Board(LeaderboardType type);
     // The player's own row: the entry on the board, or one made from the save (rank -1).
     static void FindOwn(LeaderboardView& view);

@@ -48,6 +48,13 @@ bool ServerController::CheckAutoBanUser(CheckBanType checkBanType, const BaseIte
     return false;
 }
 
+void ServerController::CheckAutoBanLimits() {
+    CheckAutoBanUser(CheckBanType::Limit);
+    CheckAutoBanUser(CheckBanType::LimitPerDay);
+    if (const ProgressData* data = Progress::data(); data && data->account.isBan && !data->account.banInfos.empty())
+        Log::Warning("The account is banned: {0}", data->account.banInfos.back().GetLogBan());
+}
+
 bool ServerController::CheckBanEarnReward(const BaseItem& item) {
     int limit = 0;
     if (item.Type == RewardID::Gem)

@@ -29,6 +29,8 @@ public:
 
     // True when the player is (now) banned or the check holds. `item` is the grant of an EarnReward check.
     bool CheckAutoBanUser(CheckBanType checkBanType, const BaseItem* item = nullptr);
+    // The checks of the player's holdings, Limit and then LimitPerDay; a banned player's last ban is logged.
+    void CheckAutoBanLimits();
     bool CheckBanEarnReward(const BaseItem& item);
     bool CheckBanLimitPerDay();
     bool CheckBanWinRate();

@@ -7,6 +7,7 @@
 #include "commanders/gear/GearController.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/services/QuickBuild.h"
 #include "data/setup/GameSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,7 @@
 #include "state/progress/AccountProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/WalletServices.h"
 #include "troops/stats/StatQueries.h"
 #include "troops/stats/TeamsStatV2.h"
@@ -84,6 +86,11 @@ void Vozizod::SetupProgressModels(const GameConfig& config) {
 }
 
 void Vozizod::Setup() {
+    // The build's switches and addresses; the store's address ends with the package's name.
+    GameSetup& setup = Shared<GameSetup>();
+    setup.Load();
+    if (setup.hooks.applicationId.empty())
+        setup.hooks.applicationId = Shortcut::BuildInfo()._packageName;
     Progress::Setup(Progress::config() ? Progress::config()->Common().StartCommanders()
                                        : std::span<const CommanderID>());
     LayerHelper::Setup();
@@ -181,11 +188,7 @@ void Vozizod::SetupOnline() {
     Shared<WalletServices>().checkAutoBan = [](const BaseItem& item) {
         Shared<GameLogin>().Server().CheckAutoBanUser(CheckBanType::EarnReward, &item);
     };
-    HandleEventDispatcher::hooks().checkAutoBanUser = [] {
-        ServerController& server = Shared<GameLogin>().Server();
-        server.CheckAutoBanUser(CheckBanType::Limit);
-        server.CheckAutoBanUser(CheckBanType::LimitPerDay);
-    };
+    HandleEventDispatcher::hooks().checkAutoBanUser = [] { Shared<GameLogin>().Server().CheckAutoBanLimits(); };
 }
 
 REGISTER_COMPONENT(Vozizod);

@@ -1,6 +1,11 @@
 #include "data/setup/GameSetup.h"
+#include "engine/core/Format.h"
 #include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "fixtures/HomeGameTest.h"
+#include "home/noti/NotiWindow.h"
 #include "online/cloud/Compress64.h"
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/RoundTripTime.h"
@@ -8,14 +13,19 @@
 #include "online/config/GameRemoteConfig.h"
 #include "online/giftcode/GiftCodeController.h"
 #include "online/leaderboard/BaseLeaderBoard.h"
+#include "online/leaderboard/UserInfoWindow.h"
 #include "online/moderation/ModerationBoards.h"
 #include "online/server/ServerController.h"
 #include "platform/documents/PostgresDocuments.h"
 #include "platform/documents/SqliteDocuments.h"
+#include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "support/PostgresCluster.h"
+#include "ui/manager/UIManager.h"
+#include "ui/toast/UINotification.h"
 
 #include <chrono>
 #include <fstream>
@@ -64,6 +74,38 @@ protected:
         user.userName = user.userId;
         user.power = power;
         return user;
+    }
+
+    // A report from a player's profile reaches the realm's list once, and each tap says it went, also one inside
+    // the list's cache window.
+    void ReportFromAProfile(const std::string& cheater) {
+        UIManager* ui = game->UI();
+        UserServer profile = Entry(cheater, 5000.f);
+        profile.teams = {static_cast<int>(CommanderID(UserServer::DefaultAvatarId))};
+        ui->Open<WindowID::UserInfo>(profile);
+        Step();
+        Window* window = ui->GetWindow(WindowID::UserInfo);
+        ASSERT_TRUE(window && window->IsOpen());
+        Node& report = *window->node().FindDescendant("uiReport");
+        NotiWindow& noti = *Shortcut::Noti();
+        const auto toast = [&noti]() -> std::string {
+            if (noti.notifications().empty() || !noti.notifications().front()->node().activeInHierarchy())
+                return "";
+            return noti.notifications().front()->node().FindDescendant("toastText")->RequireComponent<Label>().text();
+        };
+        for (int tap = 0; tap < 2; ++tap) {
+            RunFor(UINotification::ShowSeconds + 0.1);
+            report.RequireComponent<Button>().onClick();
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (toast().empty() && std::chrono::steady_clock::now() < end)
+                Step();
+            EXPECT_EQ(toast(), "Thank you, the report has been sent") << "tap " << tap;
+        }
+        const std::shared_ptr<ReportHackData> stored = Finish(login().ReportHack().GetBoard(cheater, true));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(std::ranges::count(stored->Users, cheater, &ReportHackUserData::userId), 1);
+        ui->RequestHideWindow(WindowID::UserInfo);
+        Step();
     }
 
     // A cloud copy brings back what was spent; a damaged or another player's document is no copy.
@@ -191,6 +233,32 @@ TEST_F(OnlineStoresTest, ListWritesInsideTheCacheWindowAreReportedWhenForced) {
     EXPECT_TRUE(RoundTripTime::Parse(stored->Users[0].time));
 }
 
+TEST_F(OnlineStoresTest, APlayerReportedFromTheProfileIsListedOnce) {
+    ReportFromAProfile("cheater");
+}
+
+TEST_F(OnlineStoresTest, TheMainMenuBansAHoardBeyondTheDaysLimitOnlyWhileAutomaticBansAreOn) {
+    ProgressData& save = data();
+    ASSERT_LT(save.analytic.dayPlaying, 3);
+    const int limit = ServerController::MaxTotalGemPerDay[save.analytic.dayPlaying];
+    GameUtils::EarnData(BaseItem(RewardID::Gem, limit - Gems()), "test", false);
+    const auto showHome = [this] {
+        game->UI()->RequestOpenWindow(WindowID::CampaignWindow);
+        Step();
+        game->UI()->RequestHideWindow(WindowID::CampaignWindow);
+        Step();
+    };
+    showHome();
+    EXPECT_FALSE(save.account.isBan) << "the shipped live settings ban nobody";
+    std::ofstream(dataDirectory.path() / GameRemoteConfig::LiveFile) << R"({"auto_ban": true})";
+    Finish(login().RemoteConfig().FetchRemoteConfig());
+    showHome();
+    ASSERT_TRUE(save.account.isBan);
+    EXPECT_EQ(save.account.banInfos.back().operatorId, ServerController::AutoBanLimitPerDay);
+    EXPECT_EQ(save.account.banInfos.back().logBan, Format("Gem ({0}>{0})", limit));
+    log.TakeErrors();
+}
+
 TEST_F(OnlineStoresTest, GiftCodeRedeemsOnceAndRefusesASecondClaimInFlight) {
     const std::string id = login().UserInfo()->UserId;
     GiftCodeController& codes = login().GiftCode();
@@ -286,6 +354,11 @@ TEST_F(ServerStoresTest, CloudSaveOnAServerRealm) {
     SignInAs("ana");
     EXPECT_EQ(login().UserInfo()->UserId, "ana");
     CloudSaveRoundTrip();
+}
+
+TEST_F(ServerStoresTest, APlayerReportedFromTheProfileIsListedOnce) {
+    SignInAs("ana");
+    ReportFromAProfile("ben");
 }
 
 TEST_F(ServerStoresTest, TheServerRefusesWhatTheGameMustNotDo) {

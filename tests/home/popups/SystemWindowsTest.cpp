@@ -1,0 +1,157 @@
+#include "home/settings/SystemWindows.h"
+#include "data/setup/GameSetup.h"
+#include "engine/core/Content.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "fixtures/HomeGameTest.h"
+#include "home/autoshow/AutoShowPopupController.h"
+#include "online/cloud/GameLogin.h"
+#include "online/config/GameRemoteConfig.h"
+#include "state/flow/GameManager.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "ui/manager/UIManager.h"
+
+#include <chrono>
+#include <fstream>
+
+namespace ostrabay {
+namespace {
+
+constexpr const char* Links = R"({"turnOffAutoShowPopup": true, "discordLink": "https://chat.example/invite",
+    "facebookLink": "https://page.example/island", "googlePlayLink": "https://store.example/details?id="})";
+
+// The home screen of a build that names its community, social and store addresses; a followed link is only noted.
+class SystemWindowsTest : public HomeGameTest {
+protected:
+    void SetUp() override {
+        Content::Put(GameSetup::File, setupText);
+        HomeGameTest::SetUp();
+        Shared<GameSetup>().hooks.openUrl = [this](const std::string& address) { opened.push_back(address); };
+        ui = game->UI();
+    }
+    void TearDown() override { Shared<GameSetup>().hooks.openUrl = nullptr; }
+
+    Window& Open(WindowID id) {
+        ui->RequestOpenWindow(id);
+        Step();
+        Window* window = ui->GetWindow(id);
+        EXPECT_TRUE(window && window->IsOpen());
+        return *window;
+    }
+    static Node& Find(const Window& window, std::string_view id) {
+        Node* found = window.node().FindDescendant(id);
+        if (!found)
+            throw std::runtime_error("no " + std::string(id));
+        return *found;
+    }
+    static std::string TextOf(const Window& window, std::string_view id) {
+        return Find(window, id).RequireComponent<Label>().text();
+    }
+    static bool IsShown(const Window& window, std::string_view id) { return Find(window, id).activeInHierarchy(); }
+    void Press(const Window& window, std::string_view id) {
+        Find(window, id).RequireComponent<Button>().onClick();
+        Step();
+    }
+    int Gems() { return Progress::data()->inventory().GetQuantity(RewardID::Gem, 0); }
+
+    std::string setupText = Links;
+    UIManager* ui = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST_F(SystemWindowsTest, EachLinkPaysItsGemsOnceOnTheRefreshAfterItOpened) {
+    Window& settings = Open(WindowID::SettingsWindow);
+    EXPECT_TRUE(IsShown(settings, "settingChatReward"));
+    EXPECT_EQ(TextOf(settings, "settingChatRewardText"), "+300");
+    const int before = Gems();
+    Press(settings, "settingChat");
+    RunFor(1);
+    Press(settings, "settingChat");
+    EXPECT_EQ(Gems(), before + 300);
+    EXPECT_FALSE(IsShown(settings, "settingChatReward"));
+    EXPECT_TRUE(IsShown(settings, "settingPageReward"));
+    ui->RequestHideWindow(WindowID::SettingsWindow);
+    Step();
+
+    // The community window offers what is left, and names a link once it has paid.
+    Window& community = Open(WindowID::Community);
+    EXPECT_EQ(TextOf(community, "communityChatLabel"), "Discord");
+    EXPECT_EQ(TextOf(community, "communityPageLabel"), "+300");
+    Press(community, "communityPage");
+    EXPECT_EQ(TextOf(community, "communityPageLabel"), "Facebook");
+    EXPECT_EQ(Gems(), before + 600);
+    EXPECT_THAT(opened, testing::ElementsAre("https://chat.example/invite", "https://chat.example/invite",
+                                             "https://page.example/island"));
+}
+
+TEST_F(SystemWindowsTest, TheRatingPromptLeadsToTheStoreOrAfterANoToTheChat) {
+    AccountProgress& account = Progress::data()->account;
+    account.isShowRateStore = true;
+    EXPECT_THAT(AutoShowPopupController::GetWindowCanShow(), testing::Contains(WindowID::RateStore));
+    Window& rate = Open(WindowID::RateStore);
+    EXPECT_TRUE(IsShown(rate, "rateStars")) << "the shipped live settings ask for five stars";
+    EXPECT_FALSE(IsShown(rate, "rateAfterNo"));
+    EXPECT_FALSE(account.isShowRateStore);
+    Press(rate, "rateStarsNo");
+    EXPECT_FALSE(IsShown(rate, "rateStars"));
+    EXPECT_TRUE(IsShown(rate, "rateAfterNo"));
+    Press(rate, "rateChat");
+    EXPECT_FALSE(account.showedRateStore);
+
+    Window& again = Open(WindowID::RateStore);
+    Press(again, "rateStarsYes");
+    EXPECT_FALSE(again.IsOpen());
+    EXPECT_TRUE(account.showedRateStore);
+    EXPECT_THAT(opened, testing::ElementsAre("https://chat.example/invite",
+                                             "https://store.example/details?id=com.vrn.ostrabay"));
+    account.isShowRateStore = true;
+    EXPECT_THAT(AutoShowPopupController::GetWindowCanShow(), testing::Not(testing::Contains(WindowID::RateStore)));
+}
+
+TEST_F(SystemWindowsTest, TheHomeAnnouncesANewerVersionByItsNumber) {
+    GameRemoteConfig& config = Shared<GameLogin>().RemoteConfig();
+    std::ofstream(dataDirectory.path() / GameRemoteConfig::LiveFile)
+        << R"({"new_version": {"Version": "1.2.0", "VersionCode": 10200}})";
+    const Task<> fetch = config.FetchRemoteConfig();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (fetch.status() == TaskStatus::Pending && std::chrono::steady_clock::now() < end)
+        Step();
+    Window* notice = ui->GetWindow(WindowID::NewVersion);
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->IsOpen());
+    // The home screen is shown again when the screen above it closes.
+    ui->RequestOpenWindow(WindowID::CampaignWindow);
+    Step();
+    ui->RequestHideWindow(WindowID::CampaignWindow);
+    Step();
+    ASSERT_TRUE(notice->IsOpen());
+    EXPECT_THAT(TextOf(*notice, "newVersionText"), testing::HasSubstr("(1.2.0)"));
+    Press(*notice, "newVersionYes");
+    EXPECT_THAT(opened, testing::ElementsAre("https://store.example/details?id=com.vrn.ostrabay"));
+
+    // With a title and a text of its own, it shows those.
+    ui->Open<WindowID::NewVersion>(NewVersionData{"Islands ahead", "A storm is coming."});
+    Step();
+    EXPECT_EQ(TextOf(*notice, "newVersionTitle"), "Islands ahead");
+    EXPECT_EQ(TextOf(*notice, "newVersionText"), "A storm is coming.");
+}
+
+class WithoutLinksTest : public SystemWindowsTest {
+protected:
+    WithoutLinksTest() { setupText = R"({"turnOffAutoShowPopup": true, "discordLink": "file:///etc/passwd"})"; }
+};
+
+TEST_F(WithoutLinksTest, ABuildThatNamesNoAddressShowsNoLinkNorAPromptThatNeedsOne) {
+    Window& settings = Open(WindowID::SettingsWindow);
+    EXPECT_FALSE(IsShown(settings, "settingChat"));
+    EXPECT_FALSE(IsShown(settings, "settingPage"));
+    Progress::data()->account.isShowRateStore = true;
+    EXPECT_THAT(AutoShowPopupController::GetWindowCanShow(), testing::Not(testing::Contains(WindowID::RateStore)));
+    EXPECT_TRUE(opened.empty());
+}
+
+} // namespace
+} // namespace ostrabay
