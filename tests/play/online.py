@@ -1,9 +1,10 @@
 """The online services by real taps, on both realms: a realm on this machine that two profiles share, and a throwaway
 PostgreSQL server whose roles are the players. On each: a cloud copy saved, gems spent, the copy loaded and the gems
-back, a second load told to wait; the rankings with the player's row and another's; an operator's gift code redeemed
-once by a second profile and then "already used"; that profile banned (its rankings refuse it), unbanned, and its
-progress played read-only; a damaged copy loaded as none. Last, a game whose realm cannot be reached plays on and
-says so once.
+back, a second load told to wait; the rankings with the player's row and another's; a player reported from the
+profile of its row, the report found and deleted in the operator's tools; an operator's gift code redeemed once by a
+second profile and then "already used"; that profile banned (its rankings refuse it), unbanned, and its progress
+played read-only; a damaged copy loaded as none. Then, on this machine's realm, a newer version announced and a hoard
+of gems banned by the main menu's check. Last, a game whose realm cannot be reached plays on and says so once.
 
     online.py DRIVE
 """
@@ -129,6 +130,31 @@ def rankings(op, player):
     close_all(player)
 
 
+def report(op, player):
+    """The player opens the operator's profile from its row and reports it; the operator finds the report in its
+    tools and deletes it."""
+    op_id = progress(op)["account"]["userId"]
+    play(player, "tap Home/buttonRanking", "wait 2")
+    rows = [button["path"] for button in player("screen")["buttons"] if "/lbOpen" in button["path"]]
+    for row in rows:
+        play(player, f"tap {row}", "wait 0.5")
+        if op_id in texts(player):
+            break
+        play(player, "tap UserInfo/buttonClose", "wait 0.5")
+    else:
+        raise Failed(f"no row of the rankings opens the profile of {op_id}")
+    play(player, "tap UserInfo/uiReport")
+    expect(player, "report has been sent", "the report")
+    close_all(player)
+    if "Operator" not in op("screen")["windows"]:
+        play(op, "tap Home/buttonOperator", "wait 0.5")
+    play(op, "tap Operator/opTab1", "wait 1")
+    expect(op, op_id, "the list of reports")
+    play(op, "tap Operator/orDelete", "wait 1")
+    expect(op, "No reports", "the list after the deletion")
+    play(op, "tap Operator/opTab0", "wait 0.5")
+
+
 def gift_code(op, player):
     """The operator's code is redeemed once, then refused as used."""
     open_settings(op)
@@ -160,7 +186,9 @@ def ban(op, player, player_id):
     play(op, "tap Operator/opUserId", f"type {player_id}", "tap Operator/opUserData", "wait 1",
          "tap OperatorUserInfo/ouReason", "type farming gems", "tap OperatorUserInfo/ouBanButton", "wait 2")
     expect(op, f"Ban user {player_id}", "the ban")
-    play(player, "wait 3", "tap Home/buttonRanking", "wait 2")
+    expect(op, "Campaign: 1-0 (Easy)", "the player's campaign")
+    # The refusal is a toast of two seconds: looked for at once.
+    play(player, "wait 3", "tap Home/buttonRanking", "wait 0.25")
     expect(player, "has been banned", "the banned player's rankings")
     if "LeaderBoard" in player("screen")["windows"]:
         raise Failed("the rankings opened for a banned player")
@@ -215,6 +243,7 @@ def realm_run(drive, work, name, op_realm, player_realm, player_id, write_damage
         cloud_copy(op)
         rankings(op, player)
         gift_code(op, player)
+        report(op, player)
         own = ban(op, player, player_id)
         unload(op, own, op_dir)
         damaged(op, write_damaged)
@@ -271,6 +300,35 @@ def realm(*arguments):
                    env={**os.environ, "REALM_PASSWORD": ""})
 
 
+def notices_and_automatic_ban(drive, work):
+    """The live settings name a newer version: the home announces it with its number. With automatic bans on, gems
+    held beyond the day's limit ban the player when the main menu shows again, and the rankings refuse the player."""
+    folder = work / "notices"
+    folder.mkdir()
+    (folder / "remote-config.json").write_text(json.dumps(
+        {"auto_ban": True, "new_version": {"Version": "9.9.0", "VersionCode": 99900}}))
+    game = start(drive, folder, work / "notices.log")
+    try:
+        expect(game, "(9.9.0)", "the new-version notice")
+        close_all(game)
+        # Each grant is within what one grant may carry; together they pass the day's limit.
+        play(game, "grant Gem 0 20000", "grant Gem 0 20000", "grant Gem 0 20000", "wait 1")
+        if progress(game)["account"]["isBan"]:
+            raise Failed("a grant within its limit banned the player")
+        play(game, "tap Home/buttonBattle", "wait 1")
+        close_all(game)
+        if not progress(game)["account"]["isBan"]:
+            raise Failed("the main menu did not ban a hoard beyond the day's limit")
+        close_all(game)
+        play(game, "wait 3", "tap Home/buttonRanking", "wait 0.25")
+        expect(game, "has been banned", "the automatically banned player's rankings")
+        if game("errors")["count"]:
+            raise Failed(f"errors logged:\n{game.tail()}")
+    finally:
+        game.close()
+    print("notices and automatic bans: the new version announced, a hoard banned by the main menu")
+
+
 def unreachable(drive, work):
     folder = work / "unreachable"
     folder.mkdir()
@@ -321,6 +379,7 @@ def main():
                       {"server": cluster.connection("ana")}, "ana", server_damaged, lambda: None)
         finally:
             cluster.stop()
+        notices_and_automatic_ban(drive, work)
         unreachable(drive, work)
     except (DriveFailed, Failed, subprocess.CalledProcessError) as error:
         print(f"FAILED: {error}")

@@ -140,9 +140,14 @@ Task<> GameLogin::LoginWithRealm(std::filesystem::path dataDirectory) {
     if (_realm->Kind() == "local")
         id = ProfileId(dataDirectory);
     else {
-        // The first read connects; the server then says which role this is.
-        co_await _realm->Get("operators", "operator");
-        id = _realm->Identity();
+        // The first read connects; the server then says which role this is. A sign-in that fails is tried once more,
+        // as a player who was not signed in at once signs in by hand.
+        for (int attempt = 0; attempt < 2 && id.empty(); ++attempt) {
+            if (attempt > 0)
+                Log::Info("The first sign-in failed: signing in again");
+            co_await _realm->Get("operators", "operator");
+            id = _realm->Identity();
+        }
     }
     const std::string name = SystemUserName();
     if (id.empty()) {

@@ -3,12 +3,14 @@
 #include "data/config/GameConfig.h"
 #include "data/home/AccountConfig.h"
 #include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/account/AccountController.h"
 #include "online/leaderboard/LeaderboardController.h"
 #include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "ui/UIServices.h"
 #include "ui/items/UIListBaseItem.h"
 #include "ui/widgets/UIBaseButton.h"
@@ -55,6 +57,9 @@ void UserInfoWindow::Refresh() {
     for (const int commander : _userData.teams)
         commanders.emplace_back(RewardID::Commander, 1, commander);
     listBaseItem->SetData(std::move(commanders));
+    // Nobody reports themselves.
+    const ProgressData* data = Progress::data();
+    buttonReportHack->node().SetActive(!data || data->account.userId != _userData.userId);
 }
 
 REGISTER_COMPONENT(UserInfoWindow);

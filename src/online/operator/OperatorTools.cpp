@@ -1,20 +1,29 @@
 #include "online/operator/OperatorTools.h"
 
+#include "commanders/inventory/InventoryExtension.h"
 #include "data/setup/GameSetup.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/campaign/CampaignController.h"
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/RoundTripTime.h"
 #include "online/cloud/SaveLoadCloud.h"
 #include "online/giftcode/GiftCodeController.h"
+#include "online/moderation/ModerationBoards.h"
 #include "online/server/ServerController.h"
 #include "state/flow/GameManager.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace ostrabay {
 namespace {
@@ -50,6 +59,47 @@ bool OperatorTools::IsNumber(const std::string& text) {
 
 std::string OperatorTools::DefaultExpiry() {
     return RoundTripTime::Format(DateTime::FromSeconds(Progress::NowInSeconds()).Midnight().AddDays(1)).substr(0, 16);
+}
+
+std::string OperatorTools::CampaignLine(ProgressData& data) {
+    CampaignController* campaign = Shortcut::Campaign();
+    if (!campaign)
+        return "";
+    const auto [chapter, difficulty, level] = campaign->GetChapterMaxInMainMenu(data.map());
+    return Format("{0}-{1} ({2})", chapter + 1, level + 1, EnumName(difficulty));
+}
+
+std::vector<BaseItem> OperatorTools::RecentTeams(ProgressData& data) {
+    std::vector<BaseItem> commanders;
+    Formation& formation = data.formation();
+    for (const int teamID : formation.RecentPlayTeams())
+        if (const ProgressTeam* team = formation.GetTeam(teamID))
+            commanders.emplace_back(RewardID::Commander, 1, static_cast<int>(team->commanderID()));
+    return commanders;
+}
+
+std::vector<BaseItem> OperatorTools::Heroes(ProgressData& data) {
+    std::vector<BaseItem> commanders;
+    for (const ProgressTeam& team : data.formation().teams())
+        commanders.emplace_back(RewardID::Commander, 1, static_cast<int>(team.commanderID()));
+    return commanders;
+}
+
+std::vector<BaseItem> OperatorTools::Inventory(ProgressData& data) {
+    ostrabay::Inventory& inventory = data.inventory();
+    std::vector<BaseItem> items;
+    for (const RewardID currency : {RewardID::Gem, RewardID::Coin, RewardID::Energy})
+        items.emplace_back(currency, inventory.GetQuantity(currency, 0));
+    for (InventoryTabType page : {InventoryTabType::Consumables, InventoryTabType::Gear})
+        std::ranges::move(InventoryExtension::GetItemInventory(page, data), std::back_inserter(items));
+    return items;
+}
+
+std::string OperatorTools::ReportTimeText(const std::string& isoTime) {
+    // "2027-01-04T12:00:00.0000000Z" reads "2027-01-04 12:00:00".
+    if (isoTime.size() < 19 || isoTime[10] != 'T')
+        return isoTime;
+    return isoTime.substr(0, 10) + " " + isoTime.substr(11, 8);
 }
 
 void OperatorTools::Say(const std::string& text) {
@@ -207,6 +257,30 @@ Task<bool> OperatorTools::Unban(std::shared_ptr<ProgressData> data) {
         co_return false;
     }
     co_return co_await WriteCopy(data, "Unban user " + data->account.userId);
+}
+
+} // namespace ostrabay
+
+namespace ostrabay {
+
+Task<std::shared_ptr<ReportHackData>> OperatorTools::Reports() {
+    if (!IsOperator()) {
+        Say(NotOperator);
+        co_return nullptr;
+    }
+    co_return co_await Shared<GameLogin>().ReportHack().GetBoard(OwnId(), false);
+}
+
+Task<bool> OperatorTools::DeleteReport(std::string userId) {
+    if (!IsOperator()) {
+        Say(NotOperator);
+        co_return false;
+    }
+    // Forced: a removal inside the list's cache window would otherwise be dropped unsaid.
+    const bool removed = co_await Shared<GameLogin>().ReportHack().RemoveUser(userId, OwnId(), true);
+    if (!removed)
+        Say("The report could not be deleted");
+    co_return removed;
 }
 
 } // namespace ostrabay

@@ -16,6 +16,7 @@
 namespace ostrabay {
 
 class ProgressData;
+struct ReportHackData;
 
 class OperatorTools : public Object {
 public:
@@ -33,6 +34,15 @@ public:
     // The start of tomorrow on the game clock, as the expiry field shows it.
     static std::string DefaultExpiry();
 
+    // What the player window shows of a save: the furthest campaign stage, "chapter-level (difficulty)", as the main
+    // menu names it; the recent teams' and all teams' commanders; the currencies, other counted items and gear.
+    static std::string CampaignLine(ProgressData& data);
+    static std::vector<BaseItem> RecentTeams(ProgressData& data);
+    static std::vector<BaseItem> Heroes(ProgressData& data);
+    static std::vector<BaseItem> Inventory(ProgressData& data);
+    // A report's time as the list shows it: the date, a blank and the time of day.
+    static std::string ReportTimeText(const std::string& isoTime);
+
     // The player's cloud copy; none, said with `canShowNotice`, for an empty id or no copy.
     Task<std::shared_ptr<ProgressData>> LoadDataUser(std::string userId, bool canShowNotice);
     // One line a redeemed code, or a ban record ("no reason" for none); empty when there is no copy.
@@ -48,6 +58,9 @@ public:
     // Marks the save, lists the player, purges the boards and writes the save to the player's document.
     Task<bool> Ban(std::shared_ptr<ProgressData> data, std::string reason);
     Task<bool> Unban(std::shared_ptr<ProgressData> data);
+    // The realm's cheat reports (cached for a few seconds), and one report taken off, said when that failed.
+    Task<std::shared_ptr<ReportHackData>> Reports();
+    Task<bool> DeleteReport(std::string userId);
 
 private:
     static void Say(const std::string& text);

@@ -9,15 +9,19 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/account/AccountController.h"
 #include "online/cloud/GameLogin.h"
 #include "online/operator/OperatorTools.h"
 #include "state/clock/DateTime.h"
+#include "state/progress/ModeProgress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
+#include "ui/items/UIListBaseItem.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
 
@@ -44,7 +48,7 @@ std::string ItemText(const BaseItem& item) {
 } // namespace
 
 void OperatorWindow::OnCreate() {
-    Window::OnCreate();
+    WindowTab::OnCreate();
     std::vector<std::string> names;
     for (const RewardID id : EnumValues<RewardID>())
         names.emplace_back(EnumName(id));
@@ -68,13 +72,14 @@ void OperatorWindow::OnCreate() {
 }
 
 void OperatorWindow::OnShow(const std::any& showParam) {
-    Window::OnShow(showParam);
     rewards.clear();
     textCodeOutput->SetText("");
+    WindowTab::OnShow(showParam);
     Refresh();
 }
 
 void OperatorWindow::Refresh() {
+    WindowTab::Refresh();
     std::string lines;
     for (const BaseItem& item : rewards)
         lines += (lines.empty() ? "" : ", ") + ItemText(item);
@@ -139,6 +144,63 @@ Task<> OperatorWindow::CreateCodes() {
         textCodeOutput->SetText(made);
 }
 
+void UIReportHack::OnCreate() {
+    Component::OnCreate();
+    Click(*buttonPreview, this, [this] { Preview(); });
+    Click(*buttonDelete, this, [this] { Delete(); });
+}
+
+void UIReportHack::SetData(const ReportHackUserData& report, std::function<void()> reload) {
+    _report = report;
+    _reload = std::move(reload);
+    textUserId->SetText(report.userId);
+    textTime->SetText(OperatorTools::ReportTimeText(report.time));
+}
+
+Task<> UIReportHack::Preview() {
+    const std::shared_ptr<ProgressData> data = co_await Tools().LoadDataUser(_report.userId, true);
+    if (UIManager* ui = Shortcut::UI(); ui && data)
+        ui->RequestOpenWindow(WindowID::OperatorUserInfo, data);
+}
+
+Task<> UIReportHack::Delete() {
+    const std::function<void()> reload = _reload;
+    co_await Tools().DeleteReport(_report.userId);
+    if (reload)
+        reload();
+}
+
+void ReportHackCellRow::SetData(std::shared_ptr<ReportHackData> data, std::function<void()> reload) {
+    _data = std::move(data);
+    _reload = std::move(reload);
+    SetCountData(_data ? static_cast<int>(_data->Users.size()) : 0);
+    RefreshCellList(0, true);
+}
+
+void ReportHackCellRow::SetDataItem(Node& node, int dataIndex) {
+    UIReportHack* cell = node.GetComponent<UIReportHack>();
+    if (cell && _data && dataIndex < static_cast<int>(_data->Users.size()))
+        cell->SetData(_data->Users[dataIndex], _reload);
+}
+
+void ReportHackTab::Refresh() {
+    BaseTab::Refresh();
+    Load();
+}
+
+Task<> ReportHackTab::Load() {
+    const Ref<ReportHackTab> self(this);
+    std::shared_ptr<ReportHackData> board = co_await Tools().Reports();
+    // The tab may have gone while the list was read.
+    if (!self.get())
+        co_return;
+    textEmpty->node().SetActive(!board || board->Users.empty());
+    cellList->SetData(std::move(board), [self] {
+        if (ReportHackTab* tab = self.get())
+            tab->Load();
+    });
+}
+
 void OperatorUserInfoWindow::OnCreate() {
     Window::OnCreate();
     Click(*buttonBan, this, [this] { Ban(); });
@@ -157,15 +219,24 @@ void OperatorUserInfoWindow::Refresh() {
     if (!data)
         return;
     AccountProgress& account = data->account;
-    Inventory& inventory = data->inventory();
+    avatar->SetSprite(AccountController::GetAvatar(account.GetAvatarId()));
     textName->SetText(account.UserName());
     textUserId->SetText(account.userId);
-    textDetails->SetText(Format("Level {0}   Tower: {1}   IAP: {2}\nStart date: {3}\nGem {4}   Coin {5}   Energy {6}",
-                                account.level + 1, data->tower.CurrentLevelIndex(),
-                                Format("{0}", data->shop().GetTotalPurchased()),
+    textDetails->SetText(Format("Level {0}   IAP: {1}   Tower: {2}\nStart date: {3}\nCampaign: {4}", account.level + 1,
+                                Format("{0:F1}", data->shop().GetTotalPurchased()), data->tower.CurrentLevelIndex(),
                                 DateTime::FromSeconds(account.TimeCreatedDate()).ToText().substr(0, 10),
-                                inventory.GetQuantity(RewardID::Gem, 0), inventory.GetQuantity(RewardID::Coin, 0),
-                                inventory.GetQuantity(RewardID::Energy, 0)));
+                                OperatorTools::CampaignLine(*data)));
+    const std::deque<DungeonUserData>& dungeons = data->dungeon.Dungeons();
+    for (std::size_t index = 0; index < textDungeons.size(); ++index) {
+        Label& text = *textDungeons[index];
+        text.node().SetActive(index < dungeons.size());
+        if (index < dungeons.size())
+            text.SetText(
+                Format("{0} dungeon: {1}", EnumName(dungeons[index].Type()), dungeons[index].CurrentLevelIndex() + 1));
+    }
+    listRecentTeams->SetData(OperatorTools::RecentTeams(*data));
+    listHeroes->SetData(OperatorTools::Heroes(*data));
+    listInventory->SetData(OperatorTools::Inventory(*data));
     textBan->SetText(account.isBan ? "Banned" : "Not banned");
     inputReason->node().SetActive(!account.isBan);
     buttonBan->node().SetActive(!account.isBan);
@@ -211,6 +282,9 @@ void UIButtonOperator::Refresh(const std::any&) {
 
 REGISTER_COMPONENT(OperatorWindow);
 REGISTER_COMPONENT(OperatorUserInfoWindow);
+REGISTER_COMPONENT(UIReportHack);
+REGISTER_COMPONENT(ReportHackCellRow);
+REGISTER_COMPONENT(ReportHackTab);
 REGISTER_COMPONENT(UIButtonOperator);
 
 } // namespace ostrabay

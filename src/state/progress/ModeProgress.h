@@ -63,6 +63,7 @@ public:
     DungeonUserData& GetDungeonData(DungeonType type);
     // The furthest level of any dungeon.
     int GetDungeonMaxLevel() const;
+    const std::deque<DungeonUserData>& Dungeons() const { return dungeons; }
 
 private:
     std::deque<DungeonUserData> dungeons;

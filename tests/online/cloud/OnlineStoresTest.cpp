@@ -27,11 +27,35 @@
 #include "ui/manager/UIManager.h"
 #include "ui/toast/UINotification.h"
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 
 namespace ostrabay {
 namespace {
+
+// A server that cannot be reached for the first `failures` reads, and then knows the game as "ana".
+class FlakyServer : public DocumentStore {
+public:
+    explicit FlakyServer(int failures) : _failures(failures) {}
+    ~FlakyServer() override { StopThread(); }
+    std::string Identity() const override { return _reads > _failures ? "ana" : ""; }
+    std::string_view Kind() const override { return "server"; }
+    int reads() const { return _reads; }
+
+protected:
+    DocumentResult Read(const std::string&, const std::string&) override {
+        ++_reads;
+        return {_reads > _failures ? DocumentResult::Status::Missing : DocumentResult::Status::Failed, "", "down"};
+    }
+    DocumentResult Store(const std::string&, const std::string&, const std::string&, Write) override {
+        return {DocumentResult::Status::Failed, "", "down"};
+    }
+
+private:
+    const int _failures;
+    std::atomic<int> _reads = 0;
+};
 
 class OnlineStoresTest : public HomeGameTest {
 protected:
@@ -160,6 +184,22 @@ TEST_F(OnlineStoresTest, LocalProfileSignsInAtStartAndKeepsItsId) {
     // The local realm was seeded with the boards that the game never creates.
     EXPECT_TRUE(Finish(login().BanUser().GetBoard(id, true)));
     EXPECT_TRUE(Finish(login().Power().GetLeaderBoard(id, true)));
+}
+
+TEST_F(OnlineStoresTest, AFailedSignInIsTriedOnceMore) {
+    auto lucky = std::make_unique<FlakyServer>(1);
+    const FlakyServer& second = *lucky;
+    Finish(login().UseRealm(std::move(lucky), dataDirectory.path()));
+    ASSERT_TRUE(login().UserInfo());
+    EXPECT_EQ(login().UserInfo()->UserId, "ana");
+    EXPECT_EQ(second.reads(), 2);
+    // A realm down for good is asked twice, no more.
+    auto down = std::make_unique<FlakyServer>(1000);
+    const FlakyServer& never = *down;
+    Finish(login().UseRealm(std::move(down), dataDirectory.path()));
+    EXPECT_EQ(never.reads(), 2);
+    EXPECT_TRUE(login().IsUnreachableReported());
+    log.TakeErrors();
 }
 
 TEST_F(OnlineStoresTest, CloudSaveOnTheLocalRealm) {

@@ -5,8 +5,11 @@
 #include "foundation/save/VeskSave.h"
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/SaveLoadCloud.h"
+#include "online/moderation/ModerationBoards.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/wallet/Wallet.h"
 
 #include <chrono>
 #include <fstream>
@@ -94,6 +97,42 @@ TEST_F(OperatorToolsTest, BorrowedProgressIsNeverWrittenAndUnloadBringsTheOwnBac
     // Without the right, nothing is looked up.
     Shared<GameSetup>().IsOperator = false;
     EXPECT_FALSE(Finish(tools().LoadDataUser(own, false)));
+}
+
+TEST_F(OperatorToolsTest, ThePlayerWindowReadsTheInspectedSaveNotTheOperatorsOwn) {
+    auto other = std::make_shared<ProgressData>(*Progress::data());
+    other->map().GetCampaignProgress(0).GetIsland(2).SetWinCount(1);
+    other->map().GetCampaignProgress(0).GetIsland(2).SetDifficulty(LevelDifficulty::Normal);
+    EXPECT_EQ(OperatorTools::CampaignLine(*other), "1-3 (Normal)");
+    EXPECT_EQ(OperatorTools::CampaignLine(*Progress::data()), "1-0 (Easy)");
+    GameUtils::EarnData(BaseItem(RewardID::Coin, 70), "test", false);
+    const std::vector<BaseItem> items = OperatorTools::Inventory(*other);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[0].Type, RewardID::Gem);
+    EXPECT_EQ(items[1].Type, RewardID::Coin);
+    EXPECT_EQ(items[1].Amount, other->inventory().GetQuantity(RewardID::Coin, 0)) << "the copy's coins, not the own";
+    EXPECT_EQ(items[2].Type, RewardID::Energy);
+    EXPECT_EQ(OperatorTools::Heroes(*other).size(), other->formation().teams().size());
+}
+
+TEST_F(OperatorToolsTest, TheReportListIsReadAndClearedByAnOperatorOnly) {
+    const std::string own = Progress::data()->account.userId;
+    ASSERT_TRUE(Finish(Shared<GameLogin>().ReportHack().AddUser("cheater", own, true)));
+    std::shared_ptr<ReportHackData> reports = Finish(tools().Reports());
+    ASSERT_TRUE(reports);
+    ASSERT_EQ(reports->Users.size(), 1u);
+    EXPECT_THAT(OperatorTools::ReportTimeText(reports->Users[0].time),
+                testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
+    // Forced, so that a removal inside the list's cache window is not dropped.
+    EXPECT_TRUE(Finish(tools().DeleteReport("cheater")));
+    reports = Finish(Shared<GameLogin>().ReportHack().GetBoard(own, true));
+    EXPECT_TRUE(reports && reports->Users.empty());
+
+    ASSERT_TRUE(Finish(Shared<GameLogin>().ReportHack().AddUser("cheater", own, true)));
+    Shared<GameSetup>().IsOperator = false;
+    EXPECT_FALSE(Finish(tools().Reports()));
+    EXPECT_FALSE(Finish(tools().DeleteReport("cheater")));
+    EXPECT_EQ(Finish(Shared<GameLogin>().ReportHack().GetBoard(own, true))->Users.size(), 1u);
 }
 
 } // namespace
