@@ -1,6 +1,7 @@
 #include "data/setup/GameSetup.h"
 
 #include "engine/core/Content.h"
+#include "engine/core/Json.h"
 #include "engine/scene/Node.h"
 #include "foundation/debug/DebugUtil.h"
 #include "support/EngineTest.h"
@@ -43,6 +44,27 @@ TEST_F(GameSetupTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(opened, testing::ElementsAre("https://chat.example/invite",
                                              "https://store.example/details?id=com.example.game"));
     EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("not a web address")));
+}
+
+TEST_F(GameSetupTest, AnAddressWithABlankOrWithoutAHostIsNoLink) {
+    struct Case {
+        const char* address;
+        bool link;
+    };
+    for (const Case& entry : {Case{"https://chat.example/invite", true}, Case{"http://chat.example", true},
+                              Case{"https://chat.example/a b", false}, Case{"https://chat.example/\t--x", false},
+                              Case{"https:///etc/passwd", false}, Case{"https://", false}, Case{"", false},
+                              Case{"javascript:alert(1)", false}}) {
+        Content::Put(GameSetup::File, Json::MakeObject({{"discordLink", entry.address}}).Dump());
+        GameSetup links;
+        links.Load();
+        links.hooks.openUrl = [this](const std::string& address) { opened.push_back(address); };
+        EXPECT_EQ(links.HasDiscordLink(), entry.link) << entry.address;
+        opened.clear();
+        links.OpenDiscordLink();
+        EXPECT_EQ(opened.size(), entry.link ? 1u : 0u) << entry.address;
+    }
+    log.TakeErrors();
 }
 
 TEST_F(GameSetupTest, TesterModeShowsTheDebugObjectsThatStillExist) {
