@@ -2,6 +2,7 @@
 #include "data/setup/GameSetup.h"
 #include "engine/core/Content.h"
 #include "engine/core/Shared.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -12,10 +13,14 @@
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "support/ScreenCheck.h"
 #include "ui/manager/UIManager.h"
 
 #include <chrono>
+#include <fmt/format.h>
+
 #include <fstream>
+#include <functional>
 
 namespace ostrabay {
 namespace {
@@ -137,6 +142,30 @@ TEST_F(SystemWindowsTest, TheHomeAnnouncesANewerVersionByItsNumber) {
     Step();
     EXPECT_EQ(TextOf(*notice, "newVersionTitle"), "Islands ahead");
     EXPECT_EQ(TextOf(*notice, "newVersionText"), "A storm is coming.");
+}
+
+TEST_F(SystemWindowsTest, TheSmallWindowsReadOnEveryScreen) {
+    Progress::data()->account.isShowRateStore = true;
+    for (const ScreenSize screen : SupportedScreens) {
+        Shared<Screen>().FitWindow(screen.width, screen.height);
+        Step();
+        const auto look = [&](WindowID id, const std::string& what, const std::function<void(Window&)>& then = {}) {
+            Window& window = Open(id);
+            if (then)
+                then(window);
+            RunFor(0.5);
+            const std::string name = fmt::format("{}_{}x{}", what, screen.width, screen.height);
+            ExpectReadable(window.node(), name);
+            CaptureScreen(name);
+            ui->RequestHideWindow(id);
+            Step();
+        };
+        look(WindowID::Community, "Community");
+        look(WindowID::RateStore, "RateStore");
+        look(WindowID::RateStore, "RateStoreAfterNo", [this](Window& rate) { Press(rate, "rateStarsNo"); });
+        look(WindowID::NewVersion, "NewVersion");
+        look(WindowID::SettingsWindow, "Settings");
+    }
 }
 
 class WithoutLinksTest : public SystemWindowsTest {
