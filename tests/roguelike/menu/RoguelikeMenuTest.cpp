@@ -8,12 +8,14 @@
 #include "data/Constant.h"
 #include "data/campaign/FeatureConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/shop/ExchangeItemConfig.h"
 #include "engine/scene/Node.h"
 #include "home/HomeTabType.h"
 #include "home/menu/HomeWindow.h"
 #include "roguelike/menu/RoguelikeController.h"
 #include "roguelike/menu/RoguelikeFloor.h"
 #include "services/ads/AdsController.h"
+#include "shop/daily/DailyShopController.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
 #include "state/progress/Formation.h"
@@ -21,6 +23,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/progress/ShopProgress.h"
 #include "state/progress/UserData.h"
 #include "state/shortcut/Shortcut.h"
 #include "support/EngineTest.h"
@@ -81,6 +84,22 @@ TEST_F(RoguelikeMenuTest, TwoVideosStackAndTheFillIsTheShareOfTodaysFuryLeft) {
     record().isActiveIAPBuffDamage = true;
     EXPECT_EQ(home().GetBoostState(), RoguelikeController::BoostState::Bought);
     EXPECT_FLOAT_EQ(home().GetFilAmountAds(), 1);
+}
+
+TEST_F(RoguelikeMenuTest, ShopItemsComeBackWithTheirOwnPeriod) {
+    // Item 0 comes back each day, item 1 each week (config/RougelikeConfigAsset.json).
+    DailyShopController& daily = *home().ShopItem(0);
+    DailyShopController& weekly = *home().ShopItem(1);
+    ASSERT_EQ(daily.Config().bundleResetType, BundleResetType::Day);
+    ASSERT_EQ(weekly.Config().bundleResetType, BundleResetType::Week);
+    EXPECT_EQ(home().ShopItem(home().ShopItemCount()), nullptr);
+    daily.UserData().BuyBundle();
+    weekly.UserData().BuyBundle();
+    home().NewDay();
+    EXPECT_EQ(daily.UserData().limit, 0);
+    EXPECT_EQ(weekly.UserData().limit, 1);
+    home().NewWeekly();
+    EXPECT_EQ(weekly.UserData().limit, 0);
 }
 
 TEST_F(RoguelikeMenuTest, TheHouseBonusReadsTheFractionTheHousesApplyInHundredths) {
