@@ -18,15 +18,7 @@ void PickCommanderWindow::OnCreate() {
     Window::OnCreate();
     for (int preset = 0; preset < static_cast<int>(buttonTeamPlays.size()); ++preset)
         buttonTeamPlays[preset]->AddListener({this, [this, preset] { OnClickPreset(preset); }});
-    swap->showWaiting = [this](bool waiting) {
-        if (waiting) {
-            listSlotCommander->PlayFxWaiting();
-            inventory->PlayFxWaiting();
-        } else {
-            listSlotCommander->StopFxWaiting();
-            inventory->StopFxWaiting();
-        }
-    };
+    swap->PulseOn(*listSlotCommander, *inventory);
     swap->exchange = [this](int slotTeamId, CommanderID other) { Exchange(slotTeamId, other); };
     swap->refresh = [this] { Refresh(); };
 }

@@ -25,6 +25,22 @@ public:
     std::function<void(int slotTeamId, CommanderID other)> exchange;
     std::function<void()> refresh;
 
+    // The waiting pulse on the owner's slot row and grid, each with PlayFxWaiting and StopFxWaiting.
+    template <class Slots, class Grid>
+    void PulseOn(Slots& slotRow, Grid& grid) {
+        showWaiting = [slotRow = Ref<Slots>(&slotRow), grid = Ref<Grid>(&grid)](bool waiting) {
+            if (!slotRow || !grid)
+                return;
+            if (waiting) {
+                slotRow->PlayFxWaiting();
+                grid->PlayFxWaiting();
+            } else {
+                slotRow->StopFxWaiting();
+                grid->StopFxWaiting();
+            }
+        };
+    }
+
     void OnClickSlot(UISlotCommanderLong& slot, ProgressTeam* team);
     void OnClickInventory(UIBaseItem& view);
     // Drops both choices and their looks, and stops the pulses.

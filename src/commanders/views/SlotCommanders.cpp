@@ -101,11 +101,20 @@ void UISlotCommanderLong::SetSelect(bool isActive) {
 }
 
 void UIListSlotCommanderLong::Refresh() {
-    for (int index = 0; index < static_cast<int>(slots.size()); ++index)
-        slots[index]->SetData(LineupTeam(index), [this](UISlotCommanderLong& slot, ProgressTeam* team) {
+    ProgressData* data = Progress::data();
+    SetData(data ? data->formation().RecentPlayTeams() : std::vector<int>());
+}
+
+void UIListSlotCommanderLong::SetData(const std::vector<int>& teamIds) {
+    ProgressData* data = Progress::data();
+    for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+        ProgressTeam* team =
+            data && index < static_cast<int>(teamIds.size()) ? data->formation().GetTeam(teamIds[index]) : nullptr;
+        slots[index]->SetData(team, [this](UISlotCommanderLong& slot, ProgressTeam* clicked) {
             if (OnClickTeam)
-                OnClickTeam(slot, team);
+                OnClickTeam(slot, clicked);
         });
+    }
 }
 
 void UIListSlotCommanderLong::PlayFxWaiting() {

@@ -86,7 +86,10 @@ private:
 
 class UIListSlotCommanderLong : public Component {
 public:
+    // The selected lineup.
     void Refresh();
+    // Slot i shows the team of the i-th id, or stays empty past the list's end.
+    void SetData(const std::vector<int>& teamIds);
     void PlayFxWaiting();
     void StopFxWaiting();
 

@@ -34,30 +34,6 @@ void Toast(std::string_view term) {
 
 } // namespace
 
-// -- The row of picked teams -----------------------------------------------------------------------------------
-
-void UIRougelikeListTeam::SetData(const std::vector<int>& teamIds) {
-    ProgressData* data = Progress::data();
-    for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
-        ProgressTeam* team =
-            data && index < static_cast<int>(teamIds.size()) ? data->formation().GetTeam(teamIds[index]) : nullptr;
-        slots[index]->SetData(team, [this](UISlotCommanderLong& slot, ProgressTeam* clicked) {
-            if (OnClickTeam)
-                OnClickTeam(slot, clicked);
-        });
-    }
-}
-
-void UIRougelikeListTeam::PlayFxWaiting() {
-    for (const Ref<UISlotCommanderLong>& slot : slots)
-        slot->commanderCard().PlayFxWaiting();
-}
-
-void UIRougelikeListTeam::StopFxWaiting() {
-    for (const Ref<UISlotCommanderLong>& slot : slots)
-        slot->commanderCard().StopFxWaiting();
-}
-
 // -- A class's damage on the floor -----------------------------------------------------------------------------
 
 void UIRougelikePickTeamStat::SetData(DefenderClassID classID, float damagePercent, bool isActive) {
@@ -130,15 +106,7 @@ void RoguelikeFloorWindow::OnClickStart() {
 
 void RougelikePickCommanderWindow::OnCreate() {
     Window::OnCreate();
-    swap->showWaiting = [this](bool waiting) {
-        if (waiting) {
-            listSlotCommander->PlayFxWaiting();
-            inventory->PlayFxWaiting();
-        } else {
-            listSlotCommander->StopFxWaiting();
-            inventory->StopFxWaiting();
-        }
-    };
+    swap->PulseOn(*listSlotCommander, *inventory);
     swap->exchange = [this](int slotTeamId, CommanderID other) { Exchange(slotTeamId, other); };
     swap->refresh = [this] { Refresh(); };
 }

@@ -16,22 +16,8 @@ class Image;
 class Label;
 class UIBaseButton;
 
-// The row of picked teams: slot i shows the team of the i-th id, or stays empty.
-class UIRougelikeListTeam : public Component {
-public:
-    void SetData(const std::vector<int>& teamIds);
-    void PlayFxWaiting();
-    void StopFxWaiting();
-
-    const std::vector<Ref<UISlotCommanderLong>>& Slots() const { return slots; }
-    // Set by the owning window.
-    UISlotCommanderLong::OnClick OnClickTeam;
-
-private:
-    std::vector<Ref<UISlotCommanderLong>> slots;
-
-    FIELDS(UIRougelikeListTeam, slots)
-};
+// The row of picked teams: the lineup strip over the team pick's ids.
+class UIRougelikeListTeam : public UIListSlotCommanderLong {};
 
 // One class's damage on this floor: "-" when the floor leaves it be, else the percent in the colour of a bonus or
 // of a malus.
