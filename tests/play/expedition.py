@@ -109,4 +109,16 @@ ask("until Home 60")
 check((record()["teamPick"], record()["timeBoostAds"], amount(EXPEDITION_COIN)) == kept,
       "a restart lost the expedition's pick, fury or coins")
 check(ask("errors")["count"] == 0, "errors were logged after the restart")
+
+# The floor's Start hands the pick to the run, whose battle begins with its first offer.
+close_above("Home")
+tap("Home/tab4", 1)
+tap("Home/roguelikeCard", 1)
+tap("RougelikeMenu/buttonStart", 1)
+tap("RougelikeFloor/floorStart", 1)
+ask("until Battle 30")
+ask("wait 3")
+run = ask("roguelike")
+check(run["floor"] == 1 and len(run["pool"]) == 10 and run["offer"], f"the floor began as {run}")
+check(ask("errors")["count"] == 0, "errors were logged as the floor began")
 drive.close()

@@ -1,14 +1,18 @@
 #include "roguelike/menu/RoguelikeController.h"
 
+#include "battle/field/BattleInfo.h"
 #include "data/Constant.h"
 #include "data/config/GameConfig.h"
 #include "data/modes/RougelikeConfigAsset.h"
 #include "data/shop/ExchangeItemConfig.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
+#include "roguelike/menu/RoguelikeMenuLink.h"
 #include "roguelike/run/RunRules.h"
 #include "services/ads/AdsController.h"
 #include "shop/daily/DailyShopController.h"
 #include "state/hub/GameController.h"
+#include "state/progress/AnalyticProgress.h"
 #include "state/progress/Formation.h"
 #include "state/progress/ModeProgress.h"
 #include "state/progress/Progress.h"
@@ -191,6 +195,18 @@ std::vector<CommanderID> RoguelikeController::PickCommanders() {
         if (const ProgressTeam* team = data->formation().GetTeam(teamId))
             commanders.push_back(team->commanderID());
     return commanders;
+}
+
+bool RoguelikeController::StartFloor() {
+    const RoguelikeMenuLink& link = Shared<RoguelikeMenuLink>();
+    ProgressData* data = Progress::data();
+    const GameConfig* config = Progress::config();
+    if (!link.startFloor || !data || !config)
+        return false;
+    link.startFloor(PickCommanders());
+    // The floor's battle names the start in analytics; it saves.
+    data->analytic.GetBattleMode(BattleInfo::CreateRoguelikeBattle(config->Levels(), *data, -1)).StartMode();
+    return true;
 }
 
 } // namespace ostrabay

@@ -72,6 +72,9 @@ public:
     static bool HasTeamsToPick();
     // The commanders of the pick, in pick order; teams the formation no longer holds are left out.
     std::vector<CommanderID> PickCommanders();
+    // Hands the pick's commanders to the run, which loads the floor, and counts one start of the mode. False when
+    // there is no run to start.
+    bool StartFloor();
 
 private:
     OrderedMap<int, std::unique_ptr<DailyShopController>> _shopItems;

@@ -91,15 +91,13 @@ void RoguelikeFloorWindow::OnClickTeam() {
 
 void RoguelikeFloorWindow::OnClickStart() {
     RoguelikeController* home = RoguelikeHome();
-    const RoguelikeMenuLink& link = Shared<RoguelikeMenuLink>();
     if (!home)
         return;
-    if (!link.startFloor) {
+    if (!home->StartFloor()) {
         Toast("ui/comming_soon");
         return;
     }
     Shared<UIServices>().PlaySound(&UISoundConfig::start);
-    link.startFloor(home->PickCommanders());
 }
 
 // -- The team pick window --------------------------------------------------------------------------------------
