@@ -70,11 +70,17 @@ FIRST_BATTLE = [
 ]
 
 
-# The modes page and the expedition, opened past the second chapter's thirteenth level.
+# The modes page, the tower, a dungeon and the expedition, opened past the second chapter's thirteenth level.
 TEN_TEAMS = [f"grant Commander {hero} 1" for hero in ("SwordB", "ShieldA", "SpearB", "BowA", "MageC")]
 MODES = [
     ("modes", "Home", ["cleared 1 12", "cleared 2 13", "tap Home/tab4", "wait 0.6"], []),
-    ("expedition", "RougelikeMenu", ["tap Home/roguelikeCard"], []),
+    ("tower", "Tower", ["tap Home/towerCard"], []),
+    ("tower_shop", "Tower", ["tap Tower/towerTab1", "wait 0.3"], []),
+    ("tower_milestones", "TowerReward", ["tap Tower/towerTab0", "wait 0.3", "tap Tower/towerMilestones"],
+     ["tap TowerReward/buttonClose"]),
+    ("", "Tower", [], ["tap Tower/buttonBack"]),
+    ("dungeon", "Dungeon", ["tap Home/dungeonCoinCard"], ["tap Dungeon/buttonClose"]),
+    ("expedition", "RougelikeMenu", ["drag 270 800 270 200", "wait 0.6", "tap Home/roguelikeCard"], []),
     ("expedition_shop", "RougelikeMenu", ["tap RougelikeMenu/rogueTab1", "wait 0.3"], []),
     ("expedition_rankings", "RougelikeMenu", ["tap RougelikeMenu/rogueTab2", "wait 3"], []),
     ("expedition_fury", "RougelikeBoost", ["tap RougelikeMenu/rogueTab0", "wait 0.3", "tap RougelikeMenu/buttonBoost"],

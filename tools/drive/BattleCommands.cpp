@@ -24,6 +24,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "state/flow/GameManager.h"
+#include "state/progress/ModeProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/progress/SaveLimits.h"
 #include "state/shortcut/Shortcut.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/troop/Defender.h"
@@ -124,13 +128,38 @@ std::optional<Vec3> TapPointOf(GatherArea& area) {
     return std::nullopt;
 }
 
-void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
+// The battle that `battle` names: "CHAPTER LEVEL DIFFICULTY", "tower LEVEL" or "dungeon KIND LEVEL". The tower's
+// ladder is set to that level, since a tower battle is always its next one.
+BattleInfo NamedBattle(const DriveArguments& arguments, const LevelsConfig& levels) {
+    ProgressData* data = Progress::data();
+    if (arguments.Word(0) == "tower" && data) {
+        arguments.ExpectCount(2, 2);
+        const int level = arguments.Integer(1);
+        if (level < 1 || level > SaveLimits::ModeLevelIndex() + 1)
+            throw DriveError("no tower level " + arguments.Word(1));
+        data->tower.CheatCurrentLevel(level - 1);
+        return BattleInfo::CreateTowerBattle(levels, *data);
+    }
+    if (arguments.Word(0) == "dungeon" && data) {
+        arguments.ExpectCount(3, 3);
+        const std::optional<DungeonType> kind = ParseEnum<DungeonType>(arguments.Word(1));
+        if (!kind)
+            throw DriveError("no such dungeon: " + arguments.Word(1) + " (Coin, Blueprint or Sigil)");
+        return BattleInfo::CreateDungeonBattle(levels, *data, *kind, arguments.Integer(2));
+    }
     arguments.ExpectCount(3, 3);
     const int chapter = arguments.Integer(0);
     const int level = arguments.Integer(1);
     const std::optional<LevelDifficulty> difficulty = ParseEnum<LevelDifficulty>(arguments.Word(2));
     if (!difficulty)
         throw DriveError("no such difficulty: " + arguments.Word(2) + " (Easy, Normal or Hard)");
+    if (chapter < 1 || chapter > levels.ChapterCount() || level < 1 || level > levels.GetLevelsCount(chapter))
+        throw DriveError("no level " + arguments.Word(0) + "-" + arguments.Word(1));
+    return BattleInfo(levels, chapter, level, *difficulty);
+}
+
+void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
+    arguments.ExpectCount(2, 3);
     if (!driver.StepUntil(StartSeconds, [] {
             const GameManager* game = GameManager::Ins();
             return game && (game->IsInHome() || game->IsBattling() || game->IsEnding()) && game->CanChangeScene();
@@ -140,9 +169,7 @@ void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
     Battlefield* battlefield = Shortcut::Battlefield();
     if (!battlefield || !game.Config())
         throw DriveError("the game has no battlefield");
-    const LevelsConfig& levels = game.Config()->Levels();
-    if (chapter < 1 || chapter > levels.ChapterCount() || level < 1 || level > levels.GetLevelsCount(chapter))
-        throw DriveError("no level " + arguments.Word(0) + "-" + arguments.Word(1));
+    const BattleInfo info = NamedBattle(arguments, game.Config()->Levels());
     // A player leaves an ended battle from its end window, which records the result; none opens in the onboarding.
     if (game.IsEnding())
         driver.StepUntil(EndWindowSeconds, [] {
@@ -151,7 +178,7 @@ void Battle(Driver& driver, const DriveArguments& arguments, Json&) {
             const Window* lose = ui ? ui->GetWindow(WindowID::Lose) : nullptr;
             return (win && win->IsOpen()) || (lose && lose->IsOpen());
         });
-    battlefield->SetBattleInfo(BattleInfo(levels, chapter, level, *difficulty));
+    battlefield->SetBattleInfo(info);
     if (game.IsInHome())
         game.LoadBattleFromHome();
     else
@@ -544,7 +571,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
 
 } // namespace
 
-REGISTER_DRIVE_COMMAND(battle, "battle", "CHAPTER LEVEL DIFFICULTY", Battle);
+REGISTER_DRIVE_COMMAND(battle, "battle", "CHAPTER LEVEL DIFFICULTY | tower LEVEL | dungeon KIND LEVEL", Battle);
 REGISTER_DRIVE_COMMAND(field, "field", "", ShowField);
 REGISTER_DRIVE_COMMAND(autoplay, "autoplay", "[S]", Autoplay);
 

@@ -267,7 +267,7 @@ COMMANDER_LEVELS = [(10, 0.06, 0.06, 0.05), (30, 0.07, 0.07, 0.06), (60, 0.08, 0
 RAIDER_LEVELS = [(10, 0.05, 0.055, 0.03), (30, 0.06, 0.065, 0.035), (60, 0.07, 0.075, 0.04), (100, 0.075, 0.08, 0.045),
                  (200, 0.08, 0.085, 0.05)]
 # One cycle of raider multipliers in the endless modes (each cycle adds the last minus the first).
-TOWER_CYCLE = [round(1 + 0.1 * i, 2) for i in range(10)]
+TOWER_CYCLE = [round(3 + 0.15 * i, 2) for i in range(10)]
 DUNGEON_CYCLE = [round(1 + 0.06 * i, 2) for i in range(10)]
 ROGUELIKE_CYCLE = [round(1 + 0.05 * i, 2) for i in range(10)]
 # Skill tree branches (attack, health, defense, crit damage, crit rate, damage resistance) per branch level.

@@ -14,7 +14,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "events/calendar/ServerManager.h"
+#include "events/EventServices.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/data/GameManagerBase.h"
 #include "online/cloud/GameLogin.h"
@@ -170,7 +170,7 @@ void Vozizod::SetupOnline() {
     GameLogin& login = Shared<GameLogin>();
     login.Init(Application::dataDirectory());
     // Before the live settings start, which hand the calendar over as they load.
-    ServerManager::Register();
+    EventServices::Register();
     login.RemoteConfig().Init(Application::dataDirectory());
     HelperServices& helpers = Shared<HelperServices>();
     helpers.signedInUser = []() -> std::optional<HelperServices::SignedInUser> {

@@ -12,6 +12,8 @@
 #include "engine/core/Shared.h"
 #include "events/calendar/BaseEventController.h"
 #include "events/calendar/ServerManager.h"
+#include "events/dungeon/DungeonController.h"
+#include "events/tower/TowerController.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
@@ -53,7 +55,8 @@ void ResetGates(OrderedMap<AdsType, std::unique_ptr<AdsController>>& gates, Time
 GameController::GameController(const GameConfig& config, TimeManager& time)
     : _config(&config), _time(&time), _shop(std::make_unique<ShopController>()),
       _battlePass(std::make_unique<BattlePassController>()), _loopOffer(std::make_unique<LoopOfferController>()),
-      _events(EventControllers::MakeAll()), _roguelike(std::make_unique<RoguelikeController>()) {}
+      _events(EventControllers::MakeAll()), _roguelike(std::make_unique<RoguelikeController>()),
+      _tower(std::make_unique<TowerController>()) {}
 
 GameController::~GameController() {
     _ctsDelayRefresh.Cancel();
@@ -81,6 +84,9 @@ void GameController::Init() {
         for (const auto& event : _events)
             event->Initialize();
         _roguelike->Initialize();
+        _tower->Initialize();
+        for (const DungeonType type : EnumValues<DungeonType>())
+            GetDungeon(type);
     }
     Quest().TriggerHeroReachLevel();
     GrantFirstRunGift(data->inventory());
@@ -128,6 +134,14 @@ void GameController::OnEarnBattlePass(const BaseItem& reward) {
         return;
     }
     GetBattlePass(type).AddExp(reward.Amount);
+}
+
+DungeonController& GameController::GetDungeon(DungeonType dungeonType) {
+    if (std::unique_ptr<DungeonController>* dungeon = _dungeons.Find(dungeonType))
+        return **dungeon;
+    auto dungeon = std::make_unique<DungeonController>(dungeonType);
+    dungeon->Initialize();
+    return *_dungeons.try_emplace(dungeonType, std::move(dungeon)).first->second;
 }
 
 BaseEventController* GameController::GetEvent(EventConfigType eventType) const {
@@ -299,6 +313,9 @@ void GameController::NewDay() {
         for (const auto& event : _events)
             event->NewDay();
         _roguelike->NewDay();
+        _tower->NewDay();
+        for (const DungeonType type : EnumValues<DungeonType>())
+            GetDungeon(type).NewDay();
     }
     ++data.analytic.dayPlaying;
     if (FirebaseService* firebase = Shortcut::Firebase())
@@ -317,6 +334,7 @@ void GameController::NewWeek() {
         for (const auto& event : _events)
             event->NewWeek();
         _roguelike->NewWeekly();
+        _tower->NewWeekly();
     }
     Progress::OnDataChanged(EventID::None);
 }

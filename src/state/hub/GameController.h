@@ -7,6 +7,7 @@
 #include "data/ids/BattlePassType.h"
 #include "data/ids/CommanderID.h"
 #include "data/ids/EventConfigType.h"
+#include "data/ids/ModeID.h"
 #include "data/ids/WindowID.h"
 #include "engine/core/Cancel.h"
 #include "engine/core/Object.h"
@@ -23,6 +24,8 @@ namespace ostrabay {
 
 class AdsController;
 class BaseEventController;
+class DungeonController;
+class TowerController;
 class BattlePassController;
 class GamePassController;
 class IAPPassController;
@@ -73,6 +76,10 @@ public:
     IAPPassController& GetIAPPass(IAPPassType iapPassType);
     BattlePassController& BattlePass() { return *_battlePass; }
     LoopOfferController& LoopOffer() { return *_loopOffer; }
+    // The tower, made with the hub and set up by `Init`.
+    TowerController& Tower() { return *_tower; }
+    // The dungeon of that kind, made on first request.
+    DungeonController& GetDungeon(DungeonType dungeonType);
     // The calendar-driven event of that kind, or null when none is registered.
     BaseEventController* GetEvent(EventConfigType eventType) const;
     template <class T>
@@ -131,6 +138,8 @@ private:
     std::unique_ptr<LoopOfferController> _loopOffer;
     std::vector<std::unique_ptr<BaseEventController>> _events;
     std::unique_ptr<RoguelikeController> _roguelike;
+    std::unique_ptr<TowerController> _tower;
+    OrderedMap<DungeonType, std::unique_ptr<DungeonController>> _dungeons;
     OrderedMap<DefenderClassID, std::unique_ptr<SkillTreeController>> _skillTreeClass;
     float _totalTeamPowerOld = 0;
 };

@@ -20,15 +20,18 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "events/tower/TowerController.h"
 #include "fixtures/FakeBattleStage.h"
 #include "home/campaign/CampaignChapterController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
 #include "state/flow/GameManager.h"
 #include "state/helpers/HelperServices.h"
+#include "state/hub/GameController.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/MapProgress.h"
+#include "state/progress/ModeProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
@@ -512,7 +515,7 @@ TEST_F(EndWindowsTest, TheTeamButtonOfADefeatLeadsHomeToTheCommanders) {
 }
 
 // The tower's own end bodies come with the tower; until then its windows lead home, and its restart is free.
-TEST_F(EndWindowsTest, ABattleOfAnotherModeEndsWithTheWayHome) {
+TEST_F(EndWindowsTest, ATowerWinPaysItsLevelAndLeadsBackToTheTower) {
     battle = BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data());
     EnterBattle();
     game->UI()->RequestOpenWindow(WindowID::Pause);
@@ -526,11 +529,13 @@ TEST_F(EndWindowsTest, ABattleOfAnotherModeEndsWithTheWayHome) {
     Win(true, true);
     const Component& win = WindowOf<WinWindow>(WindowID::Win);
     EXPECT_FALSE(win.node().FindDescendant("storyBody")->activeSelf());
-    EXPECT_EQ(Owned(BaseItem(RewardID::Coin, 1)), coins);
+    EXPECT_EQ(Owned(BaseItem(RewardID::Coin, 1)), coins + game->Controller()->Tower().GetWinReward(0)[0].Amount);
+    EXPECT_EQ(Progress::data()->tower.CurrentLevelIndex(), 1);
     Press(win, "buttonReturnMode");
     RunFor(4);
     EXPECT_TRUE(game->IsInHome());
-    EXPECT_EQ(game->UI()->gotoWindowId, WindowID::Tower);
+    const Window* tower = game->UI()->GetWindow(WindowID::Tower);
+    EXPECT_TRUE(tower && tower->IsOpen()) << "home to the tower";
     log.TakeErrors();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "events/ModeEndings.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
@@ -43,6 +44,7 @@ void LoseWindow::OnCreate() {
     buttonBlacksmth->onClick.Add(this, &LoseWindow::OnClickButtonBlacksmith);
     buttonTeam->onClick.Add(this, &LoseWindow::OnClickButtonTeam);
     buttonStatsHero->onClick.Add(this, &LoseWindow::OnClickButtonStatsHero);
+    buttonReplayMode->AddListener(Callback<>(this, &LoseWindow::OnClickButtonReplayMode));
 }
 
 void LoseWindow::OnEnable() {
@@ -55,12 +57,27 @@ void LoseWindow::OnShow(const std::any& showParam) {
     const BattleInfo& battle = BattleWindows::Battle();
     storyZone->SetActive(battle.IsStory());
     modeZone->SetActive(!battle.IsStory());
-    if (battle.IsStory())
+    const bool ladder = battle.IsTower() || battle.IsDungeon();
+    textMode->node().SetActive(ladder);
+    buttonReplayMode->node().SetActive(ladder);
+    if (battle.IsStory()) {
         StoryShow();
+    } else if (ladder) {
+        ModeEndings::RecordLoss(battle);
+        textMode->SetText(ModeEndings::Caption(battle));
+    }
     if (AllQuestController* quests = Shortcut::Quest())
         quests->LoseBattle(battle.Mode());
     BattleWindows::TrackStageEnd(battle, false);
     Shared<UIServices>().PlaySound(&UISoundConfig::_defeatShow);
+}
+
+void LoseWindow::OnClickButtonReplayMode() {
+    const BattleWindowsLink& link = BattleWindows::Link();
+    if (!link.loadBattleFromBattle)
+        return;
+    Shared<UIServices>().PlaySound(&UISoundConfig::_restartBtn);
+    ModeEndings::Play(BattleWindows::Battle(), false, link.loadBattleFromBattle);
 }
 
 void LoseWindow::StoryShow() {

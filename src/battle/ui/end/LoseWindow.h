@@ -42,11 +42,14 @@ protected:
 
 private:
     void StoryShow();
+    void OnClickButtonReplayMode();
 
     Ref<Node> storyZone;
-    // The other modes' zones come with those modes; until then they show the way home only.
+    // The other modes' zones; the tower and the dungeons add the same level again.
     Ref<Node> modeZone;
     Ref<Button> buttonReturnMode;
+    Ref<Label> textMode;
+    Ref<UIBaseButton> buttonReplayMode;
     Ref<UIBattleListStatHero> battleListStatHero;
     Ref<Button> buttonStatsHero;
     Ref<Button> buttonBlacksmth;
@@ -65,9 +68,9 @@ private:
     std::vector<BaseItem> _rewards;
     BaseItem _spentEnergy;
 
-    FIELDS(LoseWindow, storyZone, modeZone, buttonReturnMode, battleListStatHero, buttonStatsHero, buttonBlacksmth,
-           buttonTeam, buttonInfo, rewardList, rewardTitle, buttonReturn, textWave, textEnergyReplay, buttonReplay,
-           amountEnergy)
+    FIELDS(LoseWindow, storyZone, modeZone, buttonReturnMode, textMode, buttonReplayMode, battleListStatHero,
+           buttonStatsHero, buttonBlacksmth, buttonTeam, buttonInfo, rewardList, rewardTitle, buttonReturn, textWave,
+           textEnergyReplay, buttonReplay, amountEnergy)
 };
 
 } // namespace ostrabay

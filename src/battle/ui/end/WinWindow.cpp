@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/ModeEndings.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignChapterController.h"
 #include "home/campaign/CampaignController.h"
@@ -51,6 +52,8 @@ void WinWindow::OnCreate() {
     for (Button* button : {buttonReturn.get(), buttonReturnMode.get()})
         button->onClick.Add(this, [this] { OnClickButtonReturn(); });
     buttonStatsHero->onClick.Add(this, &WinWindow::OnClickButtonStatsHero);
+    for (UIBaseButton* next : {buttonNextMode.get(), buttonNextModeAds.get()})
+        next->AddListener(Callback<>(this, &WinWindow::OnClickButtonNextMode));
 }
 
 void WinWindow::OnEnable() {
@@ -70,8 +73,17 @@ void WinWindow::OnShow(const std::any& showParam) {
     storyBody->SetActive(battle.IsStory());
     modeBody->SetActive(!battle.IsStory());
     BattleWindows::TrackStageEnd(battle, true);
+    for (const Ref<Node>& part : modeLadder)
+        part->SetActive(battle.IsTower() || battle.IsDungeon());
+    textModeEntries->node().SetActive(false);
+    buttonNextModeAds->node().SetActive(false);
+    // Only the campaign's battles win stars.
+    for (const Ref<Image>& star : stars)
+        star->node().SetActive(battle.IsStory());
     if (battle.IsStory())
         StoryShow();
+    else if (battle.IsTower() || battle.IsDungeon())
+        ModeShow();
     if (AllQuestController* quests = Shortcut::Quest())
         quests->WinBattle(battle.Mode());
 }
@@ -110,6 +122,28 @@ void WinWindow::StoryShow() {
     const CampaignChapterController* chapter = campaign->GetChapter(level.Chapter());
     buttonNext->node().SetActive(chapter && level.Level() + 1 < chapter->MaxLevel());
     IEShow();
+}
+
+void WinWindow::ModeShow() {
+    const BattleInfo& battle = BattleWindows::Battle();
+    _rewards = ModeEndings::RecordWin(battle);
+    textMode->SetText(ModeEndings::Caption(battle));
+    modeRewardList->SetData(GameUtils::CombineBaseItem(_rewards));
+    const ModeEndings::NextOffer next = ModeEndings::Next(battle);
+    textModeEntries->SetText(next.entries);
+    buttonNextMode->node().SetActive(!next.ads);
+    buttonNextModeAds->node().SetActive(next.ads);
+    textModeEntries->node().SetActive(!next.entries.empty());
+    (next.ads ? buttonNextModeAds : buttonNextMode)->SetActiveButton(next.canPlay);
+    IEShow();
+}
+
+void WinWindow::OnClickButtonNextMode() {
+    const BattleWindowsLink& link = BattleWindows::Link();
+    if (!ModeEndings::Next(BattleWindows::Battle()).canPlay || !link.loadBattleFromBattle)
+        return;
+    Shared<UIServices>().PlaySound(&UISoundConfig::_restartBtn);
+    ModeEndings::Play(BattleWindows::Battle(), true, link.loadBattleFromBattle);
 }
 
 void WinWindow::ShowStars(CampaignLevelController& level, const std::array<bool, StarCount>& won) {

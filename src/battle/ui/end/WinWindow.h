@@ -44,14 +44,23 @@ protected:
 
 private:
     void StoryShow();
+    // The tower's and the dungeons' body: the level won, its reward, and the next level by a key or a video.
+    void ModeShow();
+    void OnClickButtonNextMode();
     // This battle's stars, and the chests that the level's stars have claimed.
     void ShowStars(CampaignLevelController& level, const std::array<bool, StarCount>& won);
     Routine IEShow();
 
     Ref<Node> storyBody;
-    // The other modes' bodies come with those modes; until then they show the way home only.
+    // The other modes' bodies; the tower's and the dungeons' part of it shows only for them.
     Ref<Node> modeBody;
     Ref<Button> buttonReturnMode;
+    std::vector<Ref<Node>> modeLadder; // What only the ladders show.
+    Ref<Label> textMode;
+    Ref<UIListBaseItem> modeRewardList;
+    Ref<Label> textModeEntries;
+    Ref<UIBaseButton> buttonNextMode;
+    Ref<UIBaseButton> buttonNextModeAds;
     float timeDelayPlayAudio = 2; // Seconds of game time.
     Ref<UIBattleListStatHero> battleListStatHero;
     Ref<Button> buttonStatsHero;
@@ -73,9 +82,10 @@ private:
     std::vector<BaseItem> _rewards;
     BaseItem _spentEnergy;
 
-    FIELDS(WinWindow, storyBody, modeBody, buttonReturnMode, timeDelayPlayAudio, battleListStatHero, buttonStatsHero,
-           stars, starMarks, starTexts, starChests, rewardList, buttonAds, rewardCommanderCard, textCommanderCard,
-           buttonReturn, textEnergyReplay, buttonNext, amountEnergy)
+    FIELDS(WinWindow, storyBody, modeBody, buttonReturnMode, modeLadder, textMode, modeRewardList, textModeEntries,
+           buttonNextMode, buttonNextModeAds, timeDelayPlayAudio, battleListStatHero, buttonStatsHero, stars, starMarks,
+           starTexts, starChests, rewardList, buttonAds, rewardCommanderCard, textCommanderCard, buttonReturn,
+           textEnergyReplay, buttonNext, amountEnergy)
 };
 
 } // namespace ostrabay

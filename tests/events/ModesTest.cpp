@@ -1,0 +1,190 @@
+#include "events/dungeon/DungeonController.h"
+#include "events/tower/TowerController.h"
+
+#include "app/Game.h"
+#include "data/modes/TowerConfigAsset.h"
+#include "engine/core/Shared.h"
+#include "fixtures/HomeGameTest.h"
+#include "state/flow/GameManager.h"
+#include "state/helpers/HelperServices.h"
+#include "state/hub/GameController.h"
+#include "state/progress/Inventory.h"
+#include "state/progress/ModeProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrabay {
+namespace {
+
+// The whole game on the home screen, with the shipped tower and dungeon tables.
+class ModesTest : public HomeGameTest {
+protected:
+    GameController& Hub() { return *GameManager::Ins()->Controller(); }
+    TowerController& Tower() { return Hub().Tower(); }
+    DungeonController& Coin() { return Hub().GetDungeon(DungeonType::Coin); }
+    static int Count(RewardID type, int id = 0) { return Progress::data()->inventory().GetQuantity(type, id); }
+    static int Keys() { return Count(RewardID::DungeonKey, static_cast<int>(DungeonType::Coin)); }
+    static void SetKeys(int keys) {
+        Progress::data()->inventory().GetInventoryUserData(RewardID::DungeonKey).GetItems(0).value = keys;
+    }
+    void Restart() {
+        RunFor(1); // The save store writes a moment after the change.
+        RestartEngine();
+        Game::Start();
+        RunFor(4);
+        ASSERT_TRUE(GameManager::Ins() && GameManager::Ins()->IsInHome());
+        log.TakeErrors();
+    }
+};
+
+TEST_F(ModesTest, PastTheAuthoredMilestonesTheLastSixRepeatFiveLevelsApart) {
+    const TowerConfigAsset& config = Tower().Config();
+    const int authored = static_cast<int>(config.rewards.size());
+    ASSERT_GE(authored, 6);
+    ASSERT_EQ(authored % 6, 0) << "so that the repeat keeps in step with the authored list";
+    for (int id = 0; id < authored; ++id)
+        EXPECT_EQ(config.rewards[id].point, 5 * id + 4) << id;
+    for (const int id : {authored, authored + 5, authored + 6, authored + 13}) {
+        const std::optional<ProcessConfig> milestone = Tower().GetReward(id);
+        ASSERT_TRUE(milestone);
+        EXPECT_EQ(milestone->point, 5 * id + 4);
+        ASSERT_EQ(milestone->rewards.size(), 1u);
+        EXPECT_EQ(milestone->rewards[0].ToString(), config.rewards[authored - 6 + id % 6].rewards[0].ToString()) << id;
+    }
+}
+
+TEST_F(ModesTest, MilestonesFillWithinBoundsAndPayOnceEach) {
+    struct Case {
+        int next, milestone;
+        float fill;
+    };
+    for (const Case& test :
+         std::vector<Case>{{0, 0, 0}, {3, 0, 0.5f}, {5, 0, 1}, {5, 1, 0}, {0, 3, 0}, {8, 1, 0.6f}, {40, 2, 1}}) {
+        Progress::data()->tower.CheatCurrentLevel(test.next);
+        EXPECT_NEAR(Tower().GetFillAmount(test.milestone), test.fill, 1e-4) << test.next << " " << test.milestone;
+    }
+    Progress::data()->tower.CheatCurrentLevel(4);
+    EXPECT_FALSE(Tower().CanClaim(0));
+    EXPECT_FALSE(Tower().CanShowNoticeReward());
+    Tower().RecordWin(5);
+    EXPECT_EQ(Tower().UserData().CurrentLevelIndex(), 5);
+    EXPECT_TRUE(Tower().CanShowNoticeReward());
+    const int gems = Count(RewardID::Gem);
+    Tower().ClaimReward(0);
+    Tower().ClaimReward(0);
+    EXPECT_EQ(Count(RewardID::Gem), gems + Tower().GetReward(0)->rewards.front().Amount) << "paid once";
+    EXPECT_FALSE(Tower().CanShowNoticeReward());
+    Tower().ClaimReward(1);
+    EXPECT_FALSE(Tower().IsClaimed(1)) << "not reached";
+}
+
+TEST_F(ModesTest, EveryFifthTowerWinPaysTheSpecialTowerCoins) {
+    const TowerConfigAsset& config = Tower().Config();
+    for (int level = 0; level < 15; ++level)
+        EXPECT_EQ(Tower().GetWinReward(level).back().Amount,
+                  (level % 5 == 4 ? config.winTowerCoinSpecialReward : config.winTowerCoinReward).Amount)
+            << level;
+    Progress::data()->tower.CheatCurrentLevel(9);
+    const int towerCoins = Count(RewardID::TowerCoin);
+    Tower().RecordWin(10);
+    EXPECT_EQ(Count(RewardID::TowerCoin), towerCoins + config.winTowerCoinSpecialReward.Amount);
+    Tower().RecordLoss();
+    EXPECT_EQ(Tower().UserData().loseCount, 1);
+    EXPECT_EQ(Tower().UserData().CurrentLevelIndex(), 10) << "a loss never moves the ladder";
+}
+
+TEST_F(ModesTest, TheDailyRewardIsFlaggedAndGrantedTogetherAndSurvivesAQuit) {
+    EXPECT_TRUE(Tower().ClaimDailyReward().empty()) << "nothing cleared yet";
+    EXPECT_FALSE(Tower().UserData().isDailyClaimed);
+    EXPECT_FALSE(Tower().CanShowNotiDailyReward());
+
+    Progress::data()->tower.CheatCurrentLevel(6);
+    const int coins = Count(RewardID::Coin);
+    const std::vector<BaseItem> paid = Tower().ClaimDailyReward();
+    ASSERT_EQ(paid.size(), 3u);
+    EXPECT_EQ(paid[0].Amount, Tower().Config().GetCoinReward(1)) << "the tier of cleared level index 5";
+    EXPECT_EQ(Count(RewardID::Coin), coins + paid[0].Amount);
+    // Quitting with the reward popup open keeps both the flag and the grant.
+    Restart();
+    EXPECT_TRUE(Tower().UserData().isDailyClaimed);
+    EXPECT_EQ(Count(RewardID::Coin), coins + paid[0].Amount);
+    EXPECT_TRUE(Tower().ClaimDailyReward().empty()) << "once a day";
+    Hub().NewDay();
+    EXPECT_TRUE(Tower().CanShowNotiDailyReward());
+}
+
+TEST_F(ModesTest, ADungeonStartsWithTheDaysKeysAndNeverLosesAStock) {
+    EXPECT_EQ(Keys(), 2);
+    EXPECT_EQ(Coin().UserData().slotplayads, 2);
+    EXPECT_FALSE(Coin().CanShowAds());
+    SetKeys(5);
+    Hub().NewDay();
+    EXPECT_EQ(Keys(), 5);
+    SetKeys(0);
+    Hub().NewDay();
+    EXPECT_EQ(Keys(), 2);
+}
+
+TEST_F(ModesTest, AWinUsesAKeyElseAVideoAndPaysTheLevelPlayedWithoutMovingTheLadderBack) {
+    Coin().RecordWin(1);
+    Coin().RecordWin(2);
+    Coin().RecordWin(3);
+    EXPECT_EQ(Keys(), 0);
+    EXPECT_EQ(Coin().UserData().slotplayads, 1) << "the third win took a video";
+    EXPECT_EQ(Coin().UserData().CurrentLevelIndex(), 3);
+    EXPECT_TRUE(Coin().CanShowAds());
+
+    const int coins = Count(RewardID::Coin);
+    const std::vector<BaseItem> paid = Coin().RecordWin(1);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].Amount, Coin().GetReward(0).Amount) << "the replayed level's reward";
+    EXPECT_EQ(Count(RewardID::Coin), coins + Coin().GetReward(0).Amount);
+    EXPECT_EQ(Coin().UserData().CurrentLevelIndex(), 3) << "the ladder keeps its highest level";
+    EXPECT_EQ(Coin().UserData().slotplayads, 0);
+    EXPECT_FALSE(Coin().CanShowAds()) << "keys and videos gone: key mode, nothing to enter with";
+    EXPECT_FALSE(Coin().CanPlay(0, false));
+
+    Coin().RecordLoss();
+    EXPECT_EQ(Coin().UserData().loseCount, 1);
+}
+
+TEST_F(ModesTest, ASweepPaysTheHighestClearedLevelForOneKey) {
+    int swept = 0;
+    EXPECT_FALSE(Coin().Sweep([&] { ++swept; })) << "nothing cleared";
+    Progress::data()->dungeon.GetDungeonData(DungeonType::Coin).OnCurrentLevelWin(6);
+    SetKeys(2);
+    const int coins = Count(RewardID::Coin);
+    EXPECT_TRUE(Coin().Sweep([&] { ++swept; }));
+    EXPECT_EQ(swept, 1);
+    EXPECT_EQ(Keys(), 1);
+    EXPECT_EQ(Count(RewardID::Coin), coins + Coin().GetReward(6).Amount);
+}
+
+TEST_F(ModesTest, AnAdEntryStartsTheBattleOnlyOnceTheVideoWasWatched) {
+    SetKeys(0);
+    HelperServices& services = Shared<HelperServices>();
+    std::function<void(bool, AdsType)> finish;
+    services.isRewardedAvailable = [] { return true; };
+    services.requestRewardedVideo = [&](AdsType type, auto done) {
+        finish = [done, type](bool watched, AdsType) { done(watched, type); };
+    };
+    int started = 0;
+    ASSERT_TRUE(Coin().CanShowAds());
+    Coin().Enter(0, [&] { ++started; });
+    ASSERT_TRUE(finish);
+    finish(false, AdsType::DungeonAdsCoin);
+    EXPECT_EQ(started, 0) << "a video closed early starts nothing";
+    Coin().Enter(0, [&] { ++started; });
+    finish(true, AdsType::DungeonAdsCoin);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Coin().UserData().slotplayads, 2) << "the entry is paid by the win, not the video";
+
+    Coin().Enter(3, [&] { ++started; });
+    EXPECT_EQ(started, 1) << "a locked level";
+    log.TakeErrors();
+}
+
+} // namespace
+} // namespace ostrabay
