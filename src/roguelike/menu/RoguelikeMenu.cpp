@@ -234,6 +234,15 @@ void RoguelikeBoostWindow::Refresh() {
                               : std::string(PurchaseService::notFoundPrice));
     buttonIAP->SetActiveButton(!home->IsBoostBought());
     buttonAds->OnRefresh();
+    ShowState();
+    if (home->GetBoostState() == RoguelikeController::BoostState::Running && !_countDown.isRunning())
+        _countDown = CountDown();
+}
+
+void RoguelikeBoostWindow::ShowState() {
+    const RoguelikeController* home = RoguelikeHome();
+    if (!home)
+        return;
     switch (home->GetBoostState()) {
     case RoguelikeController::BoostState::Bought: textState->SetTerm("roguelike/boost_bought"); break;
     case RoguelikeController::BoostState::Running:
@@ -241,6 +250,18 @@ void RoguelikeBoostWindow::Refresh() {
             TermHelper::Translate("roguelike/boost_running", {Roguelike::FormatBoostTime(home->BoostRemaining())}));
         break;
     default: textState->SetTerm("roguelike/boost_off"); break;
+    }
+}
+
+Routine RoguelikeBoostWindow::CountDown() {
+    for (;;) {
+        co_await DelayRealtime(1);
+        const RoguelikeController* home = RoguelikeHome();
+        if (!home)
+            co_return;
+        ShowState();
+        if (home->GetBoostState() != RoguelikeController::BoostState::Running)
+            co_return;
     }
 }
 

@@ -136,6 +136,9 @@ protected:
 private:
     void OnClickIAP();
     void ShowAdsComplete();
+    void ShowState();
+    // Once a second of real time while the fury runs.
+    Routine CountDown();
 
     Ref<UIBaseButton> buttonIAP;
     Ref<Label> textIAP;
@@ -143,6 +146,7 @@ private:
     Ref<Label> textLimit;
     Ref<Label> textState;
     bool _shown = false;
+    Routine _countDown;
 
     FIELDS(RoguelikeBoostWindow, buttonIAP, textIAP, buttonAds, textLimit, textState)
 };
