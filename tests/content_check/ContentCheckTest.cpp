@@ -7,6 +7,8 @@
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
+#include <map>
+#include <string>
 
 namespace ostrabay {
 namespace {
@@ -99,13 +101,18 @@ TEST_F(ContentCheckTest, ATranslationThatStraysFromItsEnglishTextIsReportedAtIts
                     "the glossary)",
                     "terms/zh-Hans/keys.txt:31: ui/free has a character that no font shows, U+10FFFD",
                     "terms/nl/planted.txt:1: ui/no_such_term has no English text"));
-    std::vector<std::string> notes;
+    // Terms that arrive in English alone wait in every language: the removed one adds to Malay's count over that of
+    // Vietnamese, which is translated alongside.
+    std::map<std::string, int> waiting;
     const std::string_view terms[] = {"terms"};
     const ContentReport report = CheckContent(terms);
     for (const ContentProblem& note : report.notes()) {
-        notes.push_back(note.ToString());
+        const std::string text = note.ToString();
+        for (const std::string language : {"ms", "vi"})
+            if (text.starts_with("terms/" + language + ": "))
+                waiting[language] = std::stoi(text.substr(language.size() + 8));
     }
-    EXPECT_THAT(notes, testing::Contains("terms/ms: 1 terms wait for their translation into Malay: ui/free"));
+    EXPECT_EQ(waiting["ms"], waiting["vi"] + 1);
 }
 
 TEST_F(ContentCheckTest, ABlankEffectOrThrownObjectATemplateThatDoesNotBuildAndShortAssetListsAreReported) {
