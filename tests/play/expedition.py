@@ -38,6 +38,14 @@ def tap(path, wait=0.6):
     ask(f"wait {wait}")
 
 
+def open_expedition():
+    """The modes tab, scrolled down to the expedition's card, and the card."""
+    tap("Home/tab4", 1)
+    ask("drag 270 800 270 200")
+    ask("wait 0.6")
+    tap("Home/roguelikeCard", 1)
+
+
 def close_above(window):
     for _ in range(6):
         top = windows()[-1]
@@ -56,8 +64,7 @@ tap("Home/tab4")
 check(windows() == ["Home"], f"the locked modes tab opened {windows()}")
 ask("cleared 1 12")
 ask("cleared 2 13")
-tap("Home/tab4", 1)
-tap("Home/roguelikeCard", 1)
+open_expedition()
 check(windows()[-1] == "RougelikeMenu", f"the expedition card opens {windows()}")
 
 # The shop: an item paid in expedition coins, until its limit.
@@ -112,8 +119,7 @@ check(ask("errors")["count"] == 0, "errors were logged after the restart")
 
 # The floor's Start hands the pick to the run, whose battle begins with its first offer.
 close_above("Home")
-tap("Home/tab4", 1)
-tap("Home/roguelikeCard", 1)
+open_expedition()
 tap("RougelikeMenu/buttonStart", 1)
 tap("RougelikeFloor/floorStart", 1)
 ask("until Battle 30")
