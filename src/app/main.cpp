@@ -2,8 +2,10 @@
 #include "app/Game.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/draw/Sprite.h"
 #include "engine/host/DesktopHost.h"
+#include "tutorial/TutorialSwitch.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,6 +41,8 @@ int Play(const Game::Options& options, Game::Size size) {
                    .realClock = SecondsSinceStart,
                    .wallClock = SecondsSince1970});
     host.Connect();
+    // A new player is led through the first battles and the home screen.
+    Shared<TutorialSwitch>().isOn = true;
     if (const Sprite icon = Sprite::Find("app/icon"))
         host.SetIcon(icon);
     Game::Start();

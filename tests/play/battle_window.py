@@ -99,6 +99,9 @@ os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
 # A real window opens the desktop's system libraries (the message bus among them), which keep what they allocate.
 os.environ["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
 log_path = os.path.join(work, "log")
+# The game's own tutorial would lead this battle: the save starts past it.
+subprocess.run([options.drive, "--data-dir", data, os.path.join(os.path.dirname(__file__), "tutorials_done.drive")],
+               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
 game = subprocess.Popen([options.game, "--data-dir", data, "--size", options.size], stderr=open(log_path, "w"))
 children.append(game)
 found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Ostrabay$"],

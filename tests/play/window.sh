@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# window.sh GAME X Y: opens the game in a real window on a virtual display, clicks at X Y of the window with xdotool,
-# and passes when the picture changed there and the game then ends in order on SIGTERM.
+# window.sh GAME DRIVE X Y: opens the game in a real window on a virtual display, clicks at X Y of the window with
+# xdotool, and passes when the picture changed there and the game then ends in order on SIGTERM. The save starts past
+# the tutorial, which the driver marks done.
 set -euo pipefail
-game=$1 x=$2 y=$3
+game=$1 drive=$2 x=$3 y=$4
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -11,6 +12,8 @@ Xvfb -displayfd 3 -screen 0 720x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/n
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+
+"$drive" --data-dir "$work/data" "$(dirname "$0")/tutorials_done.drive" >/dev/null 2>&1
 
 # A real window opens the desktop's system libraries (the message bus among them), which keep what they allocate.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$game" --data-dir "$work/data" --size 540x960 2>"$work/log" &

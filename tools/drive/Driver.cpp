@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/host/Screen.h"
+#include "tutorial/TutorialSwitch.h"
 
 #include <chrono>
 #include <cmath>
@@ -35,6 +36,7 @@ Driver::Driver(Options options) : _options(std::move(options)) {
     _engine.emplace(
         HostSettings{.seed = _options.seed, .dataDirectory = _options.dataDirectory, .virtualStartUtc = _options.utc});
     Shared<Screen>().FitWindow(_options.size.x, _options.size.y);
+    Shared<TutorialSwitch>().isOn = _options.tutorial;
     // Links stay inside the run: the machine's browser never opens.
     Shared<GameSetup>().hooks.openUrl = [](const std::string& address) {
         Log::Info("drive | a link to {0} was followed but not opened", address);

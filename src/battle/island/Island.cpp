@@ -1,5 +1,10 @@
 #include "battle/island/Island.h"
 
+#include "battle/effects/EffectHelper.h"
+#include "data/config/GameConfig.h"
+#include "data/config/TutorialConfig.h"
+#include "state/shortcut/Shortcut.h"
+
 #include "battle/BattleWorldHooks.h"
 #include "battle/areas/GatherArea.h"
 #include "battle/island/House.h"
@@ -124,6 +129,14 @@ void Island::OnAHouseDestroyed(House& house) {
     std::erase(_aliveHouses, &house);
     if (const auto& hook = Shared<BattleWorldHooks>().houseDestroyed)
         hook(house, &house == MainHouse());
+}
+
+void Island::TutorialPlayProtectGuideVFX() {
+    const GameConfig* config = Shortcut::Config();
+    if (!config)
+        return;
+    for (House* house : _aliveHouses)
+        EffectHelper::PlayVFX(config->Tutorial()._protectHouseVFX, house->node().position());
 }
 
 } // namespace ostrabay

@@ -74,6 +74,8 @@ public:
     void RequestShowGatherArea(const std::vector<GatherArea*>& areas);
     void RequestShowHouseTappableEffect(const std::vector<House*>& tapableHouses);
     void OnAHouseDestroyed(House& house);
+    // The first battle's guide to what must be kept: the tutorial's effect over every standing house.
+    void TutorialPlayProtectGuideVFX();
 
 private:
     Layout _layout;

@@ -1,4 +1,5 @@
 #include "battle/island/IslandBuilder.h"
+#include "battle/island/IslandTutorial.h"
 
 #include "battle/physics/LayerHelper.h"
 #include "engine/core/Error.h"
@@ -275,6 +276,20 @@ struct Builder {
         }
     }
 
+    // The first battle's lesson names the area of one flat tile.
+    void AddLesson() {
+        const std::optional<Vec2i>& lesson = map.lessonArea();
+        if (!lesson)
+            return;
+        const std::string name = "Area " + std::to_string(lesson->x) + "," + std::to_string(lesson->y);
+        for (const Ref<GatherArea>& area : layout.gatherAreas)
+            if (area && area->node().name() == name) {
+                built.root->AddComponent<IslandTutorial>().SetLevel1Team0Step5Area(area.get());
+                return;
+            }
+        Fail("the lesson names " + name + ", which is no flat tile");
+    }
+
     void AddArea(int column, int row, Vec3 corner, bool isStart) {
         Node& node = Node::Create("Area " + std::to_string(column + 1) + "," + std::to_string(row + 1), built.root);
         node.SetPosition(corner);
@@ -380,6 +395,7 @@ struct Builder {
         layout.cameraAdjust._center = {land.center.x, 20, land.center.z};
         // Framed a little inside the corners of the land, which the camera sees across its diagonal.
         layout.cameraAdjust._islandRadius = FramingShare * glm::length(Vec2(land.extents.x, land.extents.z));
+        AddLesson();
         built.island = &built.root->AddComponent<Island>();
         built.island->SetLayout(std::move(layout));
         ApplyPalette();

@@ -26,6 +26,12 @@ bool ParseFloat(const std::string& text, float& value) {
     return static_cast<bool>(stream >> value) && stream.eof();
 }
 
+bool ParseInt(const std::string& text, int& value) {
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    return static_cast<bool>(stream >> value) && stream.eof();
+}
+
 std::vector<std::string> Words(std::string_view text) {
     std::istringstream stream{std::string(text)};
     std::vector<std::string> words;
@@ -81,6 +87,12 @@ IslandMap IslandMap::Parse(std::string_view text, const std::string& file) {
             } else if (name == "houses" && values.size() == 1) {
                 if (!ParseFloat(values[0], map._houseHealth) || map._houseHealth <= 0)
                     fail("the house health \"" + values[0] + "\" is no positive number");
+            } else if (name == "lesson" && values.size() == 2) {
+                int column = 0;
+                int row = 0;
+                if (!ParseInt(values[0], column) || !ParseInt(values[1], row) || column < 1 || row < 1)
+                    fail("expected \"lesson: COLUMN ROW\", each from 1");
+                map._lessonArea = Vec2i{column, row};
             } else {
                 fail("unknown or malformed setting \"" + std::string(name) + "\"");
             }

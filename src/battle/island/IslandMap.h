@@ -4,6 +4,7 @@
 
 #include "battle/island/Island.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     const std::string& palette() const { return _palette; }
     // The health that every house of the island starts a battle with.
     float houseHealth() const { return _houseHealth; }
+    // The flat tile of the first battle's lesson, by the numbers of its area's name (from 1), or none.
+    const std::optional<Vec2i>& lessonArea() const { return _lessonArea; }
     // The direction, on the ground and whole, from a tile towards the nearest sea (forward when there is none).
     Vec3 SeaArrow(int column, int row) const;
     // For a dock tile: the way out to sea, away from its land neighbour.
@@ -58,6 +61,7 @@ private:
     WeatherConfig _weather;
     std::string _palette;
     float _houseHealth = House::TotalHealthDefault;
+    std::optional<Vec2i> _lessonArea;
 };
 
 } // namespace ostrabay

@@ -11,6 +11,7 @@
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
 #include "state/shortcut/Shortcut.h"
+#include "tutorial/Tutorial.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 
@@ -43,6 +44,8 @@ void UIHomeCommander::OnEnable() {
     BaseTab::OnEnable();
     for (const EventID id : {EventID::RefreshCommanderWindow, EventID::ChangeTeamCommander})
         EventDispatcher::RegisterListener(id, this, &UIHomeCommander::OnRefreshCommanderWindow);
+    if (Tutorial* tutorial = Shortcut::Tutorial())
+        tutorial->OnHomeFormationTabEnable();
 }
 
 void UIHomeCommander::OnDisable() {

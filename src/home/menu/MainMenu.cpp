@@ -28,6 +28,7 @@
 #include "services/analytics/FirebaseService.h"
 #include "state/flow/GameManager.h"
 #include "state/shortcut/Shortcut.h"
+#include "tutorial/Tutorial.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/swipe/UIDotSlide.h"
@@ -109,6 +110,12 @@ Routine MainMenu::DelayCheckAndShowUnlockFeature() {
     if (!game || !game->IsInHome())
         co_return;
     if (Shared<GameSetup>().features.empty()) {
+        // With no unlock to announce, a tutorial that is due here comes first, and holds the day's popups.
+        if (Tutorial* tutorial = Shortcut::Tutorial()) {
+            tutorial->OnHomeCampaignTabEnable();
+            if (!tutorial->CanShowAutoUIOnHome())
+                co_return;
+        }
         const std::vector<WindowID> windows = AutoShowPopupController::GetWindowCanShow();
         _windowAutoShow.assign(windows.begin(), windows.end());
         // The refresh starts the queue.
@@ -130,6 +137,8 @@ void MainMenu::OnDisable() {
 
 void MainMenu::CheckAndShowPopup() {
     if (Shared<GameSetup>().TurnOffAutoShowPopup() || Time::time() < _timeCheckShowPopup)
+        return;
+    if (const Tutorial* tutorial = Shortcut::Tutorial(); tutorial && !tutorial->CanShowAutoUIOnHome())
         return;
     _popupCheck.Stop();
     _popupCheck = DelayCheckAndShowPopup();

@@ -38,6 +38,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "tutorial/Tutorial.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/window/Group.h"
@@ -240,6 +241,8 @@ void GameManager::StartBattle() {
     if (!_battleStage)
         return;
     _battleStage->StartBattle();
+    if (Tutorial* tutorial = node().GetComponent<Tutorial>())
+        tutorial->OnBattleStarted();
     const BattleInfo& info = _battleStage->Info();
     if ((info.IsStory() || info.IsOnboard()) && _controller)
         _controller->Campaign().StartBattle(info.thChapter(), info.thLevel(), info.Difficulty());
@@ -336,6 +339,8 @@ Task<> GameManager::Setup() {
     Task<> windows;
     if (UIManager* ui = UI())
         windows = ui->Setup(UISetting::Load());
+    if (Tutorial* tutorial = node().GetComponent<Tutorial>())
+        tutorial->Setup();
     co_await WhenAll(atlases, windows);
 }
 
@@ -363,6 +368,8 @@ Task<> GameManager::LoadHomeFromSplash(Ref<SplashWindow> splashWindow) {
     game->ChangeState(State::Home);
     if (UIManager* ui = game->UI())
         ui->OnEnterHome();
+    if (Tutorial* tutorial = game->node().GetComponent<Tutorial>())
+        tutorial->OnEnterHomeFromSplash();
     if (HandleEventDispatcher* events = game->node().GetComponent<HandleEventDispatcher>())
         events->Init();
     if (Vozizod* services = game->Services(); services && services->Gatherer())

@@ -1,4 +1,5 @@
 #include "state/shortcut/Shortcut.h"
+#include "tutorial/Tutorial.h"
 
 #include "battle/field/Battlefield.h"
 #include "battle/hud/BattleWindow.h"
@@ -53,6 +54,11 @@ GearController& Shortcut::Gear() {
 
 UIManager* Shortcut::UI() {
     return UIManager::Find();
+}
+
+Tutorial* Shortcut::Tutorial() {
+    const GameManager* game = GameManager::Ins();
+    return game ? game->node().GetComponent<class Tutorial>() : nullptr;
 }
 
 NotiWindow* Shortcut::Noti() {

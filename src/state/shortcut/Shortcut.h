@@ -28,6 +28,7 @@ class PurchaseService;
 class SingularService;
 class TimeManager;
 class TrackingService;
+class Tutorial;
 class UIEffectClaim;
 class UIManager;
 struct QuickBuild;
@@ -46,6 +47,8 @@ public:
     static TimeManager* Time();
     static UIManager* UI();
     static NotiWindow* Noti();
+    // The tutorial controller, on the game manager's node.
+    static class Tutorial* Tutorial();
     static UIEffectClaim* EffectClaim();
     static MAXAdService* MAXService();
     static PurchaseService* Purchase();

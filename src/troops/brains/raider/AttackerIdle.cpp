@@ -1,13 +1,18 @@
 #include "troops/brains/raider/AttackerIdle.h"
 
+#include "battle/field/BattleInfo.h"
+#include "battle/hud/BattleHudLink.h"
 #include "battle/island/House.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/core/Random.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "state/shortcut/Shortcut.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/TroopTeam.h"
+#include "tutorial/Tutorial.h"
 
 #include <limits>
 
@@ -17,13 +22,27 @@ namespace {
 
 constexpr float FirstThrowMin = 0.25f, FirstThrowMax = 0.5f; // Seconds.
 
+// While a tutorial runs, the raiders of the first levels are slower to throw their torches.
+float TutorialThrowScale() {
+    const Tutorial* tutorial = Shortcut::Tutorial();
+    const BattleInfo* info = Shared<BattleHudLink>().info;
+    if (!tutorial || !tutorial->IsRunning() || !info)
+        return 1;
+    switch (info->thLevel()) {
+    case 1: return 2.5f;
+    case 2: return 2;
+    case 3: return 1.5f;
+    default: return 1;
+    }
+}
+
 } // namespace
 
 void AttackerIdle::OnSetup() {
     _eState = EState::Idle;
     _subStateToAnims = {AnimGroup::Idle, AnimGroup::ReadyFight, AnimGroup::Idle};
     _subStateToMoveMethods = {MoveMethod::Manual, MoveMethod::Agent, MoveMethod::Agent};
-    _throwPeriod = troop().Config().Common().HouseThrowDelay();
+    _throwPeriod = troop().Config().Common().HouseThrowDelay() * TutorialThrowScale();
     _throwTimestamp = std::numeric_limits<float>::max();
     _throwedOnce = false;
 }

@@ -1,0 +1,9 @@
+#include "data/config/TutorialConfig.h"
+
+#include "data/config/ConfigMember.h"
+
+namespace ostrabay {
+
+REGISTER_CONFIG(TutorialConfig, "TutorialConfig");
+
+} // namespace ostrabay

@@ -1,0 +1,143 @@
+// When the controller starts which runner, what it tells the home screen, and what stopping a runner gives back.
+#include "tutorial/Tutorial.h"
+#include "battle/rating/TimescaleService.h"
+#include "data/ids/CommanderID.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "fixtures/HomeGameTest.h"
+#include "state/progress/Formation.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/progress/ProgressTeam.h"
+#include "state/shortcut/Shortcut.h"
+#include "tutorial/TutorialSwitch.h"
+#include "tutorial/TutorialWindow.h"
+#include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
+#include "ui/window/UIFrame.h"
+
+#include <string>
+#include <vector>
+
+namespace ostrabay {
+namespace {
+
+const std::vector<std::string> Forced{"level_1", "shop", "level_2", "upgrade_commander", "level_3", "equip_gear"};
+
+class TutorialTest : public HomeGameTest {
+protected:
+    void SetUp() override {
+        HomeGameTest::SetUp();
+        Shared<TutorialSwitch>().isOn = true;
+        tutorial = Shortcut::Tutorial();
+        ASSERT_TRUE(tutorial);
+    }
+    void TearDown() override { Shared<TutorialSwitch>().isOn = false; }
+
+    static void Complete(const std::vector<std::string>& ids) {
+        for (const std::string& id : ids)
+            Progress::data()->Tutorial().OnCompletedRunner(id);
+    }
+    static void SetTeams(int count) {
+        auto& teams = Progress::data()->formation().teams();
+        for (int id = static_cast<int>(teams.size()); id < count; ++id)
+            teams.emplace_back(id, CommanderID::SwordA, 1);
+    }
+    std::string Running() const {
+        const TutorialRunner* runner = tutorial->currentRunner();
+        return tutorial->IsRunning() && runner ? runner->RunnerID() : "";
+    }
+
+    Tutorial* tutorial = nullptr;
+};
+
+TEST_F(TutorialTest, ANewPlayerGetsTheFirstBattleAndARestartResumesTheChainWhereItStopped) {
+    tutorial->OnEnterHomeFromSplash();
+    EXPECT_EQ(Running(), "level_1");
+    EXPECT_EQ(tutorial->currentRunner()->step(), 1) << "every start counts its first step";
+    EXPECT_FALSE(Shared<UIServices>().isTutorialRunning && !Shared<UIServices>().isTutorialRunning());
+    tutorial->StopRunner();
+    Step();
+
+    Complete({"level_1", "shop"});
+    tutorial->OnEnterHomeFromSplash();
+    EXPECT_EQ(Running(), "level_2");
+    tutorial->StopRunner();
+    Step();
+    EXPECT_EQ(Running(), "");
+}
+
+TEST_F(TutorialTest, TheFormationLessonWaitsForSixTeamsAndEachHookStartsOneRunner) {
+    Complete(Forced);
+    SetTeams(5);
+    tutorial->OnHomeFormationTabEnable();
+    EXPECT_EQ(Running(), "");
+    SetTeams(6);
+    tutorial->OnHomeFormationTabEnable();
+    EXPECT_EQ(Running(), "change_formation");
+    tutorial->OnHomeCampaignTabEnable();
+    EXPECT_EQ(Running(), "change_formation") << "nothing starts while a runner runs";
+    tutorial->StopRunner();
+}
+
+TEST_F(TutorialTest, TheHomePopupsWaitWhileATutorialIsDueOrRunning) {
+    EXPECT_FALSE(tutorial->CanShowAutoUIOnHome()) << "the chain is still due";
+    Complete(Forced);
+    Complete({"skill_tree"});
+    EXPECT_TRUE(tutorial->CanShowAutoUIOnHome());
+    SetTeams(6);
+    EXPECT_FALSE(tutorial->CanShowAutoUIOnHome()) << "the formation lesson is due";
+    tutorial->OnHomeCampaignTabEnable();
+    EXPECT_EQ(Running(), "change_formation");
+    EXPECT_FALSE(tutorial->CanShowAutoUIOnHome());
+    tutorial->StopRunner();
+    Shared<TutorialSwitch>().isOn = false;
+    EXPECT_TRUE(tutorial->CanShowAutoUIOnHome()) << "with tutorials off the popups always show";
+}
+
+// Stopping gives back the back key, the screen, the pause and the overlays, whatever step the runner was in.
+TEST_F(TutorialTest, StoppingARunnerGivesBackEverythingItHeld) {
+    Complete({"level_1", "shop", "level_2"});
+    tutorial->OnEnterHomeFromSplash();
+    ASSERT_EQ(Running(), "upgrade_commander");
+    RunFor(0.2);
+    UIFrame& frame = *Shortcut::UI()->frame();
+    EXPECT_TRUE(frame.isBlocked()) << "the runner's first beat blocks the screen";
+    RunFor(0.5);
+    TutorialWindow* window = tutorial->window();
+    ASSERT_TRUE(window->IsFocusOnUIShown());
+    Node* lifted = window->focusedControl();
+    ASSERT_TRUE(lifted);
+    Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, false);
+
+    tutorial->StopRunner();
+    Step();
+    EXPECT_FALSE(tutorial->IsRunning());
+    EXPECT_FALSE(Shared<UIServices>().isTutorialRunning());
+    EXPECT_FALSE(frame.isBlocked());
+    EXPECT_FALSE(window->IsFocusOnUIShown());
+    EXPECT_EQ(window->focusedControl(), nullptr);
+    EXPECT_FALSE(Progress::data()->Tutorial().IsRunnerCompleted("upgrade_commander"));
+    RunFor(2);
+    EXPECT_EQ(Running(), "") << "nothing of the stopped runner comes back";
+}
+
+TEST_F(TutorialTest, TheLevelUpLessonCompletesOnItsTapsAndThenPointsTheWayToTheNextBattle) {
+    Complete({"level_1", "shop", "level_2"});
+    tutorial->OnEnterHomeFromSplash();
+    TutorialWindow* window = tutorial->window();
+    for (int focus = 0; focus < 3; ++focus) {
+        for (int frame = 0; frame < 240 && !window->IsFocusOnUIShown(); ++frame)
+            Step();
+        ASSERT_TRUE(window->IsFocusOnUIShown()) << "focus " << focus;
+        window->focusTouchButton().onClick();
+        Step();
+    }
+    EXPECT_TRUE(Progress::data()->Tutorial().IsRunnerCompleted("upgrade_commander"));
+    EXPECT_EQ(Running(), "upgrade_commander") << "the soft guide keeps it running";
+    tutorial->StopRunner();
+    log.TakeErrors();
+}
+
+} // namespace
+} // namespace ostrabay
