@@ -98,7 +98,7 @@ void TutorialRunner::OpenWindow() const {
 }
 
 void TutorialRunner::Abandon(const std::string& missing) {
-    Log::Error("Tutorial | {0} cannot go on: {1}", RunnerID(), missing);
+    Log::Warning("Tutorial | {0} cannot go on: {1}", RunnerID(), missing);
     StopScript();
     if (Tutorial* controller = tutorial())
         controller->OnTutorialRunnerAbandoned(*this);

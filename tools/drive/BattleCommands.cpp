@@ -549,6 +549,9 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
         GameManager* live = GameManager::Ins();
         if (!live || !live->IsBattling())
             break;
+        // A paused battle waits for the player: a tutorial's pointed control, say. It is theirs to tap.
+        if (Time::timeScale() <= 0 && !live->IsAskingForRevive())
+            break;
         if (live->IsAskingForRevive())
             live->RequestRevive();
         // A roguelike wave waits on its offer.
