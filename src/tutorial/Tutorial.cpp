@@ -96,6 +96,7 @@ void Tutorial::CheckAndStartSporadicTut(const char* lastRequireRunnerID, const s
 }
 
 void Tutorial::OnEnterHomeFromSplash() {
+    Log::Info("Tutorial | OnEnterHomeFromSplash");
     if (const GameConfig* config = Shortcut::Config(); config && config->Tutorial()._skipTutorial)
         Log::Info("Tutorial | <color=red>Skip tutorial for testing!</color>");
     CheckAndStartForceTut<TutorialLevel1>();

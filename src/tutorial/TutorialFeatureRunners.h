@@ -32,9 +32,9 @@ protected:
     bool Scrolls() const override { return Scroll; }
 };
 
-inline constexpr char DungeonEntryId[] = "dungeon0";
-inline constexpr char TowerEntryId[] = "uiTower";
-inline constexpr char RoguelikeEntryId[] = "uiRoguelike";
+inline constexpr char DungeonEntryId[] = "dungeonCard";
+inline constexpr char TowerEntryId[] = "towerCard";
+inline constexpr char RoguelikeEntryId[] = "roguelikeCard";
 inline constexpr char SkillTreeEntryId[] = "skillTree0";
 
 class TutorialDungeon : public TutorialFeatureOf<TutorialDungeon, TutorialHomeRunner::Modes, DungeonEntryId> {
