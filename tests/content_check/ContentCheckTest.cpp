@@ -199,8 +199,8 @@ TEST_F(ContentCheckTest, CampaignLevelsDockOnlyWhereTheirIslandCanAndPayWithinTh
 TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
     Content::Put("config/Levels.json", R"({"chapterIslandARs": [{"islandARs": ["islands/zz-a", "islands/zz-b"]}],
         "chaptersTextAssets": ["levels/zz"]})");
-    // Every flat tile of the first is a start area or beside the house; the second never climbs to 5 m.
-    Content::Put("islands/zz-a.txt", "map:\n~~ ~D ~~ ~~\n~~ 0S 0H ~~\n~~ 0S 0S ~~\n~~ ~~ ~~ ~~\n");
+    // The first's lesson tile is a start area; the second never climbs to 5 m.
+    Content::Put("islands/zz-a.txt", "lesson: 2 2\nmap:\n~~ ~D ~~ ~~\n~~ 0S 0H ~~\n~~ 0S 0S ~~\n~~ ~~ ~~ ~~\n");
     Content::Put("islands/zz-b.txt", "map:\n~~ ~D ~~ ~~ ~~\n~~ 0S 0H 0. 0.\n~~ 0. 0> 1. 1.\n~~ 0. 0. 1. 1.\n");
     const std::string header = "Level,Difficulty,Allow Play Time,Wave,Delay Time,Wait Other Team Time,Boat Path,"
                                "Boat Speed,Attacker ID,Attacker Level,Quantity\n";
@@ -217,7 +217,8 @@ TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
     using testing::HasSubstr;
     EXPECT_THAT(Problems({"campaign"}),
                 testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
-                    testing::AllOf(testing::StartsWith("islands/zz-a.txt"), HasSubstr("no free flat tile")),
+                    testing::AllOf(testing::StartsWith("islands/zz-a.txt"),
+                                   HasSubstr("lesson tile 2,2 is no free flat tile")),
                     testing::AllOf(testing::StartsWith("islands/zz-b.txt"), HasSubstr("no flat tile at 5 m")),
                     HasSubstr("level 1 Easy brings B1_DualWielderA"),
                     HasSubstr("brings E2_BruteArcherA as the campaign's first elite; it must be E1_BruteA"),

@@ -27,6 +27,7 @@ log = os.path.join(work, "drive.log")
 
 CATCHER = "Tutorial/tutFocusCatcher"  # Laid over the control that the hand points at.
 NEXT = "Tutorial/tutAssistant"         # The dialogue box: a tap anywhere on it.
+POPUPS = ("OpenChest", "UnlockCommander", "Reward")  # What a summon shows, closed by the player.
 
 
 def fail(message):
@@ -145,13 +146,21 @@ def first_battle(game):
 
 
 def to_next_battle(game, island):
-    """The home lesson's focus steps, up to the campaign's Start."""
-    for step in range(8):
-        screen = game.until(lambda screen: CATCHER in paths(screen) or "Battle" in screen["windows"], 60, "a focus")
+    """The home lesson's focus steps, up to the campaign's Start; what the summon shows is closed as a player does."""
+    for step in range(30):
+        screen = game.until(lambda screen: CATCHER in paths(screen) or "Battle" in screen["windows"] or
+                            any(window in screen["windows"] for window in POPUPS), 60, "a focus")
         if "Battle" in screen["windows"]:
             break
         game.shot(f"08-home-{island.split('/')[-1]}-{step}")
-        game.point()
+        if CATCHER in paths(screen):
+            game.point()
+            continue
+        closes = [path for path in paths(screen) if path.split("/")[0] in POPUPS]
+        if closes:
+            game.tap(closes[-1])
+        else:
+            game.ask("wait 0.5")
     field = game.ask("field")
     if field.get("island") != island:
         fail(f"{island} did not begin: {field.get('island')}")

@@ -56,32 +56,36 @@ bool HasTier(const IslandMap& map, int tier) {
 }
 
 // A flat tile that no start area, house or higher ground touches, so that it shows from every side.
-bool HasFreeTile(const IslandMap& map) {
-    for (int row = 0; row < map.rows(); ++row)
-        for (int column = 0; column < map.columns(); ++column) {
-            const IslandMap::Tile& tile = map.at(column, row);
-            if (tile.kind != IslandMap::Kind::Ground || tile.start)
+bool IsFreeTile(const IslandMap& map, int column, int row) {
+    const IslandMap::Tile& tile = map.at(column, row);
+    if (tile.kind != IslandMap::Kind::Ground || tile.start)
+        return false;
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (!map.Inside(column + dx, row + dz))
                 continue;
-            bool open = true;
-            for (int dz = -1; dz <= 1 && open; ++dz)
-                for (int dx = -1; dx <= 1 && open; ++dx) {
-                    if (!map.Inside(column + dx, row + dz))
-                        continue;
-                    const IslandMap::Tile& near = map.at(column + dx, row + dz);
-                    open = near.kind == IslandMap::Kind::Sea ||
-                           (near.kind != IslandMap::Kind::House && near.kind != IslandMap::Kind::MainHouse &&
-                            near.tier <= tile.tier);
-                }
-            if (open)
-                return true;
+            const IslandMap::Tile& near = map.at(column + dx, row + dz);
+            const bool open = near.kind == IslandMap::Kind::Sea ||
+                              (near.kind != IslandMap::Kind::House && near.kind != IslandMap::Kind::MainHouse &&
+                               near.tier <= tile.tier);
+            if (!open)
+                return false;
         }
-    return false;
+    return true;
 }
 
+// The first battle sends the first team to the island's lesson tile, which must show from every side.
 void CheckTutorialIsland(int thLevel, const std::string& island, const IslandMap& map, ContentReport& report) {
-    if (thLevel == 1 && !HasFreeTile(map))
-        report.Add(island + ".txt", 0,
-                   "has no free flat tile away from start areas, houses and higher ground for the tutorial");
+    if (thLevel == 1) {
+        const std::optional<Vec2i>& lesson = map.lessonArea();
+        if (!lesson)
+            report.Add(island + ".txt", 0, "names no lesson tile for the tutorial (\"lesson: COLUMN ROW\")");
+        else if (!map.Inside(lesson->x - 1, lesson->y - 1) || !IsFreeTile(map, lesson->x - 1, lesson->y - 1))
+            report.Add(island + ".txt", 0,
+                       Format("the tutorial's lesson tile {0},{1} is no free flat tile away from start areas, houses "
+                              "and higher ground",
+                              lesson->x, lesson->y));
+    }
     if (thLevel == 2 && !HasTier(map, TopTier))
         report.Add(island + ".txt", 0, "has no flat tile at 5 m for the tutorial");
 }
