@@ -215,16 +215,16 @@ TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
     Content::Put("config/CampaignConfig.json", R"({"chapters": [{"chapterId": 0, "easyLevel": [
         {"level": 0, "firstRewardWin": ["Coin 100"], "firstWinCommanderCard": 1}, {"level": 1}]}]})");
     using testing::HasSubstr;
-    EXPECT_THAT(Problems({"campaign"}),
-                testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
-                    testing::AllOf(testing::StartsWith("islands/zz-a.txt"),
-                                   HasSubstr("lesson tile 2,2 is no free flat tile")),
-                    testing::AllOf(testing::StartsWith("islands/zz-b.txt"), HasSubstr("no flat tile at 5 m")),
-                    HasSubstr("level 1 Easy brings B1_DualWielderA"),
-                    HasSubstr("brings E2_BruteArcherA as the campaign's first elite; it must be E1_BruteA"),
-                    HasSubstr("pay 100 Coin, but a commander's level 2 costs 150"),
-                    HasSubstr("counts 3 boat paths on islands/zz-a, which has 1 docks"),
-                }));
+    EXPECT_THAT(
+        Problems({"campaign"}),
+        testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
+            testing::AllOf(testing::StartsWith("islands/zz-a.txt"), HasSubstr("lesson tile 2,2 is no free flat tile")),
+            testing::AllOf(testing::StartsWith("islands/zz-b.txt"), HasSubstr("no flat tile at 5 m")),
+            HasSubstr("level 1 Easy brings B1_DualWielderA"),
+            HasSubstr("brings E2_BruteArcherA as the campaign's first elite; it must be E1_BruteA"),
+            HasSubstr("pay 100 Coin, but a commander's level 2 costs 150"),
+            HasSubstr("counts 3 boat paths on islands/zz-a, which has 1 docks"),
+        }));
     EXPECT_THAT(Problems({"campaign"}), testing::Not(testing::Contains(HasSubstr("first boss"))));
 }
 

@@ -256,6 +256,36 @@ if state["running"] in ("level_1", "shop", "level_2", "upgrade_commander", "leve
     fail(f"a restart repeats {state['running']}")
 game.close()
 
+# Quitting right after the free summon: the chain goes on after the restart, without a second draw.
+summoned = os.path.join(work, "summoned")
+setup = Drive(options.drive, log, ["--data-dir", summoned])
+setup.ask("until Home 60")
+setup.ask("cleared 1 1")
+setup.ask('progress {"_tutorial":{"_runners":{"m_keys":["level_1"],"m_values":[{"_isComplete":true}]}}}')
+setup.ask("wait 1")
+setup.close()
+game = Game(summoned)
+game.until_running("shop")
+game.point()
+game.point()
+game.until(lambda screen: "UnlockCommander" in screen["windows"], 30, "the summoned commander")
+owned = len(game.ask("progress")["progress"]["_formation"]["_teams"])
+game.close()
+game = Game(summoned)
+game.until_running("shop")
+for step in range(6):
+    screen = game.until(lambda screen: CATCHER in paths(screen) or "Battle" in screen["windows"], 60, "a focus")
+    if any(window in screen["windows"] for window in POPUPS):
+        fail(f"the restart drew the free summon again: {screen['windows']}")
+    if "Battle" in screen["windows"]:
+        break
+    game.point()
+if len(game.ask("progress")["progress"]["_formation"]["_teams"]) != owned:
+    fail("the restart drew another commander")
+if game.ask("field").get("island") != "islands/1-2":
+    fail("the chain did not go on to 1-2 after the restart")
+game.close()
+
 # A lost 1-1 is told, and played again without the opening.
 lost = os.path.join(work, "lost")
 game = Game(lost)
