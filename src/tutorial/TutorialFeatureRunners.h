@@ -32,7 +32,7 @@ protected:
     bool Scrolls() const override { return Scroll; }
 };
 
-inline constexpr char DungeonEntryId[] = "dungeonCard";
+inline constexpr char DungeonEntryId[] = "dungeonCoinCard";
 inline constexpr char TowerEntryId[] = "towerCard";
 inline constexpr char RoguelikeEntryId[] = "roguelikeCard";
 inline constexpr char SkillTreeEntryId[] = "skillTree0";
