@@ -154,6 +154,17 @@ RICH_PLAYER = [
     ("hero_shop", "HeroShop", ["tap Home/tab0", "wait 0.6", "tap Home/buttonHeroShop"], ["tap HeroShop/buttonBack"]),
 ]
 
+# A roguelike floor started from its floor window: the first offer, its two heroes on the field with their rank
+# badges, and the floor left from the pause window, which returns to the expedition's menu.
+ROGUELIKE = [
+    ("roguelike_offer", "Roguelike", ["tap Home/tab4", "wait 0.6", "tap Home/roguelikeCard", "until RougelikeMenu 5",
+                                      "wait 1", "tap RougelikeMenu/buttonStart", "until RougelikeFloor 5", "wait 1",
+                                      "tap RougelikeFloor/floorStart", "until Roguelike 60", "wait 1"], []),
+    ("roguelike_heroes", "Battle", ["tap Roguelike/boonCard[0]", "tap Roguelike/boonCard[1]", "wait 4"],
+     ["tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit", "wait 0.6", "tap Noti/notiYesNoYes",
+      "until RougelikeMenu 30", "wait 1", "tap RougelikeMenu/buttonBack"]),
+]
+
 
 class TourError(Exception):
     pass
@@ -228,7 +239,7 @@ def main():
     options = parser.parse_args()
     tour = Tour(options.drive, options.size, options.shots, options.log)
     try:
-        tour.run(NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER)
+        tour.run(NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE)
     except TourError as error:
         sys.exit(f"at {options.size}, {error}")
     finally:

@@ -61,17 +61,19 @@ bool Press(Driver& driver, Node& node) {
     return true;
 }
 
-// How much the autoplayer wants a boon: a new hero while the field has room, then a commander's climb, then a boon
-// for a class that fights; the rarer the better.
+// How much the autoplayer wants a boon: new heroes until three teams fight, then the climb of the highest commander
+// towards the giant of the top rank, then the other heroes and climbs, then a boon for a class that fights; the rarer
+// the better.
 int Worth(const RoguelikeBattle& run, const Boon& boon) {
     const int rarity = static_cast<int>(boon.Rarity());
+    const int teams = static_cast<int>(run.TeamsInBattle().size());
     if (boon.Type() == BoonType::Commander) {
         if (!run.IsCommanderInBattle(boon.CommanderID()))
-            return 100 + 10 * rarity + 5 * static_cast<int>(CommanderExts::ToRarityID(boon.CommanderID()));
-        return 60 + 15 * rarity - run.RankOf(boon.CommanderID());
+            return (teams < 3 ? 100 : 55) + 10 * rarity +
+                   5 * static_cast<int>(CommanderExts::ToRarityID(boon.CommanderID()));
+        return 60 + 15 * rarity + 4 * run.RankOf(boon.CommanderID());
     }
-    const auto& teams = run.TeamsInBattle();
-    const bool fights = std::ranges::any_of(teams, [&](const TeamStatInput& team) {
+    const bool fights = std::ranges::any_of(run.TeamsInBattle(), [&](const TeamStatInput& team) {
         return CommanderExts::ToClassID(team.commanderID) == boon.PassiveSkillClass();
     });
     return (fights ? 40 : 5) + 5 * rarity;
@@ -107,9 +109,22 @@ void ShowRun(Driver&, const DriveArguments& arguments, Json& answer) {
     answer.Set("waiting", run.IsWaitingForChoice());
     answer.Set("startingWave", run.StartingWave());
     answer.Set("taken", static_cast<int>(run.BoonGenerator().BoonsInBattle().size()));
+    const Roguelike::RunTally& tally = run.Tally();
+    answer.Set("tally", Json::MakeObject({{"waveOffers", tally.waveOffers},
+                                          {"eliteChests", tally.chestOffers[0]},
+                                          {"waveChests", tally.chestOffers[1]},
+                                          {"exchangeChests", tally.chestOffers[2]},
+                                          {"exchanges", tally.exchangesOffered},
+                                          {"accepted", tally.exchangesAccepted},
+                                          {"giants", tally.giants}}));
+    std::vector<Json> passives;
+    for (const Boon& boon : run.BoonEffectCalculator().PassiveSkillBoons())
+        passives.push_back(BoonJson(run, boon));
+    answer.Set("passives", Json::MakeArray(std::move(passives)));
     const RoguelikeWindow* window = Overlay();
     answer.Set("offer", window && window->IsOfferShown());
     answer.Set("exchange", window && window->IsExchangeShown());
+    answer.Set("askingStreak", window && window->IsAskingWinstreak());
     if (window && window->IsOfferShown()) {
         std::vector<Json> cards;
         for (const BoonCard* card : window->Cards()) {

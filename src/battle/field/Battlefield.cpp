@@ -37,12 +37,14 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/pools/PoolHelper.h"
 #include "home/campaign/CampaignWindow.h"
 #include "roguelike/battle/RoguelikeBattle.h"
+#include "roguelike/chests/RoguelikeChest3D.h"
 #include "roguelike/config/RoguelikeConfig.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
@@ -476,12 +478,75 @@ void Battlefield::LinkRoguelike() {
         const Battlefield* battlefield = Find();
         return battlefield && battlefield->_defenseSide ? battlefield->_defenseSide->TotalTeam() : 0;
     };
+    link.livingTeams = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_defenseSide ? static_cast<int>(battlefield->_defenseSide->Teams().size())
+                                                        : 0;
+    };
+    link.defenders = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_defenseSide ? battlefield->_defenseSide->Troops() : std::vector<Troop*>();
+    };
+    link.waveIndex = [] {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_attackSide ? battlefield->_attackSide->iWave() : 0;
+    };
+    link.waves = []() -> const WavesConfigV2* {
+        const Battlefield* battlefield = Find();
+        return battlefield && battlefield->_attackSide ? &battlefield->_attackSide->StoryWaves() : nullptr;
+    };
+    link.mainHouseHealth = [] {
+        const Battlefield* battlefield = Find();
+        const House* house = battlefield && battlefield->_island ? battlefield->_island->MainHouse() : nullptr;
+        return house && house->MaxHealth() > 0 ? house->RemainHealth() / house->MaxHealth() : 0.f;
+    };
+    link.hitMainHouse = [](float fraction) {
+        const Battlefield* battlefield = Find();
+        if (House* house = battlefield && battlefield->_island ? battlefield->_island->MainHouse() : nullptr)
+            house->OnAttacked(house->MaxHealth() * fraction);
+    };
+    link.showChest = [](const Roguelike::RoguelikeChest& chest) {
+        Battlefield* battlefield = Find();
+        if (!battlefield || !battlefield->_effectsHolder)
+            return;
+        Node& marker = Node::Create("RoguelikeChest", battlefield->_effectsHolder.get());
+        Node& picture = Node::Create("Picture", &marker);
+        picture.SetLocalPosition(Vec3(0, 1, 0));
+        auto& chest3D = marker.AddComponent<Roguelike::RoguelikeChest3D>();
+        chest3D.picture = &picture.AddComponent<SpriteRenderer>();
+        const CameraManager* camera =
+            battlefield->_gameManager && battlefield->_gameManager->currentScene()
+                ? battlefield->_gameManager->currentScene()->GetComponentInChildren<CameraManager>()
+                : nullptr;
+        chest3D.Setup(static_cast<int>(chest.type), chest.position, camera ? camera->MainCamera() : nullptr);
+        battlefield->_chestMarker = &marker;
+    };
+    link.hideChest = [] {
+        if (Battlefield* battlefield = Find())
+            if (Node* marker = std::exchange(battlefield->_chestMarker, nullptr).get())
+                marker->Destroy();
+    };
+    link.isBattling = [] {
+        const GameManager* game = GameManager::Ins();
+        return game && game->IsBattling();
+    };
     run->OnEnterBattle();
     if (_attackSide)
         _attackSide->onWaveStarting.Add(this, [](int iWave) {
             if (Battlefield* battlefield = Find())
                 if (Roguelike::RoguelikeBattle* run = battlefield->RoguelikeBattle())
                     run->OnStartWave(iWave);
+        });
+    if (_defenseSide)
+        _defenseSide->onTroopBorn.Add(this, [](Troop& troop) {
+            if (!troop.IsCommander())
+                return;
+            const Ref<Troop> caster(&troop);
+            troop.Event().onSkillCasted.Add(&troop, [caster] {
+                if (Troop* live = caster.get())
+                    if (Roguelike::RoguelikeBattle* run = Shortcut::RoguelikeBattle())
+                        run->OnTroopCastSkill(*live);
+            });
         });
     for (Side* side : {static_cast<Side*>(_defenseSide.get()), static_cast<Side*>(_attackSide.get())})
         if (side)

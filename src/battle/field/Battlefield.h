@@ -178,6 +178,7 @@ private:
     std::unique_ptr<TroopSpawner> _spawner;
     bool _battleStarted = false;
     Ref<EffectUnit> _commanderSelectVFX;
+    Ref<Node> _chestMarker; // The roguelike chest waiting on the island.
     Ray _ray{};
     std::optional<RaycastHit> _hit;
     TapMove _tap = TapMove::Nothing;

@@ -7,15 +7,20 @@
 #include "battle/hud/HudLooks.h"
 #include "battle/sides/DefenseTeam.h"
 #include "commanders/views/CommanderIconPuppet.h"
+#include "engine/core/Format.h"
 #include "engine/core/Shared.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
+#include "foundation/events/EventDispatcher.h"
 #include "troops/skills/SkillCaster.h"
+#include "troops/stats/TeamsStatV2.h"
 #include "troops/troop/Defender.h"
 
 namespace ostrabay {
@@ -34,10 +39,12 @@ void BattleCommanderUI::OnCreate() {
     _skillButton->onClick.Add(this, &BattleCommanderUI::OnSkillBtnPressed);
     _reviveButton->onClick.Add(this, &BattleCommanderUI::OnReviveBtnPressed);
     _recoverButton->onClick.Add(this, &BattleCommanderUI::OnRecoverBtnPressed);
+    EventDispatcher::RegisterListener(EventID::RoguelikeCommanderRankChange, this, &BattleCommanderUI::OnRankChange);
 }
 
 void BattleCommanderUI::OnDestroy() {
     Unsubscribe();
+    EventDispatcher::RemoveListener(EventID::RoguelikeCommanderRankChange, this, &BattleCommanderUI::OnRankChange);
 }
 
 void BattleCommanderUI::Setup(BattleWindow& battleWindow, DefenseTeam& team) {
@@ -56,6 +63,24 @@ void BattleCommanderUI::Setup(BattleWindow& battleWindow, DefenseTeam& team) {
     _commanderPuppet->SetPlayAnimation(false);
     _skillIcon->SetSprite(HudLooks::SkillIcon(team.commanderID()));
     StopSkillVFX();
+    ShowRank();
+}
+
+void BattleCommanderUI::ShowRank() {
+    const DefenseTeam* team = _defenseTeam.get();
+    const TeamStatV2* stat = team && IsRoguelike() ? TeamsStatV2::GetRuntimeStat(team->teamID()) : nullptr;
+    _rankFrame->node().SetActive(stat != nullptr);
+    if (!stat)
+        return;
+    const int rank = stat->RoguelikeCommanderRank();
+    _rankFrame->SetSprite(Sprite::Find(Format("AtlasRoguelike/rank_frame_{0}", std::clamp(rank, 1, 8))));
+    _rankText->SetText(Format("{0}", rank));
+}
+
+void BattleCommanderUI::OnRankChange(const std::any& teamID) {
+    const int* id = std::any_cast<int>(&teamID);
+    if (const DefenseTeam* team = _defenseTeam.get(); id && team && *id == team->teamID())
+        ShowRank();
 }
 
 Defender* BattleCommanderUI::commander() const {

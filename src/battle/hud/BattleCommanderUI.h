@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+#include <any>
 #include <vector>
 
 namespace ostrabay {
@@ -18,6 +19,7 @@ class CommanderIconPuppet;
 class Defender;
 class DefenseTeam;
 class Image;
+class Label;
 class Node;
 class RectTransform;
 
@@ -77,6 +79,9 @@ protected:
 private:
     void OnUpdate() override;
     void Unsubscribe();
+    // In a roguelike battle, the team's run rank in its frame; hidden elsewhere.
+    void ShowRank();
+    void OnRankChange(const std::any& teamID);
     void ShowRage(float scale, float seconds);
     void ShowDead(bool isDead);
     void StopSkillVFX();
@@ -101,6 +106,8 @@ private:
     Ref<Button> _recoverButton;
     Ref<Node> _reviveZone;
     Ref<Button> _reviveButton;
+    Ref<Image> _rankFrame;
+    Ref<Label> _rankText;
 
     Ref<BattleWindow> _battleWindow;
     Ref<DefenseTeam> _defenseTeam;
@@ -114,7 +121,7 @@ private:
 
     FIELDS(BattleCommanderUI, _body, _classIconImg, _classBackgroundImg, _colorRing, _selectFrame, _bottomZone,
            _healthBar, _rageBar, _commanderPuppet, _skillIcon, _skillGlow, _skillVFX, _deadShadows, _ownButton,
-           _skillButton, _recoverZone, _recoverButton, _reviveZone, _reviveButton)
+           _skillButton, _recoverZone, _recoverButton, _reviveZone, _reviveButton, _rankFrame, _rankText)
 };
 
 } // namespace ostrabay

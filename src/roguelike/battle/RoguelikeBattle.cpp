@@ -6,19 +6,24 @@
 #include "data/Constant.h"
 #include "data/commanders/CommanderExts.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/WavesConfigV2.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Template.h"
 #include "foundation/collections/RandomChoice.h"
 #include "roguelike/config/RoguelikeConfig.h"
 #include "roguelike/menu/RoguelikeMenuLink.h"
+#include "roguelike/run/RunRules.h"
 #include "roguelike/window/RoguelikeWindow.h"
+#include "services/analytics/AnalyticName.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "state/wallet/Wallet.h"
 #include "troops/stats/TeamsStatV2.h"
+#include "troops/troop/Defender.h"
 #include "ui/manager/UIManager.h"
 
 #include <algorithm>
@@ -141,6 +146,8 @@ bool RoguelikeBattle::LoadRoguelikeBattle(std::vector<CommanderID> choosedComman
 
 void RoguelikeBattle::OnEnterBattle() {
     OnBattleLeft();
+    _paid = false;
+    _tally = {};
     _teamsInBattle.clear();
     if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(WindowID::Roguelike);
@@ -149,6 +156,29 @@ void RoguelikeBattle::OnEnterBattle() {
     else
         Log::Error("RoguelikeBattle | window {0} is no roguelike window; no offer can be shown", WindowID::Roguelike);
     _boonGenerator.OnEnterBattle();
+    const RoguelikeConfig* config = Config();
+    const RoguelikeBattleLink& link = Link();
+    const RoguelikeSkillStatCSV noStats;
+    _boonEffectCalculator.OnEnterBattle(config ? config->SkillStatCSV() : noStats,
+                                        {.defenders = link.defenders, .livingTeams = link.livingTeams});
+    _exchangeEffectCalculator.OnEnterBattle(config ? config->ExchangeStatCSV() : noStats,
+                                            {.waveIndex = link.waveIndex, .hitHouse = link.hitMainHouse});
+    const float houseCost = _exchangeEffectCalculator.GetStat(ExchangeID::Sub_HP_House, 0);
+    _chestGenerator.OnEnterBattle(
+        config ? config->ChestConfig() : RoguelikeChestConfig(), houseCost,
+        {.generate =
+             [this](int nBoon, std::optional<BoonPassiveSkilRarity> skillRarity) {
+                 const RoguelikeConfig* config = Config();
+                 if (!config)
+                     return std::vector<Boon>();
+                 return skillRarity
+                            ? _boonGenerator.GenerateSkillBoons(config->BoonConfig(), Field(), nBoon, *skillRarity)
+                            : _boonGenerator.GenerateMixBoons(config->BoonConfig(), Field(), nBoon);
+             },
+         .isBattling = link.isBattling,
+         .mainHouseHealth = link.mainHouseHealth,
+         .showMarker = link.showChest,
+         .hideMarker = link.hideChest});
     if (RoguelikeProgress* record = Record())
         record->OnStartGame();
 }
@@ -163,6 +193,41 @@ void RoguelikeBattle::OnBattleLeft() {
         pause(false);
 }
 
+std::vector<BaseItem> RoguelikeBattle::RecordWin(int wavesCleared) {
+    RoguelikeProgress* record = Record();
+    const GameConfig* config = Shortcut::Config();
+    if (!record || !config || std::exchange(_paid, true))
+        return {};
+    const std::vector<BaseItem> rewards = RunReward(config->Rougelike(), record->ThFloor(), wavesCleared);
+    std::vector<BaseItem> granted = GameUtils::EarnData(rewards, std::string(AnalyticConstant::RougelikeBattle), false);
+    record->OnWin();
+    return granted;
+}
+
+void RoguelikeBattle::LeaveFloor(std::function<void()> goHome) {
+    RoguelikeProgress* record = Record();
+    RoguelikeWindow* window = Window();
+    if (!record || record->WinStreak() <= 0) {
+        goHome();
+        return;
+    }
+    if (!window) {
+        record->OnLose(false);
+        goHome();
+        return;
+    }
+    // The question stands on the overlay, beneath the end and pause windows: whichever is open gives way.
+    if (UIManager* ui = Shortcut::UI())
+        for (const WindowID above : {WindowID::Lose, WindowID::Pause})
+            if (const ostrabay::Window* open = ui->GetWindow(above); open && open->IsOpen())
+                ui->RequestHideWindow(above);
+    window->ShowAskWinstreakUI([goHome = std::move(goHome)](bool keep) {
+        if (RoguelikeProgress* live = Record())
+            live->OnLose(keep);
+        goHome();
+    });
+}
+
 Task<> RoguelikeBattle::OnStartWave(int iWave) {
     // Before anything can wait: the wave's boats must not set off meanwhile.
     if (const auto& pause = Link().pauseBoats)
@@ -174,13 +239,50 @@ Task<> RoguelikeBattle::OnStartWave(int iWave) {
     if (!_teamsInBattle.empty())
         if (const auto& revive = Link().reviveDefenseSide)
             co_await revive().WithCancel(cancel);
+    co_await self->ShowLastWaveChest(self->_chestGenerator.GetLastWaveChest(), cancel);
     const int nBoon =
         iWave == 0 && _boonGenerator.GenerateTime() == 0 ? Constant::Roguelike::FirstWaveCanChooseBoon : 1;
     co_await self->ShowBoonsOnStartWave(nBoon, cancel);
+    const WavesConfigV2* waves = Link().waves ? Link().waves() : nullptr;
+    const int count = waves ? static_cast<int>(waves->Waves().size()) : 0;
+    self->_chestGenerator.OnStartWave(iWave, iWave < count ? &waves->Waves()[static_cast<size_t>(iWave)] : nullptr,
+                                      iWave + 1 >= count);
+    self->_boonEffectCalculator.OnStartWave(iWave);
     self->CheckAndRecalculateAttackBoostPack();
     self->_startingWave = -1;
     if (const auto& pause = Link().pauseBoats)
         pause(false);
+}
+
+Task<> RoguelikeBattle::ShowLastWaveChest(RoguelikeChestGenerator::LastWave earned, CancelToken cancel) {
+    if (earned.hasExchange) {
+        ++_tally.exchangesOffered;
+        // Refusing the bargain forfeits the chest that came with it.
+        if (!co_await AskExchange(earned.exchangeID, cancel))
+            co_return;
+        ++_tally.exchangesAccepted;
+        _exchangeEffectCalculator.ApplyExchange(earned.exchangeID);
+    }
+    if (!earned.chest)
+        co_return;
+    RoguelikeChest chest = std::move(*earned.chest);
+    ++_tally.chestOffers[static_cast<int>(chest.type)];
+    std::vector<Boon> chosen = co_await AskBoons(std::move(chest.boons), chest.nBoonCanChoose, cancel, chest.type);
+    co_await ApplyBoons(std::move(chosen), cancel);
+}
+
+Task<bool> RoguelikeBattle::AskExchange(ExchangeID exchangeID, CancelToken cancel) {
+    RoguelikeWindow* window = Window();
+    if (!window) {
+        Log::Error("RoguelikeBattle | no window to offer exchange {0}; it is refused", exchangeID);
+        co_return false;
+    }
+    auto answer = std::make_shared<std::optional<bool>>();
+    _waiting = true;
+    window->ShowExchange(static_cast<int>(exchangeID), [answer](bool accepted) { *answer = accepted; });
+    co_await WaitUntil([answer] { return answer->has_value(); }, cancel);
+    _waiting = false;
+    co_return **answer;
 }
 
 Task<> RoguelikeBattle::ShowBoonsOnStartWave(int nBoonAllowedToChoose, CancelToken cancel) {
@@ -189,12 +291,13 @@ Task<> RoguelikeBattle::ShowBoonsOnStartWave(int nBoonAllowedToChoose, CancelTok
         co_return;
     std::vector<Boon> offer = _boonGenerator.GenerateMixBoons(config->BoonConfig(), Field(),
                                                               Constant::Roguelike::StartWaveNumberBoonGenerate);
+    ++_tally.waveOffers;
     std::vector<Boon> chosen = co_await AskBoons(std::move(offer), nBoonAllowedToChoose, cancel);
     co_await ApplyBoons(std::move(chosen), cancel);
 }
 
-Task<std::vector<Boon>> RoguelikeBattle::AskBoons(std::vector<Boon> boons, int nBoonAllowedToChoose,
-                                                  CancelToken cancel) {
+Task<std::vector<Boon>> RoguelikeBattle::AskBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, CancelToken cancel,
+                                                  std::optional<RoguelikeChest::Type> chest) {
     RoguelikeWindow* window = Window();
     if (!window) {
         Log::Error("RoguelikeBattle | no window to offer {0} boons; none is taken", static_cast<int>(boons.size()));
@@ -202,8 +305,9 @@ Task<std::vector<Boon>> RoguelikeBattle::AskBoons(std::vector<Boon> boons, int n
     }
     auto answer = std::make_shared<std::optional<std::vector<Boon>>>();
     _waiting = true;
-    window->ShowBoons(std::move(boons), nBoonAllowedToChoose,
-                      [answer](std::vector<Boon> chosen) { *answer = std::move(chosen); });
+    window->ShowBoons(
+        std::move(boons), nBoonAllowedToChoose, [answer](std::vector<Boon> chosen) { *answer = std::move(chosen); },
+        chest ? static_cast<int>(*chest) : -1);
     // A frame at a time: the window calls back before it hides its panel, and the next offer must come after that.
     co_await WaitUntil([answer] { return answer->has_value(); }, cancel);
     _waiting = false;
@@ -219,6 +323,8 @@ Task<> RoguelikeBattle::ApplyBoons(std::vector<Boon> boons, CancelToken cancel) 
                 UpgradeCommanderInBattle(boon);
             else
                 newHeroes.push_back(boon);
+        } else {
+            _boonEffectCalculator.ApplyBoon(boon);
         }
     }
     if (!newHeroes.empty())
@@ -236,8 +342,10 @@ Task<> RoguelikeBattle::DeployNewHeros(std::vector<Boon> newHeroBoons, CancelTok
         _teamsInBattle.push_back(team);
         std::erase(_commanderPools, boon.CommanderID());
         if (rank >= Constant::Roguelike::CommanderMaxRank)
-            if (const auto& giant = Link().makeGiant; giant && Config())
+            if (const auto& giant = Link().makeGiant; giant && Config()) {
                 giant(team.teamID, Config()->MaxRankScale());
+                ++_tally.giants;
+            }
     }
 }
 
@@ -250,8 +358,10 @@ void RoguelikeBattle::UpgradeCommanderInBattle(const Boon& boon) {
         std::min(GetNewRankIfApplyBoon(boon.CommanderID(), boon.Rarity()), Constant::Roguelike::CommanderMaxRank);
     stat->SetRoguelikeCommanderInfo(rank, FloorBonus(boon.CommanderID()), BoostOn());
     if (rank == Constant::Roguelike::CommanderMaxRank)
-        if (const auto& giant = Link().makeGiant; giant && Config())
+        if (const auto& giant = Link().makeGiant; giant && Config()) {
             giant(team->teamID, Config()->MaxRankScale());
+            ++_tally.giants;
+        }
 }
 
 void RoguelikeBattle::CheckAndRecalculateAttackBoostPack() {
@@ -263,9 +373,46 @@ void RoguelikeBattle::CheckAndRecalculateAttackBoostPack() {
                                             boost);
 }
 
-void RoguelikeBattle::OnTroopDie(Troop& /*troop*/) {}
+void RoguelikeBattle::OnTroopDie(Troop& troop) {
+    _chestGenerator.OnTroopDie(troop);
+    if (troop.classify().IsCommander())
+        _boonEffectCalculator.OnCommanderDie();
+}
 
-void RoguelikeBattle::OnTroopCastSkill(Troop& /*troop*/) {}
+void RoguelikeBattle::OnTroopCastSkill(Troop& troop) {
+    if (auto* commander = dynamic_cast<Defender*>(&troop); commander && commander->IsCommander())
+        _boonEffectCalculator.OnCommanderCastSkill(*commander);
+}
+
+float RoguelikeBattle::CommanderRankBonus(int rank) const {
+    const RoguelikeConfig* config = Config();
+    return config ? config->BoonConfig().CommanderRankStatBonus(rank) : 0.f;
+}
+
+float RoguelikeBattle::BonusActiveAttackDamage(const Defender& attacker, const Troop& victim, bool isNormalAttack) {
+    return _boonEffectCalculator.GetBonusActiveAttackDamage(attacker, victim, isNormalAttack);
+}
+
+float RoguelikeBattle::IgnoreDefRate(const Defender& attacker) const {
+    return _boonEffectCalculator.GetIgnoreDefRate(attacker);
+}
+
+float RoguelikeBattle::SkillRangeBonus(const Defender& defender) const {
+    return _boonEffectCalculator.GetSkillRangeBonus(defender);
+}
+
+float RoguelikeBattle::AdverseEffectBonus(const Defender& caster) const {
+    return _boonEffectCalculator.GetBonusTimeOfAdverseEffects(caster);
+}
+
+std::vector<std::pair<StatID, float>> RoguelikeBattle::RaiderBonus(AttackerID attackerID) const {
+    return _exchangeEffectCalculator.GetBonusStat(attackerID);
+}
+
+float RoguelikeBattle::RaiderWaveBonus(int iWave) const {
+    const RoguelikeConfig* config = Config();
+    return config ? config->GetAttackerWaveStatBonus(iWave) : 0.f;
+}
 
 bool RoguelikeBattle::IsCommanderInBattle(CommanderID commanderID) const {
     return GetCommanderInBallte(commanderID) != nullptr;

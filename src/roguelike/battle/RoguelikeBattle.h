@@ -6,10 +6,14 @@
 #pragma once
 
 #include "data/ids/CommanderID.h"
+#include "data/items/BaseItem.h"
 #include "engine/core/Cancel.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "roguelike/boons/BoonGenerator.h"
+#include "roguelike/chests/RoguelikeChestGenerator.h"
+#include "roguelike/effects/BoonEffectCalculator.h"
+#include "roguelike/effects/ExchangeEffectCalculator.h"
 #include "troops/stats/StatQueries.h"
 
 #include <functional>
@@ -17,7 +21,9 @@
 
 namespace ostrabay {
 
+class Defender;
 class Troop;
+class WavesConfigV2;
 
 namespace Roguelike {
 
@@ -33,7 +39,27 @@ struct RoguelikeBattleLink {
     std::function<void(int teamID, float scale)> makeGiant;
     // Holds or lets go the boats of the wave that is starting.
     std::function<void(bool pause)> pauseBoats;
-    std::function<int()> teamCount; // Teams of the defending side, living and dead.
+    std::function<int()> teamCount;   // Teams of the defending side, living and dead.
+    std::function<int()> livingTeams; // Those of them that stand.
+    std::function<std::vector<Troop*>()> defenders;
+    std::function<int()> waveIndex;
+    std::function<const WavesConfigV2*()> waves;
+    // The main house: its remaining share of health, and a hit of that share of its maximum.
+    std::function<float()> mainHouseHealth;
+    std::function<void(float fraction)> hitMainHouse;
+    // Shows a chest's marker where it fell, or takes the marker down.
+    std::function<void(const RoguelikeChest& chest)> showChest;
+    std::function<void()> hideChest;
+    std::function<bool()> isBattling;
+};
+
+// What a battle has offered so far, for whoever watches it.
+struct RunTally {
+    int waveOffers = 0;
+    int chestOffers[3] = {0, 0, 0}; // By chest type: Elite, InWave, Exchange.
+    int exchangesOffered = 0;
+    int exchangesAccepted = 0;
+    int giants = 0;
 };
 
 class RoguelikeBattle : public Component {
@@ -51,6 +77,12 @@ public:
     Task<> OnStartWave(int iWave);
     // The battle ended or is being left: the wave's flow stops and its offer closes.
     void OnBattleLeft();
+    // The floor was won with that many waves cleared: pays what its preview promised and climbs to the next floor
+    // with the streak one longer. The items granted.
+    std::vector<BaseItem> RecordWin(int wavesCleared);
+    // The floor is lost or left: with a streak, the overlay asks whether to keep it for a video and the answer is
+    // recorded; then `goHome` runs. Nothing is recorded without a streak.
+    void LeaveFloor(std::function<void()> goHome);
     void OnTroopDie(Troop& troop);
     void OnTroopCastSkill(Troop& troop);
 
@@ -65,14 +97,26 @@ public:
     BoonField Field() const;
     // The window's reroll: an offer of the kind of the last one.
     std::vector<Boon> Reroll() const;
+    // What a battle's stats ask of the run.
+    float CommanderRankBonus(int rank) const;
+    float BonusActiveAttackDamage(const Defender& attacker, const Troop& victim, bool isNormalAttack);
+    float IgnoreDefRate(const Defender& attacker) const;
+    float SkillRangeBonus(const Defender& defender) const;
+    float AdverseEffectBonus(const Defender& caster) const;
+    std::vector<std::pair<StatID, float>> RaiderBonus(AttackerID attackerID) const;
+    float RaiderWaveBonus(int iWave) const;
 
     const std::vector<CommanderID>& CommanderPools() const { return _commanderPools; }
     const std::vector<TeamStatInput>& TeamsInBattle() const { return _teamsInBattle; }
     const Roguelike::BoonGenerator& BoonGenerator() const { return _boonGenerator; }
+    const Roguelike::BoonEffectCalculator& BoonEffectCalculator() const { return _boonEffectCalculator; }
+    const Roguelike::ExchangeEffectCalculator& ExchangeEffectCalculator() const { return _exchangeEffectCalculator; }
+    const Roguelike::RoguelikeChestGenerator& ChestGenerator() const { return _chestGenerator; }
     // The offer the battle waits on, or none.
     bool IsWaitingForChoice() const { return _waiting; }
     // The wave whose start flow runs, or -1.
     int StartingWave() const { return _startingWave; }
+    const RunTally& Tally() const { return _tally; }
 
     static RoguelikeBattleLink& Link();
 
@@ -80,9 +124,12 @@ private:
     // Offers the menus what they read of the run and the start of a floor.
     void OnCreate() override;
     void OnDestroy() override;
+    Task<> ShowLastWaveChest(RoguelikeChestGenerator::LastWave earned, CancelToken cancel);
     Task<> ShowBoonsOnStartWave(int nBoonAllowedToChoose, CancelToken cancel);
     // Shows the offer and waits, a frame at a time, for the window's answer.
-    Task<std::vector<Boon>> AskBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, CancelToken cancel);
+    Task<std::vector<Boon>> AskBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, CancelToken cancel,
+                                     std::optional<RoguelikeChest::Type> chest = std::nullopt);
+    Task<bool> AskExchange(ExchangeID exchangeID, CancelToken cancel);
     Task<> ApplyBoons(std::vector<Boon> boons, CancelToken cancel);
     Task<> DeployNewHeros(std::vector<Boon> newHeroBoons, CancelToken cancel);
     void UpgradeCommanderInBattle(const Boon& boon);
@@ -92,8 +139,13 @@ private:
     std::vector<CommanderID> _commanderPools;
     std::vector<TeamStatInput> _teamsInBattle;
     Roguelike::BoonGenerator _boonGenerator;
+    Roguelike::BoonEffectCalculator _boonEffectCalculator;
+    Roguelike::ExchangeEffectCalculator _exchangeEffectCalculator;
+    Roguelike::RoguelikeChestGenerator _chestGenerator;
     CancelSource _waveCancel;
     bool _waiting = false;
+    bool _paid = false; // The floor's win has been recorded.
+    RunTally _tally;
     int _startingWave = -1;
 
     FIELDS(RoguelikeBattle)

@@ -3,35 +3,16 @@
 // the boons' stats and the exchanges', and the boon, wave and chest settings with their tables.
 #pragma once
 
-#include "data/battle/EffectUnitConfig.h"
 #include "engine/core/OrderedMap.h"
 #include "roguelike/boons/BoonConfig.h"
 #include "roguelike/boons/SkillStats.h"
+#include "roguelike/config/RoguelikeChestConfig.h"
 #include "roguelike/effects/FloorClassStatBonusCSV.h"
 #include "roguelike/waves/RoguelikeWaveConfig.h"
 
 #include <vector>
 
 namespace ostrabay {
-
-namespace Roguelike {
-
-// The chances of a battle's chests and the marker that shows one on the island.
-struct RoguelikeChestConfig {
-    float _eliteChest3Or5Rate = 0.8f;             // An elite chest holds 3 boons, else 5.
-    float _attackerDieDropInWaveChestRate = 0.1f; // Rolled at each wave start.
-    float _exchangeRate = 0.4f;                   // The exchange after wave index 16.
-    EffectUnitConfig _chestVFX;
-
-    float EliteChest3Or5Rate() const { return _eliteChest3Or5Rate; }
-    float AttackerDieDropInWaveChestRate() const { return _attackerDieDropInWaveChestRate; }
-    float ExchangeRate() const { return _exchangeRate; }
-    const EffectUnitConfig& ChestVFX() const { return _chestVFX; }
-
-    FIELDS(RoguelikeChestConfig, _eliteChest3Or5Rate, _attackerDieDropInWaveChestRate, _exchangeRate, _chestVFX)
-};
-
-} // namespace Roguelike
 
 struct RoguelikeConfig {
     int _maxRerollTime = 5;

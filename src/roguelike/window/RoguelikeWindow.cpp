@@ -1,11 +1,13 @@
 #include "roguelike/window/RoguelikeWindow.h"
 
+#include "battle/rating/TimescaleService.h"
 #include "data/Constant.h"
 #include "data/commanders/CommanderExts.h"
 #include "data/config/GameConfig.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -15,6 +17,8 @@
 #include "roguelike/battle/RoguelikeBattle.h"
 #include "roguelike/config/RoguelikeConfig.h"
 #include "state/helpers/OnlineChecks.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 
 #include <algorithm>
@@ -34,6 +38,12 @@ std::string Lower(std::string text) {
 std::string RankLine(int from, int to) {
     const std::string rank = TermHelper::Translate("roguelike/rank");
     return from > 0 ? Format("{0} {1} >> {2}", rank, from, to) : Format("{0} {1}", rank, to);
+}
+
+// The picture of each chest type, in type order: Elite, InWave, Exchange.
+std::string_view ChestName(int type) {
+    constexpr std::string_view names[] = {"elite", "in_wave", "exchange"};
+    return type >= 0 && type < 3 ? names[type] : names[0];
 }
 
 std::string PassiveText(const Boon& boon) {
@@ -109,20 +119,26 @@ void RoguelikeWindow::OnCreate() {
     buttonSelectAllAds->onClick.Add(this, &RoguelikeWindow::OnSelectAllByAd);
     buttonAccept->onClick.Add(this, &RoguelikeWindow::OnAcceptExchange);
     buttonRefuse->onClick.Add(this, &RoguelikeWindow::OnRefuseExchange);
+    buttonKeepStreak->onClick.Add(this, &RoguelikeWindow::OnKeepStreak);
+    buttonCancelStreak->onClick.Add(this, &RoguelikeWindow::OnCancelStreak);
 }
 
 void RoguelikeWindow::OnEnterBattle(RoguelikeBattle& battle) {
     _battle = &battle;
     boonsPanel->SetActive(false);
     exchangePanel->SetActive(false);
+    winstreakPanel->SetActive(false);
     _onBoonChoosed = nullptr;
     _onExchangeChoosed = nullptr;
+    _onAskWinstreakDone = nullptr;
     const GameConfig* config = Shortcut::Config();
     _rerollRemain = config ? config->Roguelike().MaxRerollTime() : 0;
 }
 
-void RoguelikeWindow::ShowBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, OnBoonChoosed onBoonChoosed) {
+void RoguelikeWindow::ShowBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, OnBoonChoosed onBoonChoosed,
+                                int chestType) {
     exchangePanel->SetActive(false);
+    _chestType = chestType;
     _offer = std::move(boons);
     _nBoonAllowedToChoose = nBoonAllowedToChoose;
     _onBoonChoosed = std::move(onBoonChoosed);
@@ -158,7 +174,9 @@ void RoguelikeWindow::ShowCards() {
                                    : "roguelike/boon_choose_title_perk");
     buttonReroll->node().SetActive(_rerollRemain > 0 && !takeAll);
     rerollRemainText->SetText(Format(TermHelper::Translate("ui/remaining"), _rerollRemain));
-    chestImage->node().SetActive(false);
+    chestImage->node().SetActive(_chestType >= 0);
+    if (_chestType >= 0)
+        chestImage->SetSprite(Sprite::Find(Format("AtlasRoguelike/chest_{0}", ChestName(_chestType))));
 }
 
 std::vector<BoonCard*> RoguelikeWindow::Cards() const {
@@ -250,6 +268,44 @@ void RoguelikeWindow::CloseOffers() {
     _onExchangeChoosed = nullptr;
     boonsPanel->SetActive(false);
     exchangePanel->SetActive(false);
+}
+
+void RoguelikeWindow::ShowAskWinstreakUI(std::function<void(bool keep)> onAskDone) {
+    CloseOffers();
+    _onAskWinstreakDone = std::move(onAskDone);
+    ProgressData* data = Progress::data();
+    winstreakText->SetText(
+        Format(TermHelper::Translate("roguelike/keep_streak_text"), data ? data->Roguelike().WinStreak() : 0));
+    winstreakPanel->SetActive(true);
+    _pauseByMe = Shared<TimescaleService>().TurnAffectOnIfOff(TimescaleService::AffectID::Pause);
+}
+
+void RoguelikeWindow::AnswerWinstreak(bool keep) {
+    winstreakPanel->SetActive(false);
+    if (std::exchange(_pauseByMe, false))
+        Shared<TimescaleService>().TurnAffect(TimescaleService::AffectID::Pause, false);
+    if (auto answer = std::exchange(_onAskWinstreakDone, nullptr))
+        answer(keep);
+}
+
+bool RoguelikeWindow::IsAskingWinstreak() const {
+    return winstreakPanel->activeSelf();
+}
+
+void RoguelikeWindow::OnKeepStreak() {
+    if (!IsAskingWinstreak())
+        return;
+    const Ref<RoguelikeWindow> self(this);
+    GameUtils::ShowAds(AdsType::RoguelikeKeepWinStreak, [self] {
+        RoguelikeWindow* window = self.get();
+        if (window && window->IsAskingWinstreak())
+            window->AnswerWinstreak(true);
+    });
+}
+
+void RoguelikeWindow::OnCancelStreak() {
+    if (IsAskingWinstreak())
+        AnswerWinstreak(false);
 }
 
 } // namespace ostrabay::Roguelike

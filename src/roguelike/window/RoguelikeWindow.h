@@ -60,12 +60,19 @@ public:
 
     // Once a battle: binds the run, hides every panel and gives back the rerolls.
     void OnEnterBattle(RoguelikeBattle& battle);
-    // Shows an offer; `onBoonChoosed` gets the boons taken once the choice is complete, and the panel then hides.
-    void ShowBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, OnBoonChoosed onBoonChoosed);
+    // Shows an offer, from a chest of that type (-1: none); `onBoonChoosed` gets the boons taken once the choice is
+    // complete, and the panel then hides.
+    void ShowBoons(std::vector<Boon> boons, int nBoonAllowedToChoose, OnBoonChoosed onBoonChoosed, int chestType = -1);
     // Shows an exchange; `onChoosed` gets the answer, and the panel then hides.
     void ShowExchange(int exchangeID, OnExchangeChoosed onChoosed);
     // The battle is over or being left: the open offers close unanswered.
     void CloseOffers();
+    // Asks whether to keep the win streak for a video; `onAskDone` gets true once one was watched, false on cancel.
+    // Without a video the prompt stays open.
+    void ShowAskWinstreakUI(std::function<void(bool keep)> onAskDone);
+    void OnKeepStreak();
+    void OnCancelStreak();
+    bool IsAskingWinstreak() const;
 
     // A card was tapped: it is chosen, or no longer; the choice completes with the last pick.
     void OnCardPressed(BoonCard& card);
@@ -97,9 +104,14 @@ public:
     Ref<Label> exchangeText;
     Ref<Button> buttonAccept;
     Ref<Button> buttonRefuse;
+    Ref<Node> winstreakPanel;
+    Ref<Label> winstreakText;
+    Ref<Button> buttonKeepStreak;
+    Ref<Button> buttonCancelStreak;
 
     FIELDS(RoguelikeWindow, boonsPanel, boonsTitle, cards, buttonReroll, rerollRemainText, buttonSelectAll,
-           buttonSelectAllAds, chestImage, exchangePanel, exchangeText, buttonAccept, buttonRefuse)
+           buttonSelectAllAds, chestImage, exchangePanel, exchangeText, buttonAccept, buttonRefuse, winstreakPanel,
+           winstreakText, buttonKeepStreak, buttonCancelStreak)
 
 protected:
     void OnCreate() override;
@@ -108,13 +120,17 @@ private:
     void ShowCards();
     void ChooseDone(std::vector<Boon> boons);
     void DecideExchange(bool accepted);
+    void AnswerWinstreak(bool keep);
 
     Ref<RoguelikeBattle> _battle;
     std::vector<Boon> _offer;
     int _nBoonAllowedToChoose = 1;
+    int _chestType = -1;
     int _rerollRemain = 0;
     OnBoonChoosed _onBoonChoosed;
     OnExchangeChoosed _onExchangeChoosed;
+    std::function<void(bool)> _onAskWinstreakDone;
+    bool _pauseByMe = false; // The question holds the battle still.
 };
 
 } // namespace Roguelike

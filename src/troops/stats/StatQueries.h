@@ -53,6 +53,14 @@ public:
     virtual bool AutoSkillOn() const { return false; }
     // The fraction by which the roguelike run's boons widen a defender's skill ranges; 0 outside a run.
     virtual float RoguelikeSkillRangeBonus(const Troop& /*troop*/) const { return 0; }
+    // What the run's boons add to a defender's hit: the fraction of its active attack, and the chance that it goes
+    // through the victim's defence.
+    virtual float RoguelikeHitBonus(const Troop& /*attacker*/, const Troop& /*victim*/, bool /*isNormalAttack*/) const {
+        return 0;
+    }
+    virtual float RoguelikeIgnoreDefenceRate(const Troop& /*attacker*/) const { return 0; }
+    // The fraction that the run's boons add to the stuns and bleeds that a defender causes.
+    virtual float RoguelikeAdverseEffectBonus(const Troop& /*caster*/) const { return 0; }
 
     static const StatQueries& Current();
     // Null goes back to the answers above.

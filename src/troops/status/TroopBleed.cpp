@@ -1,5 +1,7 @@
 #include "troops/status/TroopBleed.h"
 
+#include "troops/stats/StatQueries.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
@@ -22,6 +24,8 @@ void TroopBleed::DropExpired() {
 }
 
 void TroopBleed::AddBleed(Troop& caster, float duration) {
+    if (caster.classify().IsDefense())
+        duration *= 1 + StatQueries::Current().RoguelikeAdverseEffectBonus(caster);
     Log::Info("TroopBleed | AddBleed {0}, caster {1}, duration {2}", _troop->node().name(), caster.node().name(),
               duration);
     const float now = Time::time();

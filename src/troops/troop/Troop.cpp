@@ -536,12 +536,28 @@ float Troop::OnAttacked(const AttackInfo& info) {
         return 0;
     }
     float active = info.ActiveAttackDamage();
-    if (Troop* attacker = info.Attacker(); attacker && info.IsNormalAttack())
-        if (TroopPassiveSkill* passive = attacker->PassiveSkill())
-            active *= 1 + passive->GetBonusActiveDamagePercent(*this);
+    float bonus = 0;
+    bool ignoreDefence = false;
+    if (Troop* attacker = info.Attacker()) {
+        if (TroopPassiveSkill* passive = attacker->PassiveSkill(); passive && info.IsNormalAttack())
+            bonus += passive->GetBonusActiveDamagePercent(*this);
+        if (attacker->classify().IsDefense()) {
+            const StatQueries& run = StatQueries::Current();
+            bonus += run.RoguelikeHitBonus(*attacker, *this, info.IsNormalAttack());
+            const float through = run.RoguelikeIgnoreDefenceRate(*attacker);
+            ignoreDefence = through > 0 && Random::Value() < through;
+        }
+    }
+    active *= 1 + bonus;
     if (info.IsCritical())
         active *= 1 + _intrinsic.CritDamageBonusRate();
-    float taken = GetPassiveTakenDamage(active);
+    // A hit through defence is taken as it comes, less resistance and shields.
+    const auto throughDefence = [this](float d) {
+        if (_statV2->GetStat(StatID::DamageResistanceRate).Final() > Random::Value())
+            d *= 1 - std::clamp(_statV2->GetStat(StatID::DamageResistance).Final(), 0.f, 1.f);
+        return d * (1 - _intrinsic.Shield().UseShields(d));
+    };
+    float taken = ignoreDefence ? throughDefence(active) : GetPassiveTakenDamage(active);
     if (TroopPassiveSkill* passive = PassiveSkill())
         taken *= 1 - passive->GetReduceTakenDamagePercent();
     if (const ClassPassiveBonuses* tree = SkillTree();
@@ -585,7 +601,10 @@ void Troop::PlayHitEffects(const AttackInfo& info) {
 }
 
 void Troop::ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info) {
-    _brain->OnTakeAttackEffect(effect, info.Attacker());
+    AttackEffectUnit lasting = effect;
+    if (const Troop* attacker = info.Attacker(); attacker && attacker->classify().IsDefense())
+        lasting.BuffDuration(StatQueries::Current().RoguelikeAdverseEffectBonus(*attacker));
+    _brain->OnTakeAttackEffect(lasting, info.Attacker());
     Vec3 source = info.HitSource();
     if (glm::dot(source, source) < 1e-10f)
         if (Troop* attacker = info.Attacker())

@@ -1,12 +1,14 @@
 """The icons of the run's passive boons, AtlasRoguelike/icon_skill_{1..21}: what a boon raises, and a small sign of
 how, on a blue tile for a common boon and a purple one for an epic; the frames of the eight run ranks,
 rank_frame_{1..8}, which warm from grey to gold and gain a star each, and of the three boon rarities,
-rarity_frame_{normal,great,jackpot}."""
+rarity_frame_{normal,great,jackpot}; and the run's chests, chest_{elite,in_wave,exchange}: gold for an elite's, wood
+for a wave's, the jewelled one for an exchange's."""
 
 from motifs import *
 from parts import *
 from pen import *
 from frames import tile as frame_tile
+from menus import chests
 from skills import heart_up, tile
 
 COMMON, EPIC = "#2f8fdc", "#8a4fe0"
@@ -94,6 +96,9 @@ def rarity_frame(name):
 def atlas():
     files = {f"rank_frame_{rank}": rank_frame(rank) for rank in range(1, 9)}
     files.update({f"rarity_frame_{name}": rarity_frame(name) for name in RARITIES})
+    boxes = chests()
+    files.update({"chest_elite": boxes["gold_closed"], "chest_in_wave": boxes["wood_closed"],
+                  "chest_exchange": boxes["royal_closed"]})
     for number_, (colour, draw) in enumerate(BOONS, start=1):
         defs, ground = tile(colour, colour == EPIC)
         files[f"icon_skill_{number_}"] = icon(ground + place(draw(), 0.78), defs)

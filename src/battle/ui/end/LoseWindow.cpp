@@ -16,6 +16,7 @@
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
 #include "home/quests/AllQuestController.h"
+#include "roguelike/battle/RoguelikeBattle.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/energy/UIAmountEnergy.h"
 #include "state/flow/GameManager.h"
@@ -121,7 +122,13 @@ void LoseWindow::OnClickButtonReplay() {
 
 Task<> LoseWindow::OnClickButtonReturn() {
     Shared<UIServices>().PlaySound(&UISoundConfig::_continueBtn);
-    co_await BattleWindows::ReturnHome(BattleWindows::Battle().Mode());
+    const ModeID mode = BattleWindows::Battle().Mode();
+    // A lost floor asks first whether to keep the win streak.
+    if (Roguelike::RoguelikeBattle* run = Shortcut::RoguelikeBattle(); run && mode == ModeID::Roguelike) {
+        run->LeaveFloor([] { BattleWindows::ReturnHome(ModeID::Roguelike); });
+        co_return;
+    }
+    co_await BattleWindows::ReturnHome(mode);
 }
 
 void LoseWindow::OnClickButtonInfo() {

@@ -22,9 +22,12 @@
 #include "home/campaign/CampaignController.h"
 #include "home/campaign/CampaignLevelController.h"
 #include "home/quests/AllQuestController.h"
+#include "roguelike/battle/RoguelikeBattle.h"
 #include "state/energy/UIAmountEnergy.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/progress/MapProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
@@ -84,8 +87,27 @@ void WinWindow::OnShow(const std::any& showParam) {
         StoryShow();
     else if (battle.IsTower() || battle.IsDungeon())
         ModeShow();
+    else if (battle.IsRoguelike())
+        RoguelikeShow();
     if (AllQuestController* quests = Shortcut::Quest())
         quests->WinBattle(battle.Mode());
+}
+
+void WinWindow::RoguelikeShow() {
+    Roguelike::RoguelikeBattle* run = Shortcut::RoguelikeBattle();
+    ProgressData* data = Progress::data();
+    if (!run || !data)
+        return;
+    const int floor = data->Roguelike().ThFloor();
+    const std::vector<BaseItem> granted = run->RecordWin(BattleWindows::Link().WaveCount());
+    if (!granted.empty())
+        _rewards = granted;
+    // The floor and its rewards; the ladders' next level is none of a run's.
+    textMode->node().SetActive(true);
+    modeRewardList->node().SetActive(true);
+    modeRewardList->SetData(GameUtils::CombineBaseItem(_rewards));
+    if (!granted.empty())
+        textMode->SetText(Format(BattleWindows::Term("roguelike/floor_won"), floor, data->Roguelike().WinStreak()));
 }
 
 void WinWindow::StoryShow() {

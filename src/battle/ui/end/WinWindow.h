@@ -47,6 +47,8 @@ private:
     // The tower's and the dungeons' body: the level won, its reward, and the next level by a key or a video.
     void ModeShow();
     void OnClickButtonNextMode();
+    // A roguelike floor: its rewards paid once, and the floor and streak reached.
+    void RoguelikeShow();
     // This battle's stars, and the chests that the level's stars have claimed.
     void ShowStars(CampaignLevelController& level, const std::array<bool, StarCount>& won);
     Routine IEShow();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "home/campaign/CampaignController.h"
 #include "home/unlock/GotoWindowTypeExt.h"
+#include "roguelike/battle/RoguelikeBattle.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/flow/GameManager.h"
 #include "state/shortcut/Shortcut.h"
@@ -80,7 +81,13 @@ void PauseWindow::LeaveBattle() {
     // The back key may have closed this window beneath its question.
     if (UIManager* ui = Shortcut::UI(); ui && IsOpen())
         ui->RequestHideWindow(WindowID::Pause);
-    OnLoadHomeFromBattle(BattleWindows::Battle());
+    const BattleInfo battle = BattleWindows::Battle();
+    // Leaving a floor loses it: with a win streak, the question whether to keep it comes first.
+    if (Roguelike::RoguelikeBattle* run = Shortcut::RoguelikeBattle(); run && battle.IsRoguelike()) {
+        run->LeaveFloor([battle] { OnLoadHomeFromBattle(battle); });
+        return;
+    }
+    OnLoadHomeFromBattle(battle);
 }
 
 Task<> PauseWindow::OnLoadHomeFromBattle(BattleInfo battle) {
@@ -88,6 +95,10 @@ Task<> PauseWindow::OnLoadHomeFromBattle(BattleInfo battle) {
     if (!game)
         co_return;
     BattleWindows::TrackStageLeft(battle);
+    if (battle.IsRoguelike()) {
+        co_await BattleWindows::ReturnHome(ModeID::Roguelike);
+        co_return;
+    }
     co_await game->LoadHomeFromBattle(GotoWindowType::None);
     if (battle.IsTower()) {
         if (UIManager* ui = Shortcut::UI())

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Plays roguelike runs from a new save with the driver's autoplayer and prints how far each got and how long each
+floor lasted, in game seconds: one run a seed, floor after floor, each started as the floor window starts it.
+
+    roguelike.py [--drive build/release/bin/drive] [--seeds 1 2 3] [--floors 3]
+"""
+
+import argparse
+import json
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+AUTOPLAY_SECONDS = 1500  # game seconds before a floor counts as hung
+
+
+def run(drive, seed, floors):
+    """The floors of one run: (floor, result, seconds, tally) each, until a floor is not won."""
+    lines = ["until Home 60"]
+    for _ in range(floors):
+        lines += ["roguelike-start", f"autoplay {AUTOPLAY_SECONDS}", "roguelike", "until Win 10", "tap Win/buttonReturnMode",
+                  "until Home 60"]
+    with tempfile.TemporaryDirectory() as data:
+        done = subprocess.run([drive, "--seed", str(seed), "--data-dir", data], input="\n".join(lines) + "\n",
+                              capture_output=True, text=True, timeout=3600)
+    answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    results = []
+    for i, answer in enumerate(answers):
+        if "result" in answer and i + 1 < len(answers):
+            state = answers[i + 1]
+            results.append((len(results) + 1, answer["result"], answer.get("seconds", 0), state.get("tally", {})))
+            if answer["result"] != "win":
+                break
+    return seed, results
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--drive", default=str(ROOT / "build/release/bin/drive"))
+    parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
+    parser.add_argument("--floors", type=int, default=3)
+    options = parser.parse_args()
+    print("| Seed | Floor | Result | Minutes | Elite chests | Wave chests | Exchanges | Giants |")
+    print("|---|---|---|---|---|---|---|---|")
+    with ThreadPoolExecutor(max_workers=len(options.seeds)) as pool:
+        for seed, floors in pool.map(lambda s: run(options.drive, s, options.floors), options.seeds):
+            for floor, result, seconds, tally in floors:
+                print(f"| {seed} | {floor} | {result} | {seconds / 60:.1f} | {tally.get('eliteChests', 0)} | "
+                      f"{tally.get('waveChests', 0)} | {tally.get('exchanges', 0)} | {tally.get('giants', 0)} |")
+    sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()
