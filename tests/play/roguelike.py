@@ -34,9 +34,9 @@ def home(session):
 def start(session):
     """The floor window's Start, reached from the modes page."""
     home(session)
-    for line in ("tap Home/tab4", "wait 0.6", "tap Home/roguelikeCard", "until RougelikeMenu 5", "wait 1",
-                 "tap RougelikeMenu/buttonStart", "until RougelikeFloor 5", "wait 1", "tap RougelikeFloor/floorStart",
-                 "until Roguelike 60", "wait 1"):
+    for line in ("tap Home/tab4", "wait 0.6", "drag 270 800 270 200", "wait 0.6", "tap Home/roguelikeCard",
+                 "until RougelikeMenu 5", "wait 1", "tap RougelikeMenu/buttonStart", "until RougelikeFloor 5", "wait 1",
+                 "tap RougelikeFloor/floorStart", "until Roguelike 60", "wait 1"):
         session(line)
     run = session("roguelike")
     check(run["offer"] and len(run["cards"]) == 3 and run["picks"] == 2, f"the first offer: {run}")
