@@ -7,6 +7,8 @@
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/SaveLoadCloud.h"
 #include "shop/controller/ShopController.h"
+#include "shop/passes/BattlePassController.h"
+#include "shop/passes/GamePassController.h"
 #include "shop/purchase/PurchaseService.h"
 #include "state/helpers/HelperServices.h"
 #include "state/hub/GameController.h"
@@ -62,6 +64,23 @@ void ShopServices::Register() {
     NotiRules::Register(NotiType::GachaHero, [](int) { return CanDraw(HeroSummons); });
     NotiRules::Register(NotiType::GachaGear, [](int) { return CanDraw(GearChests); });
     NotiRules::Register(NotiType::ShopGacha, [](int) { return CanDraw(HeroSummons) || CanDraw(GearChests); });
+    NotiRules::Register(NotiType::StarterPack, [](int) {
+        GameController* hub = Shortcut::Controller();
+        return hub && hub->Shop().StarterPack.CanShowNoti();
+    });
+    NotiRules::Register(NotiType::PrivilegePack, [](int) {
+        GameController* hub = Shortcut::Controller();
+        if (!hub || !FeaturedTypeExtension::IsUnlockFeature(FeatureType::PrivilegePack, false))
+            return false;
+        ShopController& shop = hub->Shop();
+        return shop.PrivilegePackLoginReward.CanClaim() || shop.DailyGemPack.CanShowNoti() ||
+               shop.MonthlyPack.CanShowNoti();
+    });
+    NotiRules::Register(NotiType::BattlePassNormal, [](int) {
+        GameController* hub = Shortcut::Controller();
+        return hub && hub->BattlePass().CanShowButton(false) &&
+               hub->GetBattlePass(BattlePassType::Normal).CanClaimAll();
+    });
     // The upload keeps its own interval and tells nothing: a purchase does not wait for it.
     Shared<ShopServices>().saveToCloud = [] { Shared<GameLogin>().SaveLoad().SaveToCloud(false); };
 }

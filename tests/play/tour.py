@@ -152,6 +152,12 @@ RICH_PLAYER = [
     ("", "CampaignWindow", [], ["tap CampaignWindow/buttonClose"]),
 ] + MODES + [
     ("hero_shop", "HeroShop", ["tap Home/tab0", "wait 0.6", "tap Home/buttonHeroShop"], ["tap HeroShop/buttonBack"]),
+    ("offers", "Home", ["tap Home/tab2", "wait 1"], []),
+    ("battle_pass", "BattlePassWindow", ["tap Home/buttonBattlePass"], ["tap BattlePassWindow/buttonBack"]),
+    ("privilege", "PrivilegePack", ["tap Home/buttonPrivilegePack"], ["tap PrivilegePack/buttonClose"]),
+    ("starter_pack", "StarterPack", ["grant Exp 0 400", "wait 1", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
+                                     "wait 1", "tap Home/buttonStarterPack"], []),
+    ("starter_pack_spear", "StarterPack", ["tap StarterPack/starterTab1"], ["tap StarterPack/buttonClose"]),
 ]
 
 # A roguelike floor started from its floor window: the first offer, its two heroes on the field with their rank

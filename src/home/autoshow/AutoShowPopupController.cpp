@@ -7,6 +7,11 @@
 #include "engine/core/Shared.h"
 #include "home/settings/SocialLinks.h"
 #include "home/unlock/FeaturedTypeExtension.h"
+#include "services/analytics/FirebaseService.h"
+#include "shop/controller/ShopController.h"
+#include "shop/loop/LoopOfferController.h"
+#include "shop/purchase/PurchaseService.h"
+#include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/UserData.h"
@@ -30,6 +35,12 @@ const AutoShowPopupConfigAsset* Config() {
 
 bool IsOpen(FeatureType feature) {
     return FeaturedTypeExtension::IsUnlockFeature(feature, false);
+}
+
+// The configured windows sell packages: they wait for the store to be ready.
+bool IsStoreReady() {
+    const PurchaseService* purchase = Shortcut::Purchase();
+    return purchase && purchase->InitDone();
 }
 
 } // namespace
@@ -56,9 +67,14 @@ bool CanShowWindow(WindowID windowID) {
                !(data->setting().isClaimedFacebook && data->setting().isClaimedDiscord);
     case WindowID::PrivilegePack: return IsOpen(FeatureType::PrivilegePack);
     case WindowID::DailyLogin: return !data->dailyLogin.isClaimed && IsOpen(FeatureType::DailyLogin);
-    // The loop offer and the starter pack ask their shop controllers, which come with the shop.
-    case WindowID::LoopOffer:
-    case WindowID::StarterPack: return false;
+    case WindowID::LoopOffer: {
+        GameController* hub = Shortcut::Controller();
+        return hub && hub->LoopOffer().CanShowButtonMainMenu();
+    }
+    case WindowID::StarterPack: {
+        GameController* hub = Shortcut::Controller();
+        return hub && hub->Shop().StarterPack.CanShowButtonMainMenu();
+    }
     default: return true;
     }
 }
@@ -82,6 +98,13 @@ std::vector<WindowID> GetEventWindowCanShow(int countWindow) {
     return windows;
 }
 
+std::vector<WindowID> GetFlashSaleWindowCanShow(int) {
+    GameController* hub = Shortcut::Controller();
+    if (hub && hub->Shop().GetFlashSaleAutoShow(WindowID::UserJourneyPack))
+        return {WindowID::UserJourneyPack};
+    return {};
+}
+
 std::vector<WindowID> GetWindowCanShow() {
     const AutoShowPopupConfigAsset* config = Config();
     const ProgressData* data = Progress::data();
@@ -89,15 +112,19 @@ std::vector<WindowID> GetWindowCanShow() {
     if (!config || !data)
         return windows;
     const int max = config->countWindowShow;
-    for (const WindowID window : config->sortWindowIDs) {
-        if (static_cast<int>(windows.size()) >= max)
-            break;
-        if (CanShowWindow(window))
-            windows.push_back(window);
-    }
+    if (IsStoreReady())
+        for (const WindowID window : config->sortWindowIDs) {
+            if (static_cast<int>(windows.size()) >= max)
+                break;
+            if (CanShowWindow(window))
+                windows.push_back(window);
+        }
     if (static_cast<int>(windows.size()) < max)
         std::ranges::copy(GetEventWindowCanShow(max - static_cast<int>(windows.size())), std::back_inserter(windows));
-    // The flash sale joins here once the shop can offer one.
+    if (const ValueUserData* sale = GetUserData(WindowID::UserJourneyPack);
+        static_cast<int>(windows.size()) < max && sale && sale->value == 0)
+        std::ranges::copy(GetFlashSaleWindowCanShow(max - static_cast<int>(windows.size())),
+                          std::back_inserter(windows));
     // The rating request comes only with a store to lead to.
     const UIManager* ui = Shortcut::UI();
     if (data->account.isShowRateStore && !data->account.showedRateStore && Shared<GameSetup>().HasStoreLink() && ui &&
@@ -107,10 +134,17 @@ std::vector<WindowID> GetWindowCanShow() {
 }
 
 void ShowWindow(WindowID windowID) {
-    if (ValueUserData* counter = GetUserData(windowID)) {
-        counter->Claim();
-        Progress::OnDataChanged();
+    ValueUserData* counter = GetUserData(windowID);
+    if (!counter)
+        return;
+    counter->Claim();
+    if (FirebaseService* analytics = Shortcut::Firebase()) {
+        if (windowID == WindowID::PrivilegePack)
+            analytics->product_show("auto_show", "privilege_pack", "-1");
+        else if (GameController* hub = Shortcut::Controller(); hub && windowID == WindowID::StarterPack)
+            analytics->product_show("auto_show", hub->Shop().StarterPack.GetAnalytic(), "-1");
     }
+    Progress::OnDataChanged();
 }
 
 void NewDay() {

@@ -20,6 +20,8 @@ void SetEventTimeRemain(EventTimeRemain timeRemain);
 std::vector<WindowID> GetWindowCanShow();
 bool CanShowWindow(WindowID windowID);
 std::vector<WindowID> GetEventWindowCanShow(int countWindow);
+// The journey pack's window while a journey pack is on offer.
+std::vector<WindowID> GetFlashSaleWindowCanShow(int countWindow);
 // Null before there is a save.
 ValueUserData* GetUserData(WindowID window);
 // Counts one popping up of the window today, and saves.

@@ -25,7 +25,7 @@ void UIMainMenuGroup::Refresh() {
     const int shown = static_cast<int>(std::ranges::count_if(
         GoButtons, [](const UIBaseButton* button) { return button->node().activeInHierarchy(); }));
     imageBg->SetEnabled(shown > 0);
-    const int rows = _isShowMin ? MinCount : std::min(MaxCount, shown);
+    const int rows = std::min(_isShowMin ? MinCount : MaxCount, shown);
     const float margin = (shown >= 4 && _isShowMin) || (shown >= 6 && !_isShowMin) ? 35.f : 30.f;
     rectTransform->SetSizeDelta({rectTransform->sizeDelta().x, margin + static_cast<float>(rows) * rowHeight});
     goScroll->SetLocalScale(_isShowMin ? Constant::Down : Constant::Up);

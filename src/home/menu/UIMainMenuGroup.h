@@ -34,9 +34,9 @@ private:
     float rowHeight = 182; // One button with its caption.
     std::vector<UIBaseButton*> GoButtons;
     bool _isInit = false;
-    bool _isShowMin = false;
+    bool _isShowMin = false; // A group may start folded.
 
-    FIELDS(UIMainMenuGroup, rectTransform, buttonScroll, goScroll, imageBg, rowHeight)
+    FIELDS(UIMainMenuGroup, rectTransform, buttonScroll, goScroll, imageBg, rowHeight, _isShowMin)
 };
 
 } // namespace ostrabay

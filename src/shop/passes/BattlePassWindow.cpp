@@ -225,8 +225,8 @@ void BattlePassWindow::Refresh() {
     buttonPremium2->SetInteractable(!record.isActivePremium2);
     textPrice1->SetText(record.isActivePremium1 ? TermHelper::Bought() : PriceOf(IAPPackageID::BattlePassPremium1));
     textPrice2->SetText(record.isActivePremium2 ? TermHelper::Bought() : PriceOf(IAPPackageID::BattlePassPremium3));
-    textProfit1->SetText(TermHelper::Translate("ui/return_format", {profit1}));
-    textProfit2->SetText(TermHelper::Translate("ui/return_format", {profit2}));
+    textProfit1->SetText(TermHelper::Translate("shop/pass_value", {profit1}));
+    textProfit2->SetText(TermHelper::Translate("shop/pass_value", {profit2}));
     textProfit1->node().parent()->SetActive(!record.isActivePremium1);
     textProfit2->node().parent()->SetActive(!record.isActivePremium2);
     scrollRect->Redraw();

@@ -65,7 +65,7 @@ def gate(kind):
 
 def head(kind):
     """The shape of who comes through: dark against the light, its eyes lit, a crest for the heroic gate."""
-    _, middle, rim = PORTALS[kind]
+    middle = PORTALS[kind][1]
     defs = vertical_gradient("shade", "#3a4566", "#1d2438")
     body = path("M60 440 Q70 300 180 280 Q300 300 300 440 Z", "url(#shade)")
     body += circle(180, 190, 110, "url(#shade)")
@@ -76,7 +76,9 @@ def head(kind):
         body += path("M70 200 Q80 70 180 70 Q280 70 290 200 Q250 120 180 118 Q110 120 70 200 Z", "#232c47")
     for x in (140, 220):
         body += ellipse(x, 200, 22, 12, middle, False) + ellipse(x, 200, 10, 6, "#ffffff", False)
-    body += line("M80 300 Q180 250 280 300", rim, 8, ' opacity="0.6"')
+    # The portal's light along the crown of the head and the shoulders.
+    body += line("M92 160 A92 92 0 0 1 236 108", middle, 8, ' opacity="0.7"')
+    body += line("M76 400 Q84 310 170 292", middle, 8, ' opacity="0.5"')
     for x, y, s in ((20, 80, 0.35), (320, 140, 0.3), (300, 20, 0.25)):
         body += place(sparkle(), s, x, y)
     return document(360, 440, body, defs)
