@@ -60,16 +60,17 @@ std::string Percent(float profit) {
     return Format("{0}%", NumberExtensions::FormatNumber(static_cast<int64_t>(profit), 1));
 }
 
-void HideWindow(WindowID id) {
-    if (UIManager* ui = Shortcut::UI())
-        ui->RequestHideWindow(id);
-}
-
 } // namespace
 
 void PackWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     Refresh();
+}
+
+Routine PackWindow::CloseAtOnce(WindowID window) {
+    co_await NextFrame();
+    if (UIManager* ui = Shortcut::UI())
+        ui->RequestHideWindow(window);
 }
 
 void PackWindow::OnEnable() {
@@ -310,7 +311,7 @@ void UserJourneyPackWindow::OnShow(const std::any& showParam) {
     PackWindow::OnShow(showParam);
     // Nothing on offer: nothing to show or buy.
     if (!_id)
-        HideWindow(WindowID::UserJourneyPack);
+        CloseAtOnce(WindowID::UserJourneyPack);
 }
 
 void UserJourneyPackWindow::Refresh() {
@@ -351,7 +352,7 @@ void SaleRemoveAdsWindow::OnShow(const std::any& showParam) {
     _id = sale ? std::optional(sale->iapPackageId) : std::nullopt;
     PackWindow::OnShow(showParam);
     if (!_id)
-        HideWindow(WindowID::SaleRemoveAds);
+        CloseAtOnce(WindowID::SaleRemoveAds);
 }
 
 void SaleRemoveAdsWindow::Refresh() {

@@ -33,6 +33,8 @@ protected:
     void OnShow(const std::any& showParam) override;
     void OnEnable() override;
     void OnDisable() override;
+    // Closes the window once its showing is over: it has nothing to offer.
+    Routine CloseAtOnce(WindowID window);
 
 private:
     void OnChanged(const std::any&) { Refresh(); }
