@@ -172,6 +172,7 @@ Routine TutorialShop::IERun() {
             co_await WaitInactive(WindowID::UnlockCommander);
             co_await IEBlockScreenFor(Beat);
             co_await WaitInactive(WindowID::Reward);
+            co_await WaitInactive(WindowID::OpenChest);
         }
     }
     OnProgressCompleted();
@@ -217,6 +218,7 @@ Routine TutorialEquipGear::IERun() {
             co_await IEFocus(free, "tutorial/tut-equip-gear-0");
             co_await IEBlockScreenFor(Beat);
             co_await WaitInactive(WindowID::Reward);
+            co_await WaitInactive(WindowID::OpenChest);
             co_await IEBlockScreenFor(Beat);
         }
     }

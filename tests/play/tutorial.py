@@ -166,6 +166,17 @@ def to_next_battle(game, island):
         fail(f"{island} did not begin: {field.get('island')}")
 
 
+def close_or_point(game):
+    """Taps the pointed control, or else closes what a summon or an unlock shows, as a player does."""
+    game.ask("wait 0.5")
+    buttons = paths(game.screen())
+    closes = [path for path in buttons if path.split("/")[0] in POPUPS + ("UnlockedFeature",)]
+    if CATCHER in buttons:
+        game.ask(f"tap {CATCHER}")
+    elif closes:
+        game.ask(f"tap {closes[-1]}")
+
+
 def win_guided(game, runner):
     """Plays a guided battle on with the autoplayer, which stops where the lesson pauses the battle for a tap; a loss is
     told, and the battle starts again."""
@@ -241,8 +252,20 @@ if "level_3" not in game.tutorial()["complete"]:
     fail("1-3's lesson is not complete after the win")
 game.tap("Win/buttonReturn")
 game.until_home()
-game.ask("wait 3")
-game.shot("13-home")
+
+# The free gear, equipped on the first commander, led from the campaign page.
+for step in range(40):
+    if "equip_gear" in game.tutorial()["complete"]:
+        break
+    screen = game.until(lambda screen: CATCHER in paths(screen) or
+                        any(path.split("/")[0] in POPUPS + ("UnlockedFeature",) for path in paths(screen)), 60,
+                        "the gear lesson's next step")
+    game.shot(f"13-gear-{step}")
+    close_or_point(game)
+else:
+    fail(f"the gear lesson did not complete: {game.tutorial()}")
+if not any(slot["_hasGear"] for slot in game.ask("progress")["progress"]["_formation"]["_teams"][0]["_slots"]):
+    fail("the pointed gear was not equipped on the first commander")
 game.close()
 
 # A restart repeats nothing that was done.
@@ -335,9 +358,44 @@ for island, runner, lines in (("6", "first_elite", 3), ("12", "first_boss", 2)):
             fail(f"{runner} spoke twice")
         game.ask("endbattle win")
 
-# With no runner left, the back key does its work again: at home it asks whether to leave.
 game.tap("Win/buttonReturn")
 game.until_home()
+
+# Once the tower opens, its lesson scrolls the modes page down to the tower's card and points at it.
+tower = os.path.join(work, "tower")
+done = forced + ["change_formation", "roguelike", "dungeon", "skill_tree", "first_elite", "first_boss"]
+setup = Drive(options.drive, log, ["--data-dir", tower])
+setup.ask("until Home 60")
+setup.ask("cleared 1 12")
+setup.ask("cleared 2 5")
+setup.ask('progress {"_tutorial":{"_runners":{"m_keys":' + json.dumps(done) + ',"m_values":' +
+          json.dumps([{"_isComplete": True}] * len(done)) + '}}}')
+setup.ask("wait 1")
+setup.close()
+game = Game(tower)
+for step in range(20):
+    if game.tutorial()["running"] == "tower" and CATCHER in paths(game.screen()) and "Home/tab4" not in [
+            b["path"] for b in game.screen()["buttons"]] and step > 0:
+        break
+    screen = game.until(lambda screen: CATCHER in paths(screen) or
+                        any(path.split("/")[0] in POPUPS + ("UnlockedFeature",) for path in paths(screen)), 60,
+                        "the tower lesson")
+    if CATCHER in paths(screen) and game.tutorial()["running"] == "tower" and step > 0:
+        break
+    close_or_point(game)
+catcher = [b for b in game.screen()["buttons"] if b["path"] == CATCHER][0]
+width, height = 540, 960
+if not (0 < catcher["x"] < width and 0 < catcher["y"] < height):
+    fail(f"the tower's card is not in view: {catcher}")
+game.shot("16-tower")
+game.point()
+game.ask("wait 1")
+if "tower" not in game.tutorial()["complete"] or "Tower" not in game.screen()["windows"]:
+    fail(f"the pointed card did not open the tower: {game.screen()['windows']}, {game.tutorial()}")
+game.close()
+game = Game(veteran)
+
+# With no runner left, the back key does its work again: at home it asks whether to leave.
 game.ask("wait 2")
 if game.tutorial()["running"]:
     fail(f"a runner still runs at home: {game.tutorial()}")

@@ -3,9 +3,11 @@
     tutorial_window.py GAME DRIVE [--size WxH]
 
 A new player's game plays its opening, which is skipped; in 1-1 the player drags the camera, zooms with the wheel,
-picks the pointed team, taps the pointed tile, casts the skill when it is pointed at and leaves by the pointed Return.
-It passes when the game's log shows each lesson's step in turn, and the save it leaves, read by the driver, holds the
-first battle's lesson complete and 1-1 won. The driver, at the same size, tells where each pointed control shows.
+picks the pointed team, taps the pointed tile and casts the skill when it is pointed at; then the game is closed in
+the middle of the battle. It passes when the game's log shows each lesson's step in turn, the game ends in order, and
+the save it leaves, read by the driver, holds the interrupted lesson as still to do, so that it starts again. The
+driver, at the same size, tells where each pointed control shows; it plays the rest of the lessons by taps
+(tutorial.py).
 """
 import argparse
 import json
@@ -51,6 +53,7 @@ def finish(message=None):
 
 signal.signal(signal.SIGTERM, lambda *_: finish("stopped from outside"))
 
+
 # Where the driver, playing the same lessons at this size, finds each pointed control.
 drive = Drive(options.drive, os.path.join(work, "drive.log"), ["--tutorial", "--size", options.size])
 drive.ask("until Home 60")
@@ -81,9 +84,6 @@ drive.ask(f"tap {CATCHER}")
 hole = point("Tutorial/tutHole")
 drive.ask("tap Tutorial/tutHole")
 skill = point(CATCHER, 300)
-drive.ask(f"tap {CATCHER}")
-drive.ask("until Win 300")
-home = point(CATCHER, 30)
 drive.close()
 
 # The real game, from a new save.
@@ -159,7 +159,6 @@ wait_for(r"tutorial_level_1_step_5", 60, "the warning")
 wait_for(r"tutorial_level_1_step_6", 60, "the pointed team picked", lambda: click(team), 3)
 wait_for(r"tutorial_level_1_step_7", 60, "the pointed tile tapped", lambda: click(hole), 3)
 wait_for(r"tutorial_level_1_step_8", 300, "the skill cast", lambda: click(skill), 2)
-wait_for(r"StartTutorialRunner shop", 300, "the way home", lambda: click(home), 2)
 time.sleep(2)
 
 game.send_signal(signal.SIGTERM)
@@ -167,15 +166,13 @@ status = game.wait(30)
 if status != 0:
     finish(f"the game ended with status {status}")
 
-# What the save holds, read by the driver.
+# What the save holds, read by the driver: the lesson was left in the middle, so it is still to do.
 drive = Drive(options.drive, os.path.join(work, "drive.log"), ["--data-dir", data])
 drive.ask("until Home 60")
 progress = drive.ask("progress")["progress"]
 drive.close()
 runners = dict(zip(progress["_tutorial"]["_runners"]["m_keys"], progress["_tutorial"]["_runners"]["m_values"]))
-if not runners.get("level_1", {}).get("_isComplete"):
-    finish(f"the first lesson is not saved as complete: {json.dumps(runners)}")
-if not json.dumps(progress["_map"]).count("true"):
-    finish("1-1 is not saved as won")
+if runners.get("level_1", {}).get("_isComplete"):
+    finish(f"the interrupted lesson is saved as complete: {json.dumps(runners)}")
 print("1 passed, 0 failed")
 finish()

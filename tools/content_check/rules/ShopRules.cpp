@@ -4,6 +4,7 @@
 // real odds; and the passes.
 
 #include "content_check/ContentRule.h"
+#include "data/battle/CommonConfig.h"
 #include "data/commanders/CommanderExts.h"
 #include "data/gacha/GachaConfig.h"
 #include "data/gacha/RandomConfigAsset.h"
@@ -233,9 +234,11 @@ void CheckGacha(ContentReport& report) {
         report.Add(GachaFile, 0, "the first forced hero is not BowA, the tutorial's first summon");
     if (gacha.forceGachaGear.size() != 1 || gacha.forceGachaGear[0].Type != RewardID::Gear)
         report.Add(GachaFile, 0, "the first gear draw wants one forced gear");
-    else if (!gacha.forceGachaHero.empty() && !gacha.forceGachaGear[0].IdString.value_or("").starts_with(
-                                                  GearPrefix(CommanderExts::ToClassID(gacha.forceGachaHero[0]))))
-        report.Add(GachaFile, 0, "the forced gear is not of the first forced hero's class");
+    else if (const auto common = LoadJson<CommonConfig>("config/Common.json");
+             !common.StartCommanders().empty() && !gacha.forceGachaGear[0].IdString.value_or("").starts_with(GearPrefix(
+                                                      CommanderExts::ToClassID(common.StartCommanders().front()))))
+        // The tutorial equips it on the first commander of the lineup.
+        report.Add(GachaFile, 0, "the forced gear is not of the first start commander's class");
     if (gacha.rewardConvertHeroOwned.size() != 4)
         report.Add(GachaFile, 0, "a duplicate of each of the four hero rarities wants its conversion");
     for (const bool second : {false, true}) {
