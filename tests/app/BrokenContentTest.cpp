@@ -62,7 +62,7 @@ TEST_F(BrokenContentTest, EachMistakeStopsTheGameWithItsPlaceOnScreen) {
          "ui/Text.kit.xml:6: <style> is never closed"},
         {"ui/UISetting.json", "\"ui/windows/BuyEnergy\"", "\"ui/windows/BuyEnergyy\"", "ui/UISetting.json:"},
         {"ui/Splash.xml", "<image anchor=\"fill\"", "<imag anchor=\"fill\"", "ui/Splash.xml:3: unknown element <imag>"},
-        {"ui/Game.xml", "PoolManager", "PoolMaster", "ui/Game.xml:4: unknown component PoolMaster"},
+        {"ui/Game.xml", "PoolManager", "PoolMaster", "ui/Game.xml:5: unknown component PoolMaster"},
         {"tables/troops/soldier_stat.csv", "SwordB,0.3,36.8,", "SwordB,0.3,36.8x,",
          "tables/troops/soldier_stat.csv:3: column \"ATK\": \"36.8x\" is not a number"},
         {"tables/troops/soldier_stat.csv", "SwordB,0.3,36.8,0,357,", "SwordB,0.3,36.8,0357,",
