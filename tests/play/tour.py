@@ -158,6 +158,15 @@ RICH_PLAYER = [
     ("starter_pack", "StarterPack", ["grant Exp 0 400", "wait 1", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
                                      "wait 1", "tap Home/buttonStarterPack"], []),
     ("starter_pack_spear", "StarterPack", ["tap StarterPack/starterTab1"], ["tap StarterPack/buttonClose"]),
+    # A journey pack goes on offer at account level 5 and pops up as the flash sale.
+    ("journey_pack", "UserJourneyPack", ["grant Exp 0 2000", "wait 1", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
+                                         "wait 2"], ["tap UserJourneyPack/buttonClose"]),
+    # Fifty videos bring the remove-ads sale.
+    ("", "BuyEnergyWindow", ['progress {"analytic": {"adCount": 60}}', "wait 1", "tap Home/buttonBuyEnergy"], []),
+    ("", "Reward", ["tap BuyEnergyWindow/buttonBuyAds", "wait 8"], ["tap Reward/buttonClose"]),
+    ("", "BuyEnergyWindow", [], ["tap BuyEnergyWindow/buttonClose", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
+                                 "wait 1", "tap Home/groupRightScroll", "wait 0.5"]),
+    ("remove_ads_sale", "SaleRemoveAds", ["tap Home/buttonSaleRemoveAds"], ["tap SaleRemoveAds/buttonClose"]),
 ]
 
 # A roguelike floor started from its floor window: the first offer, its two heroes on the field with their rank
