@@ -12,6 +12,7 @@
 #include "state/progress/ModeProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "ui/UIServices.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,11 @@ TEST_F(ModesTest, EveryFifthTowerWinPaysTheSpecialTowerCoins) {
 }
 
 TEST_F(ModesTest, TheDailyRewardIsFlaggedAndGrantedTogetherAndSurvivesAQuit) {
+    std::vector<std::string> notices;
+    Shared<UIServices>().showNotification = [&](const std::string& text) { notices.push_back(text); };
     EXPECT_TRUE(Tower().ClaimDailyReward().empty()) << "nothing cleared yet";
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Clear wave 1 to claim") << "its place filled";
     EXPECT_FALSE(Tower().UserData().isDailyClaimed);
     EXPECT_FALSE(Tower().CanShowNotiDailyReward());
 

@@ -31,8 +31,8 @@ TOWER = {
          [("S2_InfantryB", 2), ("E2_BruteArcherA", 1), ("S2_ArcherB", 2)]],
     ],
     "Boss": [
-        [[("S2_InfantryA", 2), ("S2_ArcherA", 2)], [("S2_InfantryB", 2), ("S2_MilitiaB", 2)],
-         [("B2_BruteArcherA", 1), ("S2_InfantryC", 2), ("S2_ArcherB", 2)]],
+        [[("S2_MilitiaA", 2), ("S2_InfantryA", 2)], [("S2_InfantryA", 2), ("S2_ArcherA", 2)],
+         [("E2_BruteArcherA", 1), ("S2_MilitiaB", 2)]],
     ],
 }
 

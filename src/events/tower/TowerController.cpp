@@ -3,6 +3,8 @@
 #include "battle/field/BattleInfo.h"
 #include "data/config/GameConfig.h"
 #include "data/modes/TowerConfigAsset.h"
+#include "data/terms/TermHelper.h"
+#include "engine/core/Shared.h"
 #include "home/quests/AllQuestController.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/flow/BattleStage.h"
@@ -13,6 +15,7 @@
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
+#include "ui/UIServices.h"
 
 #include <algorithm>
 #include <string>
@@ -120,7 +123,7 @@ std::vector<BaseItem> TowerController::GetDailyReward() const {
 std::vector<BaseItem> TowerController::ClaimDailyReward() {
     TowerProgress& record = UserData();
     if (record.lastLevelIndexCleared() < 0) {
-        GameUtils::ShowNotification(ClearWaveToClaim);
+        Shared<UIServices>().ShowNotification(TermHelper::Translate(ClearWaveToClaim, {1}));
         return {};
     }
     if (record.isDailyClaimed) {
@@ -165,14 +168,14 @@ void TowerController::RecordLoss() {
     Progress::OnDataChanged();
 }
 
-DailyShopController* TowerController::GetDailyShop(int id) {
-    std::unique_ptr<DailyShopController>* item = _shopItems.Find(id);
+DailyShopController* TowerController::GetDailyShop(int id) const {
+    const std::unique_ptr<DailyShopController>* item = _shopItems.Find(id);
     return item ? item->get() : nullptr;
 }
 
-std::vector<DailyShopController*> TowerController::GetAllDailyShops() {
+std::vector<DailyShopController*> TowerController::GetAllDailyShops() const {
     std::vector<DailyShopController*> items;
-    for (auto& [id, item] : _shopItems)
+    for (const auto& [id, item] : _shopItems)
         items.push_back(item.get());
     return items;
 }

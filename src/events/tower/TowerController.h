@@ -56,8 +56,9 @@ public:
     std::vector<BaseItem> RecordWin(int thLevel);
     void RecordLoss();
 
-    DailyShopController* GetDailyShop(int id);
-    std::vector<DailyShopController*> GetAllDailyShops();
+    DailyShopController* GetDailyShop(int id) const;
+    // In the order of the config.
+    std::vector<DailyShopController*> GetAllDailyShops() const;
 
 private:
     OrderedMap<int, std::unique_ptr<DailyShopController>> _shopItems;

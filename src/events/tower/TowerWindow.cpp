@@ -92,7 +92,7 @@ void UIShopTower::Refresh() {
     BaseTab::Refresh();
     timeRemain->SetTimeRefreshInWeek();
     const TowerController* tower = Tower();
-    const size_t items = tower ? const_cast<TowerController*>(tower)->GetAllDailyShops().size() : 0;
+    const size_t items = tower ? tower->GetAllDailyShops().size() : 0;
     for (size_t index = 0; index < cells.size(); ++index) {
         cells[index]->node().SetActive(index < items);
         if (index < items)
