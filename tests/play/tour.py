@@ -181,6 +181,13 @@ ROGUELIKE = [
       "until RougelikeMenu 30", "wait 1", "tap RougelikeMenu/buttonBack"]),
 ]
 
+# Three days on, a new season of the loop offer puts its first bundle on offer.
+SEASON = [
+    ("season", "", ["clock +3d", "wait 3", "tap Home/tab2", "wait 2"], []),
+    ("loop_offer", "LoopOffer", ["tap Home/groupRightScroll", "wait 0.5", "tap Home/buttonLoopOffer"],
+     ["tap LoopOffer/buttonClose"]),
+]
+
 
 class TourError(Exception):
     pass
@@ -255,7 +262,7 @@ def main():
     options = parser.parse_args()
     tour = Tour(options.drive, options.size, options.shots, options.log)
     try:
-        tour.run(NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE)
+        tour.run(NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON)
     except TourError as error:
         sys.exit(f"at {options.size}, {error}")
     finally:
