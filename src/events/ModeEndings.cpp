@@ -67,7 +67,12 @@ void Play(const BattleInfo& battle, bool next, LoadBattle load) {
     if (!battle.IsDungeon())
         return;
     const DungeonType type = battle.dungeonType();
-    const int thLevel = next ? battle.thLevel() + 1 : battle.thLevel();
+    // A lost level is tried again for nothing: its entry is paid only by a win.
+    if (!next) {
+        load(hub->GetDungeon(type).Battle(battle.thLevel()));
+        return;
+    }
+    const int thLevel = battle.thLevel() + 1;
     hub->GetDungeon(type).Enter(thLevel - 1, [type, thLevel, load = std::move(load)] {
         if (GameController* live = Shortcut::Controller())
             load(live->GetDungeon(type).Battle(thLevel));

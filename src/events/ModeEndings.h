@@ -30,7 +30,8 @@ void RecordLoss(const BattleInfo& battle);
 std::string Caption(const BattleInfo& battle);
 // How the level after `battle` may be entered.
 NextOffer Next(const BattleInfo& battle);
-// Enters the level after `battle` (`next`) or the same one again, by a key or a watched video for a dungeon.
+// Enters the level after `battle` (`next`), by a key or a watched video for a dungeon, or, after a lost dungeon
+// battle, the same level again at no cost.
 void Play(const BattleInfo& battle, bool next, LoadBattle load);
 
 } // namespace ModeEndings

@@ -1,7 +1,9 @@
+#include "events/ModeEndings.h"
 #include "events/dungeon/DungeonController.h"
 #include "events/tower/TowerController.h"
 
 #include "app/Game.h"
+#include "battle/field/BattleInfo.h"
 #include "data/modes/TowerConfigAsset.h"
 #include "engine/core/Shared.h"
 #include "fixtures/HomeGameTest.h"
@@ -188,6 +190,27 @@ TEST_F(ModesTest, AnAdEntryStartsTheBattleOnlyOnceTheVideoWasWatched) {
 
     Coin().Enter(3, [&] { ++started; });
     EXPECT_EQ(started, 1) << "a locked level";
+    log.TakeErrors();
+}
+
+TEST_F(ModesTest, AfterADungeonBattleTheSameLevelIsFreeAndTheNextOneNeedsAKey) {
+    const BattleInfo lost = Coin().Battle(1);
+    std::vector<int> loaded;
+    const ModeEndings::LoadBattle load = [&](const BattleInfo& battle) { loaded.push_back(battle.thLevel()); };
+    SetKeys(0);
+    Progress::data()->dungeon.GetDungeonData(DungeonType::Coin).slotplayads = 0;
+    ModeEndings::Play(lost, false, load);
+    EXPECT_EQ(loaded, std::vector<int>{1}) << "a retry costs nothing";
+    EXPECT_FALSE(ModeEndings::Next(lost).canPlay);
+    ModeEndings::Play(lost, true, load);
+    EXPECT_EQ(loaded.size(), 1u) << "no key, no video: no next level";
+    SetKeys(1);
+    Progress::data()->dungeon.GetDungeonData(DungeonType::Coin).OnCurrentLevelWin(0);
+    SetKeys(1);
+    EXPECT_TRUE(ModeEndings::Next(lost).canPlay);
+    ModeEndings::Play(lost, true, load);
+    EXPECT_EQ(loaded, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Keys(), 1) << "the key is paid by the win";
     log.TakeErrors();
 }
 

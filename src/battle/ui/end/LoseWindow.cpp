@@ -60,7 +60,8 @@ void LoseWindow::OnShow(const std::any& showParam) {
     modeZone->SetActive(!battle.IsStory());
     const bool ladder = battle.IsTower() || battle.IsDungeon();
     textMode->node().SetActive(ladder);
-    buttonReplayMode->node().SetActive(ladder);
+    // The tower's next try starts from its window, as every tower battle does.
+    buttonReplayMode->node().SetActive(battle.IsDungeon());
     if (battle.IsStory()) {
         StoryShow();
     } else if (ladder) {

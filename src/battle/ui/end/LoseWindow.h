@@ -45,7 +45,7 @@ private:
     void OnClickButtonReplayMode();
 
     Ref<Node> storyZone;
-    // The other modes' zones; the tower and the dungeons add the same level again.
+    // The other modes' zones; a dungeon's adds the same level again.
     Ref<Node> modeZone;
     Ref<Button> buttonReturnMode;
     Ref<Label> textMode;
