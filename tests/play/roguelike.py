@@ -89,14 +89,23 @@ game("until RougelikeMenu 60")
 game("wait 3")
 run = game("roguelike")
 check(run["streak"] == 1 and not run["waiting"], f"the kept streak or the left offer: {run}")
-game.close()
+game("tap RougelikeMenu/buttonBack")
 
+
+def start_again(session):
+    run = start(session)
+    session("tap Roguelike/boonCard[2]")
+    session("tap Roguelike/boonCard[0]")
+    session("wait 4")
+    run = session("roguelike")
+    check(len(run["teams"]) == 2 and not run["passives"] and run["taken"] == 2,
+          f"the floor started again with leftovers, or the taps did not reach it: {run}")
+
+
+# At once, in the same game, and again after a restart.
+start_again(game)
+game.close()
 game = Session(drive, data_dir=data)
-run = start(game)
-game("tap Roguelike/boonCard[2]")
-game("tap Roguelike/boonCard[0]")
-game("wait 4")
-run = game("roguelike")
-check(len(run["teams"]) == 2 and not run["passives"], f"the floor started again with leftovers: {run}")
+start_again(game)
 check(game("errors")["count"] == 0, "errors were logged")
 game.close()
