@@ -1,8 +1,16 @@
-// The packs' windows over the whole game and its content: a window that sells an offer of the moment shows nothing
-// to buy when nothing is on offer.
+// The packs over the whole game and its content: a window that sells an offer of the moment shows nothing to buy when
+// nothing is on offer, and the monthly pack's standing bonuses.
 #include "shop/packs/PackWindows.h"
+#include "data/config/GameConfig.h"
+#include "data/shop/PackConfigs.h"
+#include "data/shop/ShopConfig.h"
 #include "engine/scene/Node.h"
 #include "fixtures/HomeGameTest.h"
+#include "home/idle/IdleRewardController.h"
+#include "state/energy/EnergyCap.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/progress/ShopProgress.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
 
@@ -21,6 +29,28 @@ TEST_F(PackWindowsTest, AnOfferWindowOpenedWithNothingOnOfferClosesAtOnce) {
         EXPECT_FALSE(shown->IsOpen()) << EnumName(window) << " stays open with nothing to sell";
         EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home) << EnumName(window);
     }
+}
+
+TEST_F(PackWindowsTest, TheMonthlyPackRaisesTheEnergyCapAndTheIdleRewardWhileItRuns) {
+    ProgressData& data = *Progress::data();
+    const GameConfig& config = *Progress::config();
+    const std::int64_t now = Progress::NowInSeconds();
+    const int cap = EnergyCap(data, config, now);
+    const std::vector<BaseItem> plain = IdleRewardController::GetReward(86400);
+    ASSERT_FALSE(plain.empty());
+
+    data.shop().monthlyPack.timeEndMonthlyPack = now + 1000;
+    const MonthlyPackConfig& monthly = config.Shop().monthlyPack;
+    EXPECT_EQ(EnergyCap(data, config, now), cap + monthly.increaseMaxEnergy);
+    const std::vector<BaseItem> raised = IdleRewardController::GetReward(86400);
+    ASSERT_EQ(raised.size(), plain.size());
+    for (size_t index = 0; index < plain.size(); ++index)
+        EXPECT_EQ(raised[index].Amount,
+                  static_cast<int>((1 + monthly.increaseIdleReward / 100.0f) * static_cast<float>(plain[index].Amount)))
+            << index;
+
+    // Thirty days after the purchase the pack has run out.
+    EXPECT_EQ(EnergyCap(data, config, now + 1000), cap);
 }
 
 } // namespace

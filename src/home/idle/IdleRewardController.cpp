@@ -5,12 +5,14 @@
 #include "data/home/IdleRewardConfigAsset.h"
 #include "data/ids/AdsType.h"
 #include "data/ids/FeatureType.h"
+#include "data/shop/PackConfigs.h"
 #include "engine/core/Random.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignController.h"
 #include "home/quests/AllQuestController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "services/ads/AdsController.h"
+#include "shop/controller/ShopController.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
@@ -85,8 +87,10 @@ std::vector<BaseItem> GetReward(std::int64_t time) {
     std::vector<BaseItem> result;
     if (!tier)
         return result;
-    // A bonus of the monthly pack multiplies here once that pack exists.
-    const float bonus = 1;
+    // The monthly pack raises every idle reward while it runs.
+    float bonus = 1;
+    if (GameController* hub = Shortcut::Controller(); hub && hub->Shop().MonthlyPack.IsActiveMonthlyPack())
+        bonus += hub->Shop().MonthlyPack.monthlyPackConfig().increaseIdleReward / 100.0f;
     for (const IdleRewardItemConfig& step : tier->rewards) {
         if (step.time <= 0 || step.time > time)
             continue;

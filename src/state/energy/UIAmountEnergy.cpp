@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "state/energy/EnergyCap.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -17,7 +18,7 @@ void UIAmountEnergy::Refresh() {
     if (!data || !config)
         return;
     textAmount->SetText(
-        Format("{0}/{1}", data->inventory().Energy(), config->Account().GetAccountData(data->account.level).energyMax));
+        Format("{0}/{1}", data->inventory().Energy(), EnergyCap(*data, *config, Progress::NowInSeconds())));
 }
 
 REGISTER_COMPONENT(UIAmountEnergy);

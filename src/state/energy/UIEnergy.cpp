@@ -14,6 +14,7 @@
 #include "services/analytics/AnalyticName.h"
 #include "services/analytics/FirebaseService.h"
 #include "state/clock/TimeManager.h"
+#include "state/energy/EnergyCap.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -88,9 +89,9 @@ void UIEnergy::OnDisable() {
 }
 
 void UIEnergy::UpdateMaxEnergy() {
-    const ProgressData* data = Progress::data();
+    ProgressData* data = Progress::data();
     const GameConfig* config = Progress::config();
-    _maxEnergy = data && config ? config->Account().GetAccountData(data->account.level).energyMax : 0;
+    _maxEnergy = data && config ? EnergyCap(*data, *config, Progress::NowInSeconds()) : 0;
     SetData(Constant::TimeCooldownEnergy, _maxEnergy);
 }
 
