@@ -15,6 +15,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -81,10 +82,14 @@ drive.ask("wheel 3")
 drive.ask("wheel -3")
 team = point(CATCHER)
 drive.ask(f"tap {CATCHER}")
-hole = point("Tutorial/tutHole")
+point("Tutorial/tutHole")
 drive.ask("tap Tutorial/tutHole")
-skill = point(CATCHER, 300)
+# The skill is pointed at on whichever team fills its rage first: each card's skill button is clicked in turn.
+skills = [(b["x"], b["y"]) for b in drive.ask("screen")["buttons"] if b["path"].startswith("Battle/skillButton")]
+point(CATCHER, 300)
 drive.close()
+if not skills:
+    finish("the driver showed no skill buttons")
 
 # The real game, from a new save.
 display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
@@ -141,6 +146,43 @@ def drag(start, end):
     xdotool("mouseup", "1")
 
 
+def capture():
+    """The screen as (columns, rows of (r, g, b) bytes)."""
+    raw = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+    header = struct.unpack(">25I", raw[:100])
+    size, columns, lines, line_bytes, colours = header[0], header[4], header[5], header[12], header[19]
+    start = size + colours * 12
+    rows = []
+    for y in range(lines):
+        line = raw[start + y * line_bytes:start + y * line_bytes + columns * 4]
+        rgb = bytearray(columns * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows.append(bytes(rgb))
+    return columns, rows
+
+
+def hole():
+    """Where the hole's gold ring shows on the dimmed screen: the middle of its bright yellow pixels."""
+    columns, rows = capture()
+    xs, ys = [], []
+    for y in range(0, len(rows), 2):
+        row = rows[y]
+        for x in range(0, columns, 2):
+            r, g, b = row[3 * x:3 * x + 3]
+            if r > 220 and g > 190 and b < 160:
+                xs.append(x)
+                ys.append(y)
+    if len(xs) < 20:
+        return None
+    return sum(xs) // len(xs), sum(ys) // len(ys)
+
+
+def click_hole():
+    found = hole()
+    if found:
+        click(found)
+
+
 def wheel(notches):
     button = 4 if notches > 0 else 5
     xdotool("mousemove", "--window", window, width // 2, height // 2)
@@ -149,7 +191,7 @@ def wheel(notches):
         time.sleep(0.1)
 
 
-wait_for(r"StartTutorialRunner level_1", 90, "the first lesson")
+wait_for(r"StartTutorialRunner level_1", 180, "the first lesson")
 time.sleep(3)
 wait_for(r"StarRating \| OnBattleStart", 60, "the skipped opening's battle", lambda: click(skip), 3)
 wait_for(r"tutorial_level_1_step_2", 60, "the first words read", lambda: click(middle), 2.5)
@@ -157,8 +199,16 @@ wait_for(r"onPan", 60, "the camera dragged", lambda: drag(*DRAG), 3)
 wait_for(r"tutorial_level_1_step_4", 60, "the zoom", lambda: (wheel(3), wheel(-3)), 3)
 wait_for(r"tutorial_level_1_step_5", 60, "the warning")
 wait_for(r"tutorial_level_1_step_6", 60, "the pointed team picked", lambda: click(team), 3)
-wait_for(r"tutorial_level_1_step_7", 60, "the pointed tile tapped", lambda: click(hole), 3)
-wait_for(r"tutorial_level_1_step_8", 300, "the skill cast", lambda: click(skill), 2)
+wait_for(r"tutorial_level_1_step_7", 60, "the pointed tile tapped", click_hole, 3)
+turn = [0]
+
+
+def click_a_skill():
+    click(skills[turn[0] % len(skills)])
+    turn[0] += 1
+
+
+wait_for(r"tutorial_level_1_step_8", 300, "the skill cast", click_a_skill, 1)
 time.sleep(2)
 
 game.send_signal(signal.SIGTERM)

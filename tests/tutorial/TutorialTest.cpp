@@ -122,6 +122,30 @@ TEST_F(TutorialTest, StoppingARunnerGivesBackEverythingItHeld) {
     EXPECT_EQ(Running(), "") << "nothing of the stopped runner comes back";
 }
 
+// A control that is not there ends the runner with a warning and leaves nothing dark, blocked or paused; it does not
+// start again in that run, and the chain goes on past it.
+TEST_F(TutorialTest, ARunnerWhoseControlIsMissingGivesUpAndLeavesTheScreenFree) {
+    Complete({"level_1", "shop", "level_2"});
+    Node* slot = Shortcut::UI()->GetWindow(WindowID::Home)->node().FindDescendant("lineup0");
+    ASSERT_TRUE(slot);
+    slot->SetName("lineupMoved");
+    tutorial->OnEnterHomeFromSplash();
+    TutorialWindow* window = tutorial->window();
+    for (int frame = 0; frame < 240 && !window->IsFocusOnUIShown(); ++frame)
+        Step();
+    window->focusTouchButton().onClick();
+    RunFor(1);
+    EXPECT_FALSE(tutorial->IsRunning());
+    EXPECT_FALSE(Shortcut::UI()->frame()->isBlocked());
+    EXPECT_FALSE(window->IsFocusOnUIShown());
+    EXPECT_FALSE(Shared<TimescaleService>().IsAffectOn(TimescaleService::AffectID::Pause));
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("upgrade_commander cannot go on")));
+    EXPECT_FALSE(Progress::data()->Tutorial().IsRunnerCompleted("upgrade_commander"));
+    tutorial->OnEnterHomeFromSplash();
+    EXPECT_EQ(Running(), "level_3") << "the chain goes on past it";
+    tutorial->StopRunner();
+}
+
 TEST_F(TutorialTest, TheLevelUpLessonCompletesOnItsTapsAndThenPointsTheWayToTheNextBattle) {
     Complete({"level_1", "shop", "level_2"});
     tutorial->OnEnterHomeFromSplash();
