@@ -1,6 +1,7 @@
 #include "tutorial/Tutorial.h"
 
 #include "battle/hud/BattleHudLink.h"
+#include "battle/hud/BattleWindow.h"
 #include "battle/sides/AttackSide.h"
 #include "data/config/GameConfig.h"
 #include "data/config/TutorialConfig.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "home/unlock/FeaturedTypeExtension.h"
+#include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
@@ -212,6 +214,10 @@ void Tutorial::OnTutorialRunnerAbandoned(TutorialRunner& runner) {
 void Tutorial::StopRunner() {
     if (TutorialRunner* runner = _currentRunner.get()) {
         Log::Info("Tutorial | StopRunner {0}", runner->RunnerID());
+        const GameManager* game = GameManager::Ins();
+        if (dynamic_cast<TutorialLevelRunner*>(runner) && game && (game->IsBattling() || game->IsEnding()))
+            if (BattleWindow* hud = Shortcut::BattleWindow())
+                hud->TutLv123ShowHiddenElements();
         runner->StopScript();
         runner->DestroyComponent();
     }

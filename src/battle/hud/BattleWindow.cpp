@@ -198,6 +198,10 @@ void BattleWindow::TutLv123HideNotRelatedElements() {
     _pauseBtn->node().SetActive(false);
 }
 
+void BattleWindow::TutLv123ShowHiddenElements() {
+    _pauseBtn->node().SetActive(true);
+}
+
 BattleCommanderUI* BattleWindow::TutGetCommanderUI(const DefenseTeam& team) const {
     return _commandersUI->TutGetCommanderUI(team);
 }

@@ -56,6 +56,8 @@ public:
     HealthBarManager& HealthBars() const;
     void TutOnboardHideNotRelatedElements();
     void TutLv123HideNotRelatedElements();
+    // Gives the battle back what a guided battle hid, when its tutorial is stopped.
+    void TutLv123ShowHiddenElements();
     BattleCommanderUI* TutGetCommanderUI(const DefenseTeam& team) const;
 
 protected:
