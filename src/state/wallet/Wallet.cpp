@@ -344,6 +344,8 @@ std::vector<BaseItem> EarnData(const std::vector<BaseItem>& items, const std::st
                 data->GetProgress(ProcessType::EventStamina).point += item.Amount;
             if (Ask(Services().isHalloweenEventShowing))
                 data->GetProgress(ProcessType::EventHalloweenVipCoin).point += item.Amount;
+            if (Ask(Services().isChristmasEventShowing))
+                data->GetProgress(ProcessType::EventChristmasVipCoin).point += item.Amount;
             break;
         default: break;
         }

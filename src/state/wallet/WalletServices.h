@@ -20,6 +20,7 @@ struct WalletServices {
     std::function<bool()> isNewbieEventShowing;
     std::function<bool()> isStaminaEventShowing;
     std::function<bool()> isHalloweenEventShowing;
+    std::function<bool()> isChristmasEventShowing;
 
     // Feeds a quest counter: the quest type, the count and the value it is measured by.
     std::function<void(QuestType, int count, int value)> questTrigger;
