@@ -4,12 +4,15 @@
 #include "data/config/GameConfig.h"
 #include "data/terms/TermHelper.h"
 #include "events/dungeon/DungeonController.h"
+#include "events/festival/FestivalController.h"
 #include "events/tower/TowerController.h"
 #include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticName.h"
 #include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "state/wallet/Wallet.h"
 
 #include <utility>
 
@@ -77,6 +80,21 @@ void Play(const BattleInfo& battle, bool next, LoadBattle load) {
         if (GameController* live = Shortcut::Controller())
             load(live->GetDungeon(type).Battle(thLevel));
     });
+}
+
+std::vector<BaseItem> FestivalDrops(const FestivalWin& win) {
+    std::vector<BaseItem> drops;
+    GameController* hub = Shortcut::Controller();
+    if (!hub)
+        return drops;
+    for (FestivalController* festival : {static_cast<FestivalController*>(hub->Event<HalloweenController>()),
+                                         static_cast<FestivalController*>(hub->Event<ChristmasController>())})
+        if (festival)
+            if (const int amount = festival->WinAmount(win); amount > 0)
+                drops.emplace_back(festival->Ids().currency, amount);
+    if (!drops.empty())
+        GameUtils::EarnData(drops, AnalyticConstant::PlayGameMode(ModeID::Story), false);
+    return drops;
 }
 
 } // namespace ostrabay::ModeEndings

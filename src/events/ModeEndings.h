@@ -11,6 +11,7 @@
 namespace ostrabay {
 
 class BattleInfo;
+struct FestivalWin;
 
 namespace ModeEndings {
 
@@ -33,6 +34,9 @@ NextOffer Next(const BattleInfo& battle);
 // Enters the level after `battle` (`next`), by a key or a watched video for a dungeon, or, after a lost dungeon
 // battle, the same level again at no cost.
 void Play(const BattleInfo& battle, bool next, LoadBattle load);
+
+// What each open festival pays for a won campaign battle, granted; the items.
+std::vector<BaseItem> FestivalDrops(const FestivalWin& win);
 
 } // namespace ModeEndings
 } // namespace ostrabay

@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "data/events/SeasonConfigAsset.h"
 #include "engine/core/Shared.h"
+#include "events/ModeEndings.h"
 #include "events/calendar/ServerManager.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
@@ -185,6 +186,20 @@ TEST_F(FestivalTest, AWinPaysTheBoostedSumOfItsFeatsAndVipCoinsFillTheOpenFestiv
     GameUtils::EarnData(BaseItem(RewardID::VipCoin, 7), "test", false);
     EXPECT_EQ(Progress::data()->GetProgress(ProcessType::EventHalloweenVipCoin).point, halloweenVip + 7);
     EXPECT_EQ(Progress::data()->GetProgress(ProcessType::EventChristmasVipCoin).point, christmasVip + 7);
+}
+
+TEST_F(FestivalTest, AWinWithBothFestivalsOpenPaysBothCurrencies) {
+    Set(RewardID::Bat, 0);
+    Set(RewardID::ChristmasCandy, 0);
+    const FestivalWin win{.chapter = 1, .seconds = 300};
+    const std::vector<BaseItem> drops = ModeEndings::FestivalDrops(win);
+    ASSERT_EQ(drops.size(), 2u);
+    EXPECT_EQ(Count(RewardID::Bat), Halloween().WinAmount(win));
+    EXPECT_EQ(Count(RewardID::ChristmasCandy), Christmas().WinAmount(win));
+    EXPECT_GT(Count(RewardID::Bat), 0);
+
+    Shared<ServerManager>().LoadData(true, "[]");
+    EXPECT_TRUE(ModeEndings::FestivalDrops(win).empty()) << "shut festivals drop nothing";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "battle/hud/BattleBossNotiUI.h"
 #include "battle/hud/BattleHudLink.h"
 #include "battle/hud/BattleWindow.h"
+#include "battle/island/House.h"
 #include "battle/island/Island.h"
 #include "battle/island/IslandBuilder.h"
 #include "battle/physics/ColliderHelper.h"
@@ -32,6 +33,8 @@
 #include "data/battle/MaterialsConfig.h"
 #include "data/battle/TemplateHolder.h"
 #include "data/config/GameConfig.h"
+#include "data/levels/WavesConfigV2.h"
+#include "data/troops/Classify.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -339,6 +342,28 @@ void Battlefield::LinkWindows(CameraManager* camera) {
         const Battlefield* battlefield = Find();
         return battlefield && battlefield->_defenseSide ? battlefield->_defenseSide->GetTotalDamageCommanderDealt()
                                                         : std::vector<std::pair<CommanderID, float>>{};
+    };
+    windows.housesAtFullHealth = [] {
+        const Battlefield* battlefield = Find();
+        if (!battlefield || !battlefield->_island)
+            return 0;
+        const std::vector<House*> houses = battlefield->_island->Houses();
+        return static_cast<int>(
+            std::ranges::count_if(houses, [](const House* house) { return house->IsFullHealth(); }));
+    };
+    windows.elitesAndBosses = [] {
+        std::pair<int, int> count{0, 0};
+        const Battlefield* battlefield = Find();
+        if (!battlefield || !battlefield->_attackSide)
+            return count;
+        for (const WaveConfigV2& wave : battlefield->_attackSide->StoryWaves().Waves())
+            for (const WaveBoatConfigV2& boat : wave.Boats()) {
+                if (Classify::NVIsElite(boat.attackerID()))
+                    count.first += boat.Quantity();
+                else if (Classify::NVIsBoss(boat.attackerID()))
+                    count.second += boat.Quantity();
+            }
+        return count;
     };
     windows.loadBattleFromBattle = [](const BattleInfo& info) {
         Battlefield* battlefield = Find();

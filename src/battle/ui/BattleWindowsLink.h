@@ -22,6 +22,9 @@ struct BattleWindowsLink {
     std::function<int()> waveCount;
     // Each start team that took the field, in start order: its commander and the damage that commander dealt.
     std::function<std::vector<std::pair<CommanderID, float>>()> commanderDamage;
+    // The houses standing at full health, and the elite and boss raiders of the battle's plan.
+    std::function<int()> housesAtFullHealth;
+    std::function<std::pair<int, int>()> elitesAndBosses;
     // Loads that battle straight from this one, as a replay does with the battle in hand.
     std::function<void(const BattleInfo&)> loadBattleFromBattle;
 
@@ -29,6 +32,8 @@ struct BattleWindowsLink {
     const StarRating* Stars() const { return starRating ? starRating() : nullptr; }
     int WaveIndex() const { return waveIndex ? waveIndex() : 0; }
     int WaveCount() const { return waveCount ? waveCount() : 0; }
+    int HousesAtFullHealth() const { return housesAtFullHealth ? housesAtFullHealth() : 0; }
+    std::pair<int, int> ElitesAndBosses() const { return elitesAndBosses ? elitesAndBosses() : std::pair{0, 0}; }
 };
 
 } // namespace ostrabay

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/ModeEndings.h"
+#include "events/festival/FestivalController.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/campaign/CampaignChapterController.h"
 #include "home/campaign/CampaignController.h"
@@ -125,6 +126,17 @@ void WinWindow::StoryShow() {
         campaign->RecordWin(level, rating && rating->AllHouseSurvived(), rating && rating->CompleteOnTime());
     _firstWin = win.firstWin;
     _rewards = win.rewards;
+    const auto [elites, bosses] = BattleWindows::Link().ElitesAndBosses();
+    const FestivalWin feats{.chapter = level.Chapter() + 1,
+                            .difficulty = static_cast<int>(level.Difficulty()),
+                            .firstClear = win.firstWin,
+                            .noHouseDestroyed = win.stars[1],
+                            .seconds = rating ? rating->GetTimeEnd() : 0,
+                            .housesAtFullHealth = BattleWindows::Link().HousesAtFullHealth(),
+                            .elites = elites,
+                            .bosses = bosses};
+    for (const BaseItem& drop : ModeEndings::FestivalDrops(feats))
+        _rewards.push_back(drop);
     ShowStars(level, win.stars);
 
     rewardList->SetData(GameUtils::CombineBaseItem(_rewards));
