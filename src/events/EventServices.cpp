@@ -4,6 +4,7 @@
 #include "events/calendar/ServerManager.h"
 #include "events/festival/FestivalController.h"
 #include "events/tower/TowerController.h"
+#include "shop/ShopServices.h"
 #include "state/hub/GameController.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/WalletServices.h"
@@ -43,6 +44,19 @@ void Register() {
     // While a festival shows, the VIP coins the player earns fill its daily VIP track.
     Shared<WalletServices>().isHalloweenEventShowing = [] { return Showing<HalloweenController>() != nullptr; };
     Shared<WalletServices>().isChristmasEventShowing = [] { return Showing<ChristmasController>() != nullptr; };
+    // A bought festival bundle counts on its bundle; the store has granted the package.
+    Shared<ShopServices>().buyEventBundle = [](IAPPackageID package, int bundleId) {
+        using P = IAPPackageID;
+        const auto within = [package](P first, P last) { return package >= first && package <= last; };
+        GameController* hub = Shortcut::Controller();
+        FestivalController* festival = nullptr;
+        if (hub && within(P::Halloween_01, P::Halloween_08))
+            festival = hub->Event<HalloweenController>();
+        else if (hub && within(P::Christmas_01, P::Christmas_08))
+            festival = hub->Event<ChristmasController>();
+        if (EventBundleController* bundle = festival ? festival->GetBundle(bundleId) : nullptr)
+            bundle->BuyComplete();
+    };
     RegisterFestival<HalloweenController>(NotiType::EventHalloweenSpin, NotiType::EventHalloweenShop,
                                           NotiType::EventHalloweenExchangeShop);
     RegisterFestival<ChristmasController>(NotiType::EventChristmasSpin, NotiType::EventChristmasShop,

@@ -2,11 +2,13 @@
 
 #include "data/config/GameConfig.h"
 #include "data/events/SeasonConfigAsset.h"
+#include "data/shop/ShopItemConfig.h"
 #include "engine/core/Shared.h"
 #include "events/ModeEndings.h"
 #include "events/calendar/ServerManager.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
+#include "shop/ShopServices.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
 #include "state/progress/EventProgress.h"
@@ -200,6 +202,20 @@ TEST_F(FestivalTest, AWinWithBothFestivalsOpenPaysBothCurrencies) {
 
     Shared<ServerManager>().LoadData(true, "[]");
     EXPECT_TRUE(ModeEndings::FestivalDrops(win).empty()) << "shut festivals drop nothing";
+}
+
+TEST_F(FestivalTest, BundlesCountOnTheRecordOfTheSeasonThatIsRunning) {
+    HalloweenController& festival = Halloween();
+    ASSERT_FALSE(festival.GetAllBundle().empty()) << "the shipped shop sells Halloween bundles";
+    EventBundleController& bundle = *festival.GetAllBundle().front();
+    EXPECT_EQ(bundle.sourceFree, "halloween_bundle_free");
+    EXPECT_EQ(festival.GetBundle(-1), nullptr);
+    bundle.BuyComplete();
+    Open(1); // A new season replaces the record's bundles.
+    festival.CheckAndReset();
+    EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 0);
+    Shared<ShopServices>().buyEventBundle(bundle.Config().iapPackageID, bundle.BundleId());
+    EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 1) << "counted in the fresh record";
 }
 
 } // namespace

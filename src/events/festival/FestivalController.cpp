@@ -106,8 +106,35 @@ void FestivalController::Initialize() {
             std::string(_ids.exchangeSource), _ids.exchangeAds);
         _exchangeShop.push_back(std::move(item));
     }
+    _bundles.clear();
+    const std::string tag = halloween ? "halloween" : "christmas";
+    for (const auto& [id, row] : BundleTable()) {
+        if (GetBundle(id))
+            continue; // A repeated id keeps the first.
+        _bundles.push_back(std::make_unique<EventBundleController>(
+            id, [this, id]() -> ValueUserData& { return UserData().GetBundle(id); },
+            [halloween, id]() -> const EventBundleConfig& {
+                ShopConfig& live = Progress::config()->Shop();
+                return halloween ? live.GetHalloween(id) : live.GetChristmas(id);
+            },
+            tag));
+    }
     CheckAndReset();
     CheckAndRefreshNewDay();
+}
+
+EventBundleController* FestivalController::GetBundle(int bundleId) {
+    for (const auto& bundle : _bundles)
+        if (bundle->BundleId() == bundleId)
+            return bundle.get();
+    return nullptr;
+}
+
+std::vector<EventBundleController*> FestivalController::GetAllBundle() {
+    std::vector<EventBundleController*> bundles;
+    for (const auto& bundle : _bundles)
+        bundles.push_back(bundle.get());
+    return bundles;
 }
 
 int FestivalController::SavedSeason() const {

@@ -10,6 +10,7 @@
 #include "data/ids/RewardID.h"
 #include "data/items/BaseItem.h"
 #include "engine/core/OrderedMap.h"
+#include "events/bundles/EventBundleController.h"
 #include "events/calendar/BaseEventController.h"
 #include "shop/daily/DailyShopController.h"
 
@@ -83,6 +84,9 @@ public:
     bool CanShowButtonMainMenu(bool canShowNotice) const;
 
     std::vector<DailyShopController*> GetAllExchangeShop();
+    // The bundle of that id, or null; the store's completed purchase of a festival package counts on it.
+    EventBundleController* GetBundle(int bundleId);
+    std::vector<EventBundleController*> GetAllBundle();
     const OrderedMap<int, EventBundleConfig>& BundleTable() const;
 
     bool IsActiveBoostAds() const;
@@ -121,6 +125,7 @@ private:
     FestivalIds _ids;
     int _indexMultiplier = 0;
     std::vector<std::unique_ptr<DailyShopController>> _exchangeShop;
+    std::vector<std::unique_ptr<EventBundleController>> _bundles;
 };
 
 class HalloweenController : public FestivalController {
