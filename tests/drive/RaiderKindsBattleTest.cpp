@@ -30,7 +30,7 @@ namespace {
 // What one raider kind was seen to do in the battle.
 struct Seen {
     bool landed = false;
-    bool fought = false;   // ran at or struck a defender, struck a house, or cast its skill
+    bool fought = false;   // ran at or struck a defender (a cyclops: its house), struck a house, or cast its skill
     bool hitEnemy = false; // its blow landed on a defender
     bool died = false;
 };
@@ -86,8 +86,13 @@ protected:
             Seen& seen = kinds[raider->attackerID()];
             seen.landed |= !raider->IsOnBoat();
             Life& life = lives[raider];
+            // A raider runs at its target: a defender, or the house for a cyclops, which strikes only houses. Teams
+            // that stand in a cyclops's way hold it, and their skills cut it down past its guard, before it gets to
+            // strike; that it strikes a house itself is the kinds' own test.
+            const int runsAt =
+                StrikesOnlyHouses(raider->attackerID()) ? AttackerBrain::RunHouse : AttackerBrain::RunEnemy;
             if (life.key == raider->SelfKey() && (raider->brain().InState({EState::Attack, EState::Skill}) ||
-                                                  raider->brain().InState(EState::Run, AttackerBrain::RunEnemy)))
+                                                  raider->brain().InState(EState::Run, runsAt)))
                 life.Fought(seen);
             if (life.key == raider->SelfKey()) {
                 if (life.foughtAt < 0 && Time::time() + GuardMargin >= life.guardedUntil) {
@@ -117,6 +122,10 @@ protected:
                         fought();
                 });
         }
+    }
+
+    static bool StrikesOnlyHouses(AttackerID kind) {
+        return kind == AttackerID::S4_CyclopRangeA || kind == AttackerID::S4_CyclopMeleeA;
     }
 
     // Heals every defender to full at each look: the blows still land, but no wave of burning bombs or blast wipes
@@ -172,7 +181,7 @@ TEST_F(RaiderKindsBattleTest, EveryRaiderKindLandsFightsAndDiesInABattle) {
     EXPECT_TRUE(stars && stars->IsEndGame() && stars->IsWin()) << Run("field").Dump();
     for (AttackerID kind : EnumValues<AttackerID>()) {
         const Seen& seen = kinds[kind];
-        const bool cyclops = kind == AttackerID::S4_CyclopRangeA || kind == AttackerID::S4_CyclopMeleeA;
+        const bool cyclops = StrikesOnlyHouses(kind);
         EXPECT_TRUE(seen.landed) << EnumName(kind);
         EXPECT_TRUE(seen.fought) << EnumName(kind);
         EXPECT_TRUE(seen.died) << EnumName(kind);
