@@ -487,5 +487,26 @@ TEST_F(ContentCheckTest, ATeamWearsItsCommandersColourAndNeverTheRaiders) {
                     testing::HasSubstr("BowC's team colour #80283cff lies too near the raiders' wine")));
 }
 
+TEST_F(ContentCheckTest, AFestivalWheelMustShowItsTenSlicesWithTheJackpotLastAndEveryTrackItsSteps) {
+    // Nine slots, none free, the last no jackpot; and tracks without steps.
+    std::string wheel = R"({"pitySystem": 50, "luckyWheel": [)";
+    for (int slot = 0; slot < 9; ++slot)
+        wheel += std::string(slot ? "," : "") + R"({"rate": 1, "id": )" + std::to_string(slot) +
+                 R"(, "point": 10, "wheelTicketCost": 1})";
+    Content::Put("config/HalloweenConfigAsset.json", wheel + "]}");
+    std::string ten = wheel + R"(, {"rate": 1, "id": 9, "point": 10, "wheelTicketCost": 1}]})";
+    Content::Put("config/ChristmasConfigAsset.json", ten);
+    Content::Put("config/LoginConfig.json", R"({"groupProcess": {}})");
+    EXPECT_THAT(Problems({"festivals"}),
+                testing::UnorderedElementsAre(testing::AllOf(testing::StartsWith("config/HalloweenConfigAsset.json: "),
+                                                             testing::HasSubstr("9 slots")),
+                                              testing::HasSubstr("adds 10, not 1000"),
+                                              testing::HasSubstr("no slot gives a free spin"),
+                                              testing::HasSubstr("EventHalloweenGacha has no steps"),
+                                              testing::HasSubstr("EventHalloweenVipCoin has no steps"),
+                                              testing::HasSubstr("EventChristmasGacha has no steps"),
+                                              testing::HasSubstr("EventChristmasVipCoin has no steps")));
+}
+
 } // namespace
 } // namespace ostrabay
