@@ -54,7 +54,8 @@ Task<> BaseLeaderBoard::CheckAndAddLeaderBoard(bool canShowNoti) {
     if (!GameUtils::IsUserLoggedIn(canShowNoti) || !GameUtils::IsConnectInternet(canShowNoti, true))
         co_return;
     ProgressData* data = Progress::data();
-    if (!data)
+    // A save that an operator inspects is not the player's own to post.
+    if (!data || Progress::IsBorrowed())
         co_return;
     UserServer entry;
     GameController* hub = Shortcut::Controller();

@@ -5,12 +5,14 @@
 #include "foundation/save/VeskSave.h"
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/SaveLoadCloud.h"
+#include "online/leaderboard/BaseLeaderBoard.h"
 #include "online/moderation/ModerationBoards.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/wallet/Wallet.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -90,6 +92,12 @@ TEST_F(OperatorToolsTest, BorrowedProgressIsNeverWrittenAndUnloadBringsTheOwnBac
     // Nor does it go up in the player's name.
     Progress::data()->account.timeSaveToCloud = 0;
     EXPECT_FALSE(Finish(Shared<GameLogin>().SaveLoad().SaveToCloud(false)).IsSuccess());
+    // Nor onto a board, where the rankings window posts the running save's entry.
+    Finish(Shared<GameLogin>().Power().CheckAndAddLeaderBoard(false));
+    const std::shared_ptr<UserServerData> board = Finish(Shared<GameLogin>().Power().GetLeaderBoard(own, true));
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(std::ranges::none_of(
+        board->users, [&other](const UserServer& user) { return user.userId == other->account.userId; }));
     tools().Unload();
     EXPECT_EQ(Progress::data()->account.userId, own);
     RunFor(1);
