@@ -70,6 +70,13 @@ std::string ProfileId(const std::filesystem::path& directory) {
     } catch (const std::exception& error) {
         Log::Error("{0}; a new profile id is made", error.what());
     }
+    // A damaged profile is kept for a person to look at: it may name the id that the player's cloud copy goes by.
+    std::error_code kept;
+    if (std::filesystem::exists(file, kept))
+        std::filesystem::copy_file(file, file.string() + ".damaged", std::filesystem::copy_options::overwrite_existing,
+                                   kept);
+    if (kept)
+        Log::Error("{0}: the damaged profile could not be kept: {1}", file.filename().string(), kept.message());
     const std::string id = NewProfileId();
     std::ofstream(file) << Json::MakeObject({{"id", id}}).Dump(4) << "\n";
     return id;

@@ -30,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 
 namespace ostrabay {
 namespace {
@@ -184,6 +185,19 @@ TEST_F(OnlineStoresTest, LocalProfileSignsInAtStartAndKeepsItsId) {
     // The local realm was seeded with the boards that the game never creates.
     EXPECT_TRUE(Finish(login().BanUser().GetBoard(id, true)));
     EXPECT_TRUE(Finish(login().Power().GetLeaderBoard(id, true)));
+}
+
+TEST_F(OnlineStoresTest, ADamagedProfileIsKeptAsideBeforeANewIdIsMade) {
+    const std::filesystem::path file = dataDirectory.path() / GameLogin::ProfileFile;
+    const std::string damaged = "{\"id\": \"p00000000000000000000";
+    std::ofstream(file) << damaged;
+    SignIn(std::make_unique<SqliteDocuments>(dataDirectory.path() / "realm.sqlite"));
+    std::ifstream kept(file.string() + ".damaged");
+    std::stringstream text;
+    text << kept.rdbuf();
+    EXPECT_EQ(text.str(), damaged);
+    EXPECT_NE(std::ifstream(file).peek(), std::ifstream::traits_type::eof()) << "a new profile is written";
+    EXPECT_FALSE(log.TakeErrors().empty());
 }
 
 TEST_F(OnlineStoresTest, AFailedSignInIsTriedOnceMore) {
