@@ -38,7 +38,8 @@ protected:
         while (task.status() == TaskStatus::Pending && std::chrono::steady_clock::now() < end)
             Step();
         EXPECT_EQ(task.status(), TaskStatus::Done);
-        return task.result();
+        if constexpr (!std::is_void_v<T>)
+            return task.result();
     }
     OperatorTools& tools() { return Shared<GameLogin>().Operators(); }
     std::string Stored() {
