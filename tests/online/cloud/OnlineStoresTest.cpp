@@ -30,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace ostrabay {
@@ -430,6 +431,54 @@ TEST_F(ServerStoresTest, TheServerRefusesWhatTheGameMustNotDo) {
     EXPECT_TRUE(Finish(login().SaveLoad().LoadFromCloud("ben")));
     EXPECT_TRUE(Finish(login().GiftCode().CreateGiftCode(code)).IsSuccess());
     Shared<GameSetup>().IsOperator = false;
+    log.TakeErrors();
+}
+
+TEST_F(ServerStoresTest, APlayerChangesNothingOfTheSharedListsButItsOwnPart) {
+    SignInAs("olga");
+    Shared<GameSetup>().IsOperator = true;
+    const GiftCode code{
+        "SHARED", {BaseItem(RewardID::Gem, 5)}, 0, 1, DateTime::FromSeconds(Progress::NowInSeconds()).AddDays(1),
+        "olga"};
+    ASSERT_TRUE(Finish(login().GiftCode().CreateGiftCode(code)).IsSuccess());
+    Shared<GameSetup>().IsOperator = false;
+    ASSERT_TRUE(Finish(login().ReportHack().AddUser("cheater", "olga", true)));
+    ASSERT_TRUE(Finish(login().BanUser().BanUser("carl", "olga", true)));
+    ASSERT_TRUE(Finish(login().Power().CheckAndAddLeaderBoard(Entry("ana", 50))));
+
+    SignInAs("ben");
+    GiftCode moreUses = code;
+    moreUses.Limit = 1000;
+    GiftCode counted = code;
+    counted.Count = 1;
+    const UserServerData board = *Finish(login().Power().GetLeaderBoard("ben", true));
+    UserServerData othersChanged = board;
+    for (UserServer& user : othersChanged.users)
+        user.power = 9999;
+    UserServerData ownAdded = board;
+    ownAdded.users.push_back(Entry("ben", 10));
+    struct Case {
+        const char* write;
+        std::function<Task<CloudResponse>()> send;
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {"a gift code's limit", [&] { return login().GiftCode().SaveToCloud("ben", "SHARED", moreUses.ToJson()); },
+         false},
+        {"a gift code's count", [&] { return login().GiftCode().SaveToCloud("ben", "SHARED", counted.ToJson()); },
+         true},
+        {"a deleted report", [&] { return login().ReportHack().SaveToCloud("ben", "report_hack", ReportHackData()); },
+         false},
+        {"an unban", [&] { return login().BanUser().SaveToCloud("ben", "ban_users", BanUserData()); }, false},
+        {"another's entry", [&] { return login().Power().SaveToCloud("ben", "power", othersChanged); }, false},
+        {"the own entry", [&] { return login().Power().SaveToCloud("ben", "power", ownAdded); }, true},
+    };
+    for (const Case& entry : cases) {
+        const CloudResponse response = Finish(entry.send());
+        EXPECT_EQ(response.IsSuccess(), entry.allowed) << entry.write;
+        if (!entry.allowed)
+            EXPECT_EQ(response.code, ServerResponseCode::Forbidden) << entry.write;
+    }
     log.TakeErrors();
 }
 
