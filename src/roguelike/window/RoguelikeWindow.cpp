@@ -250,6 +250,7 @@ void RoguelikeWindow::ShowExchange(int exchangeID, OnExchangeChoosed onChoosed) 
     _onExchangeChoosed = std::move(onChoosed);
     const GameConfig* config = Shortcut::Config();
     const RoguelikeSkillStatCSV* stats = config ? &config->Roguelike().ExchangeStatCSV() : nullptr;
+    exchangeImage->SetSprite(Sprite::Find(Format("AtlasRoguelike/icon_exchange_{0}", exchangeID)));
     exchangeText->SetText(FormatBoonText(TermHelper::Translate(Format("roguelike/exchange_{0}", exchangeID)),
                                          stats ? stats->GetStat(exchangeID, 0) : 0.f,
                                          stats ? stats->GetStat(exchangeID, 1) : 0.f));

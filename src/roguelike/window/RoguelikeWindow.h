@@ -101,6 +101,7 @@ public:
     Ref<Button> buttonSelectAllAds;
     Ref<Image> chestImage;
     Ref<Node> exchangePanel;
+    Ref<Image> exchangeImage;
     Ref<Label> exchangeText;
     Ref<Button> buttonAccept;
     Ref<Button> buttonRefuse;
@@ -110,7 +111,7 @@ public:
     Ref<Button> buttonCancelStreak;
 
     FIELDS(RoguelikeWindow, boonsPanel, boonsTitle, cards, buttonReroll, rerollRemainText, buttonSelectAll,
-           buttonSelectAllAds, chestImage, exchangePanel, exchangeText, buttonAccept, buttonRefuse, winstreakPanel,
+           buttonSelectAllAds, chestImage, exchangePanel, exchangeImage, exchangeText, buttonAccept, buttonRefuse, winstreakPanel,
            winstreakText, buttonKeepStreak, buttonCancelStreak)
 
 protected:

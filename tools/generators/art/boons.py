@@ -1,8 +1,9 @@
 """The icons of the run's passive boons, AtlasRoguelike/icon_skill_{1..21}: what a boon raises, and a small sign of
 how, on a blue tile for a common boon and a purple one for an epic; the frames of the eight run ranks,
 rank_frame_{1..8}, which warm from grey to gold and gain a star each, and of the three boon rarities,
-rarity_frame_{normal,great,jackpot}; and the run's chests, chest_{elite,in_wave,exchange}: gold for an elite's, wood
-for a wave's, the jewelled one for an exchange's."""
+rarity_frame_{normal,great,jackpot}; the run's chests, chest_{elite,in_wave,exchange}: gold for an elite's, wood
+for a wave's, the jewelled one for an exchange's; and the four exchanges, icon_exchange_{0..3}, each the raiders'
+gain on a red tile: a faster blow, a stronger boss, quicker feet and the main house's loss."""
 
 from motifs import *
 from parts import *
@@ -11,7 +12,7 @@ from frames import tile as frame_tile
 from menus import chests
 from skills import heart_up, tile
 
-COMMON, EPIC = "#2f8fdc", "#8a4fe0"
+COMMON, EPIC, THREAT = "#2f8fdc", "#8a4fe0", "#d64535"
 UP = "M64 98 V36 M40 58 L64 34 L88 58"
 DOWN = "M64 30 V92 M40 70 L64 94 L88 70"
 HEART = "M64 112 Q14 78 14 44 Q14 16 40 16 Q56 16 64 34 Q72 16 88 16 Q114 16 114 44 Q114 78 64 112 Z"
@@ -74,6 +75,20 @@ def flag_small():
     return rect(22, 12, 12, 108, 6, WOOD[0]) + shaded("M34 18 Q64 8 96 22 L84 44 L104 66 Q72 54 34 64 Z", RED, "M34 46 Q70 40 92 54 L104 66 Q72 54 34 64 Z")
 
 
+def house_small():
+    return (rect(28, 58, 72, 54, 6, WOOD[0]) + path("M16 62 L64 18 L112 62 Z", RED[0]) + rect(54, 80, 20, 32, 4, IRON[0]) +
+            rect(36, 68, 14, 14, 3, SKY[0]) + rect(78, 68, 14, 14, 3, SKY[0]))
+
+
+# In the order of the exchange table's rows.
+EXCHANGES = [
+    lambda: sign(lambda: turn(blade(), -10), lambda: hourglass_small(), (UP, RED)),
+    lambda: sign(lambda: skull_face() + place(helm(IRON, GOLD), 0.6, 64, 22), heart, (UP, RED)),
+    lambda: sign(lambda: boot(), wind, (UP, RED)),
+    lambda: sign(house_small, heart, (DOWN, RED)),
+]
+
+
 # Light, dark and lip of each run rank's frame, from the first rank to the top.
 RANKS = [("#c3cad6", "#8e98aa", "#5f6878"), ("#8fdc5a", "#4fb33f", "#2f7d2a"), ("#5cc1f5", "#2f8fdc", "#1d5fa8"),
          ("#8fe3f5", "#25b5c9", "#137486"), ("#c197f7", "#8a4fe0", "#5b2fa3"), ("#ff9bd0", "#d6407f", "#8f2457"),
@@ -102,4 +117,7 @@ def atlas():
     for number_, (colour, draw) in enumerate(BOONS, start=1):
         defs, ground = tile(colour, colour == EPIC)
         files[f"icon_skill_{number_}"] = icon(ground + place(draw(), 0.78), defs)
+    for index, draw in enumerate(EXCHANGES):
+        defs, ground = tile(THREAT, True)
+        files[f"icon_exchange_{index}"] = icon(ground + place(draw(), 0.78), defs)
     return files
