@@ -41,6 +41,8 @@ def start(session):
     run = session("roguelike")
     check(run["offer"] and len(run["cards"]) == 3 and run["picks"] == 2, f"the first offer: {run}")
     check(not run["teams"] and run["taken"] == 0, f"a floor begins with nothing: {run}")
+    check(all(card["effect"] == card["rarity"] for card in run["cards"]),
+          f"a card shines unlike its rarity: {run['cards']}")
     field = session("field")
     check(not field["teams"] and not field["boats"], "the island is not empty while the first heroes wait")
     return run
@@ -60,6 +62,32 @@ game("wait 4")
 run = game("roguelike")
 check(len(run["teams"]) == 2 and not run["offer"], f"the two heroes did not deploy: {run}")
 check(len(game("field")["teams"]) == 2, "the two heroes are not on the field")
+
+
+def owned(session):
+    """The owned list opened from the overlay's button: the run's heroes with their ranks and its passive boons, in
+    the order they came; its close button hides it again."""
+    session("tap Roguelike/buttonShowOwned")
+    session("wait 0.5")
+    run = session("roguelike")
+    shown = run.get("owned")
+    check(shown is not None, "the owned list did not open")
+    check(len(shown["heroes"]) == len(run["teams"]) and all(str(team["rank"]) in hero for team, hero in
+                                                              zip(run["teams"], shown["heroes"])),
+          f"the owned heroes are not the run's teams: {shown} {run['teams']}")
+    check([boon["effect"] for boon in shown["boons"]] == ["Normal"] * len(shown["boons"]),
+          f"an owned boon shines: {shown['boons']}")
+    check([{key: boon[key] for key in ("skill", "class", "rarity")} for boon in shown["boons"]] == run["passives"],
+          f"the owned boons are not those taken: {shown} {run['passives']}")
+    session("tap Roguelike/buttonClose")
+    session("wait 0.3")
+    check("owned" not in session("roguelike"), "the owned list stayed open")
+
+
+owned(game)
+# A few waves on, with boons taken, and again whatever offer is on show.
+check(game("autoplay 100")["result"] == "timeout", "the floor ended within its first waves")
+owned(game)
 
 result = game("autoplay 1500")
 check(result["result"] == "win", f"the floor was not won: {result}")

@@ -170,14 +170,15 @@ RICH_PLAYER = [
 ]
 
 # A roguelike floor started from its floor window: the first offer, its two heroes on the field with their rank
-# badges, and the floor left from the pause window, which returns to the expedition's menu.
+# badges, what the run owns, and the floor left from the pause window, which returns to the expedition's menu.
 ROGUELIKE = [
     ("roguelike_offer", "Roguelike", ["tap Home/tab4", "wait 0.6", "drag 270 800 270 200", "wait 0.6",
                                       "tap Home/roguelikeCard", "until RougelikeMenu 5", "wait 1",
                                       "tap RougelikeMenu/buttonStart", "until RougelikeFloor 5", "wait 1",
                                       "tap RougelikeFloor/floorStart", "until Roguelike 60", "wait 1"], []),
-    ("roguelike_heroes", "Battle", ["tap Roguelike/boonCard[0]", "tap Roguelike/boonCard[1]", "wait 4"],
-     ["tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit", "wait 0.6", "tap Noti/notiYesNoYes",
+    ("roguelike_heroes", "Battle", ["tap Roguelike/boonCard[0]", "tap Roguelike/boonCard[1]", "wait 4"], []),
+    ("roguelike_owned", "Roguelike", ["tap Roguelike/buttonShowOwned", "wait 0.6"],
+     ["tap Roguelike/buttonClose", "wait 0.3", "tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit", "wait 0.6", "tap Noti/notiYesNoYes",
       "until RougelikeMenu 30", "wait 1", "tap RougelikeMenu/buttonBack"]),
 ]
 

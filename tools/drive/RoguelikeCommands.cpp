@@ -12,6 +12,7 @@
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "roguelike/battle/RoguelikeBattle.h"
 #include "roguelike/window/RoguelikeWindow.h"
 #include "state/flow/GameManager.h"
@@ -29,6 +30,7 @@ namespace {
 using Roguelike::Boon;
 using Roguelike::BoonCard;
 using Roguelike::BoonType;
+using Roguelike::OwnedCommanderCard;
 using Roguelike::RoguelikeBattle;
 using Roguelike::RoguelikeWindow;
 
@@ -125,11 +127,25 @@ void ShowRun(Driver&, const DriveArguments& arguments, Json& answer) {
     answer.Set("offer", window && window->IsOfferShown());
     answer.Set("exchange", window && window->IsExchangeShown());
     answer.Set("askingStreak", window && window->IsAskingWinstreak());
+    if (window && window->IsOwnedShown()) {
+        std::vector<Json> heroes;
+        for (const OwnedCommanderCard* card : window->OwnedCommanders())
+            heroes.push_back(Json(card->rankText->text()));
+        std::vector<Json> boons;
+        for (const BoonCard* card : window->OwnedBoons()) {
+            Json boon = BoonJson(run, card->boon());
+            boon.Set("effect", EnumName(card->ShownEffect()));
+            boons.push_back(std::move(boon));
+        }
+        answer.Set("owned", Json::MakeObject({{"heroes", Json::MakeArray(std::move(heroes))},
+                                              {"boons", Json::MakeArray(std::move(boons))}}));
+    }
     if (window && window->IsOfferShown()) {
         std::vector<Json> cards;
         for (const BoonCard* card : window->Cards()) {
             Json boon = BoonJson(run, card->boon());
             boon.Set("chosen", card->IsChosen());
+            boon.Set("effect", EnumName(card->ShownEffect()));
             cards.push_back(std::move(boon));
         }
         answer.Set("cards", Json::MakeArray(std::move(cards)));

@@ -22,10 +22,12 @@
 #include "state/shortcut/Shortcut.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ostrabay::Roguelike {
 
 REGISTER_COMPONENT(BoonCard);
+REGISTER_COMPONENT(OwnedCommanderCard);
 REGISTER_COMPONENT(RoguelikeWindow);
 
 namespace {
@@ -76,6 +78,26 @@ Color BoonCard::RarityColor(BoonRarity rarity) {
 
 void BoonCard::Setup(RoguelikeWindow& window, const RoguelikeBattle& battle, const Boon& boon) {
     _window = &window;
+    Show(battle, boon);
+    effectGreat->node().SetActive(boon.Rarity() == BoonRarity::Great);
+    effectJackpot->node().SetActive(boon.Rarity() == BoonRarity::Jackpot);
+}
+
+BoonRarity BoonCard::ShownEffect() const {
+    if (effectJackpot->node().activeSelf())
+        return BoonRarity::Jackpot;
+    return effectGreat->node().activeSelf() ? BoonRarity::Great : BoonRarity::Normal;
+}
+
+void BoonCard::SetupInOwnedUI(const RoguelikeBattle& battle, const Boon& boon) {
+    _window = nullptr;
+    Show(battle, boon);
+    rarityText->node().SetActive(false);
+    effectGreat->node().SetActive(false);
+    effectJackpot->node().SetActive(false);
+}
+
+void BoonCard::Show(const RoguelikeBattle& battle, const Boon& boon) {
     _boon = boon;
     SetChosen(false);
     rarityText->SetColor(RarityColor(boon.Rarity()));
@@ -112,6 +134,15 @@ void BoonCard::SetChosen(bool chosen) {
     selection->node().SetActive(chosen);
 }
 
+void OwnedCommanderCard::Setup(const RoguelikeBattle& battle, CommanderID commander) {
+    const int rank = battle.RankOf(commander);
+    classIcon->SetSprite(
+        Sprite::Find("AtlasItem/icon_class_" + Lower(std::string(EnumName(CommanderExts::ToClassID(commander))))));
+    avatar->SetSprite(Sprite::Find(Format("AtlasSetting/avatar_icon_{0}", EnumName(commander))));
+    rankFrame->SetSprite(Sprite::Find(Format("AtlasRoguelike/rank_frame_{0}", std::clamp(rank, 1, 8))));
+    rankText->SetText(RankLine(0, rank));
+}
+
 void RoguelikeWindow::OnCreate() {
     Window::OnCreate();
     buttonReroll->onClick.Add(this, &RoguelikeWindow::OnReroll);
@@ -121,6 +152,9 @@ void RoguelikeWindow::OnCreate() {
     buttonRefuse->onClick.Add(this, &RoguelikeWindow::OnRefuseExchange);
     buttonKeepStreak->onClick.Add(this, &RoguelikeWindow::OnKeepStreak);
     buttonCancelStreak->onClick.Add(this, &RoguelikeWindow::OnCancelStreak);
+    buttonOwned->onClick.Add(this, &RoguelikeWindow::ShowOwnedUI);
+    buttonShowOwned->onClick.Add(this, &RoguelikeWindow::ShowOwnedUI);
+    buttonOwnedBack->onClick.Add(this, &RoguelikeWindow::HideOwnedUI);
 }
 
 void RoguelikeWindow::OnEnterBattle(RoguelikeBattle& battle) {
@@ -128,6 +162,7 @@ void RoguelikeWindow::OnEnterBattle(RoguelikeBattle& battle) {
     boonsPanel->SetActive(false);
     exchangePanel->SetActive(false);
     winstreakPanel->SetActive(false);
+    ownedPanel->SetActive(false);
     _onBoonChoosed = nullptr;
     _onExchangeChoosed = nullptr;
     _onAskWinstreakDone = nullptr;
@@ -169,6 +204,7 @@ void RoguelikeWindow::ShowCards() {
     const bool takeAll = count == _nBoonAllowedToChoose;
     buttonSelectAllAds->node().SetActive(firstOffer);
     buttonSelectAll->node().SetActive(takeAll);
+    buttonOwned->node().SetActive(_nBoonAllowedToChoose == 1);
     boonsTitle->SetTerm(firstOffer ? "roguelike/boon_choose_title_start"
                         : takeAll  ? "roguelike/boon_choose_title_treasure"
                                    : "roguelike/boon_choose_title_perk");
@@ -177,6 +213,65 @@ void RoguelikeWindow::ShowCards() {
     chestImage->node().SetActive(_chestType >= 0);
     if (_chestType >= 0)
         chestImage->SetSprite(Sprite::Find(Format("AtlasRoguelike/chest_{0}", ChestName(_chestType))));
+}
+
+template <class Card>
+Card& RoguelikeWindow::TakeCard(std::vector<Ref<Card>>& cards, size_t index, const char* templateKey, Node& holder) {
+    if (index == cards.size()) {
+        Node& made = Instantiate(templateKey, &holder);
+        Card* card = made.GetComponentInChildren<Card>(true);
+        if (!card)
+            throw std::logic_error(std::string(templateKey) + " holds no card");
+        cards.emplace_back(card);
+    }
+    Card& card = *cards[index];
+    card.node().SetActive(true);
+    return card;
+}
+
+void RoguelikeWindow::ShowOwnedUI() {
+    const RoguelikeBattle* battle = _battle.get();
+    if (!battle) {
+        Log::Error("RoguelikeWindow | the owned list before the battle was bound");
+        return;
+    }
+    ownedPanel->SetActive(true);
+    for (const Ref<OwnedCommanderCard>& card : _ownedCommanderCards)
+        card->node().SetActive(false);
+    for (const Ref<BoonCard>& card : _ownedBoonCards)
+        card->node().SetActive(false);
+    const std::vector<TeamStatInput>& teams = battle->TeamsInBattle();
+    for (size_t i = 0; i < teams.size(); ++i)
+        TakeCard(_ownedCommanderCards, i, "ui/roguelike/OwnedCommander", *ownedTeams)
+            .Setup(*battle, teams[i].commanderID);
+    const std::vector<Boon>& boons = battle->BoonEffectCalculator().PassiveSkillBoons();
+    for (size_t i = 0; i < boons.size(); ++i)
+        TakeCard(_ownedBoonCards, i, "ui/roguelike/OwnedBoon", *ownedBoons).SetupInOwnedUI(*battle, boons[i]);
+    _ownedCommanderCount = teams.size();
+    _ownedBoonCount = boons.size();
+    ownedNone->SetActive(boons.empty());
+}
+
+void RoguelikeWindow::HideOwnedUI() {
+    ownedPanel->SetActive(false);
+}
+
+bool RoguelikeWindow::IsOwnedShown() const {
+    return ownedPanel->activeSelf();
+}
+
+std::vector<OwnedCommanderCard*> RoguelikeWindow::OwnedCommanders() const {
+    std::vector<OwnedCommanderCard*> shown;
+    for (size_t i = 0; i < _ownedCommanderCount && i < _ownedCommanderCards.size(); ++i)
+        shown.push_back(_ownedCommanderCards[i].get());
+    return shown;
+}
+
+std::vector<BoonCard*> RoguelikeWindow::OwnedBoons() const {
+    std::vector<BoonCard*> shown;
+    for (size_t i = 0; i < _ownedBoonCount && i < _ownedBoonCards.size(); ++i)
+        shown.push_back(_ownedBoonCards[i].get());
+    return shown;
 }
 
 std::vector<BoonCard*> RoguelikeWindow::Cards() const {
@@ -269,6 +364,7 @@ void RoguelikeWindow::CloseOffers() {
     _onExchangeChoosed = nullptr;
     boonsPanel->SetActive(false);
     exchangePanel->SetActive(false);
+    ownedPanel->SetActive(false);
 }
 
 void RoguelikeWindow::ShowAskWinstreakUI(std::function<void(bool keep)> onAskDone) {

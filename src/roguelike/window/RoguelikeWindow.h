@@ -27,9 +27,14 @@ class RoguelikeWindow;
 class BoonCard : public Component {
 public:
     void Setup(RoguelikeWindow& window, const RoguelikeBattle& battle, const Boon& boon);
+    // The same picture on the owned list, where a boon is held and cannot be chosen: no rarity label, no answer to a
+    // tap.
+    void SetupInOwnedUI(const RoguelikeBattle& battle, const Boon& boon);
     void SetChosen(bool chosen);
     bool IsChosen() const { return _chosen; }
     const Boon& boon() const { return _boon; }
+    // The rarity whose rays shine behind the card; Normal when none do.
+    BoonRarity ShownEffect() const;
 
     // Ink colour of a boon rarity's label: white, yellow and red.
     static Color RarityColor(BoonRarity rarity);
@@ -42,15 +47,32 @@ public:
     Ref<Label> rarityText;
     Ref<Label> rankText;
     Ref<Label> descriptionText;
+    Ref<Image> effectGreat;
+    Ref<Image> effectJackpot;
 
-    FIELDS(BoonCard, button, frame, picture, classIcon, selection, rarityText, rankText, descriptionText)
+    FIELDS(BoonCard, button, frame, picture, classIcon, selection, rarityText, rankText, descriptionText, effectGreat,
+           effectJackpot)
 
 private:
     void OnCreate() override;
+    void Show(const RoguelikeBattle& battle, const Boon& boon);
 
     Ref<RoguelikeWindow> _window;
     Boon _boon{CommanderID{}, BoonRarity::Normal};
     bool _chosen = false;
+};
+
+// One hero of the run on the owned list: its face in its rank frame, its class and its run rank.
+class OwnedCommanderCard : public Component {
+public:
+    void Setup(const RoguelikeBattle& battle, CommanderID commander);
+
+    Ref<Image> classIcon;
+    Ref<Image> avatar;
+    Ref<Image> rankFrame;
+    Ref<Label> rankText;
+
+    FIELDS(OwnedCommanderCard, classIcon, avatar, rankFrame, rankText)
 };
 
 class RoguelikeWindow : public Window {
@@ -73,6 +95,14 @@ public:
     void OnKeepStreak();
     void OnCancelStreak();
     bool IsAskingWinstreak() const;
+    // Shows what the run holds over whatever is open: its heroes in the order they joined, and every passive boon
+    // taken, in pick order.
+    void ShowOwnedUI();
+    void HideOwnedUI();
+    bool IsOwnedShown() const;
+    // The cards of the owned list on show: heroes, then boons.
+    std::vector<OwnedCommanderCard*> OwnedCommanders() const;
+    std::vector<BoonCard*> OwnedBoons() const;
 
     // A card was tapped: it is chosen, or no longer; the choice completes with the last pick.
     void OnCardPressed(BoonCard& card);
@@ -109,10 +139,18 @@ public:
     Ref<Label> winstreakText;
     Ref<Button> buttonKeepStreak;
     Ref<Button> buttonCancelStreak;
+    Ref<Button> buttonOwned;
+    Ref<Button> buttonShowOwned;
+    Ref<Node> ownedPanel;
+    Ref<Node> ownedTeams;
+    Ref<Node> ownedBoons;
+    Ref<Node> ownedNone;
+    Ref<Button> buttonOwnedBack;
 
     FIELDS(RoguelikeWindow, boonsPanel, boonsTitle, cards, buttonReroll, rerollRemainText, buttonSelectAll,
-           buttonSelectAllAds, chestImage, exchangePanel, exchangeImage, exchangeText, buttonAccept, buttonRefuse, winstreakPanel,
-           winstreakText, buttonKeepStreak, buttonCancelStreak)
+           buttonSelectAllAds, chestImage, exchangePanel, exchangeImage, exchangeText, buttonAccept, buttonRefuse,
+           winstreakPanel, winstreakText, buttonKeepStreak, buttonCancelStreak, buttonOwned, buttonShowOwned,
+           ownedPanel, ownedTeams, ownedBoons, ownedNone, buttonOwnedBack)
 
 protected:
     void OnCreate() override;
@@ -122,6 +160,9 @@ private:
     void ChooseDone(std::vector<Boon> boons);
     void DecideExchange(bool accepted);
     void AnswerWinstreak(bool keep);
+    // The first idle card of a list, or a new one from its template under `holder`.
+    template <class Card>
+    Card& TakeCard(std::vector<Ref<Card>>& cards, size_t index, const char* templateKey, Node& holder);
 
     Ref<RoguelikeBattle> _battle;
     std::vector<Boon> _offer;
@@ -132,6 +173,10 @@ private:
     OnExchangeChoosed _onExchangeChoosed;
     std::function<void(bool)> _onAskWinstreakDone;
     bool _pauseByMe = false; // The question holds the battle still.
+    std::vector<Ref<OwnedCommanderCard>> _ownedCommanderCards;
+    std::vector<Ref<BoonCard>> _ownedBoonCards;
+    size_t _ownedCommanderCount = 0;
+    size_t _ownedBoonCount = 0;
 };
 
 } // namespace Roguelike

@@ -3,7 +3,11 @@ how, on a blue tile for a common boon and a purple one for an epic; the frames o
 rank_frame_{1..8}, which warm from grey to gold and gain a star each, and of the three boon rarities,
 rarity_frame_{normal,great,jackpot}; the run's chests, chest_{elite,in_wave,exchange}: gold for an elite's, wood
 for a wave's, the jewelled one for an exchange's; and the four exchanges, icon_exchange_{0..3}, each the raiders'
-gain on a red tile: a faster blow, a stronger boss, quicker feet and the main house's loss."""
+gain on a red tile: a faster blow, a stronger boss, quicker feet and the main house's loss; and the shine behind a
+card of a rarer boon, effect_{great,jackpot}: a ring of gold rays for a Great one, red and gold rays strewn with
+sparks for a Jackpot."""
+
+import math
 
 from motifs import *
 from parts import *
@@ -108,9 +112,38 @@ def rarity_frame(name):
     return document(160, 160, body, defs)
 
 
+def rays(count, tones, inner, spread):
+    """Rays from the middle of a 256-unit square, fading out, alternating between the given colours."""
+    defs = "".join(
+        f'<radialGradient id="ray{i}" gradientUnits="userSpaceOnUse" cx="128" cy="128" r="128">'
+        f'<stop offset="{inner}" stop-color="{tone}" stop-opacity="0.95"/>'
+        f'<stop offset="1" stop-color="{tone}" stop-opacity="0"/></radialGradient>' for i, tone in enumerate(tones))
+    body = ""
+    for k in range(count):
+        middle = 360 * k / count
+        a, b = math.radians(middle - spread), math.radians(middle + spread)
+        points = f"128 128 {128 + 128 * math.cos(a):.2f} {128 + 128 * math.sin(a):.2f} " \
+                 f"{128 + 128 * math.cos(b):.2f} {128 + 128 * math.sin(b):.2f}"
+        body += f'<polygon points="{points}" fill="url(#ray{k % len(tones)})"/>'
+    return defs, body
+
+
+def effect_great():
+    defs, body = rays(16, ["#ffe27a", "#fff4c2"], 0.35, 5)
+    return document(256, 256, body, defs)
+
+
+def effect_jackpot():
+    defs, body = rays(20, ["#ff6b57", "#ffd54a"], 0.3, 5.5)
+    sparks = "".join(place(sparkle(), scale, x, y) for scale, x, y in
+                     ((0.32, 40, 52), (0.24, 214, 70), (0.28, 200, 206), (0.2, 58, 196), (0.18, 128, 24)))
+    return document(256, 256, body + sparks, defs)
+
+
 def atlas():
     files = {f"rank_frame_{rank}": rank_frame(rank) for rank in range(1, 9)}
     files.update({f"rarity_frame_{name}": rarity_frame(name) for name in RARITIES})
+    files.update({"effect_great": effect_great(), "effect_jackpot": effect_jackpot()})
     boxes = chests()
     files.update({"chest_elite": boxes["gold_closed"], "chest_in_wave": boxes["wood_closed"],
                   "chest_exchange": boxes["royal_closed"]})
