@@ -1,8 +1,9 @@
 """The tour: opens every window of the game by real taps, as a player would, and fails on a logged error, a term key
 shown raw, a term without text, a text that spills out of its box, or a close button that leaves its window open.
-With --shots it writes a picture of each stop.
+With --shots it writes a picture of each stop. With --language it first picks that language in the language window,
+and then fails as well on an English text shown where the language has its own.
 
-    tour.py DRIVE [--size WxH] [--shots DIR] [--log FILE]
+    tour.py DRIVE [--size WxH] [--shots DIR] [--log FILE] [--language NAME] [--keep-going]
 
 A stop of the table below is (picture name, window that must then be open, commands that reach it from the stop
 before, commands that leave it). A new window gets a row where its way in begins; "" as the window checks only the
@@ -10,6 +11,7 @@ screen as it stands. The commands are the driver's (drive's `help` lists them).
 """
 import argparse
 import json
+import pathlib
 import subprocess
 import sys
 
@@ -190,12 +192,44 @@ SEASON = [
 ]
 
 
+# The languages in the order of the language setting, which is the order of the language window's buttons.
+LANGUAGES = ["English", "Vietnamese", "French", "Chinese", "German", "Spanish", "Russian", "Portuguese", "Italian",
+             "Malay", "Thai", "Japanese", "Korean", "Hindi", "Taiwan", "Dutch"]
+CODES = ["en", "vi", "fr", "zh-Hans", "de", "es", "ru", "pt", "it", "ms", "th", "ja", "ko", "hi", "zh-Hant", "nl"]
+TERMS = pathlib.Path(__file__).resolve().parents[2] / "content" / "terms"
+
+
+def choose_language(name):
+    """The stops that pick a language in the language window, from the home screen and back to it."""
+    return [
+        ("", "SettingsWindow", ["tap Home/buttonSetting", "wait 0.5", "tap Home/settingMenuSettings"], []),
+        ("", "Language", ["tap SettingsWindow/settingLanguageButton"],
+         [f"tap Language/language{LANGUAGES.index(name)}", "wait 0.5", "tap Language/buttonClose"]),
+        ("", "SettingsWindow", [], ["tap SettingsWindow/buttonClose"]),
+    ]
+
+
+def texts_of(code):
+    """Every text of a language's terms but its name for itself, which the language window shows in every language."""
+    texts = set()
+    for path in (TERMS / code).glob("*.txt"):
+        for line in path.read_text(encoding="utf-8").splitlines():
+            key, equals, text = line.partition("=")
+            if equals and not line.lstrip().startswith("#") and key.strip() != "language-name":
+                texts.add(text.strip().replace("\\n", "\n"))
+    return texts
+
+
 class TourError(Exception):
     pass
 
 
 class Tour:
-    def __init__(self, drive, size, shots, log):
+    def __init__(self, drive, size, shots, log, language="English"):
+        # What English says and the language does not: shown in that language's tour, it is English left behind.
+        code = CODES[LANGUAGES.index(language)]
+        self.english = texts_of("en") - texts_of(code) if code != "en" else set()
+        self.checks_english = False  # from the first stop in that language on
         self.shots = shots
         self.size = size
         self.log = log
@@ -229,6 +263,8 @@ class Tour:
                   for o in found["overflows"]]
         faults += [f"a term key shows raw: {r['text']!r} at {r['path']}" for r in found["rawKeys"]]
         faults += [f"the term {m['term']} has no text, at {m['path']}" for m in found["missingTerms"]]
+        if self.checks_english:
+            faults += [f"English shows: {text!r}" for text in self.ask("screen")["texts"] if text in self.english]
         logged = self.ask("errors")["count"] - errors
         if logged:
             faults.append(f"{logged} errors were logged")
@@ -242,12 +278,18 @@ class Tour:
         if faults:
             raise TourError("\n  ".join([""] + faults))
 
-    def run(self, table):
+    def run(self, table, english_from=None, keep_going=False):
+        found = []
         for number, stop in enumerate(table):
+            self.checks_english = english_from is not None and number >= english_from
             try:
                 self.visit(*stop)
             except TourError as error:
-                raise TourError(f"stop {number} ({stop[0] or stop[1]}): {error}") from None
+                found.append(f"stop {number} ({stop[0] or stop[1]}): {error}")
+                if not keep_going or "the driver ended" in str(error):
+                    break
+        if found:
+            raise TourError("\n".join(found))
 
     def close(self):
         self.drive.stdin.close()
@@ -260,15 +302,25 @@ def main():
     parser.add_argument("--size", default="540x960")
     parser.add_argument("--shots", help="the folder for a picture of each stop")
     parser.add_argument("--log", default="/dev/null", help="where the game's log goes")
+    parser.add_argument("--language", default="English", choices=LANGUAGES, help="the language to tour in")
+    parser.add_argument("--keep-going", action="store_true", help="goes on after a stop with faults")
     options = parser.parse_args()
-    tour = Tour(options.drive, options.size, options.shots, options.log)
+    tour = Tour(options.drive, options.size, options.shots, options.log, options.language)
+    table = NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON
+    english_from = None
+    if options.language != "English":
+        home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1
+        chosen = choose_language(options.language)
+        table = table[:home] + chosen + table[home:]
+        english_from = home + len(chosen)
+    where = f"at {options.size} in {options.language}"
     try:
-        tour.run(NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON)
+        tour.run(table, english_from, options.keep_going)
     except TourError as error:
-        sys.exit(f"at {options.size}, {error}")
+        sys.exit(f"{where}, {error}")
     finally:
         tour.close()
-    print(f"{tour.stops} stops at {options.size}: no error, raw key, missing term or spilled text")
+    print(f"{tour.stops} stops {where}: no error, raw key, missing term, spilled text or English left")
 
 
 if __name__ == "__main__":

@@ -100,7 +100,7 @@ void GearDetailWindow::Refresh() {
     textName->SetText(gear->GetName());
     textRarity->SetText(TermHelper::Rarity(rarity));
     textRarity->SetColor(PelsoExtensions::GetColor(static_cast<int>(rarity)));
-    textType->SetText(EnumName(gear->ClassID()));
+    textType->SetText(TermHelper::DefenderClass(gear->ClassID()));
     textLevel->SetText(std::to_string(gear->GetLevel()) + "/" + std::to_string(Constant::MaxLevelGear));
     textAffectMain->SetText(AffectName(record.AffectMain()) + " +" +
                             std::to_string(static_cast<int>(std::trunc(gear->GetMainStatLevel()))));

@@ -1,10 +1,12 @@
 #include "commanders/windows/UICommanderListStat.h"
 
 #include "commanders/commander/CommanderController.h"
+#include "data/terms/TermHelper.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/UiTween.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/NumberText.h"
@@ -46,6 +48,8 @@ void UICommanderListStat::OnCreate() {
 void UICommanderListStat::OnEnable() {
     EventDispatcher::RegisterListener(EventID::CommanderStarUp, this, &UICommanderListStat::Refresh);
     EventDispatcher::RegisterListener(EventID::TeamStatChange, this, &UICommanderListStat::Refresh);
+    // The name and the class are texts of the language shown.
+    Shared<Localization>().onLanguageChanged.Add(this, &UICommanderListStat::Refresh);
     if (animatorLevelUpStat)
         animatorLevelUpStat->SetAlpha(0);
 }
@@ -53,6 +57,7 @@ void UICommanderListStat::OnEnable() {
 void UICommanderListStat::OnDisable() {
     EventDispatcher::RemoveListener(EventID::CommanderStarUp, this, &UICommanderListStat::Refresh);
     EventDispatcher::RemoveListener(EventID::TeamStatChange, this, &UICommanderListStat::Refresh);
+    Shared<Localization>().onLanguageChanged.Remove(this, &UICommanderListStat::Refresh);
     if (animatorLevelUpStat)
         animatorLevelUpStat->SetAlpha(0);
 }
@@ -67,7 +72,7 @@ void UICommanderListStat::Refresh() {
         return;
     textName->SetText(_controller->GetLocalizeName());
     if (textClass)
-        textClass->SetText(_controller->GetLocalizeClass());
+        textClass->SetText(TermHelper::DefenderClass(_controller->ClassID())); // in the language shown
     if (iconClass)
         iconClass->SetSprite(Sprite::Find(ClassIcon(_controller->ClassID())));
     if (stars)

@@ -1,5 +1,7 @@
 #include "data/terms/TermHelper.h"
 
+#include <cctype>
+
 #include "data/ids/BattlePassType.h"
 #include "data/ids/GachaType.h"
 #include "data/ids/GearClassID.h"
@@ -110,6 +112,23 @@ std::string TermHelper::LevelDifficulty(ostrabay::LevelDifficulty difficulty) {
 
 std::string TermHelper::GearName(std::string_view gearID) {
     return Translate("item/name_gear_" + std::string(gearID));
+}
+
+std::string TermHelper::IslandKey(std::string_view levelId) {
+    std::string key = "island/";
+    for (const char letter : levelId) {
+        const bool isWordLetter = std::isalnum(static_cast<unsigned char>(letter));
+        if (isWordLetter)
+            key += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        else if (!key.ends_with('_') && !key.ends_with('/'))
+            key += '_';
+    }
+    return key;
+}
+
+std::string TermHelper::IslandName(std::string_view levelId) {
+    const std::string& text = Shared<Localization>().Translate(IslandKey(levelId));
+    return text.empty() ? std::string(levelId) : text;
 }
 
 std::string TermHelper::IAPPackName(IAPPackageID package) {

@@ -38,6 +38,9 @@ std::string Rarity(HeroRarityID rarity);
 std::string DefenderClass(DefenderClassID classID);
 std::string LevelDifficulty(ostrabay::LevelDifficulty difficulty);
 std::string GearName(std::string_view gearID);
+// An island's name, from the level id that the campaign config gives it ("Saltmere Landing").
+std::string IslandKey(std::string_view levelId);
+std::string IslandName(std::string_view levelId);
 std::string IAPPackName(IAPPackageID package);
 
 std::string CommingSoon();

@@ -4,6 +4,7 @@
 #include "data/campaign/CampaignConfig.h"
 #include "data/campaign/ChapterRequipment.h"
 #include "data/config/GameConfig.h"
+#include "data/terms/TermHelper.h"
 #include "data/troops/Classify.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
@@ -152,7 +153,7 @@ void CampaignWindow::Refresh() {
     if (imageLevel)
         imageLevel->SetSprite(level ? level->GetIcon() : Sprite());
     if (textIsland)
-        textIsland->SetText(level ? level->LevelId() : std::string());
+        textIsland->SetText(level ? TermHelper::IslandName(level->LevelId()) : std::string());
     RefreshEnemies(level);
     if (level) {
         if (UICampaignRequipment* requirements = campaignRequipment.get())

@@ -33,6 +33,8 @@ void ButtonMainMenu::Init() {
     buttonClick->OnClick.Add(this, [this] { OnClickButton(); });
     if (const RectTransform* rect = node().GetComponent<RectTransform>())
         _heightDefault = rect->sizeDelta().y;
+    if (const Label* caption = buttonClick->text())
+        _captionTerm = caption->term();
 }
 
 void ButtonMainMenu::OnEnable() {
@@ -60,7 +62,7 @@ void ButtonMainMenu::Refresh() {
         return;
     if (_strLineBreak.empty()) {
         const std::string text =
-            caption->term().empty() ? caption->text() : Shared<Localization>().Translate(caption->term());
+            _captionTerm.empty() ? caption->text() : Shared<Localization>().Translate(_captionTerm);
         std::tie(_strLineBreak, _hasBreak) = PelsoExtensions::InsertLineBreak(text, CaptionMaxLength, 2);
         if (RectTransform* rect = node().GetComponent<RectTransform>(); rect && CanIncreaseHeight())
             rect->SetSizeDelta({rect->sizeDelta().x, _heightDefault + (_hasBreak ? GrowOnBreak : 0)});

@@ -41,6 +41,8 @@ private:
     Ref<UIBaseButton> buttonClick;
     bool canBreakText = true;
     std::string _strLineBreak;
+    // The caption's term, kept from before the broken text took its place, so that a new language breaks it again.
+    std::string _captionTerm;
     float _heightDefault = 0;
     bool _hasBreak = false;
     bool IsInit = false;

@@ -3,6 +3,7 @@
 #include "data/Constant.h"
 #include "data/ids/WindowID.h"
 #include "data/setup/GameSetup.h"
+#include "data/terms/TermHelper.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
@@ -201,7 +202,7 @@ void MainMenu::Refresh() {
         imageLevel->node().SetActive(static_cast<bool>(island));
     }
     if (textIsland)
-        textIsland->SetText(next ? next->LevelId() : std::string());
+        textIsland->SetText(next ? TermHelper::IslandName(next->LevelId()) : std::string());
     if (dotSlides)
         dotSlides->SetData(chapter->ChapterId(), Constant::maxCampaign);
     for (const Ref<ButtonMainMenu>& button : buttonsEvent)

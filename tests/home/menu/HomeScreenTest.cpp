@@ -2,8 +2,10 @@
 #include "data/Constant.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Strings.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -216,6 +218,22 @@ TEST_F(HomeScreenTest, TheMainMenuRedrawsWhenTheHubAsksForIt) {
     Step();
     EXPECT_EQ(level->text(), "2/12");
     EXPECT_EQ(island->text(), "Heron Hill") << "the island shown is the one to play next";
+}
+
+// A caption that the menu broke onto two lines is broken again from its term in the new language.
+TEST_F(HomeScreenTest, TheMenuCaptionsFollowALanguageChange) {
+    Node& home = ui->GetWindow(WindowID::Home)->node();
+    Localization& localization = Shared<Localization>();
+    for (const char* language : {"German", "Japanese", "English"}) {
+        localization.SetLanguage(language);
+        RunFor(0.2);
+        for (const auto& [button, term] :
+             {std::pair{"buttonDailyLogin", "ui/menu_daily"}, {"buttonMapChest", "ui/menu_chests"}}) {
+            const Label& caption =
+                home.FindDescendant(button)->FindDescendant("menuButtonText")->RequireComponent<Label>();
+            EXPECT_EQ(Strings::Replace(caption.text(), "\n", " "), localization.Translate(term)) << language;
+        }
+    }
 }
 
 TEST_F(HomeScreenTest, TheDifficultyButtonsNameTheirRunsAndLightTheChosenOne) {

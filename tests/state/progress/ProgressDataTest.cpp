@@ -1,6 +1,9 @@
 #include "state/progress/ProgressData.h"
+
 #include "commanders/gear/GearProgress.h"
 #include "engine/core/Serialize.h"
+#include "engine/core/Shared.h"
+#include "engine/text/Localization.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/save/VeskSave.h"
 #include "state/progress/Progress.h"
@@ -9,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace ostrabay {
@@ -156,6 +160,45 @@ TEST_F(ProgressDataTest, TheFirstRunPicksTheGraphicsLevelFromWholeGigabytesRound
     stored.RuntimeSetup(DeviceInfo{.systemMemoryMB = 8192, .languageName = "German"});
     EXPECT_EQ(stored.graphicLevel(), GraphicLevel::Low) << "a stored choice is never detected again";
     EXPECT_EQ(stored.Language(), LanguageID::French);
+}
+
+// The desktop's locale as POSIX reads it: LC_ALL over LC_MESSAGES over LANG; a language the game lacks keeps English.
+TEST_F(ProgressDataTest, TheFirstRunTakesTheDesktopsLanguage) {
+    struct Case {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        LanguageID expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "ja_JP.UTF-8", LanguageID::Japanese},
+        {"de_DE.UTF-8", nullptr, "fr_FR.UTF-8", LanguageID::German},
+        {nullptr, "ko_KR.UTF-8", "fr_FR", LanguageID::Korean},
+        {nullptr, nullptr, "zh_TW.UTF-8", LanguageID::Chinese},
+        {nullptr, nullptr, "hi_IN", LanguageID::Hindi},
+        {nullptr, nullptr, "th_TH.UTF-8", LanguageID::Thai},
+        {nullptr, nullptr, "sv_SE.UTF-8", LanguageID::English},
+        {"C", nullptr, "fr_FR.UTF-8", LanguageID::English},
+        {"", nullptr, "pt_BR.UTF-8", LanguageID::Portuguese},
+        {nullptr, nullptr, nullptr, LanguageID::English},
+    };
+    Shared<SettingProgress::Appliers>().hasLanguage = [](const std::string& language) {
+        return Shared<Localization>().HasLanguage(language);
+    };
+    const auto put = [](const char* variable, const char* value) {
+        value ? setenv(variable, value, 1) : unsetenv(variable);
+    };
+    for (const Case& each : cases) {
+        put("LC_ALL", each.all);
+        put("LC_MESSAGES", each.messages);
+        put("LANG", each.lang);
+        SettingProgress setting;
+        setting.RuntimeSetup(DeviceInfo::Current());
+        EXPECT_EQ(setting.Language(), each.expected) << (each.lang ? each.lang : "no LANG");
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        unsetenv(variable);
+    Shared<SettingProgress::Appliers>().hasLanguage = nullptr;
 }
 
 class Listener : public Object {

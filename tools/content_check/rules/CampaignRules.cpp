@@ -10,6 +10,7 @@
 #include "data/campaign/CampaignConfig.h"
 #include "data/commanders/CommanderConfig.h"
 #include "data/levels/LevelsConfig.h"
+#include "data/terms/TermHelper.h"
 #include "data/troops/Classify.h"
 #include "data/troops/CommanderUpgradeCSV.h"
 #include "data/troops/UpgradesConfigV2.h"
@@ -17,6 +18,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Serialize.h"
+#include "engine/core/Shared.h"
+#include "engine/text/Localization.h"
 
 #include <array>
 #include <limits>
@@ -163,6 +166,9 @@ void CheckChapter(const LevelsConfig& levels, const IslandsOutsideConfig& names,
             report.Add("config/IslandsOutsideConfig.json", 0, island + " has no name");
         else if (!Content::Exists("art/AtlasCampaign/" + names.GetIslandName(island) + ".png"))
             report.Add("art/AtlasCampaign", 0, "there is no picture of " + names.GetIslandName(island));
+        if (const std::string name = names.GetIslandName(island);
+            !name.empty() && !Shared<Localization>().HasTerm(TermHelper::IslandKey(name)))
+            report.Add("terms/en", 0, "no term " + TermHelper::IslandKey(name) + ", the name of " + name);
         int docks = 0;
         try {
             const IslandMap map = IslandMap::Load(island);
