@@ -37,7 +37,8 @@ void Toast(std::string_view term) {
 // -- A class's damage on the floor -----------------------------------------------------------------------------
 
 void UIRougelikePickTeamStat::SetData(DefenderClassID classID, float damagePercent, bool isActive) {
-    textClass->SetText(TermHelper::DefenderClass(classID) + " " + TermHelper::Translate("ui/class_damage"));
+    // One term with the class's place, so that each language puts the class where its words go.
+    textClass->SetText(TermHelper::Translate("ui/class_damage", {TermHelper::DefenderClass(classID)}));
     const int whole = static_cast<int>(std::nearbyint(damagePercent));
     if (whole == 0) {
         textDamage->SetText("-");
