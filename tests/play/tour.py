@@ -197,6 +197,8 @@ LANGUAGES = ["English", "Vietnamese", "French", "Chinese", "German", "Spanish", 
              "Malay", "Thai", "Japanese", "Korean", "Hindi", "Taiwan", "Dutch"]
 CODES = ["en", "vi", "fr", "zh-Hans", "de", "es", "ru", "pt", "it", "ms", "th", "ja", "ko", "hi", "zh-Hant", "nl"]
 TERMS = pathlib.Path(__file__).resolve().parents[2] / "content" / "terms"
+# A name that players go by until they pick one: a name, not a text of the language, though a term may read the same.
+PLAYER_NAMES = {"Player"}
 
 
 def choose_language(name):
@@ -228,7 +230,7 @@ class Tour:
     def __init__(self, drive, size, shots, log, language="English"):
         # What English says and the language does not: shown in that language's tour, it is English left behind.
         code = CODES[LANGUAGES.index(language)]
-        self.english = texts_of("en") - texts_of(code) if code != "en" else set()
+        self.english = texts_of("en") - texts_of(code) - PLAYER_NAMES if code != "en" else set()
         self.checks_english = False  # from the first stop in that language on
         self.shots = shots
         self.size = size
