@@ -211,15 +211,23 @@ def choose_language(name):
     ]
 
 
-def texts_of(code):
-    """Every text of a language's terms but its name for itself, which the language window shows in every language."""
-    texts = set()
+def terms_of(code):
+    """A language's terms by key, but its name for itself, which the language window shows in every language."""
+    terms = {}
     for path in (TERMS / code).glob("*.txt"):
         for line in path.read_text(encoding="utf-8").splitlines():
             key, equals, text = line.partition("=")
             if equals and not line.lstrip().startswith("#") and key.strip() != "language-name":
-                texts.add(text.strip().replace("\\n", "\n"))
-    return texts
+                terms[key.strip()] = text.strip().replace("\\n", "\n")
+    return terms
+
+
+def english_left(code):
+    """The English texts that must not show in that language: those of the terms it has in its own words. A term that
+    waits for its translation shows in English, as the game means it to."""
+    english, own = terms_of("en"), terms_of(code)
+    waiting = {text for key, text in english.items() if key not in own}
+    return {text for key, text in english.items() if key in own} - set(own.values()) - waiting - PLAYER_NAMES
 
 
 class TourError(Exception):
@@ -230,7 +238,7 @@ class Tour:
     def __init__(self, drive, size, shots, log, language="English"):
         # What English says and the language does not: shown in that language's tour, it is English left behind.
         code = CODES[LANGUAGES.index(language)]
-        self.english = texts_of("en") - texts_of(code) - PLAYER_NAMES if code != "en" else set()
+        self.english = english_left(code) if code != "en" else set()
         self.checks_english = False  # from the first stop in that language on
         self.shots = shots
         self.size = size
