@@ -12,9 +12,11 @@
 #include "home/campaign/CampaignController.h"
 #include "roguelike/battle/RoguelikeBattle.h"
 #include "roguelike/menu/RoguelikeMenuLink.h"
+#include "shop/controller/ShopController.h"
 #include "state/clock/TimeManager.h"
 #include "state/flow/BattleStage.h"
 #include "state/flow/GameManager.h"
+#include "state/helpers/OnlineChecks.h"
 #include "state/hub/GameController.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
@@ -221,6 +223,33 @@ bool SkipTutorial() {
         game->LoadHomeFromBattle(GotoWindowType::None);
     else
         EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    return true;
+}
+
+bool Add10CountAds() {
+    if (Refuse("ad count"))
+        return false;
+    ProgressData* data = Progress::data();
+    if (!data)
+        return false;
+    data->analytic.adCount += 10;
+    if (GameController* controller = Shortcut::Controller(); controller)
+        controller->Shop().TriggetBundleAdsSale();
+    Progress::OnDataChanged();
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    return true;
+}
+
+bool ResetTimeSaveLoad() {
+    if (Refuse("cloud times"))
+        return false;
+    ProgressData* data = Progress::data();
+    if (!data)
+        return false;
+    data->account.timeLoadFromClound = 1;
+    data->account.timeSaveToCloud = 1;
+    GameUtils::ShowNotification("noti/complete");
+    Progress::OnDataChanged();
     return true;
 }
 

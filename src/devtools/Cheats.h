@@ -42,6 +42,10 @@ bool EndDayTime();
 // Marks the forced and feature tutorials done, stops the runner in hand and gives back all it held, then goes home.
 bool SkipTutorial();
 bool WinBattle();
+// Ten more ad views counted, which may open the ads bundle sale.
+bool Add10CountAds();
+// The next cloud load and save are no longer held back by their intervals.
+bool ResetTimeSaveLoad();
 
 // The quick battle: any campaign level (chapter and level from 1), free and whether or not it is unlocked.
 bool QuickBattle(int thChapter, int thLevel, LevelDifficulty difficulty);

@@ -35,6 +35,8 @@ void CheatPanel::Setup() {
     Bind(buttonNextDay, &CheatPanel::NextDay);
     Bind(buttonEndDay, &CheatPanel::EndDay);
     Bind(buttonSkipTutorial, &CheatPanel::SkipTutorial);
+    Bind(buttonAds, &CheatPanel::Ads);
+    Bind(buttonCloudTimes, &CheatPanel::CloudTimes);
     Bind(buttonWin, &CheatPanel::Win);
     Bind(buttonLose, &CheatPanel::Lose);
     Bind(buttonClosePanel, &CheatPanel::Close);
@@ -88,6 +90,14 @@ void CheatPanel::EndDay() {
 void CheatPanel::SkipTutorial() {
     SetVisible(false);
     Cheats::SkipTutorial();
+}
+
+void CheatPanel::Ads() {
+    Cheats::Add10CountAds();
+}
+
+void CheatPanel::CloudTimes() {
+    Cheats::ResetTimeSaveLoad();
 }
 
 void CheatPanel::Win() {

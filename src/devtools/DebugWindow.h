@@ -30,6 +30,8 @@ private:
     void NextDay();
     void EndDay();
     void SkipTutorial();
+    void Ads();
+    void CloudTimes();
     void Win();
     void Lose();
     void Close();
@@ -47,6 +49,8 @@ private:
     Ref<UIBaseButton> buttonNextDay;
     Ref<UIBaseButton> buttonEndDay;
     Ref<UIBaseButton> buttonSkipTutorial;
+    Ref<UIBaseButton> buttonAds;
+    Ref<UIBaseButton> buttonCloudTimes;
     Ref<UIBaseButton> buttonWin;
     Ref<UIBaseButton> buttonLose;
     Ref<UIBaseButton> buttonClosePanel;
@@ -54,7 +58,8 @@ private:
 
     FIELDS(CheatPanel, buttonCoin, buttonGem, dropDownDifficulty, inputFieldCampaignChapter, inputFieldCampaignStage,
            buttonAddCampaign, buttonUnlockAllCampaign, buttonAddLevelAccount, addTimeInputField, buttonAddTime,
-           buttonNextDay, buttonEndDay, buttonSkipTutorial, buttonWin, buttonLose, buttonClosePanel)
+           buttonNextDay, buttonEndDay, buttonSkipTutorial, buttonAds, buttonCloudTimes, buttonWin, buttonLose,
+           buttonClosePanel)
 };
 
 class DebugWindow : public Window {

@@ -36,6 +36,11 @@ TEST_F(CheatsTest, TesterModeSwitchedOnLaterOpensThem) {
     ASSERT_TRUE(Cheats::IsAllowed());
     EXPECT_TRUE(Cheats::AddTime(3600));
     EXPECT_EQ(Progress::data()->timeChestNextDay, 3600);
+    const int ads = Progress::data()->analytic.adCount;
+    EXPECT_TRUE(Cheats::Add10CountAds());
+    EXPECT_EQ(Progress::data()->analytic.adCount, ads + 10);
+    EXPECT_TRUE(Cheats::ResetTimeSaveLoad());
+    EXPECT_EQ(Progress::data()->account.timeSaveToCloud, 1);
 }
 
 TEST_F(CheatsTest, TypedNumbersOutsideTheirRangeOrNotNumbersAreRefused) {

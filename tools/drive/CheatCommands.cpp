@@ -29,6 +29,8 @@ const std::map<std::string, std::function<bool(const DriveArguments&)>, std::les
         {"add-time", [](const DriveArguments& a) { return Cheats::AddTimeText(a.Word(1)); }},
         {"next-day", [](const DriveArguments&) { return Cheats::NextDayTime(); }},
         {"end-day", [](const DriveArguments&) { return Cheats::EndDayTime(); }},
+        {"ad-count", [](const DriveArguments&) { return Cheats::Add10CountAds(); }},
+        {"cloud-times", [](const DriveArguments&) { return Cheats::ResetTimeSaveLoad(); }},
         {"skip-tutorial", [](const DriveArguments&) { return Cheats::SkipTutorial(); }},
         {"win", [](const DriveArguments&) { return Cheats::WinBattle(); }},
         {"lose", [](const DriveArguments&) { return Cheats::LoseBattle(); }},
