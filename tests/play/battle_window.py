@@ -22,6 +22,7 @@ import time
 import zlib
 
 from answers import Drive
+from xscreen import capture
 
 TERRACE = [14, 20, 27]  # Tiles of 1-1's terrace, as the field lists its areas.
 IDLE_SECONDS = 20      # On the home screen before the battle...
@@ -129,21 +130,6 @@ def wait_for(pattern, seconds, what):
 def click(point, pause=1.0):
     subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"], check=True)
     time.sleep(pause)
-
-
-def capture():
-    """The screen as rows of (r, g, b) bytes."""
-    raw = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
-    header = struct.unpack(">25I", raw[:100])
-    size, columns, lines, line_bytes, colours = header[0], header[4], header[5], header[12], header[19]
-    start = size + colours * 12
-    rows = []
-    for y in range(lines):
-        line = raw[start + y * line_bytes:start + y * line_bytes + columns * 4]
-        rgb = bytearray(columns * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        rows.append(bytes(rgb))
-    return columns, lines, rows
 
 
 def save_png(path, picture):

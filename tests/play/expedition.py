@@ -3,6 +3,7 @@ import sys
 from datetime import datetime
 
 from answers import Drive
+from taps import Taps, check
 
 drive_path, work = sys.argv[1], sys.argv[2]
 log = f"{work}/log"
@@ -12,11 +13,10 @@ FURY = 1200
 
 drive = Drive(drive_path, log, options)
 ask = drive.ask
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit(message)
+screen = Taps(ask)
+windows = screen.windows
+tap = screen.tap
+close_above = screen.close_above
 
 
 def record():
@@ -29,30 +29,12 @@ def amount(reward_id):
                for each in row["datas"])
 
 
-def windows():
-    return [window for window in ask("screen")["windows"] if window != "Noti"]
-
-
-def tap(path, wait=0.6):
-    ask(f"tap {path}")
-    ask(f"wait {wait}")
-
-
 def open_expedition():
     """The modes tab, scrolled down to the expedition's card, and the card."""
     tap("Home/tab4", 1)
     ask("drag 270 800 270 200")
     ask("wait 0.6")
     tap("Home/roguelikeCard", 1)
-
-
-def close_above(window):
-    for _ in range(6):
-        top = windows()[-1]
-        if top == window:
-            return
-        tap(f"{top}/buttonClose", 1)
-    sys.exit(f"{window} stays covered: {windows()}")
 
 
 ask("until Home 60")
@@ -112,6 +94,7 @@ drive.close()
 
 drive = Drive(drive_path, log, options[:-2])
 ask = drive.ask
+screen.ask = ask
 ask("until Home 60")
 check((record()["teamPick"], record()["timeBoostAds"], amount(EXPEDITION_COIN)) == kept,
       "a restart lost the expedition's pick, fury or coins")

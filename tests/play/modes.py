@@ -2,6 +2,7 @@
 import sys
 
 from answers import Drive
+from taps import Taps, check
 
 drive_path, work = sys.argv[1], sys.argv[2]
 log = f"{work}/log"
@@ -10,11 +11,11 @@ GEM, COIN, KEY = 14, 15, 3
 
 drive = Drive(drive_path, log, options)
 ask = drive.ask
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit(message)
+screen = Taps(ask)
+windows = screen.windows
+pressable = screen.pressable
+tap = screen.tap
+close_above = screen.close_above
 
 
 def progress():
@@ -25,28 +26,6 @@ def amount(reward_id, item=None):
     record = progress()["_inventory"]
     return sum(each["value"] for row in record["_inventoryUserDatas"] if row["rewardId"] == reward_id
                for each in row["datas"] if item is None or each["id"] == item)
-
-
-def windows():
-    return [window for window in ask("screen")["windows"] if window != "Noti"]
-
-
-def pressable(path):
-    return any(button["path"] == path for button in ask("screen")["buttons"])
-
-
-def tap(path, wait=0.6):
-    ask(f"tap {path}")
-    ask(f"wait {wait}")
-
-
-def close_above(window):
-    for _ in range(6):
-        top = windows()[-1]
-        if top == window:
-            return
-        tap(f"{top}/buttonClose", 1)
-    sys.exit(f"{window} stays covered: {windows()}")
 
 
 def tower_level():
@@ -141,6 +120,7 @@ drive.close()
 
 drive = Drive(drive_path, log, options[:-2])
 ask = drive.ask
+screen.ask = ask
 ask("until Home 60")
 ask("wait 2")
 check((tower_level(), amount(GEM), amount(KEY, 0)) == kept, "a restart lost the tower or the dungeon")

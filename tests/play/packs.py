@@ -2,6 +2,7 @@
 import sys
 
 from answers import Drive
+from taps import Taps, check
 
 drive_path, work = sys.argv[1], sys.argv[2]
 log = f"{work}/log"
@@ -10,11 +11,11 @@ GEM, ENERGY = 14, 3
 
 drive = Drive(drive_path, log, options)
 ask = drive.ask
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit(message)
+screen = Taps(ask)
+windows = screen.windows
+buttons = screen.buttons
+tap = screen.tap
+close_above = screen.close_above
 
 
 def progress():
@@ -25,30 +26,6 @@ def amount(reward_id):
     record = progress()["_inventory"]
     return sum(each["value"] for row in record["_inventoryUserDatas"] if row["rewardId"] == reward_id
                for each in row["datas"])
-
-
-def windows():
-    return [window for window in ask("screen")["windows"] if window != "Noti"]
-
-
-def buttons():
-    return [button["path"] for button in ask("screen")["buttons"]]
-
-
-def tap(path, wait=0.6):
-    ask(f"tap {path}")
-    ask(f"wait {wait}")
-
-
-def close_above(window):
-    for _ in range(8):
-        top = windows()[-1]
-        if top == window:
-            return
-        way = next((f"{top}/{name}" for name in ("buttonClose", "buttonBack") if f"{top}/{name}" in buttons()), None)
-        check(way, f"no way out of {top}")
-        tap(way, 1)
-    sys.exit(f"{window} stays covered: {windows()}")
 
 
 def menu(button):
@@ -155,6 +132,7 @@ drive.close()
 
 drive = Drive(drive_path, log, options[:-2])
 ask = drive.ask
+screen.ask = ask
 ask("until Home 60")
 ask("wait 2")
 check(amount(GEM) == kept, "a restart lost what the packs paid")

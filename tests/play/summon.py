@@ -2,6 +2,7 @@
 import sys
 
 from answers import Drive
+from taps import Taps, check
 
 drive_path, work = sys.argv[1], sys.argv[2]
 log = f"{work}/log"
@@ -13,11 +14,10 @@ SHARDS = (27, 28)
 
 drive = Drive(drive_path, log, options)
 ask = drive.ask
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit(message)
+screen = Taps(ask)
+windows = screen.windows
+tap = screen.tap
+close_above = screen.close_above
 
 
 def progress():
@@ -31,24 +31,6 @@ def owned():
 def gacha(kind):
     record = progress()["gacha"]
     return next((each for each in record["gachaUserDatas"] if each["gachaType"] == GACHA[kind]), None)
-
-
-def windows():
-    return [window for window in ask("screen")["windows"] if window != "Noti"]
-
-
-def tap(path, wait=0.6):
-    ask(f"tap {path}")
-    ask(f"wait {wait}")
-
-
-def close_above(window):
-    for _ in range(8):
-        top = windows()[-1]
-        if top == window:
-            return
-        tap(f"{top}/buttonClose", 1)
-    sys.exit(f"{window} stays covered: {windows()}")
 
 
 ask("until Home 60")
@@ -87,6 +69,7 @@ drive.close()
 
 drive = Drive(drive_path, log, options[:-2])
 ask = drive.ask
+screen.ask = ask
 ask("until Home 60")
 ask("wait 2")
 check(owned() == kept, "a restart lost the summoned commanders")

@@ -15,13 +15,13 @@ import os
 import re
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 
 from answers import Drive
+from xscreen import capture
 
 parser = argparse.ArgumentParser()
 parser.add_argument("game")
@@ -146,24 +146,9 @@ def drag(start, end):
     xdotool("mouseup", "1")
 
 
-def capture():
-    """The screen as (columns, rows of (r, g, b) bytes)."""
-    raw = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
-    header = struct.unpack(">25I", raw[:100])
-    size, columns, lines, line_bytes, colours = header[0], header[4], header[5], header[12], header[19]
-    start = size + colours * 12
-    rows = []
-    for y in range(lines):
-        line = raw[start + y * line_bytes:start + y * line_bytes + columns * 4]
-        rgb = bytearray(columns * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        rows.append(bytes(rgb))
-    return columns, rows
-
-
 def hole():
     """Where the hole's gold ring shows on the dimmed screen: the middle of its bright yellow pixels."""
-    columns, rows = capture()
+    columns, _, rows = capture()
     xs, ys = [], []
     for y in range(0, len(rows), 2):
         row = rows[y]

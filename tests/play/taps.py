@@ -1,0 +1,39 @@
+"""The screen as the play scripts tap it: the open windows, the buttons that take a press, a tap and its wait, and the
+way back down to a window."""
+import sys
+
+
+def check(condition, message):
+    if not condition:
+        sys.exit(message)
+
+
+class Taps:
+    def __init__(self, ask):
+        self.ask = ask
+
+    def windows(self):
+        """The open windows, bottom first, without the notice overlay that is always there."""
+        return [window for window in self.ask("screen")["windows"] if window != "Noti"]
+
+    def buttons(self):
+        return {button["path"] for button in self.ask("screen")["buttons"]}
+
+    def pressable(self, path):
+        return path in self.buttons()
+
+    def tap(self, path, wait=0.6):
+        self.ask(f"tap {path}")
+        self.ask(f"wait {wait}")
+
+    def close_above(self, window):
+        """Closes, by its close or back button, each window over `window`."""
+        for _ in range(8):
+            top = self.windows()[-1]
+            if top == window:
+                return
+            way = next((f"{top}/{name}" for name in ("buttonClose", "buttonBack") if self.pressable(f"{top}/{name}")),
+                       None)
+            check(way, f"no way out of {top}")
+            self.tap(way, 1)
+        sys.exit(f"{window} stays covered: {self.windows()}")
