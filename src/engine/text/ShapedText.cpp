@@ -14,6 +14,11 @@ constexpr float SpriteMargin = 0.04f;
 // A text still fits a box that was made to its own measured size, whatever the rounding.
 constexpr float Tolerance = 0.002f;
 
+bool IsHangul(char32_t codePoint) {
+    return (codePoint >= 0xAC00 && codePoint <= 0xD7A3) || (codePoint >= 0x1100 && codePoint <= 0x11FF) ||
+           (codePoint >= 0x3130 && codePoint <= 0x318F);
+}
+
 Vec2 InlineSize(const TextSpan& span) {
     return span.sprite.size() * (SpriteHeight * span.scale / span.sprite.size().y);
 }
@@ -40,6 +45,9 @@ ShapedText::ShapedText(RichText text, std::string_view language) : _text(std::mo
 void ShapedText::FindCharacters(std::string_view language) {
     const std::vector<size_t> starts = Unicode::CharacterBoundaries(_text.plain);
     const std::vector<size_t> lineStarts = Unicode::LineBoundaries(_text.plain);
+    // Korean is written in words set apart by spaces: a line breaks between them, never inside one.
+    const bool keepsWords = language == "ko";
+    char32_t previous = 0;
     auto span = _text.spans.begin();
     for (size_t index = 0; index + 1 < starts.size(); ++index) {
         Character& character = _characters.emplace_back();
@@ -54,7 +62,9 @@ void ShapedText::FindCharacters(std::string_view language) {
         character.face = &FontLibrary::Instance().FaceFor(codePoint, span->bold, language);
         character.isNewline = codePoint == U'\n' || codePoint == U'\r';
         character.isSpace = character.isNewline || codePoint == U' ' || codePoint == U'\u3000';
-        character.mayStartLine = std::ranges::binary_search(lineStarts, character.byte);
+        character.mayStartLine = std::ranges::binary_search(lineStarts, character.byte) &&
+                                 !(keepsWords && IsHangul(previous) && IsHangul(codePoint));
+        previous = codePoint;
     }
 }
 

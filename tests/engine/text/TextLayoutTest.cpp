@@ -1,7 +1,9 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/core/Content.h"
+#include "engine/core/Shared.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/Localization.h"
 #include "engine/text/RichText.h"
 #include "support/EngineTest.h"
 
@@ -52,6 +54,19 @@ TEST_F(TextLayoutTest, LinesBreakAtNewlinesAtSpacesAndOnlyThenInsideWords) {
     EXPECT_THAT(TextLayout::Of("abc", {}, {0, 0})->lines, ElementsAre("a", "b", "c"));
     EXPECT_THAT(TextLayout::Of("one two one", {.wrap = false}, size)->lines, ElementsAre("one two one"));
     EXPECT_EQ(TextLayout::Of("", {})->characterCount(), 0);
+}
+
+// Hangul syllables may each start a line by the general rule; Korean keeps its words whole and breaks at spaces.
+TEST_F(TextLayoutTest, KoreanBreaksBetweenWordsNeverInsideOne) {
+    const std::string text = "침략자로부터 섬 마을을 지키세요";
+    const float width = TextLayout::Of("침략자로부터 섬 마을", {})->size.x + 4;
+    EXPECT_THAT(TextLayout::Of(text, {}, {width, TextLayout::Unbounded})->lines.front(), "침략자로부터 섬 마을");
+    Shared<Localization>().SetLanguage("Korean");
+    EXPECT_THAT(TextLayout::Of(text, {}, {width, TextLayout::Unbounded})->lines,
+                ElementsAre("침략자로부터 섬", "마을을 지키세요"));
+    // A word wider than its box still shrinks rather than spill.
+    EXPECT_LT(TextLayout::Of("침략자로부터", {.size = 40, .minSize = 10}, {width / 4, 200})->fontSize, 40);
+    Shared<Localization>().SetLanguage("English");
 }
 
 TEST_F(TextLayoutTest, AutoSizeShrinksRatherThanCutAWordAndStopsAtItsMinimum) {
