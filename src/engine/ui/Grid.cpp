@@ -17,6 +17,11 @@ void Grid::SetCellSize(Vec2 size) {
     Layout::MarkDirty(node());
 }
 
+void Grid::SetSpacing(Vec2 spacing) {
+    _spacing = spacing;
+    Layout::MarkDirty(node());
+}
+
 void Grid::SetColumns(int columns) {
     _columns = columns;
     Layout::MarkDirty(node());

@@ -11,6 +11,8 @@ public:
     void SetCellSize(Vec2 size);
     // 0 fits as many as the width holds.
     void SetColumns(int columns);
+    Vec2 spacing() const { return _spacing; }
+    void SetSpacing(Vec2 spacing);
 
     void Arrange() override;
     Vec2 PreferredSize(std::optional<float> width) const override;

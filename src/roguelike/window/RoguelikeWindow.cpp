@@ -11,15 +11,21 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/TweenSequence.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTween.h"
 #include "roguelike/battle/RoguelikeBattle.h"
 #include "roguelike/config/RoguelikeConfig.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "ui/manager/UIManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,6 +52,24 @@ std::string RankLine(int from, int to) {
 std::string_view ChestName(int type) {
     constexpr std::string_view names[] = {"elite", "in_wave", "exchange"};
     return type >= 0 && type < 3 ? names[type] : names[0];
+}
+
+// How far below its place a card of an offer starts its flight.
+constexpr float CardRise = 350;
+constexpr float RarityFadeSeconds = 0.5f;
+constexpr float SelectionFadeSeconds = 0.25f;
+constexpr float ShadeFadeSeconds = 1;
+constexpr float SpacingSettleSeconds = 0.5f;
+constexpr float SpacingStart = 3;
+
+Color WithAlpha(Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
+// A graphic's alpha, tweened in unscaled time, so that it plays while the battle is slowed or paused.
+Tween FadeTo(Graphic& graphic, float alpha, float seconds) {
+    return UiTween::Tint(graphic, WithAlpha(graphic.color(), alpha), seconds).SetUnscaled();
 }
 
 std::string PassiveText(const Boon& boon) {
@@ -79,8 +103,24 @@ Color BoonCard::RarityColor(BoonRarity rarity) {
 void BoonCard::Setup(RoguelikeWindow& window, const RoguelikeBattle& battle, const Boon& boon) {
     _window = &window;
     Show(battle, boon);
-    effectGreat->node().SetActive(boon.Rarity() == BoonRarity::Great);
-    effectJackpot->node().SetActive(boon.Rarity() == BoonRarity::Jackpot);
+    ShowEffects(false);
+}
+
+void BoonCard::ShowEffects(bool shown) {
+    effectGreat->node().SetActive(shown && _boon.Rarity() == BoonRarity::Great);
+    effectJackpot->node().SetActive(shown && _boon.Rarity() == BoonRarity::Jackpot);
+}
+
+void BoonCard::DoAppearVFX(float duration) {
+    Tween::KillOf(*body);
+    Tween::KillOf(*rarityText);
+    body->SetAnchoredPosition({0, -CardRise});
+    rarityText->SetColor(WithAlpha(rarityText->color(), 0));
+    TweenSequence appear(this);
+    appear.Append(UiTween::Move(*body, {0, 0}, duration).SetEase(Ease::OutBack))
+        .AppendCallback({this, [this] { ShowEffects(true); }})
+        .Append(FadeTo(*rarityText, 1, RarityFadeSeconds));
+    appear.SetUnscaled();
 }
 
 BoonRarity BoonCard::ShownEffect() const {
@@ -93,13 +133,12 @@ void BoonCard::SetupInOwnedUI(const RoguelikeBattle& battle, const Boon& boon) {
     _window = nullptr;
     Show(battle, boon);
     rarityText->node().SetActive(false);
-    effectGreat->node().SetActive(false);
-    effectJackpot->node().SetActive(false);
+    ShowEffects(false);
 }
 
 void BoonCard::Show(const RoguelikeBattle& battle, const Boon& boon) {
     _boon = boon;
-    SetChosen(false);
+    SetChosen(false, false);
     rarityText->SetColor(RarityColor(boon.Rarity()));
     const std::string rarityTerm = "roguelike/boon_rarity_" + Lower(std::string(EnumName(boon.Rarity())));
     if (boon.Type() == BoonType::Commander) {
@@ -129,9 +168,18 @@ void BoonCard::Show(const RoguelikeBattle& battle, const Boon& boon) {
     descriptionText->SetText(PassiveText(boon));
 }
 
-void BoonCard::SetChosen(bool chosen) {
+void BoonCard::SetChosen(bool chosen, bool animate) {
     _chosen = chosen;
-    selection->node().SetActive(chosen);
+    Tween::KillOf(*selection);
+    if (!animate) {
+        selection->SetColor(WithAlpha(selection->color(), 1));
+        selection->node().SetActive(chosen);
+        return;
+    }
+    selection->node().SetActive(true);
+    FadeTo(*selection, chosen ? 1.f : 0.f, SelectionFadeSeconds).OnComplete({this, [this] {
+                                                                                 selection->node().SetActive(_chosen);
+                                                                             }});
 }
 
 void OwnedCommanderCard::Setup(const RoguelikeBattle& battle, CommanderID commander) {
@@ -155,6 +203,21 @@ void RoguelikeWindow::OnCreate() {
     buttonOwned->onClick.Add(this, &RoguelikeWindow::ShowOwnedUI);
     buttonShowOwned->onClick.Add(this, &RoguelikeWindow::ShowOwnedUI);
     buttonOwnedBack->onClick.Add(this, &RoguelikeWindow::HideOwnedUI);
+    _shadeAlpha = boonsShade->color().a;
+    _cardSpacing = boonsHolder->spacing();
+}
+
+void RoguelikeWindow::OnDisable() {
+    BlockInput(false);
+    Window::OnDisable();
+}
+
+void RoguelikeWindow::BlockInput(bool block) {
+    if (_blockingInput == block)
+        return;
+    _blockingInput = block;
+    if (UIManager* ui = Shortcut::UI())
+        ui->RequestBlockScreen(block);
 }
 
 void RoguelikeWindow::OnEnterBattle(RoguelikeBattle& battle) {
@@ -191,6 +254,7 @@ void RoguelikeWindow::ShowCards() {
                    MaxCards);
         _offer.erase(_offer.begin() + MaxCards, _offer.end());
     }
+    const bool wasShowing = boonsPanel->activeSelf();
     boonsPanel->SetActive(true);
     for (size_t i = 0; i < cards.size(); ++i) {
         BoonCard& card = *cards[i];
@@ -213,6 +277,33 @@ void RoguelikeWindow::ShowCards() {
     chestImage->node().SetActive(_chestType >= 0);
     if (_chestType >= 0)
         chestImage->SetSprite(Sprite::Find(Format("AtlasRoguelike/chest_{0}", ChestName(_chestType))));
+    Layout::Rebuild(*boonsPanel);
+    DoAppearVFX(!wasShowing);
+}
+
+// The shade darkens, the cards close up from wide apart and each flies in a little after the one before; no tap
+// reaches the screen until the last is in place.
+void RoguelikeWindow::DoAppearVFX(bool includeBackground) {
+    BlockInput(true);
+    Tween::KillOf(*boonsShade);
+    Tween::KillOf(*this);
+    if (includeBackground) {
+        boonsShade->SetColor(WithAlpha(boonsShade->color(), 0));
+        FadeTo(*boonsShade, _shadeAlpha, ShadeFadeSeconds).SetEase(Ease::Linear);
+    }
+    Grid& holder = *boonsHolder;
+    holder.SetSpacing(_cardSpacing * SpacingStart);
+    Tween::To<Vec2>(
+        &holder, [&holder] { return holder.spacing(); }, [&holder](Vec2 spacing) { holder.SetSpacing(spacing); },
+        _cardSpacing, SpacingSettleSeconds)
+        .SetEase(Ease::Linear)
+        .SetUnscaled();
+    const std::vector<BoonCard*> shown = Cards();
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->DoAppearVFX(AppearSeconds(i));
+    TweenSequence hold(this);
+    hold.AppendInterval(AppearSeconds(shown.size())).AppendCallback({this, [this] { BlockInput(false); }});
+    hold.SetUnscaled();
 }
 
 template <class Card>
@@ -360,6 +451,7 @@ void RoguelikeWindow::DecideExchange(bool accepted) {
 }
 
 void RoguelikeWindow::CloseOffers() {
+    BlockInput(false);
     _onBoonChoosed = nullptr;
     _onExchangeChoosed = nullptr;
     boonsPanel->SetActive(false);

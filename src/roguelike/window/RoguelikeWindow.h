@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "roguelike/boons/Boon.h"
 #include "ui/window/Window.h"
@@ -14,9 +15,11 @@
 namespace ostrabay {
 
 class Button;
+class Grid;
 class Image;
 class Label;
 class Node;
+class RectTransform;
 
 namespace Roguelike {
 
@@ -30,7 +33,10 @@ public:
     // The same picture on the owned list, where a boon is held and cannot be chosen: no rarity label, no answer to a
     // tap.
     void SetupInOwnedUI(const RoguelikeBattle& battle, const Boon& boon);
-    void SetChosen(bool chosen);
+    // The card flies up into its place in `duration` seconds; then its rays light, and its rarity fades in.
+    void DoAppearVFX(float duration);
+    // The gold frame fades in or out; `animate` false sets it at once.
+    void SetChosen(bool chosen, bool animate = true);
     bool IsChosen() const { return _chosen; }
     const Boon& boon() const { return _boon; }
     // The rarity whose rays shine behind the card; Normal when none do.
@@ -40,6 +46,8 @@ public:
     static Color RarityColor(BoonRarity rarity);
 
     Ref<Button> button;
+    // What flies in: everything the card shows, within the button that keeps its place in the layout.
+    Ref<RectTransform> body;
     Ref<Image> frame;
     Ref<Image> picture;
     Ref<Image> classIcon;
@@ -50,12 +58,13 @@ public:
     Ref<Image> effectGreat;
     Ref<Image> effectJackpot;
 
-    FIELDS(BoonCard, button, frame, picture, classIcon, selection, rarityText, rankText, descriptionText, effectGreat,
-           effectJackpot)
+    FIELDS(BoonCard, button, body, frame, picture, classIcon, selection, rarityText, rankText, descriptionText,
+           effectGreat, effectJackpot)
 
 private:
     void OnCreate() override;
     void Show(const RoguelikeBattle& battle, const Boon& boon);
+    void ShowEffects(bool shown);
 
     Ref<RoguelikeWindow> _window;
     Boon _boon{CommanderID{}, BoonRarity::Normal};
@@ -121,8 +130,13 @@ public:
     std::vector<BoonCard*> Cards() const;
 
     static constexpr int MaxCards = 5;
+    // How long an offer of `cards` takes to fly in, with the screen's input held off.
+    static float AppearSeconds(size_t cards) { return 0.5f + 0.25f * static_cast<float>(cards); }
+    bool IsAppearing() const { return _blockingInput; }
 
     Ref<Node> boonsPanel;
+    Ref<Image> boonsShade;
+    Ref<Grid> boonsHolder;
     Ref<Label> boonsTitle;
     std::vector<Ref<BoonCard>> cards;
     Ref<Button> buttonReroll;
@@ -147,16 +161,19 @@ public:
     Ref<Node> ownedNone;
     Ref<Button> buttonOwnedBack;
 
-    FIELDS(RoguelikeWindow, boonsPanel, boonsTitle, cards, buttonReroll, rerollRemainText, buttonSelectAll,
-           buttonSelectAllAds, chestImage, exchangePanel, exchangeImage, exchangeText, buttonAccept, buttonRefuse,
-           winstreakPanel, winstreakText, buttonKeepStreak, buttonCancelStreak, buttonOwned, buttonShowOwned,
-           ownedPanel, ownedTeams, ownedBoons, ownedNone, buttonOwnedBack)
+    FIELDS(RoguelikeWindow, boonsPanel, boonsShade, boonsHolder, boonsTitle, cards, buttonReroll, rerollRemainText,
+           buttonSelectAll, buttonSelectAllAds, chestImage, exchangePanel, exchangeImage, exchangeText, buttonAccept,
+           buttonRefuse, winstreakPanel, winstreakText, buttonKeepStreak, buttonCancelStreak, buttonOwned,
+           buttonShowOwned, ownedPanel, ownedTeams, ownedBoons, ownedNone, buttonOwnedBack)
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
 
 private:
     void ShowCards();
+    void DoAppearVFX(bool includeBackground);
+    void BlockInput(bool block);
     void ChooseDone(std::vector<Boon> boons);
     void DecideExchange(bool accepted);
     void AnswerWinstreak(bool keep);
@@ -173,6 +190,9 @@ private:
     OnExchangeChoosed _onExchangeChoosed;
     std::function<void(bool)> _onAskWinstreakDone;
     bool _pauseByMe = false; // The question holds the battle still.
+    bool _blockingInput = false;
+    float _shadeAlpha = 0;
+    Vec2 _cardSpacing{0, 0};
     std::vector<Ref<OwnedCommanderCard>> _ownedCommanderCards;
     std::vector<Ref<BoonCard>> _ownedBoonCards;
     size_t _ownedCommanderCount = 0;

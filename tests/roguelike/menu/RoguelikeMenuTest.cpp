@@ -9,11 +9,18 @@
 #include "data/campaign/FeatureConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/shop/ExchangeItemConfig.h"
+#include "engine/core/Shared.h"
+#include "engine/host/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "home/HomeTabType.h"
 #include "home/menu/HomeWindow.h"
+#include "roguelike/battle/RoguelikeBattle.h"
 #include "roguelike/menu/RoguelikeController.h"
 #include "roguelike/menu/RoguelikeFloor.h"
+#include "roguelike/window/RoguelikeWindow.h"
 #include "services/ads/AdsController.h"
 #include "shop/daily/DailyShopController.h"
 #include "state/flow/GameManager.h"
@@ -154,6 +161,55 @@ TEST_F(RoguelikeMenuTest, AFloorsEndReturnsHomeToTheModesPageAndTheMenuOnce) {
     EXPECT_EQ(game->UI()->GetWindow<HomeWindow>(WindowID::Home)->tabIndex(), static_cast<int>(HomeTabType::Mode));
     EXPECT_TRUE(game->UI()->GetWindow(WindowID::RougelikeMenu)->IsOpen());
     EXPECT_EQ(game->UI()->gotoWindowId, WindowID{});
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// The first offer of a floor flies in: each card from below its place, its rays lit and its rarity shown only once it
+// is there, and no tap reaches a card until the last one has landed.
+TEST_F(RoguelikeMenuTest, AnOfferFliesInWithTheScreenHeldAndTheRaysLightOnLanding) {
+    using namespace Roguelike;
+    std::vector<CommanderID> commanders;
+    for (const int teamID : home().TopUpTeamPick())
+        commanders.push_back(formation().GetTeam(teamID)->commanderID());
+    ASSERT_TRUE(Shortcut::RoguelikeBattle()->LoadRoguelikeBattle(commanders));
+    for (int frame = 0; frame < 900 && !Shortcut::RoguelikeBattle()->IsWaitingForChoice(); ++frame)
+        Step();
+    auto* window = game->UI()->GetWindow<RoguelikeWindow>(WindowID::Roguelike);
+    ASSERT_TRUE(window && window->IsOfferShown());
+    const std::vector<BoonCard*> cards = window->Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(window->IsAppearing());
+    EXPECT_LT(cards.back()->body->anchoredPosition().y, -100);
+    for (const BoonCard* card : cards)
+        EXPECT_EQ(card->ShownEffect(), BoonRarity::Normal);
+
+    Vec2 centre;
+    {
+        const auto corners = cards[0]->node().RequireComponent<RectTransform>().worldCorners();
+        const Canvas* canvas = cards[0]->node().GetComponentInParent<Canvas>();
+        centre = canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+    }
+    const auto tap = [this, centre] {
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerMove, .position = centre});
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerDown, .position = centre});
+        Step(3);
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerUp, .position = centre});
+        Step();
+    };
+    // Late in the flight, when the window itself is long open.
+    RunFor(RoguelikeWindow::AppearSeconds(cards.size()) - 0.3);
+    tap();
+    EXPECT_FALSE(cards[0]->IsChosen());
+
+    RunFor(0.9);
+    EXPECT_FALSE(window->IsAppearing());
+    for (const BoonCard* card : cards) {
+        EXPECT_NEAR(card->body->anchoredPosition().y, 0, 0.01);
+        EXPECT_EQ(card->ShownEffect(), card->boon().Rarity());
+        EXPECT_NEAR(card->rarityText->color().a, 1, 0.01);
+    }
+    tap();
+    EXPECT_TRUE(cards[0]->IsChosen());
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
