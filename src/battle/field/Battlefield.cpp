@@ -366,12 +366,8 @@ void Battlefield::LinkWindows(CameraManager* camera) {
         return count;
     };
     windows.loadBattleFromBattle = [](const BattleInfo& info) {
-        Battlefield* battlefield = Find();
-        GameManager* game = GameManager::Ins();
-        if (!battlefield || !game)
-            return;
-        battlefield->SetBattleInfo(info);
-        game->LoadBattleFromBattle();
+        if (GameManager* game = GameManager::Ins())
+            game->LoadCustomBattleFromBattle(info);
     };
 }
 

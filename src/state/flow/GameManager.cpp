@@ -232,6 +232,13 @@ Task<> GameManager::LoadBattleFromBattle() {
     self->StartBattle();
 }
 
+Task<> GameManager::LoadCustomBattleFromBattle(BattleInfo battleInfo) {
+    if (!BeginSceneChange("LoadCustomBattleFromBattle"))
+        co_return;
+    _battleStage->SetBattleInfo(std::move(battleInfo));
+    co_await LoadBattleFromBattle();
+}
+
 // The state is Battle before the stage starts, so that a plan with nothing to launch can end the battle at once.
 void GameManager::StartBattle() {
     if (UIManager* ui = UI())

@@ -15,6 +15,7 @@
 namespace ostrabay {
 
 class AudioService;
+class BattleInfo;
 class BattleStage;
 class GameConfig;
 class Node;
@@ -65,6 +66,8 @@ public:
     // Battle to the stage's current battle through the empty scene, with the current formation.
     Task<> LoadBattleFromBattle();
     Task<> ReloadCurrentBattle() { return LoadBattleFromBattle(); }
+    // Battle to another battle (the next campaign level, dungeon level or tower floor), chosen now.
+    Task<> LoadCustomBattleFromBattle(BattleInfo battleInfo);
     void StartBattle();
     // Ends a running battle as won or lost; outside a battle only logs. Once a scene change has begun to leave or
     // restart the battle, which unpauses it behind the clouds, the request is ignored: no result is recorded then.
