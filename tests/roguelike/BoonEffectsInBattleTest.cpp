@@ -3,14 +3,18 @@
 #include "app/Game.h"
 #include "battle/field/BattleInfo.h"
 #include "battle/field/Battlefield.h"
+#include "battle/hud/BattleHudLink.h"
 #include "battle/island/Island.h"
 #include "battle/sides/DefenseSide.h"
+#include "battle/sides/DefenseTeam.h"
 #include "data/config/GameConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "roguelike/config/RoguelikeConfig.h"
 #include "state/flow/GameManager.h"
 #include "state/shortcut/Shortcut.h"
 #include "support/EngineTest.h"
+#include "troops/damage/AttackHelper.h"
 #include "troops/troop/Defender.h"
 
 #include <gmock/gmock.h>
@@ -73,6 +77,41 @@ TEST_F(BoonEffectsInBattleTest, ABoonOfALifeIsPlacedOnceWhateverIsTakenAfter) {
     effects.OnStartWave(1);
     EXPECT_EQ(Health(swords), once) << "later boons and wave starts place it no second time";
     EXPECT_EQ(effects.PassiveSkillBoons().size(), 3u);
+}
+
+// Troops come from a pool, so a team brought back may stand in the very objects of its fallen troops: each is a new
+// life, which the boon reaches once at the next wave start, and not a life that has it already.
+TEST_F(BoonEffectsInBattleTest, ATeamBroughtBackInPooledTroopsTakesItsBoonOnceAgain) {
+    const std::vector<Defender*> swords = OfClass(DefenderClassID::Sword);
+    ASSERT_FALSE(swords.empty());
+    std::vector<float> fresh = Health(swords);
+    std::ranges::sort(fresh);
+    effects.ApplyBoon(Boon(BoonRarity::Normal, DefenderClassID::Sword, ID::Add_Max_HP));
+    std::vector<float> boosted = Health(swords);
+    std::ranges::sort(boosted);
+
+    DefenseTeam* team = nullptr;
+    for (DefenseTeam* each : side->DefenseTeams())
+        if (std::ranges::count(swords, each->Commander()))
+            team = each;
+    ASSERT_NE(team, nullptr);
+    team->Commander()->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+    RunFor(1);
+    ASSERT_FALSE(team->IsAlive());
+    Shared<BattleHudLink>().reviveTeam(*team);
+    RunFor(5);
+    ASSERT_TRUE(team->IsAlive());
+    std::vector<float> revived = Health(OfClass(DefenderClassID::Sword));
+    std::ranges::sort(revived);
+    EXPECT_EQ(revived, fresh) << "a new life starts without the boon";
+
+    effects.OnStartWave(1);
+    effects.OnStartWave(2);
+    revived = Health(OfClass(DefenderClassID::Sword));
+    std::ranges::sort(revived);
+    ASSERT_EQ(revived.size(), boosted.size());
+    for (size_t i = 0; i < revived.size(); ++i)
+        EXPECT_NEAR(revived[i], boosted[i], boosted[i] * 0.001f) << i;
 }
 
 TEST_F(BoonEffectsInBattleTest, TheFullHealthBoonAsksForAVictimAtFullHealthAndTheRangeBoonWidensSkills) {
