@@ -1,11 +1,14 @@
 #include "events/EventServices.h"
 
+#include "data/services/ConfigQueries.h"
 #include "engine/core/Shared.h"
 #include "events/calendar/ServerManager.h"
 #include "events/festival/FestivalController.h"
+#include "events/hero/EventHeroController.h"
 #include "events/tower/TowerController.h"
 #include "shop/ShopServices.h"
 #include "state/hub/GameController.h"
+#include "state/progress/Progress.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/WalletServices.h"
 #include "ui/badges/NotiRules.h"
@@ -37,9 +40,36 @@ void RegisterFestival(NotiType spin, NotiType shop, NotiType exchange) {
     });
 }
 
+template <class Hero>
+void RegisterHero(NotiType gacha, NotiType quest, NotiType bundle, NotiType pass) {
+    const auto rule = [](bool (HeroEventController::*test)() const) {
+        return [test](int) {
+            GameController* hub = Shortcut::Controller();
+            const Hero* hero = hub ? hub->Event<Hero>() : nullptr;
+            return hero && hero->IsRunning() && (hero->*test)();
+        };
+    };
+    NotiRules::Register(gacha, rule(&HeroEventController::CanShowNotiGacha));
+    NotiRules::Register(quest, rule(&HeroEventController::CanShowNotiQuest));
+    NotiRules::Register(bundle, rule(&HeroEventController::CanShowNotiBundle));
+    NotiRules::Register(pass, rule(&HeroEventController::CanShowNotiPass));
+}
+
+// What the configs ask of the running game about the events: which hero event's pool the event summon draws from,
+// answered without side effects, since a draw or a text look-up asks.
+class EventQueries : public ConfigQueries {
+public:
+    bool IsEventHero2Shown() const override {
+        GameController* hub = Shortcut::Controller();
+        const EventHero2Controller* hero = hub ? hub->Event<EventHero2Controller>() : nullptr;
+        return hero && Progress::data() && hero->IsRunning();
+    }
+};
+
 } // namespace
 
 void Register() {
+    ConfigQueries::Install(std::make_unique<EventQueries>());
     ServerManager::Register();
     // While a festival shows, the VIP coins the player earns fill its daily VIP track.
     Shared<WalletServices>().isHalloweenEventShowing = [] { return Showing<HalloweenController>() != nullptr; };
@@ -49,18 +79,32 @@ void Register() {
         using P = IAPPackageID;
         const auto within = [package](P first, P last) { return package >= first && package <= last; };
         GameController* hub = Shortcut::Controller();
+        EventBundleController* bundle = nullptr;
+        HeroEventController* hero = nullptr;
+        if (hub && within(P::EventHero_01, P::EventHero_09))
+            hero = hub->Event<EventHeroController>();
+        else if (hub && within(P::EventHero2_01, P::EventHero2_09))
+            hero = hub->Event<EventHero2Controller>();
+        if (hero)
+            bundle = hero->GetBundle(bundleId);
         FestivalController* festival = nullptr;
         if (hub && within(P::Halloween_01, P::Halloween_08))
             festival = hub->Event<HalloweenController>();
         else if (hub && within(P::Christmas_01, P::Christmas_08))
             festival = hub->Event<ChristmasController>();
-        if (EventBundleController* bundle = festival ? festival->GetBundle(bundleId) : nullptr)
+        if (festival)
+            bundle = festival->GetBundle(bundleId);
+        if (bundle)
             bundle->BuyComplete();
     };
     RegisterFestival<HalloweenController>(NotiType::EventHalloweenSpin, NotiType::EventHalloweenShop,
                                           NotiType::EventHalloweenExchangeShop);
     RegisterFestival<ChristmasController>(NotiType::EventChristmasSpin, NotiType::EventChristmasShop,
                                           NotiType::EventChristmasExchangeShop);
+    RegisterHero<EventHeroController>(NotiType::EventHeroGacha, NotiType::EventHeroQuest, NotiType::EventHeroBundle,
+                                      NotiType::EventHeroBattlePass);
+    RegisterHero<EventHero2Controller>(NotiType::EventHeroGacha2, NotiType::EventHeroQuest2, NotiType::EventHeroBundle2,
+                                       NotiType::EventHeroBattlePass2);
     NotiRules::Register(NotiType::TowerReward, [](int) {
         GameController* hub = Shortcut::Controller();
         return hub && hub->Tower().CanShowNoticeReward();

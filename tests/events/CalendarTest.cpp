@@ -192,7 +192,8 @@ TEST_F(EventControllerTest, TheShippedCalendarRunsEveryKindFromTheStartOfADay) {
     const std::vector<BaseEventData>& events = Calendar().Events();
     ASSERT_EQ(events.size(), 9u);
     for (const BaseEventData& entry : events) {
-        EXPECT_TRUE(entry.IsOpen(now)) << entry.Id;
+        // The second hero event waits for the first to end: the two share their scrolls.
+        EXPECT_EQ(entry.IsOpen(now), entry.EventType != EventConfigType::EventHero2) << entry.Id;
         EXPECT_EQ(entry.TimeStart % Day, 0) << entry.Id;
         EXPECT_EQ(entry.TimeSeason % Day, 0) << entry.Id;
         EXPECT_EQ(Calendar().GetEvent(entry.EventType), &entry) << "one entry a kind";

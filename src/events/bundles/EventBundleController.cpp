@@ -60,4 +60,9 @@ std::string EventBundleController::GetProfit() const {
     return Format("{0}%", Config().profit);
 }
 
+std::string EventBundleController::GetLocalizedPrice() const {
+    const PurchaseService* purchase = Shortcut::Purchase();
+    return purchase ? purchase->GetLocalizedPrice(Config().iapPackageID) : std::string();
+}
+
 } // namespace ostrabay

@@ -32,6 +32,8 @@ public:
     void OnShowAdsComplete();
     std::string GetLimit() const;
     std::string GetProfit() const;
+    // The store's price of the bundle's package.
+    std::string GetLocalizedPrice() const;
 
     std::string sourceFree;
     std::string sourceAds;

@@ -134,7 +134,7 @@ void UIShopGacha::Refresh() {
     if (timeRemain)
         timeRemain->SetActive(false);
     // A hidden page leaves the bar to the page in hand.
-    if (UIManager* ui = Shortcut::UI(); ui && node().activeInHierarchy())
+    if (UIManager* ui = Shortcut::UI(); ui && SetsHomeCurrency() && node().activeInHierarchy())
         if (auto* home = ui->GetWindow<HomeWindow>(WindowID::Home))
             home->SetCurrency(
                 {BaseItem(RewardID::GachaKey, 0, static_cast<int>(_gachaType)), BaseItem(RewardID::Gem, 0)});

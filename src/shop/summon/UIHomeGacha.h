@@ -58,6 +58,8 @@ public:
 protected:
     void OnCreate() override;
     GachaController* Controller() const;
+    // Whether the home screen's currency bar follows the panel's type while it shows.
+    virtual bool SetsHomeCurrency() const { return true; }
 
 private:
     void Draw(const std::function<bool(GachaController&, bool showPopup)>& draw);

@@ -125,6 +125,9 @@ void CheckQuests(ContentReport& report) {
     CheckQuestTable(quests.dailys, "daily", ProcessType::DailyQuest, report);
     CheckQuestTable(quests.weeklys, "weekly", ProcessType::WeeklyQuest, report);
     CheckQuestTable(quests.achievements, "achievement", std::nullopt, report);
+    CheckQuestTable(quests.eventNewbies, "newbie event", std::nullopt, report);
+    CheckQuestTable(quests.eventHeroes, "hero event", std::nullopt, report);
+    CheckQuestTable(quests.eventHeroes2, "second hero event", std::nullopt, report);
 }
 
 void CheckIdleAndActive(ContentReport& report) {

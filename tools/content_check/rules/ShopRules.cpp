@@ -106,12 +106,14 @@ void CheckCatalogue(ContentReport& report) {
         if (!terms.HasTerm(TermKeyOf(id)))
             report.Add("terms/en", 0, "no term " + TermKeyOf(id));
         const auto* special = dynamic_cast<const SpecialPackConfig*>(config);
-        if (config->price <= 0 && !(special && special->limit > 0))
+        const auto* bundle = dynamic_cast<const EventBundleConfig*>(config);
+        const bool free = bundle && bundle->shopItemType == ShopItemType::Free;
+        if (config->price <= 0 && !(special && special->limit > 0) && !free)
             report.Add(ShopFile, 0, name + " has no price");
         if (config->rewards.empty() && !MayGrantNothing(id))
             report.Add(ShopFile, 0, name + " grants nothing");
         CheckGrant(config->rewards, ShopFile, name, report);
-        if (IsEventBundle(id) && !dynamic_cast<const EventBundleConfig*>(config))
+        if (IsEventBundle(id) && !bundle)
             report.Add(ShopFile, 0, name + " is an event bundle without its bundle number");
         if (const auto* bundle = dynamic_cast<const BundleShopConfig*>(config); bundle && bundle->limit <= 0)
             report.Add(ShopFile, 0, name + " can never be bought: its limit is 0");
