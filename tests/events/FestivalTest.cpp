@@ -1,4 +1,5 @@
 #include "events/festival/FestivalController.h"
+#include "events/festival/FestivalWindows.h"
 
 #include "data/config/GameConfig.h"
 #include "data/events/SeasonConfigAsset.h"
@@ -18,6 +19,8 @@
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
+#include "ui/manager/UIManager.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,9 @@ protected:
         HomeGameTest::SetUp();
         Shortcut::Campaign()->ChapterIdMax = 2; // Past where both festivals open.
         Open(0);
+        // The home screen followed the shipped calendar until now; the records start on this one.
+        Progress::data()->halloween.Reset(0);
+        Progress::data()->christmas.Reset(0);
     }
     // Both festivals from `seasonsAgo` one-day seasons back to far ahead, fetched.
     void Open(int seasonsAgo) {
@@ -216,6 +222,44 @@ TEST_F(FestivalTest, BundlesCountOnTheRecordOfTheSeasonThatIsRunning) {
     EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 0);
     Shared<ShopServices>().buyEventBundle(bundle.Config().iapPackageID, bundle.BundleId());
     EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 1) << "counted in the fresh record";
+}
+
+TEST_F(FestivalTest, TheWheelsScreenBooksEachSpinOnceAndSettlesOneThatItsScreenLeftTurning) {
+    HalloweenController& festival = Halloween();
+    FestivalProgress& record = festival.UserData();
+    UIManager& ui = *Shortcut::UI();
+    const auto wheelTab = [this, &ui]() -> UIHalloweenLuckyWheelTab& {
+        ui.RequestOpenWindow(WindowID::Halloween);
+        Step(3);
+        return *ui.GetWindow(WindowID::Halloween)->node().GetComponentInChildren<UIHalloweenLuckyWheelTab>();
+    };
+    Set(RewardID::Bat, 10);
+    wheelTab().DoSpin();
+    EXPECT_FALSE(festival.IsSpinning()) << "short of a spin's 20 Bats, the wheel does not turn";
+
+    Set(RewardID::Bat, 100);
+    UIHalloweenLuckyWheelTab& tab = wheelTab();
+    tab.DoSpin();
+    ASSERT_TRUE(festival.IsSpinning());
+    tab.DoSpin();
+    tab.DoSpinFree();
+    tab.OnChangeMultiplier();
+    EXPECT_EQ(festival.GetMultiplier(), 1) << "the multiplier stays while the wheel turns";
+    ui.RequestHideWindow(WindowID::Halloween);
+    RunFor(0.5);
+    EXPECT_FALSE(festival.IsSpinning()) << "a spin left turning is booked a moment later";
+    EXPECT_EQ(record.countSpinWheel, 1);
+    EXPECT_EQ(Count(RewardID::Bat), 80) << "one spin, charged once";
+
+    UIHalloweenLuckyWheelTab& again = wheelTab();
+    const int cost = record.isSpinFree ? 0 : 20;
+    again.DoSpin();
+    ASSERT_TRUE(festival.IsSpinning()) << "the wheel left mid-spin turns again";
+    RunFor(6);
+    EXPECT_FALSE(festival.IsSpinning());
+    again.OnSkipAnimation();
+    EXPECT_EQ(record.countSpinWheel, 2) << "a skip after the spin stopped books nothing more";
+    EXPECT_EQ(Count(RewardID::Bat), 80 - cost);
 }
 
 } // namespace

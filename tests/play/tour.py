@@ -191,6 +191,20 @@ SEASON = [
      ["tap LoopOffer/buttonClose"]),
 ]
 
+# The festivals open on the second chapter's fifteenth level: each one's event window from its main-menu button, its
+# three tabs, the VIP track and the two boosts.
+FESTIVALS = [
+    ("", "Home", ["cleared 2 14", "tap Home/tab0", "wait 0.5", "tap Home/tab2", "wait 1"], []),
+] + [stop for event, name in (("Halloween", "harvest"), ("Christmas", "winter")) for stop in (
+    (f"{name}_wheel", event, [f"tap Home/button{event}", "wait 1"], []),
+    (f"{name}_bundles", event, [f"tap {event}/festivalTab0", "wait 0.3"], []),
+    (f"{name}_vip", f"{event}VipShop", [f"tap {event}/festivalVip"], [f"tap {event}VipShop/buttonClose"]),
+    (f"{name}_exchange", event, [f"tap {event}/festivalTab2", "wait 0.3"], []),
+    (f"{name}_boost_video", f"{event}ShowAds", [f"tap {event}/festivalTab1", "wait 0.3", f"tap {event}/boostAds"],
+     [f"tap {event}ShowAds/buttonClose"]),
+    (f"{name}_boost_buy", f"{event}Boost", [f"tap {event}/boostBuy"], [f"tap {event}Boost/buttonClose"]),
+    ("", event, [], [f"tap {event}/buttonBack"]),
+)]
 
 # The languages in the order of the language setting, which is the order of the language window's buttons.
 LANGUAGES = ["English", "Vietnamese", "French", "Chinese", "German", "Spanish", "Russian", "Portuguese", "Italian",
@@ -316,7 +330,7 @@ def main():
     parser.add_argument("--keep-going", action="store_true", help="goes on after a stop with faults")
     options = parser.parse_args()
     tour = Tour(options.drive, options.size, options.shots, options.log, options.language)
-    table = NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON
+    table = NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON + FESTIVALS
     english_from = None
     if options.language != "English":
         home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1

@@ -13,6 +13,8 @@ struct LuckyWheelConfig : IRateConfig {
     int id = 0;
     int point = 0;           // Milestone points; seasonal wheels multiply them by the spin count.
     int wheelTicketCost = 0; // Tickets a boss-raid spin costs; 0 makes the next spin free on any wheel.
+    // The points of a seasonal wheel's jackpot, its last slot, marked as the large prize.
+    static constexpr int Jackpot = 1000;
 
     FIELDS(LuckyWheelConfig, id, point, wheelTicketCost)
 };

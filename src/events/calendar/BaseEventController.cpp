@@ -38,6 +38,11 @@ float BaseEventController::TimeRemainForPopup() const {
     return static_cast<float>(GetTimeRemain());
 }
 
+bool BaseEventController::CanShowButtonMainMenu(bool canShowNotice) const {
+    const std::optional<FeatureType> feature = Feature();
+    return (!feature || FeaturedTypeExtension::IsUnlockFeature(*feature, canShowNotice)) && IsOpen();
+}
+
 int BaseEventController::CurrentSeason(const BaseEventData& entry) const {
     return entry.IndexSeason;
 }

@@ -46,6 +46,14 @@ public:
     // For the home screen's popups: `GetTimeRemain` while the feature is unlocked, else 0.
     virtual float TimeRemainForPopup() const;
 
+    // The event's button on the main menu (`ButtonEvent`). At each redraw it first runs the checks that a visit of
+    // the home screen owes the event (by default the season reset), then shows while `CanShowButtonMainMenu` holds,
+    // counting down `MainMenuTimeRemain`.
+    virtual void RefreshForMainMenu() { CheckAndReset(); }
+    // The feature unlocked (its notice shown when asked) and the event open.
+    virtual bool CanShowButtonMainMenu(bool canShowNotice) const;
+    virtual std::int64_t MainMenuTimeRemain() const { return GetTimeRemain(); }
+
     // The season reset: nothing before the fetched calendar is in or without an entry; a new season resets the
     // record to it; otherwise, once the event has closed, `OnEventClosed`.
     void CheckAndReset();

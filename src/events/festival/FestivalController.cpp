@@ -6,9 +6,9 @@
 #include "data/shop/ShopConfig.h"
 #include "data/terms/TermKey.h"
 #include "events/calendar/BaseEventData.h"
+#include "foundation/events/EventDispatcher.h"
 #include "home/mail/MailController.h"
 #include "home/milestones/ProcessController.h"
-#include "home/unlock/FeaturedTypeExtension.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/clock/TimeManager.h"
@@ -44,6 +44,11 @@ const FestivalIds HalloweenIds{EventConfigType::Halloween,
                                ProcessType::EventHalloweenGacha,
                                ProcessType::EventHalloweenVipCoin,
                                WindowID::Halloween,
+                               WindowID::HalloweenVipShop,
+                               WindowID::HalloweenBoost,
+                               WindowID::HalloweenShowAds,
+                               EventID::RefreshHalloween,
+                               IAPPackageID::Halloween_Boost,
                                AdsType::HalloweenExchangeShop,
                                AdsType::HalloweenBoost,
                                AdsType::HalloweenShop,
@@ -60,6 +65,11 @@ const FestivalIds ChristmasIds{EventConfigType::Christmas,
                                ProcessType::EventChristmasGacha,
                                ProcessType::EventChristmasVipCoin,
                                WindowID::Christmas,
+                               WindowID::ChristmasVipShop,
+                               WindowID::ChristmasBoost,
+                               WindowID::ChristmasShowAds,
+                               EventID::RefreshChristmas,
+                               IAPPackageID::Christmas_Boost,
                                AdsType::ChristmasExchangeShop,
                                AdsType::ChristmasBoost,
                                AdsType::ChristmasShop,
@@ -148,6 +158,11 @@ void FestivalController::ResetSeason(int season) {
     Progress::OnDataChanged();
 }
 
+std::int64_t FestivalController::SeasonTimeRemain() const {
+    const BaseEventData* entry = ConfigServer();
+    return entry ? entry->TimeRemainSeason(Progress::NowInSeconds()) : -1;
+}
+
 void FestivalController::CheckAndConvertReward() {
     Inventory& inventory = Progress::data()->inventory();
     const int left = inventory.GetQuantity(_ids.currency, 0);
@@ -184,8 +199,9 @@ void FestivalController::NewWeek() {
             item->Reset();
 }
 
-bool FestivalController::CanShowButtonMainMenu(bool canShowNotice) const {
-    return FeaturedTypeExtension::IsUnlockFeature(_ids.feature, canShowNotice) && IsOpen();
+void FestivalController::RefreshForMainMenu() {
+    CheckAndReset();
+    CheckAndRefreshNewDay();
 }
 
 std::vector<DailyShopController*> FestivalController::GetAllExchangeShop() {
@@ -250,6 +266,7 @@ void FestivalController::OnBoostAdWatched() {
     record.timeBoostAds = std::max(record.timeBoostAds, Progress::NowInSeconds()) + _ids.secondsPerBoostAd;
     record.countShowAds += 1;
     Progress::OnDataChanged();
+    EventDispatcher::PostEvent(_ids.refreshEvent);
 }
 
 void FestivalController::NextMultiplier() {
@@ -287,6 +304,29 @@ void FestivalController::SpinComplete(int index, int multiplier) {
     record.countSpinWheel += multiplier;
     Progress::data()->GetProgress(_ids.gacha).point += multiplier * slot.point;
     Progress::OnDataChanged();
+}
+
+std::optional<FestivalSpin> FestivalController::BeginSpin(bool free) {
+    if (_spin)
+        return std::nullopt;
+    const bool isFree = UserData().isSpinFree;
+    if (free && !isFree)
+        return std::nullopt;
+    if (!isFree && !GameUtils::CanSpentCurrency(SpinCost(), true))
+        return std::nullopt;
+    const int slot = DoSpin();
+    if (slot < 0)
+        return std::nullopt;
+    _spin = FestivalSpin{slot, GetMultiplier()};
+    return _spin;
+}
+
+void FestivalController::SettleSpin() {
+    if (!_spin)
+        return;
+    const FestivalSpin spin = *_spin;
+    _spin.reset();
+    SpinComplete(spin.slot, spin.multiplier);
 }
 
 HalloweenController::HalloweenController() : FestivalController(HalloweenIds) {}

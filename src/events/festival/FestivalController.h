@@ -6,16 +6,19 @@
 #pragma once
 
 #include "data/ids/AdsType.h"
+#include "data/ids/IAPPackageID.h"
 #include "data/ids/ProcessType.h"
 #include "data/ids/RewardID.h"
 #include "data/items/BaseItem.h"
 #include "engine/core/OrderedMap.h"
 #include "events/bundles/EventBundleController.h"
 #include "events/calendar/BaseEventController.h"
+#include "foundation/events/EventID.h"
 #include "shop/daily/DailyShopController.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +35,9 @@ struct FestivalIds {
     FeatureType feature;
     RewardID currency;
     ProcessType gacha, vip;
-    WindowID window;
+    WindowID window, vipShopWindow, boostWindow, showAdsWindow;
+    EventID refreshEvent; // Posted after a boost video.
+    IAPPackageID boostPackage;
     AdsType exchangeAds, boostAds, shopAds;
     std::string_view mailTitle;
     std::string_view wheelSource;
@@ -52,6 +57,12 @@ struct FestivalWin {
     int housesAtFullHealth = 0;
     int elites = 0; // Elite raiders that are not bosses.
     int bosses = 0;
+};
+
+// A spin of the wheel under way: the slot drawn and the multiplier it was started at.
+struct FestivalSpin {
+    int slot = 0;
+    int multiplier = 1;
 };
 
 class FestivalController : public BaseEventController {
@@ -80,8 +91,13 @@ public:
     void CheckAndRefreshNewDay();
     // The leftover currency becomes coins by mail, expiring a week after the start of today. Saves.
     void CheckAndConvertReward();
-    // The feature unlocked (its notice shown when asked) and the event open.
-    bool CanShowButtonMainMenu(bool canShowNotice) const;
+    // A visit of the home screen: the season reset, then the day change.
+    void RefreshForMainMenu() override;
+    // The main menu counts down the season, whose end mails the leftover currency, rather than the far end of the
+    // whole event.
+    std::int64_t MainMenuTimeRemain() const override { return SeasonTimeRemain(); }
+    // Seconds to the end of the running season; -1 without an entry.
+    std::int64_t SeasonTimeRemain() const;
 
     std::vector<DailyShopController*> GetAllExchangeShop();
     // The bundle of that id, or null; the store's completed purchase of a festival package counts on it.
@@ -100,7 +116,8 @@ public:
     float Boost() const;
     // The currency a won campaign battle pays; 0 while the festival does not show.
     int WinAmount(const FestivalWin& win) const;
-    // An ad-boost watched to its end: the boost runs half an hour more, past now at least. Saves.
+    // An ad-boost watched to its end: the boost runs half an hour more, past now at least. Saves, and tells the
+    // festival's screens.
     void OnBoostAdWatched();
 
     // The wheel.
@@ -115,6 +132,13 @@ public:
     // Books a finished spin on `index` at `multiplier` (the one fixed at its start): its cost unless free, the free
     // mark, the pity count and the track's points. Saves.
     void SpinComplete(int index, int multiplier);
+    // The wheel's screen starts a spin: by the spin button (`free` false), or the free-spin button. Nothing while a
+    // spin is under way, for the free button unless the next spin is free, and otherwise when the currency is short
+    // (the not-enough notice shown). The cost is fixed here, whatever happens until it settles.
+    std::optional<FestivalSpin> BeginSpin(bool free);
+    bool IsSpinning() const { return _spin.has_value(); }
+    // Books the spin under way, once: the wheel stopped, its animation was skipped, or its screen was left.
+    void SettleSpin();
 
 protected:
     int SavedSeason() const override;
@@ -124,6 +148,7 @@ protected:
 private:
     FestivalIds _ids;
     int _indexMultiplier = 0;
+    std::optional<FestivalSpin> _spin;
     std::vector<std::unique_ptr<DailyShopController>> _exchangeShop;
     std::vector<std::unique_ptr<EventBundleController>> _bundles;
 };

@@ -66,10 +66,10 @@ public:
     void CheckActiveFeature();
     // What each redraw of the event's main-menu button runs first: `CheckActiveFeature`, which may reset and save. A
     // call made while one is under way (from a draw or a text look-up inside it) does nothing.
-    void RefreshForMainMenu();
+    void RefreshForMainMenu() override;
     // The main menu's test: the feature unlocked (its notice shown when asked) and the event open. Changes nothing,
     // so that the summon's pool, texts and icons may ask it at any time.
-    bool CanShowButtonMainMenu(bool canShowNotice) const;
+    bool CanShowButtonMainMenu(bool canShowNotice) const override;
 
     EventBundleController* GetBundle(int bundleId);
     std::vector<EventBundleController*> GetAllBundle();

@@ -50,7 +50,7 @@ Routine UILuckyWheel::SpinTheWheel(int randomSlice, int sliceCount, std::functio
         co_await NextFrame();
     }
     SetWheelAngle(_targetAngle);
-    Log::Info("Bạn trúng ô: {0}", randomSlice);
+    Log::Info("The wheel stopped on slice {0}", randomSlice);
     _isSpinning = false;
     if (onComplete)
         onComplete(randomSlice);
