@@ -508,5 +508,16 @@ TEST_F(ContentCheckTest, AFestivalWheelMustShowItsTenSlicesWithTheJackpotLastAnd
                                               testing::HasSubstr("EventChristmasVipCoin has no steps")));
 }
 
+TEST_F(ContentCheckTest, WhatAFestivalsExchangeAsksForIsPaidByOneOfItsTracks) {
+    // The Halloween exchange asks for Pumpkins that only the Christmas track pays.
+    Content::Put("config/LoginConfig.json",
+                 R"({"groupProcess": {"EventChristmasGacha": {"processType": "EventChristmasGacha", "processes":
+                     {"0": {"id": 0, "point": 10, "rewards": ["Pumpkin 5", "ChristmasBells 5"]}}}}})");
+    EXPECT_THAT(Problems({"festival exchanges"}),
+                testing::UnorderedElementsAre(testing::HasSubstr("exchange item 0 asks for Pumpkin"),
+                                              testing::HasSubstr("exchange item 1 asks for Pumpkin"),
+                                              testing::HasSubstr("exchange item 2 asks for Pumpkin")));
+}
+
 } // namespace
 } // namespace ostrabay

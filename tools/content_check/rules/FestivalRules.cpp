@@ -1,9 +1,11 @@
 // The festivals' content: wheels of the ten slices the wheel art shows, drawn by positive weights, with a free slot
-// and the jackpot last; a pity count that the wheel reaches; and a reward track for every wheel and VIP coin track.
+// and the jackpot last; a pity count that the wheel reaches; a reward track for every wheel and VIP coin track; and
+// every currency an exchange shop asks for paid by one of its festival's tracks, so that no exchange needs money.
 
 #include "content_check/ContentRule.h"
 #include "data/events/SeasonConfigAsset.h"
 #include "data/home/LoginConfig.h"
+#include "data/shop/ShopConfig.h"
 #include "engine/core/Format.h"
 #include "engine/core/Serialize.h"
 
@@ -58,8 +60,34 @@ void CheckFestivals(ContentReport& report) {
     }
 }
 
+// Whether a step of one of the tracks pays that kind.
+bool Pays(const LoginConfig& login, std::initializer_list<ProcessType> tracks, RewardID kind) {
+    for (const ProcessType track : tracks)
+        if (const GroupProcessConfig* group = login.groupProcess.Find(track))
+            for (const auto& [id, step] : group->processes)
+                if (std::ranges::any_of(step.rewards, [kind](const BaseItem& item) { return item.Type == kind; }))
+                    return true;
+    return false;
+}
+
+void CheckExchangeSources(ContentReport& report) {
+    const std::string shopFile = "config/ShopConfig.json";
+    const auto shop = LoadJson<ShopConfig>(shopFile);
+    const auto login = LoadJson<LoginConfig>("config/LoginConfig.json");
+    const auto check = [&](const OrderedMap<int, DailyShopItemConfig>& exchange, ProcessType gacha, ProcessType vip) {
+        for (const auto& [id, item] : exchange)
+            if (!Pays(login, {gacha, vip}, item.spent.Type))
+                report.Add(shopFile, 0,
+                           Format("exchange item {0} asks for {1}, which no step of {2} or {3} pays", id,
+                                  item.spent.Type, gacha, vip));
+    };
+    check(shop.halloweenExchangeShop, ProcessType::EventHalloweenGacha, ProcessType::EventHalloweenVipCoin);
+    check(shop.christmasExchangeShop, ProcessType::EventChristmasGacha, ProcessType::EventChristmasVipCoin);
+}
+
 } // namespace
 
 REGISTER_CONTENT_RULE("festivals", CheckFestivals);
+REGISTER_CONTENT_RULE("festival exchanges", CheckExchangeSources);
 
 } // namespace ostrabay
