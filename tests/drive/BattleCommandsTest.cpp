@@ -9,6 +9,7 @@
 #include "battle/sides/DefenseSide.h"
 #include "data/config/GameConfig.h"
 #include "drive/Driver.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
@@ -24,6 +25,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace ostrabay {
@@ -101,6 +103,23 @@ TEST_F(BattleCommandsTest, ATapOnNoAreaEndsTheSelectionAndTheTeamStays) {
     EXPECT_EQ(field->SelectTeam(), nullptr);
     EXPECT_EQ(team.gatherArea(), held);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+// A crowd that strikes in one frame is one blow, as every sound of the game: a clip repeats no sooner than a tenth of a
+// second of real time after it was last heard.
+TEST_F(BattleCommandsTest, TroopsSoundingOneClipAtOnceAreHeardOnce) {
+    ASSERT_NE(field, nullptr);
+    const std::vector<Troop*> troops = field->defenseSide()->Troops();
+    ASSERT_GE(troops.size(), 2u);
+    const std::deque<std::string>& heard = Shared<AudioMixer>().recentSounds();
+    const auto blows = [&] { return std::ranges::count(heard, std::string("audio/troop/sword_1")); };
+    const auto before = blows();
+    for (Troop* troop : troops)
+        troop->Side().PlaySound("audio/troop/sword_1", troop->Position());
+    EXPECT_EQ(blows(), before + 1);
+    Run("wait 0.2");
+    troops[1]->Side().PlaySound("audio/troop/sword_1", troops[1]->Position());
+    EXPECT_EQ(blows(), before + 2);
 }
 
 TEST_F(BattleCommandsTest, ATeamSentIntoAFreeHouseRecoversAndComesOut) {

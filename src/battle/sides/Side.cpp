@@ -5,7 +5,6 @@
 #include "battle/hud/BattleWindow.h"
 #include "battle/island/Island.h"
 #include "battle/sides/Team.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/Shared.h"
 #include "state/shortcut/Shortcut.h"
 #include "troops/troop/Troop.h"
@@ -104,8 +103,10 @@ float Side::SeaLevel() const {
     return Shared<BattleWorldHooks>().seaLevel;
 }
 
+// Through the audio service like every other sound of the battle, so that a crowd striking at once is one blow.
 void Side::PlaySound(const std::string& clip, Vec3 where) {
-    Shared<AudioMixer>().PlaySoundAt(clip, where);
+    if (const BattleWorldHooks& hooks = Shared<BattleWorldHooks>(); hooks.playSound && !clip.empty())
+        hooks.playSound(clip, where);
 }
 
 Battlefield* Side::battlefield() const {
