@@ -24,7 +24,8 @@ struct AccountConfig {
     BaseItem changeNameSpent;
     ChapterRequipment rateStoreTrigger1;
     ChapterRequipment rateStoreTrigger2;
-    std::int64_t timeRateStoreTrigger3 = 0; // The age of the season, in seconds, from which a first win asks again.
+    // How long the hub's season has run, in seconds, before a first win asks again; it starts with each run.
+    std::int64_t timeRateStoreTrigger3 = 0;
 
     // The entry of that level (from 0), or the nearest one. Throws when there is no level at all.
     const AccountData& GetAccountData(int level) const;

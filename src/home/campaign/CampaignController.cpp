@@ -271,8 +271,8 @@ void CampaignController::StartBattle(int thChapter, int thLevel, LevelDifficulty
 void CampaignController::OnFirstWin(const CampaignLevelController& level) {
     const ChapterRequipment won{level.Chapter(), level.Level(), level.Difficulty()};
     UnlockedFeatureWindow::QueueFeaturesOfFirstWin(won);
-    // The season clock comes with the events; until then only the first two triggers can ask.
-    AccountController::FirstWinCampaign(won, 0);
+    const GameController* hub = Shortcut::Controller();
+    AccountController::FirstWinCampaign(won, hub ? hub->GetTimeSeason() : 0);
 }
 
 void CampaignController::WinBattle(int thChapter, int thLevel, LevelDifficulty difficulty) {

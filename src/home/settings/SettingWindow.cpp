@@ -91,6 +91,7 @@ void SettingWindow::OnCreate() {
             SocialLinks::Open(link);
             Refresh();
         });
+    buttonCustomerService->OnClick.Add(this, [] { SocialLinks::OpenCustomerService(); });
     buttonLanguage->OnClick.Add(this, [] {
         if (UIManager* ui = Shortcut::UI())
             ui->RequestOpenWindow(WindowID::Language);
@@ -122,6 +123,7 @@ void SettingWindow::Refresh() {
     // A build that names neither address shows no row for them.
     buttonDiscord->node().parent()->SetActive(SocialLinks::IsShown(SocialLinks::Link::Chat) ||
                                               SocialLinks::IsShown(SocialLinks::Link::SocialPage));
+    buttonCustomerService->node().parent()->SetActive(SocialLinks::IsShown(SocialLinks::Link::SocialPage));
     for (int level = 0; level < static_cast<int>(_graphicTicks.size()); ++level)
         _graphicTicks[level]->SetActive(level == static_cast<int>(setting->graphicLevel()));
     _languageTxt->SetText(NameOf(EnumName(setting->Language())));

@@ -35,12 +35,13 @@ private:
     Ref<UIBaseButton> buttonGiftCode;
     Ref<UIBaseButton> buttonDiscord;
     Ref<UIBaseButton> buttonFacebook;
+    Ref<UIBaseButton> buttonCustomerService;
     Ref<Label> textRewardDiscord;
     Ref<Label> textRewardFacebook;
 
     FIELDS(SettingWindow, _graphicTicks, _languageTxt, _versionTxt, _profileTxt, sliderSound, sliderMusic,
            buttonLanguage, buttonsGraphic, buttonSave, buttonLoad, buttonGiftCode, buttonDiscord, buttonFacebook,
-           textRewardDiscord, textRewardFacebook)
+           buttonCustomerService, textRewardDiscord, textRewardFacebook)
 };
 
 // One button for each language whose texts are complete, each named in its own language.

@@ -49,6 +49,14 @@ void Open(Link link) {
         firebase->button_click("community", link == Link::Chat ? "discord_group" : "facebook_fanpage", 0);
 }
 
+void OpenCustomerService() {
+    if (!IsShown(Link::SocialPage))
+        return;
+    Shared<GameSetup>().OpenFacebookLink();
+    if (FirebaseService* firebase = Shortcut::Firebase())
+        firebase->button_click("community", "customer_service", 0);
+}
+
 bool IsClaimed(Link link) {
     const std::optional<Flags> flags = FlagsOf(link);
     return flags && flags->isClaimed;

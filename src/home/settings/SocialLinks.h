@@ -12,6 +12,8 @@ inline constexpr int RewardSocial = 300; // Gems, for each link.
 bool IsShown(Link link);
 // Opens the link in the desktop's browser and marks its reward claimable.
 void Open(Link link);
+// Customer service is answered on the social page; asking there pays nothing.
+void OpenCustomerService();
 bool IsClaimed(Link link);
 // Pays every reward that an opened link has made claimable and that was not paid yet.
 void ClaimPending();

@@ -69,10 +69,20 @@ Task<bool> LeaderboardController::MayOpenRanking() {
     }
     if (!GameUtils::IsUserLoggedIn(true) || !GameUtils::IsConnectInternet(true, true))
         co_return false;
+    const std::string id = login.UserInfo()->UserId;
+    if (Progress::IsBorrowed()) {
+        // An operator is inspecting another player's save: its marks are that player's, not the signed-in one's, so
+        // they neither bar the rankings nor take the signed-in player's marks; only the ban list speaks for them.
+        const std::shared_ptr<BanUserData> banned = co_await login.BanUser().GetBoard(id, false);
+        if (banned && banned->Contains(id)) {
+            GameUtils::ShowNotification(Banned);
+            co_return false;
+        }
+        co_return true;
+    }
     ServerController& server = login.Server();
     const bool autoBanned =
         server.CheckAutoBanUser(CheckBanType::Limit) || server.CheckAutoBanUser(CheckBanType::LimitPerDay);
-    const std::string id = login.UserInfo()->UserId;
     // The cloud copy carries a ban that an operator set; without a copy, the first one goes up now.
     const std::shared_ptr<ProgressData> copy = co_await login.SaveLoad().LoadFromCloud(id);
     ProgressData* data = Progress::data();

@@ -1,4 +1,6 @@
 #include "home/settings/SystemWindows.h"
+#include "data/config/GameConfig.h"
+#include "data/home/AccountConfig.h"
 #include "data/setup/GameSetup.h"
 #include "engine/core/Content.h"
 #include "engine/core/Shared.h"
@@ -8,11 +10,15 @@
 #include "engine/ui/Label.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/autoshow/AutoShowPopupController.h"
+#include "home/campaign/CampaignChapterController.h"
+#include "home/campaign/CampaignController.h"
 #include "online/cloud/GameLogin.h"
 #include "online/config/GameRemoteConfig.h"
 #include "state/flow/GameManager.h"
+#include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "support/ScreenCheck.h"
 #include "ui/manager/UIManager.h"
 
@@ -21,6 +27,7 @@
 
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 namespace ostrabay {
 namespace {
@@ -92,6 +99,19 @@ TEST_F(SystemWindowsTest, EachLinkPaysItsGemsOnceOnTheRefreshAfterItOpened) {
                                              "https://page.example/island"));
 }
 
+// Customer service is the social page, and asking there is not a visit that the page's gems pay for.
+TEST_F(SystemWindowsTest, CustomerServiceOpensTheSocialPageAndPaysNothing) {
+    Window& settings = Open(WindowID::SettingsWindow);
+    const int before = Gems();
+    Press(settings, "settingSupport");
+    EXPECT_THAT(opened, testing::ElementsAre("https://page.example/island"));
+    ui->RequestHideWindow(WindowID::SettingsWindow);
+    Step();
+    Window& again = Open(WindowID::SettingsWindow);
+    EXPECT_EQ(Gems(), before);
+    EXPECT_TRUE(IsShown(again, "settingPageReward"));
+}
+
 TEST_F(SystemWindowsTest, TheRatingPromptLeadsToTheStoreOrAfterANoToTheChat) {
     AccountProgress& account = Progress::data()->account;
     account.isShowRateStore = true;
@@ -114,6 +134,23 @@ TEST_F(SystemWindowsTest, TheRatingPromptLeadsToTheStoreOrAfterANoToTheChat) {
                                              "https://store.example/details?id=com.vrn.ostrabay"));
     account.isShowRateStore = true;
     EXPECT_THAT(AutoShowPopupController::GetWindowCanShow(), testing::Not(testing::Contains(WindowID::RateStore)));
+}
+
+// A week after the prompt a first win asks again, once the season has run long enough.
+TEST_F(SystemWindowsTest, TheRatingPromptAsksAgainAWeekLaterInALongEnoughSeason) {
+    AccountProgress& account = Progress::data()->account;
+    account.showedRateStore = false;
+    account.isShowRateStore = false;
+    account.timeShowRateStore = Progress::NowInSeconds() - 8 * 86400;
+    GameController& hub = *Shortcut::Controller();
+    const std::int64_t longEnough = game->Config()->Get<AccountConfig>().timeRateStoreTrigger3;
+    CampaignChapterController& chapter = *Shortcut::Campaign()->GetChapter(0);
+    for (const auto& [level, seasonAge, asks] :
+         {std::tuple(0, longEnough - 60, false), std::tuple(1, longEnough, true)}) {
+        hub.TimeStartSeason = hub.TimeStartSeason.AddSeconds(hub.GetTimeSeason() - seasonAge);
+        Shortcut::Campaign()->RecordWin(*chapter.GetLevel(LevelDifficulty::Easy, level), true, true);
+        EXPECT_EQ(account.isShowRateStore, asks) << "a season of " << seasonAge << " s";
+    }
 }
 
 TEST_F(SystemWindowsTest, TheHomeAnnouncesANewerVersionByItsNumber) {
@@ -177,6 +214,7 @@ TEST_F(WithoutLinksTest, ABuildThatNamesNoAddressShowsNoLinkNorAPromptThatNeedsO
     Window& settings = Open(WindowID::SettingsWindow);
     EXPECT_FALSE(IsShown(settings, "settingChat"));
     EXPECT_FALSE(IsShown(settings, "settingPage"));
+    EXPECT_FALSE(IsShown(settings, "settingSupport"));
     Progress::data()->account.isShowRateStore = true;
     EXPECT_THAT(AutoShowPopupController::GetWindowCanShow(), testing::Not(testing::Contains(WindowID::RateStore)));
     EXPECT_TRUE(opened.empty());

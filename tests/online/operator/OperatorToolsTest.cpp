@@ -6,6 +6,7 @@
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/SaveLoadCloud.h"
 #include "online/leaderboard/BaseLeaderBoard.h"
+#include "online/leaderboard/LeaderboardController.h"
 #include "online/moderation/ModerationBoards.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
@@ -106,6 +107,23 @@ TEST_F(OperatorToolsTest, BorrowedProgressIsNeverWrittenAndUnloadBringsTheOwnBac
     // Without the right, nothing is looked up.
     Shared<GameSetup>().IsOperator = false;
     EXPECT_FALSE(Finish(tools().LoadDataUser(own, false)));
+}
+
+// The inspected player's ban is theirs: it neither bars the operator from the rankings nor is mended from the
+// operator's own copy.
+TEST_F(OperatorToolsTest, AnInspectedBanLeavesTheOperatorsRankingsOpen) {
+    auto other = std::make_shared<ProgressData>(*Progress::data());
+    other->account.userId = "p0000000000000000000000fe";
+    other->account.isBan = true;
+    other->account.banInfos = {BanInfo(true, "", "hoarded gems", 1)};
+    ASSERT_TRUE(Finish(Shared<GameLogin>().SaveLoad().SaveToCloud(other->account.userId, other->account.userId, *other))
+                    .IsSuccess());
+    ASSERT_TRUE(Finish(tools().Load(other->account.userId)));
+    EXPECT_TRUE(Finish(Shared<GameLogin>().Rankings().MayOpenRanking()));
+    EXPECT_TRUE(Progress::data()->account.isBan);
+    EXPECT_EQ(Progress::data()->account.banInfos.size(), 1u);
+    tools().Unload();
+    EXPECT_FALSE(Progress::data()->account.isBan);
 }
 
 TEST_F(OperatorToolsTest, ThePlayerWindowReadsTheInspectedSaveNotTheOperatorsOwn) {
