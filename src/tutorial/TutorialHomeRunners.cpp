@@ -2,6 +2,7 @@
 
 #include "commanders/views/SlotCommanders.h"
 #include "data/items/BaseItem.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,8 @@ namespace ostrabay {
 namespace {
 
 constexpr float Beat = 0.5f;
+// Real seconds between two asks for the time while the clock waits for one.
+constexpr double SyncAskSeconds = 5;
 
 // The button that a node carries, or the first under it.
 Button* ClickOf(Node* node) {
@@ -136,14 +139,18 @@ Routine TutorialHomeRunner::IESoftTut() {
 }
 
 // The free summon's button shows only while the draw is there to take: a clock that is not yet synchronised is
-// asked to be, and waited for without blocking anything; a draw already taken (before a restart) is not taken again.
+// asked to be, again every few seconds while no answer comes, and waited for without blocking anything; a draw
+// already taken (before a restart) is not taken again.
 static Task<Ref<Node>> FreeSummonButton() {
-    if (TimeManager* time = Shortcut::Time(); time && !time->IsSyncedTimeWithServer())
-        time->SyncTime();
-    co_await WaitUntil([] {
+    const auto isSynced = [] {
         const TimeManager* time = Shortcut::Time();
         return !time || time->IsSyncedTimeWithServer();
-    });
+    };
+    while (!isSynced()) {
+        Shortcut::Time()->SyncTime();
+        const double askAgain = Time::preciseUnscaledTime() + SyncAskSeconds;
+        co_await WaitUntil([isSynced, askAgain] { return isSynced() || Time::preciseUnscaledTime() >= askAgain; });
+    }
     co_await NextFrame();
     Node* panel = TutorialHomeRunner::FindInWindow(WindowID::Home, "gachaCommanderCommon");
     Node* button = panel ? panel->FindDescendant("buttonFree") : nullptr;

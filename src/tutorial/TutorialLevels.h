@@ -3,6 +3,7 @@
 // completes the runner; a loss says so and starts a fresh runner of the same level, which replays the battle.
 #pragma once
 
+#include "battle/island/IslandTutorial.h"
 #include "tutorial/TutorialRunner.h"
 
 namespace ostrabay {
@@ -32,8 +33,8 @@ class TutorialLevel1 : public TutorialLevelRunner {
 public:
     static constexpr char RUNNER_ID[] = "level_1";
     // Degrees of the camera's yaw within which the first lesson's area is in plain view.
-    static constexpr float MinYaw = 280;
-    static constexpr float MaxYaw = 350;
+    static constexpr float MinYaw = IslandTutorial::ViewYawMin;
+    static constexpr float MaxYaw = IslandTutorial::ViewYawMax;
     static constexpr float StartYaw = 315;
     // The commander's rage fills this much slower, so that its bar fills while the lesson goes on.
     static constexpr float RageSlowdown = -0.6f;

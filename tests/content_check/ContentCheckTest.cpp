@@ -228,6 +228,19 @@ TEST_F(ContentCheckTest, TheTutorialsFirstLevelsKeepTheShapeItReliesOn) {
     EXPECT_THAT(Problems({"campaign"}), testing::Not(testing::Contains(HasSubstr("first boss"))));
 }
 
+// The first lesson taps its area from the camera; a hill between the two takes the tap.
+TEST_F(ContentCheckTest, TheFirstLessonsAreaTakesTheTutorialsTapFromEveryTurn) {
+    Content::Put("islands/zz-a.txt",
+                 "lesson: 2 2\nmap:\n~~ ~D ~~ ~~ ~~\n~~ 0. 2. 2. ~~\n~~ 2. 2. 2. ~~\n~~ 0S 0S 0H ~~\n~~ ~~ ~~ ~~ ~~\n");
+    Content::Put("islands/zz-b.txt",
+                 "lesson: 2 2\nmap:\n~~ ~D ~~ ~~ ~~\n~~ 0. 0. 0. ~~\n~~ 0. 0. 0. ~~\n~~ 0S 0S 0H ~~\n~~ ~~ ~~ ~~ ~~\n");
+    const std::vector<std::string> problems = Problems({"islands"});
+    EXPECT_THAT(problems, testing::Contains(testing::AllOf(testing::StartsWith("islands/zz-a.txt"),
+                                                           testing::HasSubstr("a tap on the lesson's area meets"))));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(
+                              testing::AllOf(testing::StartsWith("islands/zz-b.txt"), testing::HasSubstr("lesson")))));
+}
+
 TEST_F(ContentCheckTest, ElitesComeFromTheMiddleOfTheirChapterOn) {
     Content::Put("config/Levels.json", R"({"chapterIslandARs": [{"islandARs": ["islands/zz-a", "islands/zz-b",
         "islands/zz-c", "islands/zz-d", "islands/zz-e", "islands/zz-f"]}], "chaptersTextAssets": ["levels/zz"]})");

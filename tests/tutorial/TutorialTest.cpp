@@ -5,6 +5,9 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "fixtures/HomeGameTest.h"
+#include "online/time/InternetTime.h"
+#include "platform/time/NetworkTimeSettings.h"
+#include "state/clock/TimeManager.h"
 #include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -16,6 +19,7 @@
 #include "ui/manager/UIManager.h"
 #include "ui/window/UIFrame.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +148,51 @@ TEST_F(TutorialTest, ARunnerWhoseControlIsMissingGivesUpAndLeavesTheScreenFree) 
     tutorial->OnEnterHomeFromSplash();
     EXPECT_EQ(Running(), "level_3") << "the chain goes on past it";
     tutorial->StopRunner();
+}
+
+// A game whose time sources do not answer: its clock stays on the device's time, not synchronised.
+class UnsyncedTutorialTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        std::ofstream(dataDirectory.path() / NetworkTimeSettings::FileName)
+            << R"({"network": true, "server": "127.0.0.1", "port": 9, "service": "http://127.0.0.1:9/"})";
+        TutorialTest::SetUp();
+    }
+    void TearDown() override {
+        InternetTime::Configure({});
+        TutorialTest::TearDown();
+    }
+};
+
+// The free summon shows only on a synchronised clock: without one the lesson asks for the time, again while no answer
+// comes, and waits, pointing at nothing and holding nothing; it points at the free draw once the clock has the time.
+TEST_F(UnsyncedTutorialTest, TheFreeSummonWaitsForTheClockWithoutHoldingTheScreen) {
+    TimeManager& time = *Shortcut::Time();
+    ASSERT_FALSE(time.IsSyncedTimeWithServer());
+    Complete({"level_1"});
+    tutorial->OnEnterHomeFromSplash();
+    ASSERT_EQ(Running(), "shop");
+    TutorialWindow* window = tutorial->window();
+    for (int frame = 0; frame < 240 && !window->IsFocusOnUIShown(); ++frame)
+        Step();
+    ASSERT_TRUE(window->IsFocusOnUIShown()) << "the summon tab is pointed at";
+    window->focusTouchButton().onClick();
+    RunFor(4);
+    EXPECT_FALSE(time.IsSyncedTimeWithServer());
+    EXPECT_FALSE(window->IsFocusOnUIShown()) << "nothing is pointed at while the draw is hidden";
+    EXPECT_FALSE(Shortcut::UI()->frame()->isBlocked());
+    EXPECT_EQ(Running(), "shop");
+
+    // The time answers the next ask, and the page offers its free draw at once.
+    InternetTime::Configure({});
+    for (int frame = 0; frame < 600 && !window->IsFocusOnUIShown(); ++frame)
+        Step();
+    EXPECT_TRUE(time.IsSyncedTimeWithServer());
+    ASSERT_TRUE(window->IsFocusOnUIShown());
+    ASSERT_TRUE(window->focusedControl());
+    EXPECT_EQ(window->focusedControl()->name(), "buttonFree");
+    tutorial->StopRunner();
+    log.TakeErrors();
 }
 
 TEST_F(TutorialTest, TheLevelUpLessonCompletesOnItsTapsAndThenPointsTheWayToTheNextBattle) {

@@ -38,6 +38,8 @@ public:
     void TutorialSetFocusTo(Vec3 focusPoint, float orthoSize, float duration);
     void TutorialSetCameraRotateTo(float horizontalAlpha);
     void FogCamFollowMainCam();
+    // Places the camera now, as the step after the frame would; what must know the view before then calls it.
+    void UpdateCamera();
     // While on (from the camera's enabling to its disabling), the mixer hears the battle's sounds from this view.
     void SetAudioListener(bool isOn);
     bool audioListenerOn() const { return _audioListenerOn; }
@@ -49,7 +51,6 @@ private:
     void FitScreen();
     Vec3 PositionAt(float yaw, float radius) const;
     Vec3 LookAtPoint(float radius) const;
-    void UpdateCamera();
     void PullRadiusBack(float oldSize, float newSize);
     // What follows the main camera wherever it moves: the fog camera and the listener.
     void FollowMainCam();

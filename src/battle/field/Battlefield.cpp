@@ -66,7 +66,6 @@ REGISTER_COMPONENT(Battlefield);
 
 namespace {
 
-constexpr float PickRadius = 1; // Metres around the tap ray that pick a defender or an area.
 constexpr const char* IslandSceneTemplate = "battle/IslandScene";
 
 struct LiveBattlefield {

@@ -49,6 +49,8 @@ public:
 
     // Length of every tap ray or sphere cast, in metres.
     static constexpr float _rayMaxDistance = 200;
+    // Metres around the tap ray that pick a defender or an area.
+    static constexpr float PickRadius = 1;
     // Game seconds between two refreshes of the tappable areas and houses, so that the same battle refreshes them at
     // the same moments whatever the time scale did.
     static constexpr double _updateAreaPreiod = 0.1;

@@ -276,17 +276,22 @@ struct Builder {
         }
     }
 
-    // The first battle's lesson names the area of one flat tile.
+    // The first battle's lesson names the area of one flat tile, and may name a second for the second team.
     void AddLesson() {
         const std::optional<Vec2i>& lesson = map.lessonArea();
         if (!lesson)
             return;
-        const std::string name = "Area " + std::to_string(lesson->x) + "," + std::to_string(lesson->y);
+        IslandTutorial& tutorial = built.root->AddComponent<IslandTutorial>();
+        tutorial.SetLevel1Team0Step5Area(&LessonArea(*lesson));
+        if (const std::optional<Vec2i>& second = map.secondLessonArea())
+            tutorial.SetLevel1Team1Step7Area(&LessonArea(*second));
+    }
+
+    GatherArea& LessonArea(Vec2i tile) {
+        const std::string name = "Area " + std::to_string(tile.x) + "," + std::to_string(tile.y);
         for (const Ref<GatherArea>& area : layout.gatherAreas)
-            if (area && area->node().name() == name) {
-                built.root->AddComponent<IslandTutorial>().SetLevel1Team0Step5Area(area.get());
-                return;
-            }
+            if (area && area->node().name() == name)
+                return *area;
         Fail("the lesson names " + name + ", which is no flat tile");
     }
 

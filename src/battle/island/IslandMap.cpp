@@ -4,6 +4,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 
+#include <array>
 #include <deque>
 #include <locale>
 #include <sstream>
@@ -87,12 +88,15 @@ IslandMap IslandMap::Parse(std::string_view text, const std::string& file) {
             } else if (name == "houses" && values.size() == 1) {
                 if (!ParseFloat(values[0], map._houseHealth) || map._houseHealth <= 0)
                     fail("the house health \"" + values[0] + "\" is no positive number");
-            } else if (name == "lesson" && values.size() == 2) {
-                int column = 0;
-                int row = 0;
-                if (!ParseInt(values[0], column) || !ParseInt(values[1], row) || column < 1 || row < 1)
-                    fail("expected \"lesson: COLUMN ROW\", each from 1");
-                map._lessonArea = Vec2i{column, row};
+            } else if (name == "lesson" && (values.size() == 2 || values.size() == 4)) {
+                std::array<Vec2i, 2> tiles{};
+                for (size_t pair = 0; pair < values.size() / 2; ++pair)
+                    if (!ParseInt(values[2 * pair], tiles[pair].x) || !ParseInt(values[2 * pair + 1], tiles[pair].y) ||
+                        tiles[pair].x < 1 || tiles[pair].y < 1)
+                        fail("expected \"lesson: COLUMN ROW [COLUMN ROW]\", each from 1");
+                map._lessonArea = tiles[0];
+                if (values.size() == 4)
+                    map._secondLessonArea = tiles[1];
             } else {
                 fail("unknown or malformed setting \"" + std::string(name) + "\"");
             }

@@ -48,6 +48,8 @@ public:
     float houseHealth() const { return _houseHealth; }
     // The flat tile of the first battle's lesson, by the numbers of its area's name (from 1), or none.
     const std::optional<Vec2i>& lessonArea() const { return _lessonArea; }
+    // The tile named beside it for the second team; the lessons do not send it there.
+    const std::optional<Vec2i>& secondLessonArea() const { return _secondLessonArea; }
     // The direction, on the ground and whole, from a tile towards the nearest sea (forward when there is none).
     Vec3 SeaArrow(int column, int row) const;
     // For a dock tile: the way out to sea, away from its land neighbour.
@@ -62,6 +64,7 @@ private:
     std::string _palette;
     float _houseHealth = House::TotalHealthDefault;
     std::optional<Vec2i> _lessonArea;
+    std::optional<Vec2i> _secondLessonArea;
 };
 
 } // namespace ostrabay

@@ -1,10 +1,18 @@
 #include "battle/island/IslandProof.h"
 
+#include "battle/areas/GatherArea.h"
 #include "battle/boats/Boat.h"
+#include "battle/camera/CameraManager.h"
+#include "battle/field/Battlefield.h"
+#include "battle/island/Island.h"
+#include "battle/island/IslandTutorial.h"
+#include "battle/physics/ColliderHelper.h"
 #include "battle/physics/LayerHelper.h"
 #include "battle/projectiles/Ballistics.h"
 #include "battle/projectiles/Torch.h"
 #include "engine/core/Format.h"
+#include "engine/core/Shared.h"
+#include "engine/host/Screen.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +21,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <optional>
 
 namespace ostrabay {
 
@@ -314,6 +323,64 @@ std::vector<std::string> IslandProof::Check(const IslandMap& map, const BuiltIsl
     prover.CheckHouses();
     prover.CheckLanes();
     return std::move(prover.problems);
+}
+
+// From every turn that the lesson allows, at the nearest, the first and the farthest zoom, on a tall, a taller and a
+// square-ish screen, the area's middle is on the screen, and the tap that the tutorial makes there (a sphere cast from
+// the camera to that point) meets the area before anything else.
+std::vector<std::string> IslandProof::CheckLesson(const BuiltIsland& built) {
+    std::vector<std::string> problems;
+    const IslandTutorial* lesson = built.root ? built.root->GetComponent<IslandTutorial>() : nullptr;
+    if (!lesson)
+        return problems;
+    const GatherArea* area = lesson->Level1Team0Step5Area();
+    if (!area || !built.island)
+        return {"the lesson names no gather area"};
+    Screen& screen = Shared<Screen>();
+    const int width = screen.width(), height = screen.height();
+    Node& viewer = Node::Create("Lesson Camera");
+    Camera& camera = viewer.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetClipPlanes(1, 300);
+    CameraManager& cameras = viewer.AddComponent<CameraManager>();
+    cameras.SetCameras(&camera, nullptr);
+    const Vec3 middle = area->center();
+    // The first view of this screen from which the lesson cannot tap its area, or none.
+    const auto failing = [&](Pixels shape) -> std::optional<std::string> {
+        for (const float zoom : {cameras.orthoSizeMin(), cameras.OrthoSize(), cameras.orthoSizeMax()}) {
+            cameras.RequestZoomByPinch(zoom);
+            for (float yaw = IslandTutorial::ViewYawMin; yaw <= IslandTutorial::ViewYawMax; yaw += 1) {
+                cameras.RequestCameraRotateAround(yaw - cameras.HorizontalAlpha());
+                cameras.UpdateCamera();
+                const std::string view = Format("on a {0}x{1} screen at zoom {2} and turn {3}", shape.width,
+                                                shape.height, std::round(zoom * 10) / 10, yaw);
+                const Vec3 seen = camera.WorldToViewportPoint(middle);
+                if (seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+                    return "the lesson's area is off the screen " + view;
+                const Vec3 from = camera.node().position();
+                const auto hit =
+                    Physics::SphereCast(Ray{from, Math::Normalized(middle - from)}, Battlefield::PickRadius,
+                                        Battlefield::_rayMaxDistance, LayerHelper::defaultMask);
+                const GatherArea* met = hit && hit->collider ? ColliderHelper::GetGatherArea(*hit->collider) : nullptr;
+                if (met != area)
+                    return Format("a tap on the lesson's area meets {0} first {1}",
+                                  met                    ? met->node().name()
+                                  : hit && hit->collider ? hit->collider->node().name()
+                                                         : std::string("nothing"),
+                                  view);
+            }
+        }
+        return std::nullopt;
+    };
+    for (const Pixels shape : LessonScreens) {
+        screen.FitWindow(shape.width, shape.height);
+        cameras.PrepareBattle(built.island->cameraAdjust());
+        if (std::optional<std::string> problem = failing(shape))
+            problems.push_back(std::move(*problem));
+    }
+    viewer.Destroy();
+    screen.FitWindow(width, height);
+    return problems;
 }
 
 } // namespace ostrabay

@@ -27,6 +27,15 @@ struct IslandProof {
 
     // Every problem found, each a sentence; the island must have been prepared for battle.
     static std::vector<std::string> Check(const IslandMap& map, const BuiltIsland& built);
+
+    // The screens, in pixels, on which the first battle's lesson must show its area.
+    struct Pixels {
+        int width, height;
+    };
+    static constexpr Pixels LessonScreens[] = {{540, 960}, {1080, 2400}, {768, 1024}};
+    // That the first battle's lesson can point at its area and tap it, on an island that names one; the screen's size
+    // is as it was afterwards.
+    static std::vector<std::string> CheckLesson(const BuiltIsland& built);
 };
 
 } // namespace ostrabay

@@ -240,11 +240,14 @@ void UIHomeGacha::OnCreate() {
 void UIHomeGacha::OnEnable() {
     EventDispatcher::RegisterListener(EventID::RefreshGacha, this, &UIHomeGacha::OnChanged);
     EventDispatcher::RegisterListener(EventID::CurrencyChange, this, &UIHomeGacha::OnChanged);
+    // The free draws are offered on a synchronised clock only.
+    EventDispatcher::RegisterListener(EventID::SyncTimeSuccess, this, &UIHomeGacha::OnChanged);
 }
 
 void UIHomeGacha::OnDisable() {
     EventDispatcher::RemoveListener(EventID::RefreshGacha, this, &UIHomeGacha::OnChanged);
     EventDispatcher::RemoveListener(EventID::CurrencyChange, this, &UIHomeGacha::OnChanged);
+    EventDispatcher::RemoveListener(EventID::SyncTimeSuccess, this, &UIHomeGacha::OnChanged);
 }
 
 GachaType UIHomeGacha::currentType() const {

@@ -52,6 +52,8 @@ void CheckIslands(ContentReport& report) {
             built.island->PrepareBattle();
             for (const std::string& problem : IslandProof::Check(map, built))
                 report.Add(file, 0, problem);
+            for (const std::string& problem : IslandProof::CheckLesson(built))
+                report.AddAt(file, "lesson:", problem);
         } catch (const ContentError& error) {
             report.Add(error.file, error.line, error.problem);
         }
