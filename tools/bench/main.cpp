@@ -300,7 +300,8 @@ int main(int argc, char** argv) {
     bool quick = false;
     app.add_flag("--quick", quick, "A few frames of each, to prove that it runs; the figures mean nothing");
     std::string server;
-    app.add_option("--realm-server", server, "A PostgreSQL connection text: a board of rankings is measured there too");
+    app.add_option("--realm-server", server,
+                   "A PostgreSQL connection text of a realm's operator: a board of rankings is measured there too");
     CLI11_PARSE(app, argc, argv);
     try {
         std::cout << Measure(quick ? Quick : Full, server).Dump() << std::endl;
