@@ -18,6 +18,7 @@
 #include "drive/Meetings.h"
 #include "drive/RoguelikePlayer.h"
 #include "drive/WindowPaths.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/host/Input.h"
@@ -203,6 +204,10 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
     answer.Set("time", field.starRating() ? field.starRating()->GetTime() : 0.f);
     answer.Set("timeScale", Time::timeScale());
     answer.Set("island", field.Info().IslandAR());
+    answer.Set("mode", std::string(EnumName(field.Info().Mode())));
+    answer.Set("chapter", field.Info().thChapter());
+    answer.Set("level", field.Info().thLevel());
+    answer.Set("difficulty", std::string(EnumName(field.Info().Difficulty())));
     answer.Set("raiders", static_cast<int>(attack.Troops().size()));
     if (const CameraManager* cameras = BattleCameras())
         answer.Set("camera", Json::MakeObject({{"yaw", cameras->HorizontalAlpha()}, {"zoom", cameras->OrthoSize()}}));

@@ -33,8 +33,10 @@ Driver::Driver(Options options) : _options(std::move(options)) {
         _options.dataDirectory = _temporary->path();
     }
     std::filesystem::create_directories(_options.dataDirectory);
-    _engine.emplace(
-        HostSettings{.seed = _options.seed, .dataDirectory = _options.dataDirectory, .virtualStartUtc = _options.utc});
+    _engine.emplace(HostSettings{.seed = _options.seed,
+                                 .dataDirectory = _options.dataDirectory,
+                                 .isDebug = _options.debug,
+                                 .virtualStartUtc = _options.utc});
     Shared<Screen>().FitWindow(_options.size.x, _options.size.y);
     Shared<TutorialSwitch>().isOn = _options.tutorial;
     // Links stay inside the run: the machine's browser never opens.

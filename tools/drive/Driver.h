@@ -24,6 +24,7 @@ public:
         Vec2i size{540, 960};
         double utc = 1799064000; // 2027-01-04T12:00:00Z
         bool tutorial = false;
+        bool debug = false; // the developers' tools, as `ostrabay --debug`
     };
 
     explicit Driver(Options options);

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "The screen in pixels, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--utc", utc, "The device's clock at the start")->capture_default_str();
     app.add_flag("--tutorial", options.tutorial, "Lets the tutorials run");
+    app.add_flag("--debug", options.debug, "Shows the developers' tools");
     app.add_option("SCRIPT", script, "Commands, one a line; standard input without it");
     CLI11_PARSE(app, argc, argv);
 
