@@ -78,14 +78,15 @@ protected:
     }
 
     // Home group: Home, Shop (screens), then the popups Rule and GiftCode; Battle group: Input, Battle, Pause, Win,
-    // Lose, Revive, Roguelike; Overlay: Debug, Reward, Noti, Load, with BuyItem and Tutorial listed but not built.
+    // Lose, Revive, Roguelike; Overlay: Reward, Debug (built only once the debug right holds), Noti, Load, with
+    // BuyItem and Tutorial listed but not built.
     static UISetting Setting() {
         UISetting setting;
         setting.groups[GroupID::Home] = {WindowID::Home, WindowID::Shop, WindowID::Rule, WindowID::GiftCode};
         setting.groups[GroupID::Battle] = {WindowID::Input, WindowID::Battle, WindowID::Pause,    WindowID::Win,
                                            WindowID::Lose,  WindowID::Revive, WindowID::Roguelike};
-        setting.groups[GroupID::Overlay] = {WindowID::Debug,    WindowID::Reward, WindowID::BuyItem,
-                                            WindowID::Tutorial, WindowID::Noti,   WindowID::Load};
+        setting.groups[GroupID::Overlay] = {WindowID::Reward, WindowID::BuyItem, WindowID::Tutorial,
+                                            WindowID::Debug,  WindowID::Noti,    WindowID::Load};
         for (const WindowID id : {WindowID::Shop, WindowID::Battle})
             setting.windows[id] = "ui/test/Screen";
         for (const WindowID id : {WindowID::Rule, WindowID::GiftCode, WindowID::Pause, WindowID::Win, WindowID::Lose,

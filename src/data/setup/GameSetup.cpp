@@ -100,6 +100,8 @@ void GameSetup::TurnOnDebug() {
         SetIsTestTracking();
         Show(EnableOnDebugs);
         Show(EnableOnMobileDebugs);
+        if (hooks.openDebugWindow)
+            hooks.openDebugWindow();
     } catch (const std::exception& error) {
         Log::Warning(error.what());
     }

@@ -19,6 +19,7 @@ struct GameSetupHooks {
     std::function<void()> setTrackingTest;                   // Stops the trackers sending.
     std::function<void(const std::string& address)> openUrl; // Without one, the system browser opens it.
     std::string applicationId;                               // Completes the store page's address.
+    std::function<void()> openDebugWindow; // The window manager's, once it is set up: builds the debug window.
 };
 
 // The switches and identifiers of a build, read from config/GameSetup.json, and the run's tester and operator modes.

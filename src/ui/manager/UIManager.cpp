@@ -1,6 +1,7 @@
 #include "ui/manager/UIManager.h"
 
 #include "commanders/commander/CommanderController.h"
+#include "data/setup/GameSetup.h"
 #include "data/terms/TermHelper.h"
 #include "data/terms/TermKey.h"
 #include "engine/core/Application.h"
@@ -71,14 +72,32 @@ bool UIManager::IsStacked(WindowID windowID) {
 Task<> UIManager::Setup(UISetting setting) {
     Log::Info("UIManager Setup");
     _frame = &node().GetOrAddComponent<UIFrame>();
+    // In a plain run nothing of the debug window exists: not built, not hit, not listed among the open windows.
+    if (const auto debug = setting.windows.find(WindowID::Debug); debug != setting.windows.end()) {
+        _debugTemplate = TemplateKey(debug->second);
+        setting.windows.erase(debug);
+    }
+    Shared<GameSetup>().hooks.openDebugWindow = [manager = Ref<UIManager>(this)] {
+        if (UIManager* live = manager.get())
+            live->OpenDebugWindow();
+    };
     co_await _frame->Setup(std::move(setting));
-    RequestOpenWindow(WindowID::Debug);
+    OpenDebugWindow();
     RequestOpenWindow(WindowID::Noti);
     _notiWindow = Cache<Window>(*_frame, WindowID::Noti);
-    _debugWindow = Cache<Window>(*_frame, WindowID::Debug);
     _tutorialWindow = Cache<Window>(*_frame, WindowID::Tutorial);
     _rewardWindow = Cache<Window>(*_frame, WindowID::Reward);
     _buyItem = Cache<Window>(*_frame, WindowID::BuyItem);
+}
+
+void UIManager::OpenDebugWindow() {
+    if (!Shared<GameSetup>().IsDebug() || !_frame || _debugWindow || !_debugTemplate)
+        return;
+    Group* overlay = _frame->overlayGroup();
+    if (!overlay || !overlay->Build(WindowID::Debug, _debugTemplate))
+        return;
+    RequestOpenWindow(WindowID::Debug);
+    _debugWindow = Cache<Window>(*_frame, WindowID::Debug);
 }
 
 Task<> UIManager::PrepareHome() {

@@ -29,8 +29,11 @@ public:
     // The home window's default tab, to which the back key returns it first.
     static constexpr int HomeDefaultTab = 2;
 
-    // Builds the frame and its Overlay group, and opens the debug and toast windows.
+    // Builds the frame and its Overlay group, and opens the toast window. The debug window is built and opened only
+    // in a run with the debug right; tester mode switched on later (`GameSetup::TurnOnDebug`) builds and opens it then.
     Task<> Setup(UISetting setting);
+    // Builds and opens the debug window once the debug right holds; nothing otherwise, or when it is open already.
+    void OpenDebugWindow();
     Task<> PrepareHome();
     Task<> ClearHome() { co_return; }
     Task<> PrepareBattle();
@@ -124,6 +127,7 @@ private:
     Ref<UIFrame> _frame;
     Ref<Window> _notiWindow, _debugWindow, _battleWindow, _inputWindow, _tutorialWindow, _rewardWindow, _buyItem;
     Ref<WindowTab> _homeWindow;
+    TemplateKey _debugTemplate; // Held back from the frame until the debug right holds.
     std::vector<WindowID> _stackWindows;
     std::map<WindowID, Callback<>> _onClosedOnce;
     bool _isChangingScene = false;

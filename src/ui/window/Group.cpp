@@ -23,19 +23,12 @@ Task<> Group::Activate() {
     _windows.clear();
     _lastTimeYield = Time::realtime();
     for (size_t index = 0; index < _windowIDs.size(); ++index) {
-        const WindowID id = _windowIDs[index];
-        if (const TemplateKey& key = _templates[index]) {
+        if (_templates[index]) {
             try {
-                Node& instance = Instantiate(key, &node(), StartAs::Inactive);
-                if (Window* window = instance.GetComponent<Window>()) {
-                    window->Setup(*this, id);
-                    _windows[id] = window;
-                } else {
-                    Log::Error("Windows setup fail. {0} dont have Window component!", key.key);
-                }
+                BuildAt(index);
             } catch (const ContentError& error) {
                 // A window that cannot be built leaves nothing to wait for: the game says what broke instead.
-                Log::Error("Windows setup fail. {0}: {1}", key.key, error.what());
+                Log::Error("Windows setup fail. {0}: {1}", _templates[index].key, error.what());
                 Application::Stop(error);
                 co_return;
             }
@@ -46,6 +39,36 @@ Task<> Group::Activate() {
         }
     }
     _state = State::Active;
+}
+
+Window* Group::BuildAt(size_t index) {
+    const WindowID id = _windowIDs[index];
+    Node& instance = Instantiate(_templates[index], &node(), StartAs::Inactive);
+    Window* window = instance.GetComponent<Window>();
+    if (!window) {
+        Log::Error("Windows setup fail. {0} dont have Window component!", _templates[index].key);
+        return nullptr;
+    }
+    window->Setup(*this, id);
+    _windows[id] = window;
+    return window;
+}
+
+Window* Group::Build(WindowID windowID, const TemplateKey& key) {
+    const auto listed = std::find(_windowIDs.begin(), _windowIDs.end(), windowID);
+    if (_state != State::Active || listed == _windowIDs.end() || _windows.contains(windowID) || !key)
+        return nullptr;
+    const auto index = static_cast<size_t>(listed - _windowIDs.begin());
+    _templates[index] = key;
+    Window* window = BuildAt(index);
+    if (!window)
+        return nullptr;
+    // Drawn above the windows listed before it and below those listed after.
+    int before = 0;
+    for (size_t earlier = 0; earlier < index; ++earlier)
+        before += _windows.contains(_windowIDs[earlier]) ? 1 : 0;
+    window->node().SetSiblingIndex(before);
+    return window;
 }
 
 void Group::Deactivate() {

@@ -30,6 +30,10 @@ public:
     Task<> Activate();
     // Destroys every window without hiding it: no close callback runs.
     void Deactivate();
+    // Builds, hidden and in its listed place among its siblings, a window that the group lists and has not built
+    // (one whose template was held back at set-up); later activations build it with the rest. Null when the group is
+    // inactive, does not list it, or has built it already.
+    Window* Build(WindowID windowID, const TemplateKey& key);
 
     void ShowWindow(WindowID windowID, std::any showParam, Callback<> onClose);
     void HideWindow(WindowID windowID);
@@ -47,6 +51,8 @@ public:
     bool Lists(WindowID windowID) const;
 
 private:
+    // Builds the window listed at `index` from its template, hidden; a template that does not build stops the game.
+    Window* BuildAt(size_t index);
     // Looks the window up for a request; logs when the group lists it but has none.
     Window* RequireWindow(WindowID windowID) const;
 

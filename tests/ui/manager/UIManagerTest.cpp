@@ -1,4 +1,8 @@
+#include "data/setup/GameSetup.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/WindowFixture.h"
@@ -173,10 +177,38 @@ TEST_F(UIManagerTest, TheWinWindowWaitsInRealTimeAndTheLoseWindowDoesNot) {
 TEST_F(UIManagerTest, UnstackedWindowsNeverChangeTheStack) {
     UIManager& ui = StartHome();
     EXPECT_TRUE(Probe(WindowID::Noti).IsOpen());
+    Shared<GameSetup>().TurnOnDebug();
     EXPECT_TRUE(Probe(WindowID::Debug).IsOpen());
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
     StartBattle();
     EXPECT_EQ(ui.stack(), Stack{WindowID::Battle});
     EXPECT_TRUE(ui.windowOpened.contains(WindowID::Input));
+}
+
+TEST_F(UIManagerTest, TheDebugWindowIsBuiltOnlyOnceTheDebugRightHoldsAndThenInItsListedPlace) {
+    UIManager& ui = StartHome();
+    const Node& overlay = ui.frame()->overlayGroup()->node();
+    const auto builtNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& child : overlay.children())
+            names.push_back(child->GetComponent<Window>()
+                                ? std::string(EnumName(child->GetComponent<Window>()->windowID()))
+                                : child->name());
+        return names;
+    };
+    EXPECT_EQ(ui.debugWindow(), nullptr);
+    EXPECT_EQ(ui.GetWindow(WindowID::Debug), nullptr);
+    EXPECT_EQ(builtNames(), (std::vector<std::string>{"Reward", "Noti", "Load"})) << "nothing of it in a plain run";
+    ui.OpenDebugWindow();
+    EXPECT_EQ(ui.debugWindow(), nullptr) << "asked without the right";
+
+    Shared<GameSetup>().TurnOnDebug();
+    ASSERT_NE(ui.debugWindow(), nullptr);
+    EXPECT_TRUE(ui.debugWindow()->IsOpen());
+    EXPECT_EQ(builtNames(), (std::vector<std::string>{"Reward", "Debug", "Noti", "Load"}));
+    EXPECT_EQ(ui.stack(), Stack{WindowID::Home});
+    ui.OpenDebugWindow();
+    EXPECT_EQ(builtNames().size(), 4u) << "built once";
 }
 
 TEST_F(UIManagerTest, CloseCallbacksPersistAndAlsoRunWhenAScreenCoversTheWindow) {

@@ -124,8 +124,10 @@ TEST_F(UISettingTest, TheGameSettingGroupsEveryWindowOnceAndKeepsTheSharedOnesIn
     for (const auto& [group, ids] : setting.groups)
         listed.insert(ids.begin(), ids.end());
     EXPECT_EQ(listed.size(), EnumTableOf<WindowID>().entries().size());
+    // The debug window stands above the tutorial's overlays, so that its cheats stay in reach while a lesson holds
+    // the screen, and below the toasts and the loading cover.
     EXPECT_EQ(setting.groups.at(GroupID::Overlay),
-              (std::vector<WindowID>{WindowID::Debug, WindowID::Reward, WindowID::BuyItem, WindowID::Tutorial,
+              (std::vector<WindowID>{WindowID::Reward, WindowID::BuyItem, WindowID::Tutorial, WindowID::Debug,
                                      WindowID::Noti, WindowID::Load}));
     for (const GroupID group : {GroupID::Home, GroupID::Battle})
         for (const WindowID shared : {WindowID::BuyEnergyWindow, WindowID::NoticeYes})
