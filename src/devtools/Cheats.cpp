@@ -1,15 +1,29 @@
 #include "devtools/Cheats.h"
 
 #include "battle/field/BattleInfo.h"
+#include "battle/field/Battlefield.h"
+#include "battle/island/Island.h"
+#include "battle/sides/AttackSide.h"
 #include "data/Constant.h"
+#include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/gear/GearItemCSV.h"
+#include "data/gear/GearsConfig.h"
 #include "data/home/AccountConfig.h"
+#include "data/ids/GearClassID.h"
 #include "data/levels/LevelsConfig.h"
 #include "data/setup/GameSetup.h"
+#include "data/troops/UpgradesConfigV2.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/save/VeskSave.h"
 #include "home/campaign/CampaignController.h"
+#include "online/cloud/GameLogin.h"
+#include "online/cloud/SaveLoadCloud.h"
 #include "roguelike/battle/RoguelikeBattle.h"
 #include "roguelike/menu/RoguelikeMenuLink.h"
 #include "shop/controller/ShopController.h"
@@ -22,6 +36,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/progress/SaveLimits.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "tutorial/Tutorial.h"
@@ -29,6 +44,7 @@
 #include "tutorial/TutorialHomeRunners.h"
 #include "tutorial/TutorialLevels.h"
 #include "tutorial/TutorialWindow.h"
+#include "ui/UIServices.h"
 
 #include <array>
 #include <charconv>
@@ -57,6 +73,14 @@ int LevelsOf(int chapter) {
         return 0;
     return config->Levels().GetLevelsCount(chapter + 1);
 }
+
+bool IsOwned(CommanderID commander) {
+    ProgressData* data = Progress::data();
+    return data && data->formation().IsOwnedThisCommander(commander);
+}
+
+// Whole numbers that a count or id may hold.
+constexpr int64_t Most = 1'000'000'000;
 
 } // namespace
 
@@ -89,6 +113,211 @@ bool GrantGem(int amount) {
         return false;
     GameUtils::EarnData(BaseItem(RewardID::Gem, amount), Constant::Cheat);
     return true;
+}
+
+bool GrantCommander(CommanderID commander) {
+    if (Refuse("commander"))
+        return false;
+    if (IsOwned(commander)) {
+        Log::Warning("cheat: {0} is owned already", commander);
+        return false;
+    }
+    GameUtils::EarnData(BaseItem(RewardID::Commander, 1, static_cast<int>(commander)), Constant::Cheat);
+    return true;
+}
+
+bool UnlockAllCommanders() {
+    if (Refuse("unlock all commanders"))
+        return false;
+    for (const CommanderID commander : Constant::CommanderUnlock)
+        if (!IsOwned(commander))
+            GameUtils::EarnData(BaseItem(RewardID::Commander, 1, static_cast<int>(commander)), Constant::Cheat);
+    return true;
+}
+
+bool AddGear(const std::string& gearID, RarityID rarity, std::string_view amountText) {
+    if (Refuse("gear"))
+        return false;
+    const GameConfig* config = Progress::config();
+    const GearItemRowCSV* row = config ? config->Gears().GearItem().GetGear(gearID) : nullptr;
+    const std::vector<const GearItemRowCSV*> drawable =
+        config ? config->Gears().GearItem().GetDrawableGear() : std::vector<const GearItemRowCSV*>{};
+    if (!row || std::ranges::find(drawable, row) == drawable.end()) {
+        Log::Warning("cheat: no gear '{0}'", gearID);
+        return false;
+    }
+    const std::optional<int64_t> count = ParseNumber(amountText, 1, 1, 100, "gear count");
+    if (!count)
+        return false;
+    std::vector<BaseItem> items;
+    for (int64_t each = 0; each < *count; ++each)
+        items.emplace_back(RewardID::Gear, 1, 0, static_cast<int>(rarity), gearID);
+    GameUtils::EarnData(items, Constant::Cheat);
+    return true;
+}
+
+bool AddReward(RewardID kind, std::string_view amountText, std::string_view idText, std::string_view valueText) {
+    if (Refuse("reward"))
+        return false;
+    const std::optional<int64_t> amount = ParseNumber(amountText, 1, 1, Most, "amount");
+    const std::optional<int64_t> id = ParseNumber(idText, 0, 0, Most, "id");
+    const std::optional<int64_t> value = ParseNumber(valueText, 0, 0, Most, "value");
+    if (!amount || !id || !value)
+        return false;
+    if (kind == RewardID::Gear) {
+        Log::Warning("cheat: gear is added by its own cheat, which names it");
+        return false;
+    }
+    if (kind == RewardID::Commander || kind == RewardID::CommanderCard) {
+        const auto commander = static_cast<CommanderID>(*id);
+        if (EnumTableOf<CommanderID>().IndexOf(static_cast<int>(commander)) < 0) {
+            Log::Warning("cheat: no commander {0}", *id);
+            return false;
+        }
+        if (kind == RewardID::Commander)
+            return GrantCommander(commander);
+    }
+    GameUtils::EarnData(BaseItem(kind, static_cast<int>(*amount), static_cast<int>(*id), static_cast<int>(*value)),
+                        Constant::Cheat);
+    return true;
+}
+
+bool UnlockAll() {
+    if (Refuse("unlock all"))
+        return false;
+    ProgressData* data = Progress::data();
+    const GameConfig* config = Progress::config();
+    if (!data || !config)
+        return false;
+    std::vector<BaseItem> items{BaseItem(RewardID::Gem, 19999), BaseItem(RewardID::Coin, 999999)};
+    data->account.level = std::min(98, static_cast<int>(config->Account().account.size()) - 1);
+    items.emplace_back(RewardID::Sigil, 999999);
+    UnlockAllCampaign();
+    for (const CommanderID commander : EnumValues<CommanderID>())
+        items.emplace_back(RewardID::CommanderCard, 999999, static_cast<int>(commander));
+    for (const GearItemRowCSV* row : config->Gears().GearItem().GetDrawableGear())
+        items.emplace_back(RewardID::Gear, 1, 0, 0, row->GearID);
+    for (const GearClassID gearClass : EnumValues<GearClassID>())
+        items.emplace_back(RewardID::Blueprints, 9999, static_cast<int>(gearClass));
+    for (const HeroRarityID rarity : EnumValues<HeroRarityID>())
+        items.emplace_back(RewardID::HeroShard, 9999, static_cast<int>(rarity));
+    for (const DefenderClassID defenderClass : EnumValues<DefenderClassID>())
+        items.emplace_back(RewardID::HeroClassShard, 9999, static_cast<int>(defenderClass));
+    GameUtils::EarnData(items, Constant::Cheat);
+    return true;
+}
+
+bool ClearTower(std::string_view levelsText) {
+    if (Refuse("clear tower"))
+        return false;
+    ProgressData* data = Progress::data();
+    const std::optional<int64_t> levels =
+        ParseNumber(levelsText, 1, 0, static_cast<int64_t>(SaveLimits::ModeLevelIndex()), "tower levels");
+    if (!data || !levels)
+        return false;
+    data->tower.CheatCurrentLevel(static_cast<int>(*levels));
+    return true;
+}
+
+bool KillTroop(bool commanderOrTroop) {
+    if (Refuse("kill"))
+        return false;
+    Battlefield* field = Shortcut::Battlefield();
+    if (!field || !GameManager::Ins() || !GameManager::Ins()->IsBattling()) {
+        Log::Warning("cheat: there is no battle to kill in");
+        return false;
+    }
+    field->RequestDebugKillTroop(commanderOrTroop);
+    return true;
+}
+
+bool SpawnBoat(AttackerID attacker, std::string_view levelText, std::string_view quantityText) {
+    if (Refuse("spawn boat"))
+        return false;
+    const GameConfig* config = Progress::config();
+    const int highest = config ? std::max(config->UpgradesV2().HighestAttackerLevel(), 1) : 1;
+    const std::optional<int64_t> level = ParseNumber(levelText, 1, 1, highest, "raider level");
+    const std::optional<int64_t> quantity = ParseNumber(quantityText, 1, 1, 50, "crew");
+    if (!level || !quantity)
+        return false;
+    Log::Info("level {0} {1} ", *level, *quantity);
+    Battlefield* field = Shortcut::Battlefield();
+    AttackSide* side = field ? field->attackSide() : nullptr;
+    if (!side || !GameManager::Ins() || !GameManager::Ins()->IsBattling()) {
+        Log::Warning("cheat: there is no battle to sail into");
+        return false;
+    }
+    side->CheatRequestSpawnBoat(attacker, static_cast<int>(*level), static_cast<int>(*quantity));
+    return true;
+}
+
+bool SetTeamLevel(int teamIndex, std::string_view levelText) {
+    if (Refuse("team level"))
+        return false;
+    ProgressData* data = Progress::data();
+    const GameConfig* config = Progress::config();
+    if (!data || !config)
+        return false;
+    auto& teams = data->formation().teams();
+    const std::optional<int64_t> level =
+        ParseNumber(levelText, 1, 1, config->UpgradesV2().GetCommanderMaxLevelCanReach(), "commander level");
+    if (!level || teamIndex < 0 || teamIndex >= static_cast<int>(teams.size()))
+        return false;
+    teams[static_cast<size_t>(teamIndex)].CheatSetLevelCommander(static_cast<int>(*level));
+    return true;
+}
+
+bool ResetAllTeamLevels() {
+    if (Refuse("reset team levels"))
+        return false;
+    ProgressData* data = Progress::data();
+    if (!data)
+        return false;
+    for (ProgressTeam& team : data->formation().teams())
+        team.CheatSetLevelCommander(1);
+    return true;
+}
+
+bool CleanData() {
+    if (Refuse("clean data"))
+        return false;
+    GameManager* game = GameManager::Ins();
+    const GameConfig* config = Progress::config();
+    if (!game || !config || !game->IsInHome() || !game->CanChangeScene()) {
+        Log::Warning("cheat: the data is cleaned from the home screen only");
+        return false;
+    }
+    VeskSave::Delete();
+    // The old record lives to the end of the frame, for whoever still points at it.
+    Scene::Retire(Progress::shared());
+    Progress::Setup(config->Common().StartCommanders());
+    game->Reload(Progress::shared());
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    EventDispatcher::PostEvent(EventID::RefreshNoti);
+    return true;
+}
+
+bool CleanSaveCloud() {
+    if (Refuse("clean cloud save"))
+        return false;
+    const UIServices& ui = Shared<UIServices>();
+    if (!ui.showYesNo)
+        return false;
+    ui.showYesNo(Shared<Localization>().Translate("noti/save_data_description"),
+                 Callback<>::Unowned([] { EmptyCloudCopy(); }));
+    return true;
+}
+
+Task<bool> EmptyCloudCopy() {
+    if (Refuse("clean cloud save") || !GameUtils::IsUserLoggedIn(true) || !GameUtils::IsConnectInternet(true))
+        co_return false;
+    const std::optional<LoginUserInfo> user = Shared<GameLogin>().UserInfo();
+    if (!user)
+        co_return false;
+    // An empty document: the load reads it as no copy, and the running save stays as it is.
+    const CloudResponse response = co_await Shared<GameLogin>().SaveLoad().SaveText(user->UserId, user->UserId, "");
+    GameUtils::ShowNotification(response.IsSuccess() ? std::string("noti/complete") : response.ErrorText());
+    co_return response.IsSuccess();
 }
 
 bool UnlockChapter(int chapter, LevelDifficulty difficulty, int lastLevel, bool allStars) {

@@ -1,6 +1,10 @@
 #include "devtools/DebugWindow.h"
 
+#include "commanders/gear/GearProgress.h"
 #include "data/Constant.h"
+#include "data/config/GameConfig.h"
+#include "data/gear/GearItemCSV.h"
+#include "data/gear/GearsConfig.h"
 #include "devtools/Cheats.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
@@ -11,42 +15,88 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/progress/ProgressTeam.h"
 #include "ui/UIServices.h"
 #include "ui/widgets/UIBaseButton.h"
 
 #include <cmath>
 
 namespace ostrabay {
+namespace {
+
+template <class E>
+std::vector<std::string> NamesOf() {
+    std::vector<std::string> names;
+    for (const E value : EnumValues<E>())
+        names.emplace_back(EnumName(value));
+    return names;
+}
+
+template <class E>
+E ChosenOf(const Dropdown& dropdown) {
+    const auto values = EnumValues<E>();
+    const int index = dropdown.value();
+    return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : values[0];
+}
+
+void OnClick(Component& owner, UIBaseButton& button, std::function<void()> action) {
+    button.OnClick.Add(&owner, [action = std::move(action)] {
+        Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
+        action();
+    });
+}
+
+} // namespace
 
 void CheatPanel::Setup() {
     if (_isSetUp)
         return;
     _isSetUp = true;
-    std::vector<std::string> names;
-    for (const LevelDifficulty difficulty : EnumValues<LevelDifficulty>())
-        names.emplace_back(EnumName(difficulty));
-    dropDownDifficulty->SetOptions(names);
+    _commanderDropDown->SetOptions(NamesOf<CommanderID>());
+    if (const GameConfig* config = Progress::config())
+        for (const GearItemRowCSV* row : config->Gears().GearItem().GetDrawableGear())
+            _gearIDs.push_back(row->GearID);
+    gearIdDropDown->SetOptions(_gearIDs);
+    gearRarityDropDown->SetOptions(NamesOf<RarityID>());
+    rewardDropDown->SetOptions(NamesOf<RewardID>());
+    dropDownDifficulty->SetOptions(NamesOf<LevelDifficulty>());
+    _attackerIDDD->SetOptions(NamesOf<AttackerID>());
+    _attackerLevelIF->SetText("1");
+    _attackerQuantityIF->SetText("1");
+    for (size_t page = 0; page < pageButtons.size(); ++page)
+        OnClick(*this, *pageButtons[page], [this, page] { ShowPage(static_cast<int>(page)); });
+    ShowPage(0);
     Bind(buttonCoin, &CheatPanel::Coin);
     Bind(buttonGem, &CheatPanel::Gem);
+    Bind(buttonAddLevelAccount, &CheatPanel::AddLevelAccount);
+    Bind(buttonCommander, &CheatPanel::Commander);
+    Bind(buttonCommanderUnlockAll, &CheatPanel::CommanderUnlockAll);
+    Bind(buttonAddGear, &CheatPanel::AddGear);
+    Bind(buttonAddReward, &CheatPanel::AddReward);
+    Bind(buttonUnlockAll, &CheatPanel::UnlockAll);
     Bind(buttonAddCampaign, &CheatPanel::AddCampaign);
     Bind(buttonUnlockAllCampaign, &CheatPanel::UnlockAllCampaign);
-    Bind(buttonAddLevelAccount, &CheatPanel::AddLevelAccount);
+    Bind(buttonClearTower, &CheatPanel::ClearTower);
     Bind(buttonAddTime, &CheatPanel::AddTime);
     Bind(buttonNextDay, &CheatPanel::NextDay);
     Bind(buttonEndDay, &CheatPanel::EndDay);
     Bind(buttonSkipTutorial, &CheatPanel::SkipTutorial);
     Bind(buttonAds, &CheatPanel::Ads);
     Bind(buttonCloudTimes, &CheatPanel::CloudTimes);
+    Bind(buttonCleanData, &CheatPanel::CleanData);
+    Bind(buttonCleanSaveCloud, &CheatPanel::CleanSaveCloud);
     Bind(buttonWin, &CheatPanel::Win);
     Bind(buttonLose, &CheatPanel::Lose);
+    Bind(buttonKillCommander, &CheatPanel::KillCommander);
+    Bind(buttonKillTroop, &CheatPanel::KillTroop);
+    Bind(buttonSpawnBoat, &CheatPanel::SpawnBoat);
     Bind(buttonClosePanel, &CheatPanel::Close);
 }
 
 void CheatPanel::Bind(const Ref<UIBaseButton>& button, void (CheatPanel::*action)()) {
-    button->OnClick.Add(this, [this, action] {
-        Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
-        (this->*action)();
-    });
+    OnClick(*this, *button, [this, action] { (this->*action)(); });
 }
 
 void CheatPanel::SetVisible(bool visible) {
@@ -54,21 +104,63 @@ void CheatPanel::SetVisible(bool visible) {
         node().SetActive(visible);
 }
 
+void CheatPanel::ShowPage(int index) {
+    for (size_t page = 0; page < pages.size(); ++page) {
+        pages[page]->SetActive(static_cast<int>(page) == index);
+        if (page < pageMarks.size())
+            pageMarks[page]->SetActive(static_cast<int>(page) == index);
+    }
+}
+
 void CheatPanel::Coin() {
-    Cheats::GrantCoin(100000);
+    SetVisible(false);
+    Cheats::GrantCoin(coinAmount);
 }
 
 void CheatPanel::Gem() {
-    Cheats::GrantGem(10000);
+    SetVisible(false);
+    Cheats::GrantGem(gemAmount);
+}
+
+void CheatPanel::Commander() {
+    SetVisible(false);
+    Cheats::GrantCommander(ChosenOf<CommanderID>(*_commanderDropDown));
+}
+
+void CheatPanel::CommanderUnlockAll() {
+    SetVisible(false);
+    Cheats::UnlockAllCommanders();
+}
+
+void CheatPanel::AddGear() {
+    const int index = gearIdDropDown->value();
+    if (index < 0 || index >= static_cast<int>(_gearIDs.size()))
+        return;
+    Cheats::AddGear(_gearIDs[static_cast<size_t>(index)], ChosenOf<RarityID>(*gearRarityDropDown),
+                    gearAmountInputField->text());
+}
+
+void CheatPanel::AddReward() {
+    Cheats::AddReward(ChosenOf<RewardID>(*rewardDropDown), rewardAmountInputField->text(), rewardIdInputField->text(),
+                      rewardValueInputField->text());
+}
+
+void CheatPanel::UnlockAll() {
+    SetVisible(false);
+    Cheats::UnlockAll();
 }
 
 void CheatPanel::AddCampaign() {
-    const auto difficulty = static_cast<LevelDifficulty>(dropDownDifficulty->value());
-    Cheats::AddCampaign(inputFieldCampaignChapter->text(), difficulty, inputFieldCampaignStage->text());
+    Cheats::AddCampaign(inputFieldCampaignChapter->text(), ChosenOf<LevelDifficulty>(*dropDownDifficulty),
+                        inputFieldCampaignStage->text());
 }
 
 void CheatPanel::UnlockAllCampaign() {
     Cheats::UnlockAllCampaign();
+}
+
+void CheatPanel::ClearTower() {
+    Cheats::ClearTower(clearTowerInputField->text());
 }
 
 void CheatPanel::AddLevelAccount() {
@@ -100,6 +192,16 @@ void CheatPanel::CloudTimes() {
     Cheats::ResetTimeSaveLoad();
 }
 
+void CheatPanel::CleanData() {
+    SetVisible(false);
+    Cheats::CleanData();
+}
+
+void CheatPanel::CleanSaveCloud() {
+    SetVisible(false);
+    Cheats::CleanSaveCloud();
+}
+
 void CheatPanel::Win() {
     SetVisible(false);
     Cheats::WinBattle();
@@ -110,8 +212,63 @@ void CheatPanel::Lose() {
     Cheats::LoseBattle();
 }
 
+void CheatPanel::KillCommander() {
+    Cheats::KillTroop(true);
+}
+
+void CheatPanel::KillTroop() {
+    Cheats::KillTroop(false);
+}
+
+void CheatPanel::SpawnBoat() {
+    SetVisible(false);
+    Cheats::SpawnBoat(ChosenOf<AttackerID>(*_attackerIDDD), _attackerLevelIF->text(), _attackerQuantityIF->text());
+}
+
 void CheatPanel::Close() {
     SetVisible(false);
+}
+
+void CheatTeamUI::OnCreate() {
+    _teamDD->onValueChanged.Add(this, [this](int) { Refresh(); });
+    OnClick(*this, *_levelUpBtn, [this] { LevelUpBtnPressed(); });
+    OnClick(*this, *_resetAllBtn, [this] { ResetAllLevelBtnPressed(); });
+}
+
+void CheatTeamUI::OnEnable() {
+    std::vector<std::string> teams;
+    if (ProgressData* data = Progress::data())
+        for (const ProgressTeam& team : data->formation().teams())
+            teams.push_back(Format("{0} - {1}", team.ID(), EnumName(team.commanderID())));
+    _teamDD->SetOptions(teams);
+    Refresh();
+}
+
+void CheatTeamUI::Refresh() {
+    ProgressData* data = Progress::data();
+    const int index = _teamDD->value();
+    if (!data || index < 0 || index >= static_cast<int>(data->formation().teams().size())) {
+        _infoTxt->SetText("");
+        return;
+    }
+    const ProgressTeam& team = data->formation().teams()[static_cast<size_t>(index)];
+    std::string info = Format("Team ID: {0}, Commander: {1}, Lv: {2}\n", team.ID(), EnumName(team.commanderID()),
+                              team.commanderLevel());
+    for (int slot = 0; slot < static_cast<int>(team.Slots().size()); ++slot) {
+        const std::shared_ptr<GearProgress> gear = team.GetGear(slot);
+        info += Format("Slot {0} | {1}\n", slot + 1, gear ? gear->ToString() : std::string("NO gear"));
+    }
+    _infoTxt->SetText(info);
+}
+
+void CheatTeamUI::LevelUpBtnPressed() {
+    Cheats::SetTeamLevel(_teamDD->value(), _levelIF->text());
+    Refresh();
+}
+
+void CheatTeamUI::ResetAllLevelBtnPressed() {
+    Cheats::ResetAllTeamLevels();
+    Refresh();
 }
 
 void DebugWindow::OnSetup() {
@@ -122,7 +279,7 @@ void DebugWindow::OnSetup() {
 }
 
 void DebugWindow::CheatBtnPressed() {
-    // The button shows only in a debug run; the panel's operations check the right themselves.
+    // The window exists only in a debug run; the panel's operations check the right themselves.
     if (Cheats::IsAllowed())
         _cheatPanel->SetVisible(true);
 }
@@ -141,6 +298,7 @@ void DebugWindow::OnUpdate() {
 }
 
 REGISTER_COMPONENT(CheatPanel);
+REGISTER_COMPONENT(CheatTeamUI);
 REGISTER_COMPONENT(DebugWindow);
 
 } // namespace ostrabay

@@ -1,13 +1,26 @@
 // The cheat operations' own guard and their handling of what a tester types.
 #include "devtools/Cheats.h"
+#include "battle/field/Battlefield.h"
+#include "battle/island/Island.h"
+#include "battle/sides/AttackSide.h"
+#include "battle/sides/Team.h"
+#include "data/Constant.h"
+#include "data/battle/CommonConfig.h"
+#include "data/config/GameConfig.h"
+#include "data/levels/LevelsConfig.h"
 #include "data/setup/GameSetup.h"
 #include "engine/core/Shared.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
+#include "online/cloud/CloudSaveController.h"
+#include "online/cloud/GameLogin.h"
+#include "online/cloud/SaveLoadCloud.h"
+#include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +78,138 @@ TEST_F(CheatsTest, AStagePastItsChapterChangesNothing) {
     EXPECT_FALSE(Cheats::AddCampaign("0", LevelDifficulty::Easy, "12")) << "chapter 1 has levels 0 to 11";
     EXPECT_FALSE(Cheats::AddCampaign("9", LevelDifficulty::Easy, "0"));
     EXPECT_TRUE(Cheats::AddCampaign("0", LevelDifficulty::Easy, "11"));
+}
+
+TEST_F(CheatsTest, NumbersTypedIntoTheNewCheatsThatAreNotSoundChangeNothing) {
+    Shared<GameSetup>().TurnOnDebug();
+    ProgressData& data = *Progress::data();
+    const std::string before = ToJson(data);
+    EXPECT_FALSE(Cheats::AddGear("71001", RarityID::Epic, "0"));
+    EXPECT_FALSE(Cheats::AddGear("71001", RarityID::Epic, "2x"));
+    EXPECT_FALSE(Cheats::AddGear("no-such-gear", RarityID::Epic, "1"));
+    EXPECT_FALSE(Cheats::AddReward(RewardID::Gem, "99999999999", "", ""));
+    EXPECT_FALSE(Cheats::AddReward(RewardID::Gem, "-5", "", ""));
+    EXPECT_FALSE(Cheats::AddReward(RewardID::CommanderCard, "5", "17", "")) << "no commander 17";
+    EXPECT_FALSE(Cheats::AddReward(RewardID::Gear, "1", "", "")) << "gear has its own cheat";
+    EXPECT_FALSE(Cheats::ClearTower("1e3"));
+    EXPECT_FALSE(Cheats::ClearTower("99999999"));
+    EXPECT_FALSE(Cheats::SetTeamLevel(0, "0"));
+    EXPECT_FALSE(Cheats::SetTeamLevel(0, "100000"));
+    EXPECT_FALSE(Cheats::SetTeamLevel(99, "2"));
+    EXPECT_FALSE(Cheats::GrantCommander(data.formation().teams().front().commanderID())) << "owned already";
+    EXPECT_FALSE(Cheats::SpawnBoat(AttackerID::S1_MilitiaA, "1", "1")) << "no battle at home";
+    EXPECT_EQ(ToJson(data), before);
+}
+
+TEST_F(CheatsTest, TheItemCheatsGrantWhatTheyName) {
+    Shared<GameSetup>().TurnOnDebug();
+    ProgressData& data = *Progress::data();
+    const size_t gears = data.inventory().Gears().size();
+    EXPECT_TRUE(Cheats::AddGear("71001", RarityID::Epic, "3"));
+    ASSERT_EQ(data.inventory().Gears().size(), gears + 3);
+    EXPECT_EQ(data.inventory().Gears().back()->GearID(), "71001");
+    EXPECT_EQ(data.inventory().Gears().back()->rarity().rarityID(), RarityID::Epic);
+
+    const int gems = data.inventory().GetQuantity(RewardID::Gem, 0);
+    EXPECT_TRUE(Cheats::AddReward(RewardID::Gem, "50", "", ""));
+    EXPECT_EQ(data.inventory().GetQuantity(RewardID::Gem, 0), gems + 50);
+
+    EXPECT_TRUE(Cheats::UnlockAllCommanders());
+    for (const CommanderID commander : Constant::CommanderUnlock)
+        EXPECT_EQ(std::ranges::count(data.formation().teams(), commander, &ProgressTeam::commanderID), 1)
+            << EnumName(commander);
+
+    EXPECT_TRUE(Cheats::ClearTower("5"));
+    EXPECT_EQ(data.tower.CurrentLevelIndex(), 5);
+    EXPECT_TRUE(Cheats::SetTeamLevel(0, "7"));
+    EXPECT_EQ(data.formation().teams().front().commanderLevel(), 7);
+    EXPECT_TRUE(Cheats::ResetAllTeamLevels());
+    EXPECT_EQ(data.formation().teams().front().commanderLevel(), 1);
+}
+
+TEST_F(CheatsTest, UnlockAllCampaignWinsEveryLevelOfTheFourChaptersOnEveryDifficulty) {
+    Shared<GameSetup>().TurnOnDebug();
+    ASSERT_TRUE(Cheats::UnlockAllCampaign());
+    const LevelsConfig& levels = Progress::config()->Levels();
+    ASSERT_EQ(levels.ChapterCount(), 4);
+    const std::vector<int> counts{12, 15, 20, 20};
+    for (int chapter = 0; chapter < 4; ++chapter) {
+        EXPECT_EQ(levels.GetLevelsCount(chapter + 1), counts[static_cast<size_t>(chapter)]);
+        for (const LevelDifficulty difficulty : {LevelDifficulty::Easy, LevelDifficulty::Normal, LevelDifficulty::Hard})
+            EXPECT_EQ(Shortcut::Campaign()->GetMaxLevelPassed(chapter, difficulty),
+                      counts[static_cast<size_t>(chapter)] - 1)
+                << chapter << " " << EnumName(difficulty);
+    }
+}
+
+TEST_F(CheatsTest, CleanDataStartsANewPlayerAtHome) {
+    Shared<GameSetup>().TurnOnDebug();
+    ASSERT_TRUE(Cheats::GrantGem(500));
+    ASSERT_TRUE(Cheats::UnlockAllCommanders());
+    ASSERT_TRUE(Cheats::CleanData());
+    Step(2);
+    const ProgressData& data = *Progress::data();
+    EXPECT_EQ(const_cast<ProgressData&>(data).inventory().GetQuantity(RewardID::Gem, 0), 0);
+    EXPECT_EQ(const_cast<ProgressData&>(data).formation().teams().size(),
+              Progress::config()->Common().StartCommanders().size());
+    EXPECT_TRUE(game->IsInHome());
+}
+
+TEST_F(CheatsTest, ASpawnedBoatSailsIntoTheRunningBattle) {
+    Shared<GameSetup>().TurnOnDebug();
+    ASSERT_TRUE(Cheats::QuickBattle(1, 2, LevelDifficulty::Easy));
+    for (int frame = 0; frame < 600 && !game->IsBattling(); ++frame)
+        Step();
+    ASSERT_TRUE(game->IsBattling());
+    AttackSide& raiders = *Shortcut::Battlefield()->attackSide();
+    RunFor(0.5);
+    const size_t crews = raiders.Teams().size();
+    EXPECT_FALSE(Cheats::SpawnBoat(AttackerID::S1_MilitiaA, "1", "0"));
+    EXPECT_TRUE(Cheats::SpawnBoat(AttackerID::S1_MilitiaA, "2", "3"));
+    Step();
+    ASSERT_EQ(raiders.Teams().size(), crews + 1);
+    EXPECT_EQ(raiders.Teams().back()->TroopCount(), 3);
+    log.TakeErrors();
+}
+
+// The cloud copy emptied by the cheat is no copy: the load leaves the running save as it is.
+TEST_F(CheatsTest, AnEmptiedCloudCopyIsNoCopyAndTheRunningSaveStays) {
+    Shared<GameSetup>().TurnOnDebug();
+    const auto finish = [this](const auto& task) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (task.status() == TaskStatus::Pending && std::chrono::steady_clock::now() < end)
+            Step();
+        EXPECT_EQ(task.status(), TaskStatus::Done);
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Shared<GameLogin>().UserInfo() && std::chrono::steady_clock::now() < end)
+        Step();
+    ASSERT_TRUE(Shared<GameLogin>().UserInfo());
+    const std::string id = Shared<GameLogin>().UserInfo()->UserId;
+    ProgressData& data = *Progress::data();
+    data.account.userId = id;
+    data.account.timeSaveToCloud -= SaveLoadCloud::TimeSaveToCloud;
+    const Task<CloudResponse> upload = Shared<GameLogin>().SaveLoad().SaveToCloud(false);
+    finish(upload);
+    ASSERT_TRUE(upload.result().IsSuccess());
+
+    const Task<bool> emptied = Cheats::EmptyCloudCopy();
+    finish(emptied);
+    EXPECT_TRUE(emptied.result());
+    const Task<std::shared_ptr<ProgressData>> copy = Shared<GameLogin>().SaveLoad().LoadFromCloud(id);
+    finish(copy);
+    EXPECT_FALSE(copy.result()) << "an empty copy is no copy";
+
+    ASSERT_TRUE(Cheats::GrantGem(123));
+    const std::string running = ToJson(*Progress::data());
+    const ProgressData* before = Progress::data();
+    CloudSaveController controller;
+    const Task<bool> load = controller.LoadFlow();
+    finish(load);
+    EXPECT_FALSE(load.result());
+    EXPECT_EQ(Progress::data(), before);
+    EXPECT_EQ(ToJson(*Progress::data()), running);
+    log.TakeErrors();
 }
 
 } // namespace

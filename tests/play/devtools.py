@@ -19,6 +19,8 @@ work = tempfile.mkdtemp()
 log = os.path.join(work, "drive.log")
 
 CHEAT = "Debug/dbgCheat"
+PROGRESS = "Debug/cpTab1"
+BATTLE = "Debug/cpTab2"
 CATCHER = "Tutorial/tutFocusCatcher"
 
 
@@ -82,6 +84,7 @@ def stars(island, difficulty):
 # Add Campaign: chapter 0, levels 0 to 4, on Hard.
 game = Game("--debug", "--data-dir", os.path.join(work, "debug"))
 game.tap(CHEAT)
+game.tap(PROGRESS)
 game.type_into("Debug/cpChapter", "0")
 game.type_into("Debug/cpStage", "4")
 game.choose("Debug/cpDifficulty", 2)
@@ -126,10 +129,11 @@ if ads.get(3) != 0 or progress["timeRefreshNewDay"] <= day or progress["timeChes
 
 # The quick battle: 4-20 Hard, free, though chapter 4 is locked.
 wallet = game.progress()["_inventory"]
+game.tap(BATTLE)
 game.choose("Debug/qbChapter", 3)
 game.tap("Debug/qbLevel")
 game.ask("wait 0.3")
-game.ask("tap Debug/qbLevelItem19")
+game.ask("tap Debug/gridItem19")
 game.choose("Debug/qbDifficulty", 2)
 game.tap("Debug/qbPlay")
 game.until(lambda screen: "Battle" in screen["windows"], 60, "the quick battle")
@@ -154,6 +158,7 @@ game.ask("wheel 3")
 game.ask("wheel -3")
 game.until(lambda screen: CATCHER in paths(screen), 30, "the lesson's focus on a team")
 game.tap(CHEAT)
+game.tap(PROGRESS)
 game.tap("Debug/cpSkipTutorial")
 screen = game.until(lambda screen: "Home" in screen["windows"] and "Battle" not in screen["windows"], 60, "home")
 if game.ask("tutorial")["running"]:
@@ -168,7 +173,7 @@ game.close()
 # A plain run: no debug window to tap, and the driver's cheat is refused.
 game = Game("--data-dir", os.path.join(work, "plain"))
 screen = game.ask("screen")
-if any(path.startswith("Debug/") for path in paths(screen)):
+if "Debug" in screen["windows"] or any(path.startswith("Debug/") for path in paths(screen)):
     fail(f"a plain run shows the developers' tools: {paths(screen)}")
 coins = game.progress()["_inventory"]
 game.drive.process.stdin.write("cheat coin 1000\n")

@@ -1,5 +1,6 @@
 #include "battle/sides/AttackSide.h"
 
+#include "battle/island/Island.h"
 #include "battle/sides/AttackCrew.h"
 #include "data/audio/AudioConfig.h"
 #include "data/config/GameConfig.h"
@@ -92,6 +93,13 @@ Task<> AttackSide::StartCommonBoat(WaveBoatConfigV2 boat, CancelToken cancel) {
     } catch (const std::exception& error) {
         Log::Error("AttackSide StartWaves Exception {0}", error.what());
     }
+}
+
+void AttackSide::CheatRequestSpawnBoat(AttackerID attackerID, int level, int quantity) {
+    const BoatPathsConfig* lanes = island() ? island()->BoatPaths() : nullptr;
+    const std::vector<BoatPathConfig> paths = lanes ? lanes->Paths() : std::vector<BoatPathConfig>{};
+    const int lane = paths.empty() ? 0 : Random::Range(0, static_cast<int>(paths.size()));
+    StartCommonBoat(WaveBoatConfigV2(attackerID, quantity, 0, level, lane, paths), _waveCancel.token());
 }
 
 Task<> AttackSide::SinkOldBoats() {

@@ -31,6 +31,9 @@ public:
     void ReviveBattle(bool restartOrSkipCurrentWave);
     Task<> SinkOldBoats();
     void OnboardPauseSpawnBoat(bool isPause) { _onboardPauseSpawnBoat = isPause; }
+    // The testers' boat: one boat of that raider, level and crew sails at once on a lane drawn from the island's,
+    // beside the waves, which wait for it as for their own before they end.
+    void CheatRequestSpawnBoat(AttackerID attackerID, int level, int quantity);
 
     void OnEndGame() override;
     Task<> ClearBattle() override;

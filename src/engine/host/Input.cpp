@@ -10,12 +10,28 @@ namespace {
 using Type = InputEvent::Type;
 
 constexpr std::pair<std::string_view, KeyCode> KeyNames[] = {
-    {"escape", KeyCode::Escape},       {"enter", KeyCode::Enter}, {"backspace", KeyCode::Backspace},
-    {"delete", KeyCode::Delete},       {"tab", KeyCode::Tab},     {"space", KeyCode::Space},
-    {"left", KeyCode::Left},           {"right", KeyCode::Right}, {"up", KeyCode::Up},
-    {"down", KeyCode::Down},           {"home", KeyCode::Home},   {"end", KeyCode::End},
-    {"copy", KeyCode::Copy},           {"cut", KeyCode::Cut},     {"paste", KeyCode::Paste},
-    {"selectall", KeyCode::SelectAll}, {"f4", KeyCode::F4},       {"f5", KeyCode::F5},
+    {"escape", KeyCode::Escape},
+    {"enter", KeyCode::Enter},
+    {"backspace", KeyCode::Backspace},
+    {"delete", KeyCode::Delete},
+    {"tab", KeyCode::Tab},
+    {"space", KeyCode::Space},
+    {"left", KeyCode::Left},
+    {"right", KeyCode::Right},
+    {"up", KeyCode::Up},
+    {"down", KeyCode::Down},
+    {"home", KeyCode::Home},
+    {"end", KeyCode::End},
+    {"copy", KeyCode::Copy},
+    {"cut", KeyCode::Cut},
+    {"paste", KeyCode::Paste},
+    {"selectall", KeyCode::SelectAll},
+    {"f4", KeyCode::F4},
+    {"f5", KeyCode::F5},
+    {"f1", KeyCode::F1},
+    {"a", KeyCode::A},
+    {"s", KeyCode::S},
+    {"d", KeyCode::D},
 };
 
 bool Holds(std::span<const InputEvent> events, Type type, KeyCode key = KeyCode::None) {

@@ -32,7 +32,11 @@ enum class KeyCode {
     Paste,
     SelectAll,
     F4,
-    F5
+    F5,
+    F1,
+    A,
+    S,
+    D
 };
 
 // By its name above, in any case.

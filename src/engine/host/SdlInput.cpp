@@ -20,13 +20,31 @@ struct Binding {
 };
 
 constexpr Binding Bindings[] = {
-    {SDLK_ESCAPE, KeyCode::Escape},  {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Enter},
-    {SDLK_KP_ENTER, KeyCode::Enter}, {SDLK_DELETE, KeyCode::Delete},  {SDLK_BACKSPACE, KeyCode::Backspace},
-    {SDLK_TAB, KeyCode::Tab},        {SDLK_SPACE, KeyCode::Space},    {SDLK_LEFT, KeyCode::Left},
-    {SDLK_RIGHT, KeyCode::Right},    {SDLK_UP, KeyCode::Up},          {SDLK_DOWN, KeyCode::Down},
-    {SDLK_HOME, KeyCode::Home},      {SDLK_END, KeyCode::End},        {SDLK_c, KeyCode::Copy, true},
-    {SDLK_x, KeyCode::Cut, true},    {SDLK_v, KeyCode::Paste, true},  {SDLK_a, KeyCode::SelectAll, true},
-    {SDLK_F4, KeyCode::F4},          {SDLK_F5, KeyCode::F5},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_AC_BACK, KeyCode::Escape},
+    {SDLK_RETURN, KeyCode::Enter},
+    {SDLK_KP_ENTER, KeyCode::Enter},
+    {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right},
+    {SDLK_UP, KeyCode::Up},
+    {SDLK_DOWN, KeyCode::Down},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_c, KeyCode::Copy, true},
+    {SDLK_x, KeyCode::Cut, true},
+    {SDLK_v, KeyCode::Paste, true},
+    {SDLK_a, KeyCode::SelectAll, true},
+    {SDLK_F4, KeyCode::F4},
+    {SDLK_F5, KeyCode::F5},
+    {SDLK_F1, KeyCode::F1},
+    // After the shortcuts, which take these letters with Control held.
+    {SDLK_a, KeyCode::A},
+    {SDLK_s, KeyCode::S},
+    {SDLK_d, KeyCode::D},
 };
 
 } // namespace

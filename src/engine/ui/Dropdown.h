@@ -2,9 +2,11 @@
 //
 // It sits on a node with a `Button`. Its `list` is an inactive child that carries a `SortingOverride`, so that it is
 // drawn and hit above every canvas and no mask cuts it; `item` is an inactive row inside it with a `Button` and a
-// `Label`, copied once for each option. A press outside the options, on the list's `blocker`, closes it.
+// `Label`, copied once for each option. A press outside the options, on the list's `blocker`, closes it. An open list
+// that would reach past an edge of its canvas is moved back inside it.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -42,6 +44,8 @@ private:
     void Toggle() { isOpen() ? Close() : Open(); }
     void Choose(int index);
     void ShowCaption();
+    // Shifts the list, from where it was authored, so that what it shows lies within the canvas.
+    void KeepOnCanvas();
 
     Ref<Label> _caption;
     Ref<Node> _list;
@@ -51,6 +55,7 @@ private:
     int _value = 0;
 
     std::vector<Ref<Node>> _rows;
+    Vec2 _listPosition{0, 0}; // As authored.
 
     FIELDS(Dropdown, _caption, _list, _item, _blocker, _options, _value)
 };
