@@ -3,7 +3,9 @@ shown raw, a term without text, a text that spills out of its box, or a close bu
 With --shots it writes a picture of each stop. With --language it first picks that language in the language window,
 and then fails as well on an English text shown where the language has its own.
 
-    tour.py DRIVE [--size WxH] [--shots DIR] [--log FILE] [--language NAME] [--keep-going]
+    tour.py DRIVE [--size WxH] [--shots DIR] [--log FILE] [--language NAME] [--keep-going] [--debug]
+
+With --debug the game runs with the developers' tools, and the tour opens the cheat panel's pages after the home.
 
 A stop of the table below is (picture name, window that must then be open, commands that reach it from the stop
 before, commands that leave it). A new window gets a row where its way in begins; "" as the window checks only the
@@ -206,6 +208,15 @@ FESTIVALS = [
     ("", event, [], [f"tap {event}/buttonBack"]),
 )]
 
+# The developers' tools of a --debug run: the cheat panel's four pages, and the panel closed again.
+DEBUG = [
+    ("debug_items", "Debug", ["tap Debug/dbgCheat", "wait 0.3"], []),
+    ("debug_progress", "", ["tap Debug/cpTab1", "wait 0.3"], []),
+    ("debug_battle", "", ["tap Debug/cpTab2", "wait 0.3"], []),
+    ("debug_team", "", ["tap Debug/cpTab3", "wait 0.3"], ["tap Debug/cpClose", "wait 0.3"]),
+]
+
+
 # The languages in the order of the language setting, which is the order of the language window's buttons.
 LANGUAGES = ["English", "Vietnamese", "French", "Chinese", "German", "Spanish", "Russian", "Portuguese", "Italian",
              "Malay", "Thai", "Japanese", "Korean", "Hindi", "Taiwan", "Dutch"]
@@ -249,7 +260,7 @@ class TourError(Exception):
 
 
 class Tour:
-    def __init__(self, drive, size, shots, log, language="English"):
+    def __init__(self, drive, size, shots, log, language="English", debug=False):
         # What English says and the language does not: shown in that language's tour, it is English left behind.
         code = CODES[LANGUAGES.index(language)]
         self.english = english_left(code) if code != "en" else set()
@@ -257,7 +268,7 @@ class Tour:
         self.shots = shots
         self.size = size
         self.log = log
-        self.drive = subprocess.Popen([drive, "--size", size], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        self.drive = subprocess.Popen([drive, "--size", size] + (["--debug"] if debug else []), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                       stderr=open(log, "w"), text=True)
         self.stops = 0
 
@@ -328,9 +339,13 @@ def main():
     parser.add_argument("--log", default="/dev/null", help="where the game's log goes")
     parser.add_argument("--language", default="English", choices=LANGUAGES, help="the language to tour in")
     parser.add_argument("--keep-going", action="store_true", help="goes on after a stop with faults")
+    parser.add_argument("--debug", action="store_true", help="runs with the developers' tools and tours them")
     options = parser.parse_args()
-    tour = Tour(options.drive, options.size, options.shots, options.log, options.language)
-    table = NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON + FESTIVALS
+    tour = Tour(options.drive, options.size, options.shots, options.log, options.language, options.debug)
+    table = NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON
+    if options.debug:
+        home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1
+        table = table[:home] + DEBUG + table[home:] + FESTIVALS
     english_from = None
     if options.language != "English":
         home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1
