@@ -14,6 +14,8 @@ HOMEWARD_WORDS = ("home", "return", "quit", "giveup")
 LEAVING_WORDS = ("close", "back", "exit", "pause", "ok", "claim", "continue", "no")
 # The layer of toasts, tooltips and questions: open above every screen, it counts only while it holds a button.
 NOTICES = "Noti"
+# Layers that stand over every screen and count only while they hold a button: the notices and the lessons.
+OVERLAYS = (NOTICES, "Tutorial")
 FAULT_MARKERS = ("AddressSanitizer", "runtime error:", "LeakSanitizer", "Segmentation", "terminate called")
 
 
@@ -25,12 +27,13 @@ class Session:
     """One run of the driver. Commands are called as `session("tap 10 10")`; a command that does not answer ok, or a
     driver that stops, raises DriveFailed with the end of the log."""
 
-    def __init__(self, drive, *, seed=1, data_dir=None, log=None):
+    def __init__(self, drive, *, seed=1, data_dir=None, log=None, options=()):
         self.log_path = log or tempfile.mktemp(prefix="drive-", suffix=".log")
         self._log = open(self.log_path, "a")
         command = [drive, "--seed", str(seed)]
         if data_dir:
             command += ["--data-dir", str(data_dir)]
+        command += list(options)
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
                                         text=True, bufsize=1)
 
@@ -87,8 +90,8 @@ def ended_badly(session):
 
 def at_home(screen):
     """The home screen alone, with nothing over it (a window still sliding in counts, though its buttons do not yet
-    take a press)."""
-    return ([window for window in screen["windows"] if window != NOTICES] == ["Home"] and
+    take a press). The layers of notices and of the lessons count only while they hold a button."""
+    return ([window for window in screen["windows"] if window not in OVERLAYS] == ["Home"] and
             all(button["path"].startswith("Home/") for button in screen["buttons"]))
 
 

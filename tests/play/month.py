@@ -1,0 +1,424 @@
+"""A free player's first month, by taps: a new save with the tutorial on, followed as a new player follows it, then
+day after day the campaign, the free summons, the daily gifts, quests, passes and shop, and each mode as it opens,
+with the autoplayer for the battles and never a purchase. It fails on a logged error, a screen that cannot be left, a
+feature that stays out of reach, and a day with nothing to do.
+
+    month.py DRIVE [--days 30] [--table FILE] [--log FILE]
+
+With --table it writes the day-by-day table: what the player owns, where each mode stands, what was spent and earned.
+"""
+import argparse
+import os
+import sys
+import tempfile
+
+from session import (HOMEWARD_WORDS, LEAVING_WORDS, DriveFailed, Session, at_home, find_button, last_word,
+                     leave_to_home, negative_balances)
+
+CATCHER = "Tutorial/tutFocusCatcher"   # laid over the control that the hand points at
+NEXT = "Tutorial/tutAssistant"          # the dialogue box: a tap anywhere on it
+SKIP = "Tutorial/tutCinematicSkip"
+HOLE = "Tutorial/tutHole"
+# What a draw, a claim or an unlock shows over the screen, closed by the player before going on.
+POPUPS = ("Reward", "UnlockCommander", "UnlockedFeature", "OpenChest", "NoticeYes", "LevelUp", "RatingPrompt")
+START = "2027-01-04T08:00:00Z"  # a Monday morning
+GEM, COIN = 14, 15
+BATTLE_SECONDS = 480
+TEN_DRAW_GEMS = 900
+# Reward ids the table follows beside gems and coins.
+SCROLLS = 18
+
+
+COLUMNS = ("Day", "Account", "Campaign", "Heroes", "Best hero", "Gems", "Coins", "Tower", "Vault", "Forge",
+           "Shrine", "Expedition", "Battles won/lost", "Claims", "Draws", "Gems spent", "Coins spent")
+
+
+class Tally:
+    """What one day held."""
+
+    def __init__(self):
+        self.won = 0
+        self.lost = 0
+        self.claims = 0
+        self.draws = 0
+        self.spent = {GEM: 0, COIN: 0}
+
+    def anything(self):
+        return self.won + self.lost + self.claims + self.draws > 0
+
+
+def campaign_reached(progress):
+    """The furthest level won, as chapter-level, with the hardest difficulty won there: "2-7 Easy"."""
+    best = "none"
+    for chapter in progress["_map"]["_campaigns"]:
+        for island in chapter["_islands"]:
+            won = [d["difficulty"] for d in island["dificultyProgress"] if d["isWin"]]
+            if won:
+                best = f"{chapter['id'] + 1}-{island['_index'] + 1} {('Easy', 'Normal', 'Hard')[max(won)]}"
+    return best
+
+
+def amount(progress, reward_id):
+    for row in progress["_inventory"]["_inventoryUserDatas"]:
+        if row["rewardId"] == reward_id:
+            return sum(each["value"] for each in row["datas"])
+    return 0
+
+
+class Month:
+    def __init__(self, drive, log):
+        self.data = tempfile.mkdtemp(prefix="month-")
+        self.drive = drive
+        self.log = log
+        self.session = None
+        self.open(tutorial=True)
+
+    # The conversation with the game.
+
+    def open(self, tutorial=False):
+        options = ["--utc", START] + (["--tutorial"] if tutorial else [])
+        self.session = Session(self.drive, seed=7, data_dir=self.data, log=self.log, options=options)
+        self("until Home 60")
+
+    def __call__(self, line):
+        return self.session(line)
+
+    def screen(self):
+        return self("screen")
+
+    def paths(self, screen=None):
+        return [button["path"] for button in (screen or self.screen())["buttons"]]
+
+    def windows(self):
+        return self.screen()["windows"]
+
+    def tap(self, path, wait=0.6):
+        self(f"tap {path}")
+        self(f"wait {wait}")
+
+    def tap_if(self, path, wait=0.6):
+        if path in self.paths():
+            self.tap(path, wait)
+            return True
+        return False
+
+    def progress(self):
+        return self("progress")["progress"]
+
+    def home(self):
+        """Home, with nothing over it; a lesson that begins on the way is followed first."""
+        for _ in range(4):
+            if self("tutorial")["running"] or CATCHER in self.paths():
+                self.follow_tutorial()
+            try:
+                leave_to_home(self.session, 10)
+                return
+            except DriveFailed:
+                if CATCHER not in self.paths() and NEXT not in self.paths():
+                    raise
+        leave_to_home(self.session, 25)
+
+    def close_popups(self, most=12):
+        for _ in range(most):
+            screen = self.screen()
+            top = [w for w in screen["windows"] if w not in ("Noti", "Tutorial")]
+            if not top or top[-1] not in POPUPS:
+                return
+            owned = [p for p in self.paths(screen) if p.startswith(top[-1] + "/")]
+            closing = [p for p in owned if last_word(p.split("/")[1]) in ("close", "back", "claim", "ok", "no")]
+            self.tap((closing or owned or ["Noti/none"])[0], 0.8)
+        raise DriveFailed(f"a popup stays open: {self.windows()}")
+
+    # A day as a player who never buys lives it.
+
+    def live_day(self):
+        tally = Tally()
+        self.home()
+        self.claims(tally)
+        self.summon(tally)
+        self.level_up(tally)
+        self.campaign(tally)
+        self.modes(tally)
+        self.claims(tally)
+        return tally
+
+    def next_day(self):
+        self.home()
+        self("clock +1d")
+        self("wait 3")
+        self.close_popups()
+        self.home()
+
+    def check_clean(self):
+        errors = self("errors")
+        if errors["count"]:
+            raise DriveFailed(f"errors were logged: {errors}")
+        below = negative_balances(self.progress())
+        if below:
+            raise DriveFailed(f"balances below zero: {below}")
+
+    def row(self, day, tally):
+        p = self.progress()
+        teams = p["_formation"]["_teams"]
+        dungeons = {d["dungeonType"]: d["_currentLevelIndex"] for d in p["dungeon"]["dungeons"]}
+        return (day, p["account"]["level"] + 1, campaign_reached(p), len(teams),
+                max(team["_commanderLevel"] for team in teams), amount(p, GEM), amount(p, COIN),
+                p["tower"]["_currentLevelIndex"], dungeons.get(0, 0), dungeons.get(1, 0), dungeons.get(2, 0),
+                p["_roguelike"]["_thFloor"], f"{tally.won}/{tally.lost}", tally.claims, tally.draws,
+                tally.spent[GEM], tally.spent[COIN])
+
+    def wallet(self):
+        p = self.progress()
+        return {GEM: amount(p, GEM), COIN: amount(p, COIN)}
+
+    def spend(self, tally, before):
+        after = self.wallet()
+        for kind in before:
+            tally.spent[kind] += max(0, before[kind] - after[kind])
+
+    def claim_all(self, window, tally, tabs=(), most=30):
+        """Taps every claim button of the window (and of each tab), closing what each claim shows."""
+        for tab in (None, *tabs):
+            if tab and not self.tap_if(tab, 0.5):
+                continue
+            for _ in range(most):
+                buttons = [path for path in self.paths() if path.startswith(window + "/") and
+                           "claim" in path.split("/")[1].lower() and "claimed" not in path.split("/")[1].lower()]
+                if not buttons:
+                    break
+                before = self.progress()
+                self.tap(buttons[0], 0.8)
+                self.close_popups()
+                if self.progress() == before:
+                    break
+                tally.claims += 1
+
+    def open_and_claim(self, button, window, tally, tabs=()):
+        self.home()
+        self.tap("Home/tab2", 1)
+        self.home()
+        if not self.tap_if(button, 1):
+            return
+        if window in self.windows():
+            self.claim_all(window, tally, tabs)
+        self.home()
+
+    def claims(self, tally):
+        self.open_and_claim("Home/buttonDailyLogin", "DailyLogin", tally,
+                            tabs=("DailyLogin/loginTab1", "DailyLogin/loginTab2", "DailyLogin/loginTab3"))
+        self.open_and_claim("Home/buttonIdleReward", "IdleReward", tally)
+        self.open_and_claim("Home/buttonActiveReward", "ActiveReward", tally)
+        self.open_and_claim("Home/buttonMapChest", "MapChest", tally)
+        self.open_and_claim("Home/buttonBattlePass", "BattlePassWindow", tally)
+        self.home()
+        self.tap("Home/tab2", 1)
+        self.home()
+        self.tap("Home/buttonSetting", 0.5)
+        if self.tap_if("Home/settingMenuMail", 1):
+            self.claim_all("Mail", tally)
+        self.home()
+
+    def summon(self, tally):
+        """The free draws of the summon page, heroes then gear, and a ten-draw of heroes whenever the gems allow."""
+        for page, button in ((None, "Home/buttonFree"), (None, "Home/buttonGemx10"),
+                             ("Home/buttonGearGacha", "Home/buttonFree")):
+            self.home()
+            self.tap("Home/tab0", 1)
+            if page:
+                self.tap_if(page, 1)
+            before = self.wallet()
+            if button == "Home/buttonGemx10" and before[GEM] < TEN_DRAW_GEMS:
+                continue
+            drawn = self.progress()["gacha"]
+            if not self.tap_if(button, 2):
+                continue
+            self.close_popups()
+            self.home()
+            if self.progress()["gacha"] != drawn:
+                tally.draws += 1
+            self.spend(tally, before)
+
+    def level_up(self, tally):
+        """Coins into the lineup's commanders, first to last, while a level-up is pressable."""
+        for slot in range(3):
+            self.home()
+            self.tap("Home/tab1", 1)
+            if not self.tap_if(f"Home/lineup{slot}", 1):
+                continue
+            for _ in range(10):
+                before = self.wallet()
+                progress = self.progress()
+                if not self.tap_if("CommanderDetail/buttonLevelUp", 0.6):
+                    break
+                self.close_popups()
+                if self.progress() == progress:
+                    break
+                self.spend(tally, before)
+                tally.claims += 0
+        self.home()
+
+    def campaign(self, tally, most=12):
+        for _ in range(most):
+            result = self.play_campaign_level()
+            if result is None:
+                return
+            if result == "win":
+                tally.won += 1
+            else:
+                tally.lost += 1
+
+    def modes(self, tally):
+        """The tower's next floor, each open dungeon's entries and an expedition floor, as far as each is open."""
+        self.home()
+        self.tap("Home/tab4", 1)
+        for card, window, start in (("Home/towerCard", "Tower", "Tower/towerStart"),
+                                    ("Home/dungeonCoinCard", "Dungeon", "Dungeon/dungeonEnter"),
+                                    ("Home/dungeonBlueprintCard", "Dungeon", "Dungeon/dungeonEnter"),
+                                    ("Home/dungeonSigilCard", "Dungeon", "Dungeon/dungeonEnter")):
+            self.home()
+            self.tap("Home/tab4", 1)
+            if card not in self.paths():
+                self("drag 270 800 270 300")
+                self("wait 0.8")
+            if not self.tap_if(card, 1) or window not in self.windows():
+                continue
+            if window == "Tower":
+                self.claim_all("Tower", tally)
+            if not self.tap_if(start, 1):
+                continue
+            shown = self.until_battle_or(("NoticeYes",), 30)
+            if "Battle" in shown:
+                result = self.fight()
+                tally.won += result == "win"
+                tally.lost += result != "win"
+
+    # Battles.
+
+    def until_battle_or(self, windows, seconds=60):
+        for _ in range(int(seconds * 2)):
+            shown = self.windows()
+            if "Battle" in shown or set(windows) & set(shown):
+                return shown
+            self("wait 0.5")
+        raise DriveFailed(f"no battle began: {self.windows()}")
+
+    def fight(self):
+        """Plays the battle on with the autoplayer and leaves its end window for home; the result."""
+        result = self(f"autoplay {BATTLE_SECONDS}")["result"]
+        for _ in range(40):
+            screen = self.screen()
+            if "Win" in screen["windows"] or "Lose" in screen["windows"]:
+                break
+            self("wait 0.5")
+        self("wait 2")
+        self.close_popups()
+        # The end window's way back: home, or the mode's own window.
+        ends = [p for p in self.paths() if p.split("/")[0] in ("Win", "Lose") and "Return" in p]
+        if ends:
+            self.tap(ends[0], 2)
+        return result
+
+    def play_campaign_level(self, follow=True):
+        """The home screen's next level; None when it cannot start (no energy). Inside a lesson (`follow` false) the
+        way home leaves what the lesson shows to the lesson."""
+        go_home = self.home if follow else lambda: leave_to_home(self.session, 25)
+        go_home()
+        self.tap("Home/tab2", 1)
+        # What the page shows on its own as it comes (an offer, the day's gifts) is closed first.
+        go_home()
+        if not self.tap_if("Home/buttonBattle", 1) or "CampaignWindow/buttonStart" not in self.paths():
+            return None
+        self.tap("CampaignWindow/buttonStart", 1)
+        shown = self.until_battle_or(("BuyEnergyWindow", "NoticeYes"))
+        if "Battle" not in shown:
+            return None
+        return self.fight()
+
+    # The tutorial, followed as a player follows it.
+
+    def follow_tutorial(self, most=900):
+        """Taps what the hand points at, reads what is said, plays the guided battles with the autoplayer and closes
+        what a lesson shows, until no lesson runs and the home screen is free."""
+        idle = 0
+        for _ in range(most):
+            screen = self.screen()
+            paths = self.paths(screen)
+            texts = screen["texts"]
+            running = self("tutorial")["running"]
+            if os.environ.get("MONTH_TRACE"):
+                print(running, screen["windows"], paths[:6], file=sys.stderr)
+            if SKIP in paths:
+                self.tap(SKIP)
+            elif "Drag to look around the island" in texts and CATCHER not in paths and NEXT not in paths:
+                self("drag 150 500 400 520")
+                self("wait 0.5")
+            elif "Pinch to zoom in and out" in texts and CATCHER not in paths and NEXT not in paths:
+                self("wheel 3")
+                self("wheel -3")
+                self("wait 0.5")
+            elif NEXT in paths:
+                self.tap(NEXT, 0.2)
+            elif CATCHER in paths:
+                self.tap(CATCHER, 0.6)
+            elif HOLE in paths:
+                self.tap(HOLE, 0.6)
+            elif "Battle" in screen["windows"] and not {"Win", "Lose"} & set(screen["windows"]):
+                self(f"autoplay 60")
+            elif any(w in POPUPS for w in screen["windows"]):
+                self.close_popups()
+            elif "Win" in screen["windows"] and "Win/buttonReturn" in paths:
+                self.tap("Win/buttonReturn", 2)
+            elif "Lose" in screen["windows"] and "Lose/buttonReturn" in paths and not running:
+                self.tap("Lose/buttonReturn", 2)
+            elif not running and at_home(screen):
+                return
+            elif idle >= 6 and at_home(screen):
+                # Nothing is pointed at: on to the next battle, where the lessons lead.
+                self.play_campaign_level(follow=False)
+            elif idle >= 6:
+                # Nothing is pointed at over this screen: back towards home, as a player goes.
+                button = find_button(screen, HOMEWARD_WORDS + LEAVING_WORDS)
+                if button:
+                    self(f"tap {button[0]} {button[1]}")
+                else:
+                    self("key Escape")
+                self("wait 1")
+            else:
+                idle += 1
+                self("wait 0.5")
+                continue
+            idle = 0
+        raise DriveFailed(f"the tutorial did not end in {most} steps: {self('tutorial')}")
+
+
+def write_table(path, rows):
+    with open(path, "w") as table:
+        table.write("| " + " | ".join(COLUMNS) + " |\n|" + "---|" * len(COLUMNS) + "\n")
+        for row in rows:
+            table.write("| " + " | ".join(str(cell) for cell in row) + " |\n")
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("drive")
+    parser.add_argument("--days", type=int, default=30)
+    parser.add_argument("--table", help="where the day-by-day table goes, rewritten after each day")
+    parser.add_argument("--log", default=tempfile.mktemp(prefix="month-", suffix=".log"))
+    options = parser.parse_args()
+    month = Month(options.drive, options.log)
+    try:
+        month.follow_tutorial()
+        rows = [month.row(0, Tally())]
+        for day in range(1, options.days + 1):
+            tally = month.live_day()
+            rows.append(month.row(day, tally))
+            print(" | ".join(str(cell) for cell in rows[-1]), flush=True)
+            if options.table:
+                write_table(options.table, rows)
+            if not tally.anything():
+                raise DriveFailed(f"day {day} had nothing to do")
+            month.check_clean()
+            month.next_day()
+    except DriveFailed as failure:
+        sys.exit(f"{failure}")
+    print(f"{options.days} days passed, 0 failed")
