@@ -3,12 +3,14 @@
 
 #include "data/config/GameConfig.h"
 #include "data/events/SeasonConfigAsset.h"
+#include "data/shop/ShopConfig.h"
 #include "data/shop/ShopItemConfig.h"
 #include "engine/core/Shared.h"
 #include "events/ModeEndings.h"
 #include "events/calendar/ServerManager.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
+#include "services/ads/AdsController.h"
 #include "shop/ShopServices.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
@@ -222,6 +224,17 @@ TEST_F(FestivalTest, BundlesCountOnTheRecordOfTheSeasonThatIsRunning) {
     EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 0);
     Shared<ShopServices>().buyEventBundle(bundle.Config().iapPackageID, bundle.BundleId());
     EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 1) << "counted in the fresh record";
+}
+
+TEST_F(FestivalTest, TheShopsBadgeWaitsForABundleThatAVideoBuys) {
+    HalloweenController& festival = Halloween();
+    ASSERT_TRUE(GameManager::Ins()->Controller()->GetAds(AdsType::HalloweenShop).CanShowAds());
+    EXPECT_FALSE(festival.CanShowNoticeShop()) << "the shipped shop sells no bundle for a video";
+    EventBundleConfig& row = Progress::config()->Shop().GetHalloween(festival.GetAllBundle().front()->BundleId());
+    row.shopItemType = ShopItemType::Ads;
+    EXPECT_TRUE(festival.CanShowNoticeShop());
+    festival.UserData().GetBundle(row.bundleId).value = row.limit;
+    EXPECT_FALSE(festival.CanShowNoticeShop()) << "the video's bundle is bought up";
 }
 
 TEST_F(FestivalTest, TheWheelsScreenBooksEachSpinOnceAndSettlesOneThatItsScreenLeftTurning) {

@@ -227,12 +227,19 @@ float FestivalController::GetFilAmountAds() const {
 
 bool FestivalController::CanShowNoticeShop() const {
     GameController* hub = Shortcut::Controller();
-    return hub && hub->GetAds(_ids.shopAds).CanShowAds();
+    if (!hub || !hub->GetAds(_ids.shopAds).CanShowAds())
+        return false;
+    // Only a bundle sold for a video makes the video worth a badge.
+    return std::ranges::any_of(_bundles, [](const auto& bundle) {
+        return bundle->Config().shopItemType == ShopItemType::Ads && bundle->CanBuy();
+    });
 }
 
 bool FestivalController::CanShowNoticeExchangeShop() const {
     GameController* hub = Shortcut::Controller();
-    return hub && hub->GetAds(_ids.exchangeAds).CanShowAds();
+    if (!hub || !hub->GetAds(_ids.exchangeAds).CanShowAds())
+        return false;
+    return std::ranges::any_of(_exchangeShop, [](const auto& item) { return item->IsAds() && item->CanBuy(); });
 }
 
 float FestivalController::GetChapterBonus(int chapter) const {

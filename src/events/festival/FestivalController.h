@@ -108,7 +108,7 @@ public:
     bool IsActiveBoostAds() const;
     // The ad boost's bar: the time it has left over what the ads of this period bought; 0 before any.
     float GetFilAmountAds() const;
-    // Badges: the shop's and the exchange shop's videos can be watched.
+    // Badges: the shop's and the exchange shop's videos can be watched, and buy something there that is left.
     bool CanShowNoticeShop() const;
     bool CanShowNoticeExchangeShop() const;
     float GetChapterBonus(int chapter) const;
