@@ -81,8 +81,10 @@ def claim_first_step(event, process_type):
     check(amount(COIN) == coins + FIRST_STEP_COINS, f"the {event} track's first step paid {amount(COIN) - coins}")
     check(track(process_type)["claimeds"], f"the {event} track's first step is not marked claimed")
     tap(f"{event}/stepSlot", 1)
-    close_above(event)
     check(amount(COIN) == coins + FIRST_STEP_COINS, f"the {event} track's first step paid twice")
+    ask("key Escape")  # The claimed step shows what it paid in a tooltip; the back key closes it.
+    ask("wait 0.5")
+    check(windows()[-1] == event, f"the back key over the tooltip left {windows()}")
 
 
 ask("until Home 60")
@@ -113,6 +115,23 @@ check(track(4)["point"] > 0 and progress()["halloween"]["countSpinWheel"] == 1, 
 ask("grant Bat 0 600")
 spin_until("Halloween", 4, 100)
 claim_first_step("Halloween", 4)
+
+# The boosts: a video runs the boosted pay for half an hour; the purchase triples it for the season, once.
+tap("Halloween/boostAds", 1)
+check(windows()[-1] == "HalloweenShowAds", f"the boost's video button opens {windows()}")
+tap("HalloweenShowAds/boostAdsWatch")
+ask("wait 8")
+close_above("Halloween")
+check(progress()["halloween"]["timeBoostAds"] > 0, "the watched video ran no boost")
+tap("Halloween/boostBuy", 1)
+check(windows()[-1] == "HalloweenBoost", f"the purchase boost's button opens {windows()}")
+tap("HalloweenBoost/boostBuyButton")
+tap("Noti/notiYesNoYes", 1)
+close_above("HalloweenBoost")
+check(progress()["halloween"]["isActiveBoostIAP"], "the bought boost is not on")
+check(not pressable("HalloweenBoost/boostBuyButton"), "the owned boost is offered again")
+tap("HalloweenBoost/buttonClose", 1)
+check(not pressable("Halloween/boostAds"), "the video boost is offered beside the bought one")
 tap("Halloween/buttonBack", 1)
 
 # Christmas: the same from its own button, on its own currency and track.

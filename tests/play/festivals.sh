@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # festivals.sh DRIVE: Halloween and Christmas by real taps from a new save. A won level pays Bats and Candy; a spin of
-# the won Bats is skipped and booked; each festival's track pays its first step once; a restart keeps it all, and the
+# the won Bats is skipped and booked; each festival's track pays its first step once; a video and a purchase boost the pay; a restart keeps it all, and the
 # next season mails what is left over as coins.
 set -euo pipefail
 drive=$1

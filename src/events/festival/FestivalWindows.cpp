@@ -499,7 +499,8 @@ void HalloweenBoostIAPWindow::Refresh() {
     const PurchaseService* purchase = Shortcut::Purchase();
     textPrice->SetText(purchase ? purchase->GetLocalizedPrice(package) : std::string());
     const bool owned = festival->UserData().isActiveBoostIAP;
-    buttonBuy->SetActiveButton(!owned);
+    // Once owned, the button gives way to the mark that says so.
+    buttonBuy->node().SetActive(!owned);
     goOwned->SetActive(owned);
 }
 
