@@ -5,8 +5,13 @@
 #include "events/calendar/ServerManager.h"
 #include "events/festival/FestivalController.h"
 #include "events/hero/EventHeroController.h"
+#include "events/raid/BossRaidController.h"
+#include "events/rolling/RollingController.h"
+#include "events/stamina/EventStaminaController.h"
 #include "events/tower/TowerController.h"
+#include "home/milestones/ProcessController.h"
 #include "shop/ShopServices.h"
+#include "shop/passes/GamePassController.h"
 #include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/shortcut/Shortcut.h"
@@ -66,6 +71,24 @@ public:
     }
 };
 
+void RegisterStamina() {
+    NotiRules::Register(NotiType::EventStaminaLogin, [](int) {
+        EventStaminaController* stamina = Showing<EventStaminaController>();
+        return stamina && stamina->CanShowNoticeDailyLogin();
+    });
+    NotiRules::Register(NotiType::EventStaminaGacha, [](int) {
+        EventStaminaController* stamina = Showing<EventStaminaController>();
+        return stamina && stamina->CanShowNoticeGacha();
+    });
+    NotiRules::Register(NotiType::EventStaminaPass, [](int) {
+        GameController* hub = Shortcut::Controller();
+        return Showing<EventStaminaController>() && hub->GetBattlePass(BattlePassType::EventStamina).CanClaimAll();
+    });
+    NotiRules::Register(NotiType::EventStaminaVipShop, [](int) {
+        return Showing<EventStaminaController>() && ProcessController(ProcessType::EventStamina).CanShowNoti();
+    });
+}
+
 } // namespace
 
 void Register() {
@@ -74,7 +97,28 @@ void Register() {
     // While a festival shows, the VIP coins the player earns fill its daily VIP track.
     Shared<WalletServices>().isHalloweenEventShowing = [] { return Showing<HalloweenController>() != nullptr; };
     Shared<WalletServices>().isChristmasEventShowing = [] { return Showing<ChristmasController>() != nullptr; };
-    // A bought festival bundle counts on its bundle; the store has granted the package.
+    // While the stamina event shows, spent energy fills its pass and earned VIP coins its VIP track.
+    Shared<WalletServices>().isStaminaEventShowing = [] { return Showing<EventStaminaController>() != nullptr; };
+    Shared<WalletServices>().addStaminaPassExp = [](int exp) {
+        if (GameController* hub = Shortcut::Controller())
+            hub->GetBattlePass(BattlePassType::EventStamina).AddExp(exp);
+    };
+    RegisterStamina();
+    // A bought rolling offer moves the chain on; the store has granted the package.
+    Shared<ShopServices>().claimRollingIAP = [](IAPPackageID package) {
+        GameController* hub = Shortcut::Controller();
+        if (RollingController* rolling = hub ? hub->Event<RollingController>() : nullptr)
+            rolling->ClaimIAP(package);
+    };
+    NotiRules::Register(NotiType::RollingBundle, [](int) {
+        RollingController* rolling = Showing<RollingController>();
+        return rolling && rolling->CanShowNoticeBundle();
+    });
+    NotiRules::Register(NotiType::RollingProcess, [](int) {
+        RollingController* rolling = Showing<RollingController>();
+        return rolling && rolling->CanShowNoticeProcess();
+    });
+    // A bought festival or raid bundle counts on its bundle; the store has granted the package.
     Shared<ShopServices>().buyEventBundle = [](IAPPackageID package, int bundleId) {
         using P = IAPPackageID;
         const auto within = [package](P first, P last) { return package >= first && package <= last; };
@@ -94,6 +138,9 @@ void Register() {
             festival = hub->Event<ChristmasController>();
         if (festival)
             bundle = festival->GetBundle(bundleId);
+        if (hub && within(P::BossRaid_01, P::BossRaid_08))
+            if (BossRaidController* raid = hub->Event<BossRaidController>())
+                bundle = raid->GetBundle(bundleId);
         if (bundle)
             bundle->BuyComplete();
     };

@@ -1,4 +1,5 @@
-// Wires the events and the modes into the rest of the game at start-up: the calendar, and the red dots of the tower.
+// Wires the events and the modes into the rest of the game at start-up: the calendar, what the wallet and the store
+// ask of the events, and the red dots.
 #pragma once
 
 namespace ostrabay::EventServices {

@@ -13,6 +13,7 @@ import backdrops  # noqa: E402
 import boons  # noqa: E402
 import events  # noqa: E402
 import festivals  # noqa: E402
+import limited_events  # noqa: E402
 import frames  # noqa: E402
 import gear  # noqa: E402
 import menus  # noqa: E402
@@ -56,7 +57,7 @@ def main():
         write(output, f"art/AtlasItem/{name}", text)
     families = {"AtlasRoguelike": boons.atlas(), "backdrops": backdrops.atlas(), "chests": menus.chests(), "tabs": menus.tabs(), "stars": menus.ranks(),
                 "AtlasShop": shop.atlas(), "AtlasSkillTree": menus.skill_tree(), "AtlasMainMenu": menus.main_menu(),
-                "AtlasGameMode": menus.game_modes(), "summon": summon.atlas(), "events": {**events.atlas(), **festivals.atlas()}}
+                "AtlasGameMode": menus.game_modes(), "summon": summon.atlas(), "events": {**events.atlas(), **festivals.atlas(), **limited_events.atlas()}}
     for atlas, files in families.items():
         for name, text in files.items():
             write(output, f"art/{atlas}/{name}", text)

@@ -55,6 +55,10 @@ void BaseEventController::CheckAndReset() {
     if (!entry)
         return;
     const int season = CurrentSeason(*entry);
+    // An entry that starts more than a whole cycle ahead counts its season below zero: there is nothing to follow
+    // yet, and a record kept at such a number would read back as 0 and start over at every check.
+    if (season < 0)
+        return;
     if (IsNewSeason(SavedSeason(), season)) {
         ResetSeason(season);
         return;

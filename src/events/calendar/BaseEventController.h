@@ -54,8 +54,8 @@ public:
     virtual bool CanShowButtonMainMenu(bool canShowNotice) const;
     virtual std::int64_t MainMenuTimeRemain() const { return GetTimeRemain(); }
 
-    // The season reset: nothing before the fetched calendar is in or without an entry; a new season resets the
-    // record to it; otherwise, once the event has closed, `OnEventClosed`.
+    // The season reset: nothing before the fetched calendar is in, without an entry or before its first season; a new
+    // season resets the record to it; otherwise, once the event has closed, `OnEventClosed`.
     void CheckAndReset();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "engine/core/Time.h"
+#include "events/calendar/BaseEventController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
@@ -17,6 +18,17 @@ AllQuestController::AllQuestController(const GameConfig& config, ProgressData& d
       EventNewbie(config.Quests(), data.quest), EventHero(config.Quests(), data.quest),
       BossRaid(config.Quests(), data.quest), Halloween(config.Quests(), data.quest),
       EventHero2(config.Quests(), data.quest), Christmas(config.Quests(), data.quest), _data(&data) {}
+
+namespace {
+
+bool IsBossRaidOpen() {
+    const GameManager* game = GameManager::Ins();
+    const GameController* hub = game ? game->Controller() : nullptr;
+    const BaseEventController* raid = hub ? hub->GetEvent(EventConfigType::BossRaid) : nullptr;
+    return raid && FeaturedTypeExtension::IsUnlockFeature(FeatureType::BossRaid, false) && raid->IsOpen();
+}
+
+} // namespace
 
 void AllQuestController::Init() {
     using C = QuestCategoryType;
@@ -40,6 +52,8 @@ void AllQuestController::Trigger(QuestType questType, int count, const QuestCont
     if (_categorys.empty())
         _categorys = {&Daily,    &Weekly,    &Achievement, &EventNewbie, &EventHero,
                       &BossRaid, &Halloween, &EventHero2,  &Christmas};
+    // The raid's quests count while the raid is open, and only then.
+    BossRaid.SetCanTrigger(IsBossRaidOpen());
     for (CategoryQuestController* category : _categorys)
         category->Trigger(questType, count, onComplete, value);
     if (canSave && Time::time() - _lastSaveTime > SAVE_INTERVAL) {

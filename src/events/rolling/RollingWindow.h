@@ -1,0 +1,72 @@
+// The rolling offers' screen: the season's countdown, the reward track of the rolling points with its claim, and the
+// chain from the current offer on, each row with its rewards, its points and the one button of its kind. The rows
+// forward every tap to `RollingController`, which refuses an offer that is not the current one.
+#pragma once
+
+#include "ui/window/Window.h"
+
+#include <any>
+#include <functional>
+#include <vector>
+
+namespace ostrabay {
+
+class Image;
+class Label;
+class UIBaseButton;
+class UIBaseItem;
+class UIListBaseItem;
+class UITimeRemain;
+
+// One offer of the chain.
+class UIRollingItem : public Component {
+public:
+    void SetData(int index, int order, std::function<void()> onClaimComplete);
+    void Refresh();
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<Image> background;
+    Ref<UIListBaseItem> rewards;
+    Ref<Node> goBonus;
+    Ref<Label> textBonus;
+    Ref<Node> goLock;
+    Ref<UIBaseButton> buttonFree;
+    Ref<UIBaseButton> buttonAds;
+    Ref<UIBaseButton> buttonBuy;
+    Ref<Label> textPrice;
+    Ref<Node> goArrow;
+    int _index = 0;
+    int _order = 0;
+    std::function<void()> _onClaimComplete;
+
+    FIELDS(UIRollingItem, background, rewards, goBonus, textBonus, goLock, buttonFree, buttonAds, buttonBuy, textPrice,
+           goArrow)
+};
+
+class RollingWindow : public Window {
+public:
+    void Refresh();
+
+protected:
+    void OnCreate() override;
+    void OnShow(const std::any& showParam) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnRefreshEvent(const std::any&) { Refresh(); }
+
+    Ref<UITimeRemain> timeRemain;
+    Ref<Image> process;
+    Ref<Label> textProcess;
+    Ref<UIBaseItem> processReward;
+    Ref<UIBaseButton> buttonClaimProcess;
+    std::vector<Ref<UIRollingItem>> items;
+
+    FIELDS(RollingWindow, timeRemain, process, textProcess, processReward, buttonClaimProcess, items)
+};
+
+} // namespace ostrabay

@@ -1,0 +1,119 @@
+#include "events/raid/BossRaidController.h"
+
+#include "data/config/GameConfig.h"
+#include "data/events/SeasonConfigAsset.h"
+#include "data/home/QuestsConfig.h"
+#include "data/shop/ShopConfig.h"
+#include "engine/core/Shared.h"
+#include "fixtures/EventCalendar.h"
+#include "fixtures/HomeGameTest.h"
+#include "home/campaign/CampaignController.h"
+#include "home/quests/AllQuestController.h"
+#include "shop/ShopServices.h"
+#include "state/flow/GameManager.h"
+#include "state/hub/GameController.h"
+#include "state/progress/EventProgress.h"
+#include "state/progress/Inventory.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrabay {
+namespace {
+
+// The whole game on the home screen with the boss raid in its `season`-th season of six days and a day's pause.
+class BossRaidTest : public HomeGameTest {
+protected:
+    void SetUp() override {
+        HomeGameTest::SetUp();
+        Shortcut::Campaign()->ChapterIdMax = 2; // Past where the raid opens.
+        OpenInSeason(0);
+    }
+    static void OpenInSeason(int season) {
+        EventCalendar::LoadSynced(
+            {EventCalendar::Entry(EventConfigType::BossRaid, EventCalendar::DaysAgo(7 * season), 6, 1)});
+        Raid().CheckAndReset();
+    }
+    static BossRaidController& Raid() { return *GameManager::Ins()->Controller()->Event<BossRaidController>(); }
+    static int Tickets() { return Progress::data()->inventory().GetQuantity(RewardID::WheelTicket, 0); }
+    static void SetTickets(int amount) {
+        Progress::data()->inventory().GetInventoryUserData(RewardID::WheelTicket).GetItems(0).value = amount;
+    }
+    // A wheel of one slot, so that every draw lands on it.
+    static void OneSlot(int cost, int point) {
+        Progress::config()->BossRaid().luckyWheel = {LuckyWheelConfig{}};
+        LuckyWheelConfig& slot = Progress::config()->BossRaid().luckyWheel.front();
+        slot.rate = 1;
+        slot.wheelTicketCost = cost;
+        slot.point = point;
+    }
+};
+
+TEST_F(BossRaidTest, ASpinCostsTheDrawnSlotsTicketsAndOneThatCannotBePaidSpendsNothing) {
+    BossRaidController& raid = Raid();
+    const std::vector<LuckyWheelConfig> shipped = raid.Config().luckyWheel;
+    ASSERT_EQ(shipped.size(), 10u) << "the wheel's art has ten slices";
+    BossRaidProgress& record = raid.UserData();
+
+    OneSlot(3, 40);
+    SetTickets(2);
+    EXPECT_FALSE(raid.StartSpin(false));
+    EXPECT_EQ(Tickets(), 2);
+    EXPECT_EQ(raid.SpinningSlot(), -1) << "the wheel does not turn";
+
+    SetTickets(5);
+    ASSERT_TRUE(raid.StartSpin(false));
+    EXPECT_FALSE(raid.StartSpin(false)) << "a press while the wheel turns";
+    EXPECT_TRUE(raid.CompleteSpin());
+    EXPECT_FALSE(raid.CompleteSpin()) << "a spin books once";
+    EXPECT_EQ(Tickets(), 2);
+    EXPECT_EQ(record.spinPoint, 40);
+    EXPECT_EQ(record.countSpinWheel, 1);
+
+    OneSlot(0, 5);
+    ASSERT_TRUE(raid.StartSpin(false));
+    raid.CompleteSpin();
+    EXPECT_TRUE(record.isSpinFree) << "a slot that costs nothing makes the next spin free";
+    OneSlot(3, 10);
+    SetTickets(0);
+    ASSERT_TRUE(raid.StartSpin(false)) << "a free spin needs no tickets, whatever it lands on";
+    raid.CompleteSpin();
+    EXPECT_EQ(Tickets(), 0);
+    EXPECT_FALSE(record.isSpinFree);
+    Progress::config()->BossRaid().luckyWheel = shipped;
+}
+
+TEST_F(BossRaidTest, TheRaidsQuestsCountWhileItIsOpenAndStartOverWithTheSeason) {
+    AllQuestController& quests = GameManager::Ins()->Controller()->Quest();
+    ASSERT_FALSE(quests.BossRaid.Quests.empty());
+    QuestController& kill = *quests.BossRaid.Quests.front();
+    quests.Trigger(kill.Config().questType, 1);
+    const int counted = kill.UserData().Count;
+    EXPECT_GT(counted, 0) << "the open raid's quests count";
+
+    EventCalendar::LoadSynced({});
+    quests.Trigger(kill.Config().questType, 1);
+    EXPECT_EQ(kill.UserData().Count, counted) << "a shut raid's do not";
+
+    OpenInSeason(1);
+    EXPECT_EQ(kill.UserData().Count, 0) << "a new season starts them over";
+    EXPECT_EQ(Raid().UserData().seasonId, 1);
+}
+
+TEST_F(BossRaidTest, ABoughtBundleCountsOnTheRecordOfTheRunningSeason) {
+    BossRaidController& raid = Raid();
+    ASSERT_EQ(raid.GetAllBundle().size(), 8u);
+    for (EventBundleController* bundle : raid.GetAllBundle())
+        EXPECT_EQ(bundle->Config().shopItemType, ShopItemType::IAP);
+    const int id = raid.GetAllBundle().front()->BundleId();
+    raid.UserData().GetBundle(id).value = 1;
+    OpenInSeason(2);
+    EXPECT_EQ(raid.UserData().GetBundle(id).value, 0) << "the season clears the counts";
+    Shared<ShopServices>().buyEventBundle(IAPPackageID::BossRaid_01, id);
+    EXPECT_EQ(Progress::data()->bossRaid.GetBundle(id).value, 1) << "counted on the record the save holds";
+}
+
+} // namespace
+} // namespace ostrabay
