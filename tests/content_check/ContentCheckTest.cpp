@@ -389,6 +389,26 @@ TEST_F(ContentCheckTest, TheCatalogueAndTheGachaMustHoldWhatTheShopReads) {
                                        testing::HasSubstr("no gem price of a SilverKey key")}));
 }
 
+TEST_F(ContentCheckTest, TheLimitedEventsMustOfferWhatTheirWindowsShowAndSellWhatTheCatalogueGrants) {
+    Content::Put("config/EventStaminaConfigAsset.json",
+                 R"({"dailyLogins": {"0": {"id": 0, "rewards": ["Coin 1"]}, "1": {"id": 1, "rewards": []}}})");
+    Content::Put("config/RollingConfigAsset.json", R"({"groups": {"2": {"groupId": 2}, "0": {"groupId": 0, "rollings": {
+        "0": {"slotId": 0, "buyType": "IAP", "iapPackageId": "Rolling_01", "point": 5, "rewards": ["Gem 99"]},
+        "1": {"slotId": 1, "buyType": "IAP", "iapPackageId": "Rolling_01", "point": 5, "rewards": ["Gem 99"]},
+        "2": {"slotId": 2, "buyType": "IAP", "iapPackageId": "Rolling_02", "point": 5, "rewards": ["Gem 5"]}}}}})");
+    Content::Put("config/BossRaidConfigAsset.json",
+                 R"({"luckyWheel": [{"rate": 1, "id": 0, "point": 5, "wheelTicketCost": 1}]})");
+    EXPECT_THAT(Problems({"events"}),
+                testing::IsSupersetOf({testing::HasSubstr("2 login rows for a season of 7 days"),
+                                       testing::HasSubstr("login day 1 is missing or pays nothing"),
+                                       testing::HasSubstr("the ring has 0 prizes; its window shows 12"),
+                                       testing::HasSubstr("group 1 is missing"),
+                                       testing::HasSubstr("group 0 sells Rolling_01 twice"),
+                                       testing::HasSubstr("offer 2 of group 0 sells Rolling_02"),
+                                       testing::HasSubstr("the wheel has 1 slots; its art shows 10"),
+                                       testing::HasSubstr("no slot gives a free spin")}));
+}
+
 TEST_F(ContentCheckTest, AuthoredConfigsMustMeetTheLimitsOfTheirLookUps) {
     Content::Put("config/TowerConfigAsset.json", R"({"rewards": [{"id": 0}, {"id": 1}]})");
     Content::Put("config/DungeonConfigAsset.json",
