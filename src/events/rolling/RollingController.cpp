@@ -113,12 +113,13 @@ void RollingController::WatchOffer(int index, std::function<void()> onClaimCompl
         return;
     // The video may end after a cloud load made a new hub: the chain is found again, and a video that ends on
     // another offer takes nothing.
-    hub->GetAds(AdsType::Rolling).ShowAds(
-        [index, done = std::move(onClaimComplete)] {
-            if (RollingController* rolling = Find())
-                rolling->Claim(index, false, done);
-        },
-        true);
+    hub->GetAds(AdsType::Rolling)
+        .ShowAds(
+            [index, done = std::move(onClaimComplete)] {
+                if (RollingController* rolling = Find())
+                    rolling->Claim(index, false, done);
+            },
+            true);
 }
 
 void RollingController::BuyOffer(int index) {

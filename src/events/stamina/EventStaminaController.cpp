@@ -102,8 +102,8 @@ bool EventStaminaController::CanClaimDailyLoginGem(int day) const {
 }
 
 bool EventStaminaController::CanClaimDailyLoginAds(int day) const {
-    return day >= 0 && day <= Day() && UserData().GetDailyLoginAds(day).value == 0 &&
-           !CanClaimDailyLoginNormal(day) && !CanClaimDailyLoginGem(day);
+    return day >= 0 && day <= Day() && UserData().GetDailyLoginAds(day).value == 0 && !CanClaimDailyLoginNormal(day) &&
+           !CanClaimDailyLoginGem(day);
 }
 
 const std::vector<BaseItem>& EventStaminaController::DailyLoginRewards(int day) const {

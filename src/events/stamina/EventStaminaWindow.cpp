@@ -73,8 +73,8 @@ void UIEventTrackStep::Refresh() {
         return;
     const bool canClaim = track.CanClaim(_id);
     if (!step->rewards.empty())
-        reward->SetData(step->rewards.front(), canClaim ? UIBaseItem::OnClick([this](UIBaseItem&) { OnClaim(); })
-                                                        : UIBaseItem::OnClick{});
+        reward->SetData(step->rewards.front(),
+                        canClaim ? UIBaseItem::OnClick([this](UIBaseItem&) { OnClaim(); }) : UIBaseItem::OnClick{});
     reward->SetStateReward(track.IsPass(_id), track.IsClaimed(_id));
     reward->SetSelect(canClaim);
     textPoint->SetText(std::to_string(step->point));
@@ -314,7 +314,8 @@ void EventStaminaVipShopTab::Init() {
 
 void EventStaminaVipShopTab::Refresh() {
     BaseTab::Refresh();
-    textPoint->SetText(TermHelper::Translate("stamina/vip_points", {ProcessController(ProcessType::EventStamina).Point()}));
+    textPoint->SetText(
+        TermHelper::Translate("stamina/vip_points", {ProcessController(ProcessType::EventStamina).Point()}));
     for (size_t step = 0; step < steps.size(); ++step)
         steps[step]->SetData(ProcessType::EventStamina, static_cast<int>(step));
 }
