@@ -217,6 +217,21 @@ DEBUG = [
 ]
 
 
+# The stamina event, the rolling offers and the boss raid, each from its button on the events' strip, scrolled along
+# to the last two: every tab of each.
+LIMITED = [
+    ("", "Home", ["cleared 2 14", "tap Home/tab0", "wait 0.5", "tap Home/tab2", "wait 1"], []),
+    ("stamina_login", "EventStamina", ["tap Home/buttonEventStamina", "wait 1"], []),
+    ("stamina_pass", "EventStamina", ["tap EventStamina/staminaTab0", "wait 0.3"], []),
+    ("stamina_prizes", "EventStamina", ["tap EventStamina/staminaTab2", "wait 0.3"], []),
+    ("stamina_vip", "EventStamina", ["tap EventStamina/staminaTab3", "wait 0.3"], ["tap EventStamina/buttonBack"]),
+    ("rolling_offers", "Rolling", ["drag 420 230 120 230", "wait 0.6", "tap Home/buttonRolling", "wait 1"],
+     ["tap Rolling/buttonBack"]),
+    ("raid_wheel", "BossRaid", ["tap Home/buttonBossRaid", "wait 1"], []),
+    ("raid_shop", "BossRaid", ["tap BossRaid/raidTab1", "wait 0.3"], []),
+    ("raid_quests", "BossRaid", ["tap BossRaid/raidTab2", "wait 0.3"], ["tap BossRaid/buttonBack"]),
+]
+
 # The languages in the order of the language setting, which is the order of the language window's buttons.
 LANGUAGES = ["English", "Vietnamese", "French", "Chinese", "German", "Spanish", "Russian", "Portuguese", "Italian",
              "Malay", "Thai", "Japanese", "Korean", "Hindi", "Taiwan", "Dutch"]
@@ -346,6 +361,7 @@ def main():
     if options.debug:
         home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1
         table = table[:home] + DEBUG + table[home:] + FESTIVALS
+    table += LIMITED
     english_from = None
     if options.language != "English":
         home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1

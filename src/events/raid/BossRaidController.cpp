@@ -4,6 +4,7 @@
 #include "data/events/SeasonConfigAsset.h"
 #include "data/gacha/RateConfig.h"
 #include "data/shop/ShopConfig.h"
+#include "events/calendar/BaseEventData.h"
 #include "home/quests/AllQuestController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "services/analytics/AnalyticName.h"
@@ -56,6 +57,16 @@ void BossRaidController::ResetSeason(int season) {
 
 bool BossRaidController::CanShowButtonMainMenu(bool canShowNotice) const {
     return FeaturedTypeExtension::IsUnlockFeature(FeatureType::BossRaid, canShowNotice) && IsOpen();
+}
+
+void BossRaidController::RefreshForMainMenu() {
+    CheckAndReset();
+    CheckAndRefreshNewDay();
+}
+
+std::int64_t BossRaidController::MainMenuTimeRemain() const {
+    const BaseEventData* entry = ConfigServer();
+    return entry ? entry->TimeRemainSeason(Progress::NowInSeconds()) : 0;
 }
 
 void BossRaidController::CheckAndRefreshNewDay() {

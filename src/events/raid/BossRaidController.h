@@ -29,7 +29,11 @@ public:
     BossRaidProgress& UserData() const;
     const BossRaidConfigAsset& Config() const;
 
-    bool CanShowButtonMainMenu(bool canShowNotice) const;
+    bool CanShowButtonMainMenu(bool canShowNotice) const override;
+    // A visit of the home screen: the season reset and the day change.
+    void RefreshForMainMenu() override;
+    // The season's time left.
+    std::int64_t MainMenuTimeRemain() const override;
     // Once the clock is synced and the stored day is over: the daily bundles start over, open or not. Saves.
     void CheckAndRefreshNewDay();
 

@@ -2,10 +2,11 @@
 
 #include "data/events/SeasonConfigAsset.h"
 #include "data/terms/TermHelper.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
-#include "events/bundles/UIEventBundleItem.h"
+#include "events/bundles/UIEventHeroBundleItem.h"
 #include "events/calendar/BaseEventData.h"
 #include "events/raid/BossRaidController.h"
 #include "foundation/events/EventDispatcher.h"
@@ -73,8 +74,12 @@ void UIBossRaidLuckyWheelTab::Refresh() {
     for (size_t i = 0; i < slotLabels.size(); ++i) {
         const LuckyWheelConfig* slot = i < slots.size() ? &slots[i] : (slots.empty() ? nullptr : &slots.back());
         slotLabels[i]->SetText(slot ? std::to_string(slot->point) : std::string());
-        if (i < slotFree.size())
-            slotFree[i]->SetActive(slot && slot->wheelTicketCost == 0);
+        const bool free = slot && slot->wheelTicketCost == 0;
+        if (i < slotFree.size() && i < slotCost.size() && i < slotCostText.size()) {
+            slotFree[i]->SetActive(free);
+            slotCost[i]->SetActive(slot && !free);
+            slotCostText[i]->SetText(slot ? Format("x{0}", slot->wheelTicketCost) : std::string());
+        }
     }
     const BossRaidProgress& record = raid->UserData();
     textPoint->SetText(TermHelper::Translate("raid/points", {record.spinPoint}));
@@ -100,7 +105,7 @@ void UIBossRaidShopTab::Init() {
 
 void UIBossRaidShopTab::Refresh() {
     BaseTab::Refresh();
-    for (const Ref<UIEventBundleItem>& item : items)
+    for (const Ref<UIEventHeroBundleItem>& item : items)
         item->Refresh();
 }
 

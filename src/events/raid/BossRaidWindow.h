@@ -13,7 +13,7 @@ namespace ostrabay {
 
 class Label;
 class UIBaseButton;
-class UIEventBundleItem;
+class UIEventHeroBundleItem;
 class UILuckyWheel;
 class UITimeRemain;
 
@@ -33,13 +33,16 @@ private:
     Ref<UILuckyWheel> wheel;
     std::vector<Ref<Label>> slotLabels;
     std::vector<Ref<Node>> slotFree;
+    std::vector<Ref<Node>> slotCost;
+    std::vector<Ref<Label>> slotCostText;
     Ref<Label> textPoint;
     Ref<Label> textCost;
     Ref<UIBaseButton> buttonSpin;
     Ref<Label> textSpin;
     Ref<UIBaseButton> buttonSkip;
 
-    FIELDS(UIBossRaidLuckyWheelTab, wheel, slotLabels, slotFree, textPoint, textCost, buttonSpin, textSpin, buttonSkip)
+    FIELDS(UIBossRaidLuckyWheelTab, wheel, slotLabels, slotFree, slotCost, slotCostText, textPoint, textCost,
+           buttonSpin, textSpin, buttonSkip)
 };
 
 class UIBossRaidShopTab : public BaseTab {
@@ -48,7 +51,7 @@ public:
     void Init() override;
 
 private:
-    std::vector<Ref<UIEventBundleItem>> items;
+    std::vector<Ref<UIEventHeroBundleItem>> items;
 
     FIELDS(UIBossRaidShopTab, items)
 };

@@ -82,6 +82,11 @@ bool RollingController::CanShowButtonMainMenu(bool canShowNotice) const {
     return entry && entry->IsInSeason(Progress::NowInSeconds()) && CanActiveBundle();
 }
 
+std::int64_t RollingController::MainMenuTimeRemain() const {
+    const BaseEventData* entry = ConfigServer();
+    return entry ? entry->TimeRemainSeason(Progress::NowInSeconds()) : 0;
+}
+
 bool RollingController::CanActiveBundle() const {
     const RollingConfig* current = Offer(CurrentIndex());
     if (!current)

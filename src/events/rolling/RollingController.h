@@ -35,7 +35,9 @@ public:
 
     // The feature unlocked (its notice shown when asked), the event open and in season, and an offer after the
     // current one.
-    bool CanShowButtonMainMenu(bool canShowNotice) const;
+    bool CanShowButtonMainMenu(bool canShowNotice) const override;
+    // The season's time left.
+    std::int64_t MainMenuTimeRemain() const override;
     bool CanActiveBundle() const;
 
     // Each way of taking offer `index` refuses any offer but the current one, with "noti/unlock_previous_bundle" when

@@ -57,6 +57,11 @@ bool EventStaminaController::CanShowButtonMainMenu(bool canShowNotice) const {
     return FeaturedTypeExtension::IsUnlockFeature(FeatureType::Rolling, canShowNotice) && IsOpen();
 }
 
+std::int64_t EventStaminaController::MainMenuTimeRemain() const {
+    const BaseEventData* entry = ConfigServer();
+    return entry ? entry->TimeRemainSeason(Progress::NowInSeconds()) : 0;
+}
+
 int EventStaminaController::SavedSeason() const {
     return UserData().seasonId;
 }

@@ -33,7 +33,9 @@ public:
     const EventStaminaConfigAsset& Config() const;
 
     // The feature unlocked (its notice shown when asked) and the event open.
-    bool CanShowButtonMainMenu(bool canShowNotice) const;
+    bool CanShowButtonMainMenu(bool canShowNotice) const override;
+    // The season's time left.
+    std::int64_t MainMenuTimeRemain() const override;
     // The leftover tickets become coins by mail, expiring a week after the start of today. Saves.
     void CheckAndConvertReward();
 

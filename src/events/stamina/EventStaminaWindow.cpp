@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/calendar/BaseEventData.h"
+#include "events/festival/FestivalWindows.h"
 #include "events/stamina/EventStaminaController.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/milestones/ProcessController.h"
@@ -54,11 +55,6 @@ EventStaminaController* FindEventStamina() {
     return hub ? hub->Event<EventStaminaController>() : nullptr;
 }
 
-void UIEventTrackStep::OnCreate() {
-    if (buttonClaim)
-        buttonClaim->AddListener(Callback<>(this, &UIEventTrackStep::OnClaim));
-}
-
 void UIEventTrackStep::SetData(ProcessType track, int id) {
     _track = track;
     _id = id;
@@ -78,8 +74,6 @@ void UIEventTrackStep::Refresh() {
     reward->SetStateReward(track.IsPass(_id), track.IsClaimed(_id));
     reward->SetSelect(canClaim);
     textPoint->SetText(std::to_string(step->point));
-    if (buttonClaim)
-        buttonClaim->node().SetActive(canClaim);
 }
 
 void UIEventTrackStep::OnClaim() {
@@ -308,16 +302,19 @@ void UIEventStaminaGachaWheelTab::Refresh() {
         steps[step]->SetData(ProcessType::EventStaminaGacha, static_cast<int>(step));
 }
 
-void EventStaminaVipShopTab::Init() {
-    BaseTab::Init();
-}
-
 void EventStaminaVipShopTab::Refresh() {
     BaseTab::Refresh();
-    textPoint->SetText(
-        TermHelper::Translate("stamina/vip_points", {ProcessController(ProcessType::EventStamina).Point()}));
-    for (size_t step = 0; step < steps.size(); ++step)
-        steps[step]->SetData(ProcessType::EventStamina, static_cast<int>(step));
+    const ProcessController track(ProcessType::EventStamina);
+    textPoint->SetText(TermHelper::Translate("stamina/vip_points", {track.Point()}));
+    const size_t steps = track.Thresholds().size();
+    for (size_t step = 0; step < items.size(); ++step) {
+        items[step]->node().SetActive(step < steps);
+        if (step < steps)
+            items[step]->SetData(ProcessType::EventStamina, static_cast<int>(step), [](int claimed) {
+                ProcessController(ProcessType::EventStamina).Claim(claimed);
+                EventDispatcher::PostEvent(EventID::RefreshNoti);
+            });
+    }
 }
 
 void EventStaminaWindow::OnShow(const std::any& showParam) {

@@ -19,6 +19,7 @@ class Label;
 class UIBaseButton;
 class UIBaseItem;
 class UIButtonAds;
+class UIEventVipShopItem;
 class UIGachaWheel;
 class UIListBaseItem;
 class UITimeRemain;
@@ -26,25 +27,21 @@ class UITimeRemain;
 // The running stamina event; null while there is no hub.
 EventStaminaController* FindEventStamina();
 
-// One step of a milestone track: its reward, the points it asks and its claim, by a button or a tap on the reward.
+// One step of a milestone track: its reward, claimed by a tap while it can be, and the points it asks.
 class UIEventTrackStep : public Component {
 public:
     void SetData(ProcessType track, int id);
     void Refresh();
-
-protected:
-    void OnCreate() override;
 
 private:
     void OnClaim();
 
     Ref<UIBaseItem> reward;
     Ref<Label> textPoint;
-    OptionalRef<UIBaseButton> buttonClaim;
     ProcessType _track{};
     int _id = 0;
 
-    FIELDS(UIEventTrackStep, reward, textPoint, buttonClaim)
+    FIELDS(UIEventTrackStep, reward, textPoint)
 };
 
 // One level of the stamina pass: its number and fill, the free and premium rewards and their claims.
@@ -163,13 +160,12 @@ private:
 class EventStaminaVipShopTab : public BaseTab {
 public:
     void Refresh() override;
-    void Init() override;
 
 private:
     Ref<Label> textPoint;
-    std::vector<Ref<UIEventTrackStep>> steps;
+    std::vector<Ref<UIEventVipShopItem>> items;
 
-    FIELDS(EventStaminaVipShopTab, textPoint, steps)
+    FIELDS(EventStaminaVipShopTab, textPoint, items)
 };
 
 class EventStaminaWindow : public WindowTab {

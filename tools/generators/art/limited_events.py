@@ -126,11 +126,11 @@ def raid_backdrop():
 
 def raid_banner():
     defs = gradient("storm", [(0, "#3a1a3a"), (1, "#8a2a30")]) + radial("fire", "#ffb347", 0.7)
-    body = rect(0, 0, BW, BH, 36, "url(#storm)", False) + circle(760, 200, 260, "url(#fire)", False)
+    body = rect(0, 0, BW, BH, 36, "url(#storm)", False) + circle(300, 200, 260, "url(#fire)", False)
     body += cloud(160, 40, 90, "#2a1428", 0.95) + cloud(620, 30, 110, "#2a1428", 0.9)
-    body += path(bolt_shape(330, 110, 160), "#ffe36a", False, ' opacity="0.9"')
+    body += path(bolt_shape(820, 110, 160), "#ffe36a", False, ' opacity="0.9"')
     body += rect(0, 230, BW, 70, 0, "#1d2440", False) + waves("#ff9a8a", 230, 2, 0.3, 0, BW, BH)
-    body += flagship(760, 238, 110)
+    body += flagship(300, 238, 110)
     return document(BW, BH, body, defs)
 
 
