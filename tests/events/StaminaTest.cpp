@@ -28,18 +28,20 @@ namespace {
 
 using Payment = EventStaminaController::Payment;
 
-// The whole game on the home screen with the stamina event on day `day` of a week-long season.
+// The whole game on the home screen with the stamina event on day `day` of a week-long season. The seasons are
+// numbered past the shipped calendar's, which the save already follows.
 class StaminaTest : public HomeGameTest {
 protected:
     void SetUp() override {
         HomeGameTest::SetUp();
         Shortcut::Campaign()->ChapterIdMax = 2; // Past where the event opens.
-        OpenOnDay(3);
+        OpenOnDay(3, FirstSeason);
         Stamina().CheckAndReset();
     }
-    static void OpenOnDay(int day, int seasonsAgo = 0) {
+    static constexpr int FirstSeason = 1000;
+    static void OpenOnDay(int day, int season) {
         EventCalendar::LoadSynced(
-            {EventCalendar::Entry(EventConfigType::Stamina, EventCalendar::DaysAgo(day + 7 * seasonsAgo), 7)});
+            {EventCalendar::Entry(EventConfigType::Stamina, EventCalendar::DaysAgo(day + 7 * season), 7)});
     }
     static EventStaminaController& Stamina() {
         return *GameManager::Ins()->Controller()->Event<EventStaminaController>();
@@ -161,7 +163,7 @@ TEST_F(StaminaTest, ANewSeasonMailsTheTicketsAsCoinsAndStartsRecordTracksAndPass
     PassRecord().isActivePremium1 = true;
     const size_t mails = Progress::data()->mail.mails.size();
 
-    OpenOnDay(0, 1); // The next season's first day.
+    OpenOnDay(0, FirstSeason + 1); // The next season's first day.
     stamina.CheckAndReset();
     EventStaminaProgress& record = stamina.UserData();
     EXPECT_EQ(record.seasonId, season + 1);
