@@ -217,8 +217,8 @@ DEBUG = [
 ]
 
 
-# The stamina event, the rolling offers and the boss raid, each from its button on the events' strip, scrolled along
-# to the last two: every tab of each.
+# The stamina event, the rolling offers and the boss raid, open in the second chapter, each from its button on the
+# events' strip, scrolled along to the last two: every tab of each.
 LIMITED = [
     ("", "Home", ["cleared 2 14", "tap Home/tab0", "wait 0.5", "tap Home/tab2", "wait 1"], []),
     ("stamina_login", "EventStamina", ["tap Home/buttonEventStamina", "wait 1"], []),
