@@ -18,16 +18,8 @@ windows = screen.windows
 pressable = screen.pressable
 tap = screen.tap
 close_above = screen.close_above
-
-
-def progress():
-    return ask("progress")["progress"]
-
-
-def amount(reward_id):
-    record = progress()["_inventory"]
-    return sum(each["value"] for row in record["_inventoryUserDatas"] if row["rewardId"] == reward_id
-               for each in row["datas"])
+progress = screen.progress
+amount = screen.amount
 
 
 def track(process_type):

@@ -1,5 +1,5 @@
 """The screen as the play scripts tap it: the open windows, the buttons that take a press, a tap and its wait, and the
-way back down to a window."""
+way back down to a window; and the save the taps change, with what its inventory holds of a kind."""
 import sys
 
 
@@ -25,6 +25,15 @@ class Taps:
     def tap(self, path, wait=0.6):
         self.ask(f"tap {path}")
         self.ask(f"wait {wait}")
+
+    def progress(self):
+        return self.ask("progress")["progress"]
+
+    def amount(self, reward_id):
+        """How many of that kind the inventory holds, over all its ids."""
+        record = self.progress()["_inventory"]
+        return sum(each["value"] for row in record["_inventoryUserDatas"] if row["rewardId"] == reward_id
+                   for each in row["datas"])
 
     def close_above(self, window):
         """Closes, by its close or back button, each window over `window`."""
