@@ -15,6 +15,7 @@
 #include "state/progress/Progress.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/countdown/UITimeRemain.h"
+#include "ui/effects/UIEffectClaim.h"
 #include "ui/wheel/UILuckyWheel.h"
 #include "ui/widgets/UIBaseButton.h"
 
@@ -50,10 +51,15 @@ void UIBossRaidLuckyWheelTab::OnSkip() {
 }
 
 void UIBossRaidLuckyWheelTab::Complete() {
-    if (BossRaidController* raid = Raid())
-        raid->CompleteSpin();
+    BossRaidController* raid = Raid();
+    const bool booked = raid && raid->CompleteSpin();
     EventDispatcher::PostEvent(EventID::RefreshNoti);
     Refresh();
+    // The points of a booked spin fly from the wheel to their count.
+    UIEffectClaim* effect = Shortcut::EffectClaim();
+    if (booked && effect && node().activeInHierarchy())
+        effect->PlayEffect(textPoint->node().position(), BaseItem(RewardID::Coin, 10), wheel->node().position(),
+                           FlyingIcons);
 }
 
 void UIBossRaidLuckyWheelTab::OnDisable() {

@@ -19,6 +19,8 @@ class UITimeRemain;
 
 class UIBossRaidLuckyWheelTab : public BaseTab {
 public:
+    static constexpr int FlyingIcons = 5;
+
     void Refresh() override;
     void Init() override;
 

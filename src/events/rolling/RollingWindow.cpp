@@ -13,6 +13,7 @@
 #include "state/progress/Progress.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/countdown/UITimeRemain.h"
+#include "ui/effects/UIEffectClaim.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/items/UIListBaseItem.h"
 #include "ui/widgets/UIBaseButton.h"
@@ -114,16 +115,25 @@ void RollingWindow::Refresh() {
     }
 }
 
+void RollingWindow::OnClaimBonus(const std::any& bonus) {
+    const auto* item = std::any_cast<BaseItem>(&bonus);
+    UIEffectClaim* effect = Shortcut::EffectClaim();
+    if (item && effect)
+        effect->PlayEffect(process->node().position(), *item, node().position(), FlyingIcons);
+}
+
 void RollingWindow::OnEnable() {
     Window::OnEnable();
     for (const EventID id : {EventID::CurrencyChange, EventID::IAPPurchaseDone, EventID::NewDay})
         EventDispatcher::RegisterListener(id, this, &RollingWindow::OnRefreshEvent);
+    EventDispatcher::RegisterListener(EventID::RollingOnClaimBonus, this, &RollingWindow::OnClaimBonus);
 }
 
 void RollingWindow::OnDisable() {
     Window::OnDisable();
     for (const EventID id : {EventID::CurrencyChange, EventID::IAPPurchaseDone, EventID::NewDay})
         EventDispatcher::RemoveListener(id, this, &RollingWindow::OnRefreshEvent);
+    EventDispatcher::RemoveListener(EventID::RollingOnClaimBonus, this, &RollingWindow::OnClaimBonus);
 }
 
 REGISTER_COMPONENT(UIRollingItem);

@@ -57,7 +57,11 @@ protected:
     void OnDisable() override;
 
 private:
+    static constexpr int FlyingIcons = 5;
+
     void OnRefreshEvent(const std::any&) { Refresh(); }
+    // The points an offer added fly to the track's bar.
+    void OnClaimBonus(const std::any& bonus);
 
     Ref<UITimeRemain> timeRemain;
     Ref<Image> process;
