@@ -155,6 +155,8 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
     }
     Island& island = FindIsland(*scene);
     Node* islandParent = island.node().parent() ? island.node().parent() : scene;
+    Log::Info("Battlefield | PrepareBattle {0} {1}-{2} {3}", _battleInfo.Mode(), _battleInfo.thChapter(),
+              _battleInfo.thLevel(), _battleInfo.Difficulty());
     InstallWorldHooks();
     PublishCurrentBattle();
     island.PrepareBattle();
