@@ -10,6 +10,8 @@
 #include "events/calendar/ServerManager.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
+#include "home/quests/AllQuestController.h"
+#include "home/quests/CategoryQuestController.h"
 #include "services/ads/AdsController.h"
 #include "shop/ShopServices.h"
 #include "state/flow/GameManager.h"
@@ -90,6 +92,10 @@ TEST_F(FestivalTest, ANewSeasonMailsTheLeftoverCurrencyAsCoinsAndStartsTheRecord
     record.isActiveBoostIAP = true;
     record.timeBoostAds = Progress::NowInSeconds() + 600;
     record.GetBundle(3).value = 2;
+    CategoryQuestController& quests =
+        *GameManager::Ins()->Controller()->Quest().GetCategory(QuestCategoryType::Halloween);
+    quests.Trigger(QuestType::PlayCampaign, 2, {}, 0);
+    ASSERT_EQ(quests.GetQuest(2).Count(), 2) << "the season's quests count a win";
     const size_t mails = Progress::data()->mail.mails.size();
 
     Open(1); // The season moves one on.
@@ -108,6 +114,7 @@ TEST_F(FestivalTest, ANewSeasonMailsTheLeftoverCurrencyAsCoinsAndStartsTheRecord
     EXPECT_EQ(record.GetBundle(3).value, 0);
     EXPECT_TRUE(Halloween().IsActiveBoostAds()) << "the ad boost runs on";
     EXPECT_EQ(Count(RewardID::ChristmasCandy), 4) << "each festival converts its own currency";
+    EXPECT_EQ(quests.GetQuest(2).Count(), 0) << "the season's quests start over";
 
     Halloween().CheckAndReset();
     EXPECT_EQ(Progress::data()->mail.mails.size(), mails + 1) << "nothing left, nothing mailed";

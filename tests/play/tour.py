@@ -194,7 +194,7 @@ SEASON = [
 ]
 
 # The festivals open on the second chapter's fifteenth level: each one's event window from its main-menu button, its
-# three tabs, the VIP track and the two boosts.
+# four tabs, the VIP track and the two boosts.
 FESTIVALS = [
     ("", "Home", ["cleared 2 14", "tap Home/tab0", "wait 0.5", "tap Home/tab2", "wait 1"], []),
 ] + [stop for event, name in (("Halloween", "harvest"), ("Christmas", "winter")) for stop in (
@@ -202,6 +202,7 @@ FESTIVALS = [
     (f"{name}_bundles", event, [f"tap {event}/festivalTab0", "wait 0.3"], []),
     (f"{name}_vip", f"{event}VipShop", [f"tap {event}/festivalVip"], [f"tap {event}VipShop/buttonClose"]),
     (f"{name}_exchange", event, [f"tap {event}/festivalTab2", "wait 0.3"], []),
+    (f"{name}_quests", event, [f"tap {event}/festivalTab3", "wait 0.3"], []),
     (f"{name}_boost_video", f"{event}ShowAds", [f"tap {event}/festivalTab1", "wait 0.3", f"tap {event}/boostAds"],
      [f"tap {event}ShowAds/buttonClose"]),
     (f"{name}_boost_buy", f"{event}Boost", [f"tap {event}/boostBuy"], [f"tap {event}Boost/buttonClose"]),

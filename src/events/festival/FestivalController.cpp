@@ -9,6 +9,8 @@
 #include "foundation/events/EventDispatcher.h"
 #include "home/mail/MailController.h"
 #include "home/milestones/ProcessController.h"
+#include "home/quests/AllQuestController.h"
+#include "home/quests/CategoryQuestController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/clock/TimeManager.h"
@@ -43,6 +45,7 @@ const FestivalIds HalloweenIds{EventConfigType::Halloween,
                                RewardID::Bat,
                                ProcessType::EventHalloweenGacha,
                                ProcessType::EventHalloweenVipCoin,
+                               QuestCategoryType::Halloween,
                                WindowID::Halloween,
                                WindowID::HalloweenVipShop,
                                WindowID::HalloweenBoost,
@@ -64,6 +67,7 @@ const FestivalIds ChristmasIds{EventConfigType::Christmas,
                                RewardID::ChristmasCandy,
                                ProcessType::EventChristmasGacha,
                                ProcessType::EventChristmasVipCoin,
+                               QuestCategoryType::Christmas,
                                WindowID::Christmas,
                                WindowID::ChristmasVipShop,
                                WindowID::ChristmasBoost,
@@ -155,6 +159,10 @@ void FestivalController::ResetSeason(int season) {
     CheckAndConvertReward();
     UserData().Reset(season);
     ProcessController(_ids.gacha).Reset();
+    // The season's quests start over with it.
+    if (GameController* hub = Shortcut::Controller())
+        if (CategoryQuestController* quests = hub->Quest().GetCategory(_ids.quests))
+            quests->ResetQuests();
     Progress::OnDataChanged();
 }
 

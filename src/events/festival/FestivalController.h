@@ -8,6 +8,7 @@
 #include "data/ids/AdsType.h"
 #include "data/ids/IAPPackageID.h"
 #include "data/ids/ProcessType.h"
+#include "data/ids/QuestType.h"
 #include "data/ids/RewardID.h"
 #include "data/items/BaseItem.h"
 #include "engine/core/OrderedMap.h"
@@ -35,6 +36,7 @@ struct FestivalIds {
     FeatureType feature;
     RewardID currency;
     ProcessType gacha, vip;
+    QuestCategoryType quests; // The season's quests.
     WindowID window, vipShopWindow, boostWindow, showAdsWindow;
     EventID refreshEvent; // Posted after a boost video.
     IAPPackageID boostPackage;

@@ -373,7 +373,7 @@ void HalloweenWindow::OnShow(const std::any& showParam) {
 
 void HalloweenWindow::Refresh() {
     WindowTab::Refresh();
-    goTop->SetActive(tabIndex() != WheelTab);
+    goTop->SetActive(tabIndex() == ShopTab || tabIndex() == ExchangeTab);
     const FestivalController* festival = FindFestival(eventConfigType);
     if (festival && timeRemain)
         timeRemain->SetTimeEndIn(std::max<std::int64_t>(festival->SeasonTimeRemain(), 0), TimeRemainFormatType::Auto2);

@@ -1,5 +1,5 @@
-// The festivals' screens: the event window with its bundle shop, wheel and exchange shop as tabs, the VIP shop and
-// the two boosts. Halloween's and Christmas's are the same classes, told apart by the festival they show; each only
+// The festivals' screens: the event window with its bundle shop, wheel, exchange shop and quests as tabs, the VIP shop
+// and the two boosts. Halloween's and Christmas's are the same classes, told apart by the festival they show; each only
 // shows what its `FestivalController` answers and forwards the taps to it.
 #pragma once
 
@@ -169,7 +169,9 @@ private:
 // The event window: it opens on the wheel, and its currency bar shows over the two shops alone.
 class HalloweenWindow : public WindowTab {
 public:
+    static constexpr int ShopTab = 0;
     static constexpr int WheelTab = 1;
+    static constexpr int ExchangeTab = 2;
 
     void Refresh() override;
 
