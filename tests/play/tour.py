@@ -358,11 +358,10 @@ def main():
     parser.add_argument("--debug", action="store_true", help="runs with the developers' tools and tours them")
     options = parser.parse_args()
     tour = Tour(options.drive, options.size, options.shots, options.log, options.language, options.debug)
-    table = NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON
+    table = NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON + FESTIVALS + LIMITED
     if options.debug:
         home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1
-        table = table[:home] + DEBUG + table[home:] + FESTIVALS
-    table += LIMITED
+        table = table[:home] + DEBUG + table[home:]
     english_from = None
     if options.language != "English":
         home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1
