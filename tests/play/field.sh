@@ -2,15 +2,15 @@
 # field.sh DRIVE: the battlefield by real taps. In 1-2, a card selects its team (time slows to a tenth and every
 # gather area lights), a tap on a free area walks the team there, the wheel zooms and a sideways drag turns the
 # island, the team recovers in a house and comes back out at full strength, and left alone a boat docks and its
-# raiders burn a house to a ruin. In 2-1 on Hard a fallen team is revived from its card, and the lost battle
-# replays from the start. Passes when every command answered ok and no error was logged from the first battle on.
+# raiders burn a house to a ruin. In 2-1 on Hard a fallen team is revived from its card, with the pack of revive items
+# that the strip sells while none is held, and the lost battle replays from the start. Passes when every command answered ok and no error was logged from the first battle on.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 PYTHONPATH="$(dirname "$0")" python3 - "$drive" "$work/log" <<'PLAY' || { echo "--- log"; grep -v '^\[info\]' "$work/log" | tail -40; exit 1; }
-import math, sys
+import json, math, sys
 from answers import Drive
 
 drive = Drive(sys.argv[1], sys.argv[2])
@@ -77,8 +77,15 @@ drive.wait_for(lambda f: any(boat["docked"] for boat in f["boats"]), 60)
 ruined = drive.wait_for(lambda f: any(h["health"] == 0 for h in f["houses"]) or f["state"] != "battle", 240, 5)
 check(any(h["health"] == 0 for h in ruined["houses"]), f"no house burned down: {ruined['houses']}")
 
-# A fallen team on Hard: its card offers a revive, which the strip pays for with a revive item.
-ask("grant Revive 0 1")
+# A fallen team on Hard: its card offers a revive. With no revive item held, the strip sells the pack of them; once
+# bought, it pays for the revive with one of its items.
+REVIVE = 25
+inventory = ask("progress")["progress"]["_inventory"]
+for row in inventory["_inventoryUserDatas"]:
+    if row["rewardId"] == REVIVE:
+        for each in row["datas"]:
+            each["value"] = 0
+ask("progress " + json.dumps({"_inventory": {"_inventoryUserDatas": inventory["_inventoryUserDatas"]}}))
 ask("lineup SwordA:1 BowC:1 ShieldD:1")
 ask("battle 2 1 Hard")
 # Sent into the fight by the autoplayer, a team at level 1 soon falls to raiders far above it.
@@ -91,6 +98,17 @@ for _ in range(60):
 check(fallen["deadTeams"] > 0, f"no team fell: {fallen}")
 ask("tap Battle/reviveButton")
 check(ask("field")["timeScale"] == 0, "the revive strip did not pause the battle")
+shown = [b["path"] for b in ask("screen")["buttons"]]
+check("Battle/buttonIAP" in shown and "Battle/buttonRevive" not in shown,
+      f"with no revive item the strip offers {shown}")
+ask("tap Battle/buttonIAP")
+ask("tap Noti/notiYesNoYes")
+ask("wait 1")
+if "Reward" in ask("screen")["windows"]:
+    ask("tap Reward/buttonClose")
+    ask("wait 1")
+shown = [b["path"] for b in ask("screen")["buttons"]]
+check("Battle/buttonRevive" in shown and "Battle/buttonIAP" not in shown, f"the bought pack left the strip {shown}")
 ask("tap Battle/buttonRevive")
 ask("wait 0.1")
 revived = ask("field")

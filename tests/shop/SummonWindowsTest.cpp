@@ -6,6 +6,12 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/events/EventDispatcher.h"
+#include "data/shop/BattlePassConfig.h"
+#include "shop/passes/GamePassController.h"
+#include "state/progress/PassProgress.h"
 #include "fixtures/HomeGameTest.h"
 #include "shop/ShopServices.h"
 #include "shop/controller/ShopController.h"
@@ -159,6 +165,42 @@ TEST_F(SummonWindowsTest, TheBattlePassClosesItselfAtTheSeasonsEndAndNothingElse
     Step();
     RunFor(1.5);
     EXPECT_FALSE(IsOpen(WindowID::BattlePassWindow)) << "a season without time left closes the pass";
+}
+
+TEST_F(SummonWindowsTest, ABoughtLevelSlidesTheMarkerDownToItAndTheBuyButtonOnToTheNextLevel) {
+    SeasonLeft(86400);
+    ui->RequestOpenWindow(WindowID::BattlePassWindow);
+    Step();
+    Window* window = ui->GetWindow(WindowID::BattlePassWindow);
+    auto* list = window->node().FindDescendant("bpList")->GetComponent<BattlePassCellRow>();
+    ASSERT_TRUE(list->CellOf(0) && list->CellOf(1) && list->CellOf(2));
+    const auto part = [&](int level, std::string_view id) { return list->CellOf(level)->node().FindDescendant(id); };
+    const auto place = [&](int level, std::string_view id) {
+        return part(level, id)->GetComponent<RectTransform>()->anchoredPosition();
+    };
+    ASSERT_TRUE(part(1, "bpBuy")->activeSelf());
+
+    // The level as a gem purchase leaves it: the points granted, then the event.
+    GamePassController& pass = Shortcut::Controller()->GetBattlePass(BattlePassType::Normal);
+    pass.AddExp(pass.Config()->GetLevelConfig(0).exp);
+    ASSERT_EQ(pass.UserData().level, 1);
+    EventDispatcher::PostEvent(EventID::BuyLevelBattlePass);
+    RunFor(0.1);
+    EXPECT_FALSE(part(0, "bpCurrent")->activeSelf()) << "the old level keeps its marker";
+    EXPECT_TRUE(part(1, "bpCurrent")->activeSelf());
+    EXPECT_GT(place(1, "bpCurrent").y, 1) << "the marker starts from the level above";
+    EXPECT_FALSE(part(1, "bpBuy")->activeSelf()) << "the bought level keeps its buy button";
+    EXPECT_TRUE(part(2, "bpBuy")->activeSelf());
+    EXPECT_GT(place(2, "bpBuy").y, 1) << "the next buy button starts from the bought level";
+    EXPECT_FALSE(part(1, "bpReached")->activeSelf());
+
+    RunFor(1.2);
+    EXPECT_FALSE(list->CellOf(1)->isMoving());
+    EXPECT_EQ(place(1, "bpCurrent"), Vec2(0, 0));
+    EXPECT_EQ(place(2, "bpBuy"), Vec2(-10, 0));
+    EXPECT_TRUE(part(1, "bpReached")->activeSelf()) << "the level reached shows its burst";
+    EXPECT_FALSE(part(0, "bpCurrent")->activeSelf());
+    EXPECT_EQ(window->node().FindDescendant("bpLevel")->GetComponent<Label>()->text(), "2");
 }
 
 } // namespace

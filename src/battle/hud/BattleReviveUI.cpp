@@ -7,6 +7,7 @@
 #include "battle/sides/DefenseTeam.h"
 #include "data/config/GameConfig.h"
 #include "data/services/AdsConfigAsset.h"
+#include "data/shop/ShopConfig.h"
 #include "data/terms/TermHelper.h"
 #include "data/troops/TroopsAssetConfig.h"
 #include "engine/core/Format.h"
@@ -29,6 +30,7 @@
 #include "home/stage/HomeStageLayer.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticName.h"
+#include "shop/purchase/PurchaseService.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
 #include "state/progress/Inventory.h"
@@ -37,6 +39,7 @@
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "troops/troop/Defender.h"
+#include "ui/items/UIListBaseItem.h"
 
 #include <algorithm>
 #include <utility>
@@ -77,6 +80,7 @@ void BattleReviveUI::OnCreate() {
     buttonCancel->onClick.Add(this, &BattleReviveUI::OnCancelBtnPressed);
     buttonRevive->onClick.Add(this, &BattleReviveUI::OnClickButtonRevive);
     buttonAds->onClick.Add(this, &BattleReviveUI::OnClickButtonAds);
+    buttonIAP->onClick.Add(this, &BattleReviveUI::OnClickIAP);
 }
 
 void BattleReviveUI::OnEnable() {
@@ -223,6 +227,22 @@ void BattleReviveUI::Refresh() {
     const int items = ReviveItems();
     textRevive->SetText(Format("1/{0}", items));
     buttonRevive->node().SetActive(items > 0);
+    const GameConfig* config = Progress::config();
+    const ShopItemConfig* pack = config ? config->Shop().GetIAPConfig(IAPPackageID::RevivePack) : nullptr;
+    if (pack && !pack->CanBeBought())
+        pack = nullptr;
+    const PurchaseService* purchase = Shortcut::Purchase();
+    buttonIAP->node().SetActive(items == 0 && pack && purchase);
+    if (!pack || !purchase)
+        return;
+    textPriceIAP->SetText(purchase->GetLocalizedPrice(IAPPackageID::RevivePack));
+    textTitleIAP->SetText(pack->GetTitle());
+    iapReward->SetData(pack->rewards);
+}
+
+void BattleReviveUI::OnClickIAP() {
+    if (PurchaseService* purchase = Shortcut::Purchase())
+        purchase->RequestBuyProduct(IAPPackageID::RevivePack);
 }
 
 void BattleReviveUI::OnClickButtonRevive() {

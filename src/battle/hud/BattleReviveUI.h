@@ -22,6 +22,7 @@ class DefenseTeam;
 class Image;
 class Label;
 class Node;
+class UIListBaseItem;
 
 class BattleReviveUI : public Component {
 public:
@@ -34,6 +35,8 @@ public:
     void OnCancelBtnPressed() { Hide(); }
     void OnClickButtonRevive();
     void OnClickButtonAds();
+    // Buys the pack of revive items; the strip redraws when the purchase is done.
+    void OnClickIAP();
     void ShowAdsComplete();
     // The revive itself, whatever paid for it.
     void OnReviveTestBtnPressed();
@@ -67,6 +70,11 @@ private:
     Ref<Button> buttonAds;
     Ref<Label> textLimitAds;
     Ref<Label> textRevive;
+    // The pack of revive items, offered while none is held.
+    Ref<Button> buttonIAP;
+    Ref<Label> textPriceIAP;
+    Ref<Label> textTitleIAP;
+    Ref<UIListBaseItem> iapReward;
     Ref<Image> _commanderIcon;
     Ref<Image> _commanderFrame;
     Ref<Label> _commanderName;
@@ -85,8 +93,8 @@ private:
     std::map<CommanderID, Ref<HomeStageDefender>> _commanderPools;
     std::set<TemplateKey> _loadedARs;
 
-    FIELDS(BattleReviveUI, buttonCancel, buttonRevive, buttonAds, textLimitAds, textRevive, _commanderIcon,
-           _commanderFrame, _commanderName, _commanderView)
+    FIELDS(BattleReviveUI, buttonCancel, buttonRevive, buttonAds, textLimitAds, textRevive, buttonIAP, textPriceIAP,
+           textTitleIAP, iapReward, _commanderIcon, _commanderFrame, _commanderName, _commanderView)
 };
 
 } // namespace ostrabay

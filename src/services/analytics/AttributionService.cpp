@@ -61,6 +61,15 @@ void AppsflyerService::AdRevenue(const ImpressionData& impressionData) {
                                          {"placement", impressionData.AdPlacement}}));
 }
 
+void AppsflyerService::IAPRevenue(const PurchaseChannel::Receipt& product) {
+    if (IsTest())
+        return;
+    Send("iap_revenue", Json::MakeObject({{"revenue", product.price},
+                                          {"currency", product.currencyCode},
+                                          {"af_content_id", product.productId},
+                                          {"af_quantity", "1"}}));
+}
+
 void AppsflyerService::SendCount(const std::string& event, int number) {
     Send("event", Json::MakeObject({{"name", event}, {"number", std::to_string(number)}}));
 }
@@ -71,6 +80,16 @@ void SingularService::AdRevenue(const ImpressionData& impressionData) {
     Send("ad_revenue",
          Json::MakeObject(
              {{"ad_platform", impressionData.AdNetwork}, {"currency", "USD"}, {"revenue", impressionData.Revenue}}));
+}
+
+void SingularService::IAPRevenue(const PurchaseChannel::Receipt& product) {
+    if (IsTest())
+        return;
+    Send("iap_revenue", Json::MakeObject({{"product_id", product.productId},
+                                          {"transaction_id", product.transactionId},
+                                          {"currency", product.currencyCode},
+                                          {"revenue", product.price},
+                                          {"restored", false}}));
 }
 
 void SingularService::SendCount(const std::string& event, int number) {

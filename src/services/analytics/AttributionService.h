@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "platform/purchase/PurchaseChannel.h"
 #include "services/ads/AdTypes.h"
 
 #include <string>
@@ -22,6 +23,8 @@ public:
     Task<> Setup(bool isTest);
 
     virtual void AdRevenue(const ImpressionData& impressionData) = 0;
+    // A completed purchase, as the store reported it.
+    virtual void IAPRevenue(const PurchaseChannel::Receipt& product) = 0;
     void TotalPlay(int number);
     void TotalResult(int number, bool isWin);
     // chapterId, mapId: the battle's chapter and level less one; difficulty from 0 (easy).
@@ -45,6 +48,7 @@ public:
     // The keys are the build's settings.
     AppsflyerService(ReportSink& sink, std::string devKey, std::string appId, std::string customerUserId);
     void AdRevenue(const ImpressionData& impressionData) override;
+    void IAPRevenue(const PurchaseChannel::Receipt& product) override;
 
 protected:
     void SendCount(const std::string& event, int number) override;
@@ -57,6 +61,7 @@ class SingularService : public AttributionService {
 public:
     explicit SingularService(ReportSink& sink) : AttributionService(sink, "singular") {}
     void AdRevenue(const ImpressionData& impressionData) override;
+    void IAPRevenue(const PurchaseChannel::Receipt& product) override;
 
 protected:
     void SendCount(const std::string& event, int number) override;

@@ -42,4 +42,13 @@ void TrackingService::AdRevenue(const ImpressionData& impression) {
         _appsflyer->AdRevenue(impression);
 }
 
+void TrackingService::IAPRevenue(const PurchaseChannel::Receipt& product) {
+    if (product.price <= 0)
+        return;
+    if (_singular)
+        _singular->IAPRevenue(product);
+    if (_appsflyer)
+        _appsflyer->IAPRevenue(product);
+}
+
 } // namespace ostrabay

@@ -50,6 +50,8 @@ public:
 
     // One ad impression, to every service that exists.
     void AdRevenue(const ImpressionData& impression);
+    // A completed purchase that cost something, to the attribution services.
+    void IAPRevenue(const PurchaseChannel::Receipt& product);
 
     // A battle begins: its stage and the play count go out. Chapter and stage count from 0 here.
     void stage_start(const BattleInfo& battleInfo);

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTween.h"
 #include "foundation/events/EventDispatcher.h"
 #include "shop/passes/BattlePassController.h"
 #include "shop/passes/GamePassController.h"
@@ -73,7 +75,58 @@ void UIBattlePassItem::SetData(int level, std::function<void(int)> onClaim) {
     Refresh();
 }
 
+void UIBattlePassItem::HideCurrent() {
+    goCurrent->SetActive(false);
+}
+
+void UIBattlePassItem::HideBuyLevel() {
+    goBuyLevel->SetActive(false);
+}
+
+bool UIBattlePassItem::HasBuyLevel() const {
+    const GamePassController* pass = FindBattlePass();
+    const BaseBattlePassConfig* config = pass ? pass->Config() : nullptr;
+    return config && _level < static_cast<int>(config->levels.size());
+}
+
+Tween UIBattlePassItem::Slide(Node& node, Vec2 from, Vec2 to, std::function<void()> onComplete) {
+    node.SetActive(true);
+    auto& rect = node.RequireComponent<RectTransform>();
+    rect.SetAnchoredPosition(from);
+    Tween move = UiTween::Move(rect, to, duration);
+    move.SetEase(ease).OnComplete(Callback<>(this, [onComplete = std::move(onComplete)] {
+        if (onComplete)
+            onComplete();
+    }));
+    return move;
+}
+
+void UIBattlePassItem::ShowFx(std::function<void()> onComplete) {
+    _move.Kill();
+    goFxComplete->SetActive(false);
+    _move = Slide(*goCurrent, start, end, [this, onComplete = std::move(onComplete)] {
+        if (onComplete)
+            onComplete();
+        goFxComplete->SetActive(true);
+    });
+}
+
+void UIBattlePassItem::ShowFxButton(std::function<void()> onComplete) {
+    _moveButton.Kill();
+    _moveButton = Slide(*goBuyLevel, startByLevel, endByLevel, std::move(onComplete));
+}
+
+void UIBattlePassItem::ShowFxButtonLast(std::function<void()> onComplete) {
+    _moveButton.Kill();
+    _moveButton = Slide(*goBuyLevel, endByLevel, endByLevel + Vec2(0, 200), std::move(onComplete));
+}
+
 void UIBattlePassItem::Refresh() {
+    _move.Kill();
+    _moveButton.Kill();
+    goCurrent->RequireComponent<RectTransform>().SetAnchoredPosition(end);
+    goBuyLevel->RequireComponent<RectTransform>().SetAnchoredPosition(endByLevel);
+    goFxComplete->SetActive(false);
     GamePassController* pass = FindBattlePass();
     BaseBattlePassConfig* config = pass ? pass->Config() : nullptr;
     if (!pass || !config)
@@ -116,6 +169,11 @@ void BattlePassCellRow::SetData(std::function<void()> onRefresh) {
 
 void BattlePassCellRow::Redraw() {
     RefreshCellList(0, false);
+}
+
+UIBattlePassItem* BattlePassCellRow::CellOf(int level) const {
+    Node* row = level >= 0 ? ShownRow(level) : nullptr;
+    return row ? row->GetComponent<UIBattlePassItem>() : nullptr;
 }
 
 void BattlePassCellRow::OnClaim(int level) {
@@ -162,13 +220,41 @@ void BattlePassWindow::OnCreate() {
 void BattlePassWindow::OnEnable() {
     Window::OnEnable();
     EventDispatcher::RegisterListener(EventID::IAPPurchaseDone, this, &BattlePassWindow::OnPurchaseDone);
-    EventDispatcher::RegisterListener(EventID::BuyLevelBattlePass, this, &BattlePassWindow::OnPurchaseDone);
+    EventDispatcher::RegisterListener(EventID::BuyLevelBattlePass, this, &BattlePassWindow::OnBuyLevel);
 }
 
 void BattlePassWindow::OnDisable() {
     Window::OnDisable();
     EventDispatcher::RemoveListener(EventID::IAPPurchaseDone, this, &BattlePassWindow::OnPurchaseDone);
-    EventDispatcher::RemoveListener(EventID::BuyLevelBattlePass, this, &BattlePassWindow::OnPurchaseDone);
+    EventDispatcher::RemoveListener(EventID::BuyLevelBattlePass, this, &BattlePassWindow::OnBuyLevel);
+}
+
+void BattlePassWindow::OnBuyLevel(const std::any&) {
+    const GamePassController* pass = FindBattlePass();
+    if (!pass)
+        return;
+    const int level = pass->UserData().level;
+    if (UIBattlePassItem* before = scrollRect->CellOf(level - 1))
+        before->HideCurrent();
+    UIBattlePassItem* cell = scrollRect->CellOf(level);
+    if (!cell) {
+        Refresh();
+        return;
+    }
+    const Ref<BattlePassWindow> self(this);
+    cell->ShowFx([self] {
+        if (self)
+            self->Refresh();
+    });
+    // The header moves on at once; the cells redraw when the marker lands.
+    RefreshHead();
+    UIBattlePassItem* next = scrollRect->CellOf(level + 1);
+    if (next && next->HasBuyLevel()) {
+        cell->HideBuyLevel();
+        next->ShowFxButton({});
+    } else if (!next) {
+        cell->ShowFxButtonLast({});
+    }
 }
 
 void BattlePassWindow::OnShow(const std::any& showParam) {
@@ -204,15 +290,20 @@ Routine BattlePassWindow::CloseAfter(double seconds, CancelToken token) {
 }
 
 void BattlePassWindow::Refresh() {
+    if (RefreshHead())
+        scrollRect->Redraw();
+}
+
+bool BattlePassWindow::RefreshHead() {
     GameController* hub = Shortcut::Controller();
     GamePassController* pass = FindBattlePass();
     if (!hub || !pass)
-        return;
+        return false;
     const std::optional<ShopServices::Season> season = hub->BattlePass().ConfigServer();
     const std::int64_t left = season ? season->timeRemainSeason : 0;
     if (left <= 0) {
         ArrangeClose(1);
-        return;
+        return false;
     }
     timeRemain->SetTimeEndIn(left, TimeRemainFormatType::AutoFullLong);
     ArrangeClose(static_cast<double>(left));
@@ -229,7 +320,7 @@ void BattlePassWindow::Refresh() {
     textProfit2->SetText(TermHelper::Translate("shop/pass_value", {profit2}));
     textProfit1->node().parent()->SetActive(!record.isActivePremium1);
     textProfit2->node().parent()->SetActive(!record.isActivePremium2);
-    scrollRect->Redraw();
+    return true;
 }
 
 REGISTER_COMPONENT(UIBattlePassReward);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/core/Cancel.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "ui/items/BaseCellList.h"
 #include "ui/window/Window.h"
 
@@ -36,16 +38,32 @@ private:
     FIELDS(UIBattlePassReward, reward, goLock, goClaimed)
 };
 
-// One level of the pass: its number and segment, its three rewards and their claims, and the way to buy it.
+// One level of the pass: its number and segment, its three rewards and their claims, and the way to buy it. A bought
+// level plays in: the current-level marker slides down from the level before, and the buy button from this level to
+// the next.
 class UIBattlePassItem : public Component {
 public:
     void SetData(int level, std::function<void(int)> onClaim);
+    // Also stops the cell's moves.
     void Refresh();
+
+    // The marker slides from `start` to `end`; then `onComplete`, and the level's burst shows.
+    void ShowFx(std::function<void()> onComplete);
+    // The buy button slides in from `startByLevel` to `endByLevel`.
+    void ShowFxButton(std::function<void()> onComplete);
+    // The last level's buy button leaves upwards from `endByLevel`.
+    void ShowFxButtonLast(std::function<void()> onComplete);
+    void HideCurrent();
+    void HideBuyLevel();
+    bool HasBuyLevel() const;
+    bool isMoving() const { return _move.isActive() || _moveButton.isActive(); }
 
 protected:
     void OnCreate() override;
 
 private:
+    Tween Slide(Node& node, Vec2 from, Vec2 to, std::function<void()> onComplete);
+
     OptionalRef<Node> goTop;
     Ref<Label> textLevel;
     Ref<Image> process;
@@ -59,11 +77,18 @@ private:
     Ref<Button> buttonClaimPremium1;
     Ref<Button> buttonClaimPremium2;
     Ref<Node> goCurrent;
+    Ref<Node> goFxComplete;
+    Ease ease = Ease::OutCirc;
+    float duration = 1;
+    // Anchored places of the marker and of the buy button, before and after their moves.
+    Vec2 start, end, startByLevel, endByLevel;
     int _level = 0;
     std::function<void(int)> _onClaim;
+    Tween _move, _moveButton;
 
     FIELDS(UIBattlePassItem, goTop, textLevel, process, goBuyLevel, buttonBuyLevvel, goLock, rewardFree, rewardPremium1,
-           rewardPremium2, buttonClaimFree, buttonClaimPremium1, buttonClaimPremium2, goCurrent)
+           rewardPremium2, buttonClaimFree, buttonClaimPremium1, buttonClaimPremium2, goCurrent, goFxComplete, ease,
+           duration, start, end, startByLevel, endByLevel)
 };
 
 // The levels of the pass, always as many cells as the list shows.
@@ -75,6 +100,8 @@ public:
     // A claim on any level claims every claimable reward of every reached level.
     void OnClaim(int level);
     void Redraw();
+    // The cell of that level, or null while it is out of view.
+    UIBattlePassItem* CellOf(int level) const;
 
 protected:
     void SetDataItem(Node& row, int index) override;
@@ -103,6 +130,10 @@ private:
     void ArrangeClose(double seconds);
     Routine CloseAfter(double seconds, CancelToken token);
     void OnPurchaseDone(const std::any&) { Refresh(); }
+    // A level bought for gems: its cell plays in, then the window redraws.
+    void OnBuyLevel(const std::any&);
+    // Everything but the list; false when the season is over.
+    bool RefreshHead();
 
     Ref<UITimeRemain> timeRemain;
     Ref<Label> textLevel;

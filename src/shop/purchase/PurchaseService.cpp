@@ -12,6 +12,7 @@
 #include "home/noti/NotiWindow.h"
 #include "platform/purchase/PurchaseChannel.h"
 #include "services/analytics/FirebaseService.h"
+#include "services/analytics/TrackingService.h"
 #include "shop/ShopServices.h"
 #include "shop/bundle/BundleShopController.h"
 #include "shop/controller/ShopController.h"
@@ -123,6 +124,8 @@ void PurchaseService::RequestBuyProduct(IAPPackageID iapID) {
         if (FirebaseService* firebase = Shortcut::Firebase(); firebase && data)
             firebase->purchase_success(receipt->currencyCode, receipt->productId, Format("{0}", receipt->price),
                                        std::to_string(data->shop().GetPurchasedCount()), receipt->transactionId);
+        if (TrackingService* tracking = Shortcut::Tracking())
+            tracking->IAPRevenue(*receipt);
     });
 }
 

@@ -25,6 +25,10 @@ void BaseCellList::RefreshCellList(int jumpToDataIndex, bool forceReload) {
     scrollRect->RefreshRows();
 }
 
+Node* BaseCellList::ShownRow(int dataIndex) const {
+    return _isInit ? scrollRect->NodeOf(dataIndex) : nullptr;
+}
+
 REGISTER_COMPONENT(BaseCellList);
 
 } // namespace ostrabay

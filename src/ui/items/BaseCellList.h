@@ -20,6 +20,8 @@ public:
 protected:
     // Fills one row's node with data row `dataIndex`.
     virtual void SetDataItem(Node&, int) {}
+    // The node that shows data row `dataIndex`, or null while it is out of view.
+    Node* ShownRow(int dataIndex) const;
 
 private:
     void Init(bool forceReload);

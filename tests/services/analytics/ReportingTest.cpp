@@ -74,6 +74,28 @@ TEST_F(ReportingTest, AttributionNumbersEveryCompletedMap) {
     EXPECT_THAT(lines[6], HasSubstr(R"("currency":"USD")"));
 }
 
+TEST_F(ReportingTest, APurchaseThatCostSomethingGoesToBothAttributionServicesInTurn) {
+    TrackingService tracking(file, {});
+    const Task<> setup = tracking.Setup();
+    tracking.IAPRevenue({"SG_03", "local-7", "USD", 4.99});
+    tracking.IAPRevenue({"RevivePack", "local-8", "USD", 0}); // free: no revenue
+    const auto revenue = [this] {
+        std::vector<std::string> lines = Reports();
+        std::erase_if(lines, [](const std::string& line) { return line.find("iap_revenue") == std::string::npos; });
+        return lines;
+    };
+    const std::vector<std::string> lines = revenue();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], HasSubstr(R"("service":"singular","kind":"iap_revenue")"));
+    EXPECT_THAT(lines[0], HasSubstr(R"("product_id":"SG_03","transaction_id":"local-7","currency":"USD")"));
+    EXPECT_THAT(lines[0], HasSubstr(R"("restored":false)"));
+    EXPECT_THAT(lines[1], HasSubstr(R"("service":"appsflyer","kind":"iap_revenue")"));
+    EXPECT_THAT(lines[1], HasSubstr(R"("currency":"USD","af_content_id":"SG_03","af_quantity":"1")"));
+    tracking.SetIsTestTracking();
+    tracking.IAPRevenue({"SG_03", "local-9", "USD", 4.99});
+    EXPECT_EQ(revenue().size(), 2u) << "nothing goes out in test mode";
+}
+
 TEST_F(ReportingTest, TestModeAndAFailedStart) {
     EXPECT_FALSE(TrackingSettings{}.IsTestMode());
     EXPECT_TRUE((TrackingSettings{.accountIsTester = true}).IsTestMode());
