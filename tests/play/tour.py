@@ -156,15 +156,14 @@ RICH_PLAYER = [
     ("", "CampaignWindow", [], ["tap CampaignWindow/buttonClose"]),
 ] + MODES + [
     ("hero_shop", "HeroShop", ["tap Home/tab0", "wait 0.6", "tap Home/buttonHeroShop"], ["tap HeroShop/buttonBack"]),
-    ("offers", "Home", ["tap Home/tab2", "wait 1"], []),
+    # Back on the campaign page, the offers of the day pop up by themselves, one after the other.
+    ("starter_pack", "StarterPack", ["tap Home/tab2", "wait 1"], []),
+    ("starter_pack_spear", "StarterPack", ["tap StarterPack/starterTab1"], ["tap StarterPack/buttonClose", "wait 1"]),
+    ("privilege", "PrivilegePack", [], ["tap PrivilegePack/buttonClose", "wait 1"]),
+    ("offers", "Home", [], []),
     ("battle_pass", "BattlePassWindow", ["tap Home/buttonBattlePass"], ["tap BattlePassWindow/buttonBack"]),
-    ("privilege", "PrivilegePack", ["tap Home/buttonPrivilegePack"], ["tap PrivilegePack/buttonClose"]),
-    ("starter_pack", "StarterPack", ["grant Exp 0 400", "wait 1", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
-                                     "wait 1", "tap Home/buttonStarterPack"], []),
-    ("starter_pack_spear", "StarterPack", ["tap StarterPack/starterTab1"], ["tap StarterPack/buttonClose"]),
     # A journey pack goes on offer at account level 5 and pops up as the flash sale.
-    ("journey_pack", "UserJourneyPack", ["grant Exp 0 2000", "wait 1", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
-                                         "wait 2"], ["tap UserJourneyPack/buttonClose"]),
+    ("journey_pack", "UserJourneyPack", ["grant Exp 0 2400", "wait 2"], ["tap UserJourneyPack/buttonClose"]),
     # Fifty videos bring the remove-ads sale.
     ("", "BuyEnergyWindow", ['progress {"analytic": {"adCount": 60}}', "wait 1", "tap Home/buttonBuyEnergy"], []),
     ("", "Reward", ["tap BuyEnergyWindow/buttonBuyAds", "wait 8"], ["tap Reward/buttonClose"]),

@@ -54,6 +54,37 @@ def content_table():
     return "\n".join(lines), "\n".join(costs), prices, week
 
 
+SHARDS = ("CommanderCard", "RandomCommanderCard", "HeroShard", "HeroClassShard")
+
+
+def shard_sources():
+    """Where the shop and the summons sell or pay commander cards and shards, read from the configs."""
+    shop = load("ShopConfig")
+    gacha = load("GachaConfig")
+    rows = []
+
+    def add(source, reward, price, limit):
+        kind = reward.split()[0]
+        if kind.split(":")[0] in SHARDS:
+            rows.append(f"| {source} | {reward} | {price} | {limit} |")
+
+    for row in shop["dailyShops"]:
+        for reward in row["rewards"]:
+            add("Daily shop", reward, row["spent"], f"{row['limit']} a {row['bundleResetType'].lower()}")
+    for row in shop["heroShops"].values():
+        for reward in row["rewards"]:
+            add("Hero shop", reward, row["spent"], f"{row['limit']} a {row['bundleResetType'].lower()}")
+    for row in shop["vipShops"]:
+        for reward in row["rewards"]:
+            add("VIP shop", reward, row["spent"], f"{row['limit']} a {row['bundleResetType'].lower()}")
+    for kind, group in gacha["groupPitySystems"].items():
+        for milestone in group["pitySystems"]:
+            add(f"{kind} pity", milestone["reward"], f"{milestone['gachaTime']} draws", "each milestone")
+    for rarity, reward in zip(("Common", "Epic", "Legendary", "Mythic"), gacha["rewardConvertHeroOwned"]):
+        add(f"A duplicate {rarity} commander", reward, "a draw", "each duplicate")
+    return "\n".join(["| Source | Reward | Price | Limit |", "|---|---|---|---|"] + rows)
+
+
 class Drive:
     def __init__(self, drive, data):
         self.process = subprocess.Popen([drive, "--seed", "5", "--data-dir", data], stdin=subprocess.PIPE,
@@ -119,8 +150,12 @@ def played_days(drive_path, days):
     record = progress["gacha"]
     commanders = len(progress["_formation"]["_teams"])
     gear = len(progress["_inventory"]["_gears"])
+    held = {}
+    for row in progress["_inventory"]["_inventoryUserDatas"]:
+        if row["rewardId"] in (6, 27, 28):
+            held[row["rewardId"]] = held.get(row["rewardId"], 0) + sum(each["value"] for each in row["datas"])
     return {"hero draws": record["countGachaHero"], "gear draws": record["countGachaGear"], "commanders": commanders,
-            "gear": gear}
+            "gear": gear, "cards": held.get(6, 0), "hero shards": held.get(28, 0), "class shards": held.get(27, 0)}
 
 
 def main():
@@ -135,13 +170,16 @@ def main():
     print(costs)
     played = played_days(options.drive, options.days)
     print(f"\nPlayed by the driver over {options.days} rolled days, every free draw taken:\n")
-    print("| Hero draws | Gear draws | Commanders owned | Gear owned |")
-    print("|---|---|---|---|")
-    print(f"| {played['hero draws']} | {played['gear draws']} | {played['commanders']} | {played['gear']} |")
+    print("| Hero draws | Gear draws | Commanders owned | Gear owned | Commander cards | Hero shards | Class shards |")
+    print("|---|---|---|---|---|---|---|")
+    print(f"| {played['hero draws']} | {played['gear draws']} | {played['commanders']} | {played['gear']} "
+          f"| {played['cards']} | {played['hero shards']} | {played['class shards']} |")
     worth = played["hero draws"] * prices["CommonSummonSroll"] + played["gear draws"] * prices["SilverKey"]
     print(f"\nThe free draws are worth at least {worth} gems at the cheaper prices; a week of the daily features pays "
           f"{week} gems, {week // prices['CommonSummonSroll']} common summons or {week // prices['SummonSroll']} "
           "heroic ones.")
+    print("\nWhere commander cards and shards come from, besides the campaign's wins:\n")
+    print(shard_sources())
 
 
 if __name__ == "__main__":

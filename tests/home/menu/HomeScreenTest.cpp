@@ -196,6 +196,48 @@ TEST_F(HomeScreenTest, TheMenuGroupIsAsTallAsItsShownButtonsAndFoldsToThree) {
     EXPECT_FALSE(home.FindDescendant("groupLeftBg")->RequireComponent<Image>().enabled());
 }
 
+TEST_F(HomeScreenTest, TheOffersUnfoldOnlyAsFarAsTheChapterArrowAndShowTheirLastButtonsWhenNotAllFit) {
+    Node& home = ui->GetWindow(WindowID::Home)->node();
+    Node& group = *home.FindDescendant("groupRight");
+    auto& menu = group.RequireComponent<UIMainMenuGroup>();
+    const std::vector<std::string_view> buttons{"buttonStarterPack", "buttonPrivilegePack", "buttonBattlePass",
+                                                "buttonLoopOffer", "buttonJourneyPack"};
+    for (const std::string_view id : buttons)
+        home.FindDescendant(id)->SetActive(true);
+    const auto top = [&](std::string_view id) {
+        return home.FindDescendant(id)->RequireComponent<RectTransform>().worldCorners()[1].y;
+    };
+    const auto bottom = [&](std::string_view id) {
+        return home.FindDescendant(id)->RequireComponent<RectTransform>().worldCorners()[0].y;
+    };
+    // Whether the button stands wholly within the column's mask.
+    const auto inView = [&](std::string_view id) {
+        const auto& mask = home.FindDescendant("groupRightButtons")->parent()->RequireComponent<RectTransform>();
+        return top(id) <= mask.worldCorners()[1].y + 0.5f && bottom(id) >= mask.worldCorners()[0].y - 0.5f;
+    };
+    menu.Refresh();
+    RunFor(0.2);
+    ASSERT_TRUE(menu.isShowMin());
+    EXPECT_EQ(menu.rows(), 3);
+    EXPECT_TRUE(inView("buttonStarterPack"));
+
+    Press(WindowID::Home, "groupRightScroll");
+    RunFor(0.2);
+    ASSERT_FALSE(menu.isShowMin());
+    EXPECT_GE(menu.rows(), 3);
+    EXPECT_LT(menu.rows(), 5) << "five rows of offers do not fit above the chapter arrows on this screen";
+    EXPECT_GT(bottom("groupRightScroll"), top("buttonNextChapter")) << "the column reaches the chapter arrow";
+    EXPECT_TRUE(inView("buttonJourneyPack")) << "unfolded, the last offer is in view";
+    EXPECT_FALSE(inView("buttonStarterPack")) << "the first scrolled up to make room";
+
+    Press(WindowID::Home, "groupRightScroll");
+    RunFor(0.2);
+    EXPECT_TRUE(inView("buttonStarterPack")) << "folded again, it starts from the first";
+    for (const std::string_view id : buttons)
+        home.FindDescendant(id)->SetActive(false);
+    menu.Refresh();
+}
+
 TEST_F(HomeScreenTest, NoTabLineStandsBeforeTheFirstTabNorRightOfTheLitOne) {
     const std::vector<std::pair<std::string_view, std::vector<bool>>> cases{{"tab2", {false, true, true, false, true}},
                                                                             {"tab1", {false, true, false, true, true}}};
