@@ -154,6 +154,7 @@ def played_days(drive_path, days):
     for row in progress["_inventory"]["_inventoryUserDatas"]:
         if row["rewardId"] in (6, 27, 28):
             held[row["rewardId"]] = held.get(row["rewardId"], 0) + sum(each["value"] for each in row["datas"])
+    held[6] = sum(progress["_inventory"]["_commanderCards"]["m_values"])
     return {"hero draws": record["countGachaHero"], "gear draws": record["countGachaGear"], "commanders": commanders,
             "gear": gear, "cards": held.get(6, 0), "hero shards": held.get(28, 0), "class shards": held.get(27, 0)}
 
