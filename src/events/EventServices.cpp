@@ -10,10 +10,13 @@
 #include "events/stamina/EventStaminaController.h"
 #include "events/tower/TowerController.h"
 #include "home/milestones/ProcessController.h"
+#include "home/unlock/FeaturedTypeExtension.h"
 #include "shop/ShopServices.h"
 #include "shop/passes/GamePassController.h"
 #include "state/hub/GameController.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/WalletServices.h"
 #include "ui/badges/NotiRules.h"
@@ -60,10 +63,22 @@ void RegisterHero(NotiType gacha, NotiType quest, NotiType bundle, NotiType pass
     NotiRules::Register(pass, rule(&HeroEventController::CanShowNotiPass));
 }
 
-// What the configs ask of the running game about the events: which hero event's pool the event summon draws from,
-// answered without side effects, since a draw or a text look-up asks.
-class EventQueries : public ConfigQueries {
+// What the configs ask of the running game: the commanders owned, which the summons' cards go to, the features open,
+// and which hero event's pool the event summon draws from; answered without side effects, since a draw or a text
+// look-up asks.
+class GameQueries : public ConfigQueries {
 public:
+    std::vector<CommanderID> CommandersOwned() const override {
+        std::vector<CommanderID> owned;
+        if (ProgressData* data = Progress::data())
+            for (const CommanderID commander : EnumValues<CommanderID>())
+                if (data->formation().IsOwnedThisCommander(commander))
+                    owned.push_back(commander);
+        return owned;
+    }
+    bool IsFeatureUnlocked(FeatureType feature) const override {
+        return Progress::data() && FeaturedTypeExtension::IsUnlockFeature(feature, false);
+    }
     bool IsEventHero2Shown() const override {
         GameController* hub = Shortcut::Controller();
         const EventHero2Controller* hero = hub ? hub->Event<EventHero2Controller>() : nullptr;
@@ -92,7 +107,7 @@ void RegisterStamina() {
 } // namespace
 
 void Register() {
-    ConfigQueries::Install(std::make_unique<EventQueries>());
+    ConfigQueries::Install(std::make_unique<GameQueries>());
     ServerManager::Register();
     // While a festival shows, the VIP coins the player earns fill its daily VIP track.
     Shared<WalletServices>().isHalloweenEventShowing = [] { return Showing<HalloweenController>() != nullptr; };

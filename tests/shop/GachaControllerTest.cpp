@@ -1,6 +1,9 @@
 #include "shop/gacha/GachaController.h"
 #include "data/Constant.h"
+#include "data/commanders/CommanderExts.h"
+#include "data/config/GameConfig.h"
 #include "data/gacha/GachaConfig.h"
+#include "data/gacha/RandomConfigAsset.h"
 #include "data/shop/ShopConfig.h"
 #include "engine/core/Application.h"
 #include "shop/ShopGameTest.h"
@@ -131,6 +134,30 @@ TEST_F(GachaControllerTest, TheTwentySeventhDrawOfAPlayerWithFewHeroesGivesOneTh
     ASSERT_EQ(result.size(), 1u);
     EXPECT_FALSE(Owns(static_cast<C>(result[0].Id)));
     EXPECT_EQ(Gacha(G::SummonSroll).GetGacha().at(0).Id, static_cast<int>(C::MageSA)) << "the 28th rolls";
+}
+
+TEST_F(GachaControllerTest, ASummonsCardsGoToACommanderOfThatRarityThePlayerOwns) {
+    // Every draw takes the card table: three cards of a common commander.
+    RandomConfig& cards = Progress::config()->RandomRewards().GetRandom(9100);
+    RandomRewardItem card;
+    card.rewardType = RewardID::RandomCommanderCard;
+    card.rewardId = static_cast<int>(HeroRarityID::Common);
+    card.quantity = 3;
+    card.quantityMax = 3;
+    card.rate = 100;
+    cards.rewards = {card};
+    for (GachaHeroRarityLevelConfig& level : Gacha().GetHeroRarity(G::CommonSummonSroll).levels)
+        level.rateHero = {0, 100};
+    Gacha().heroGachaNew[G::CommonSummonSroll].GetLevel(0).configs = {
+        {.item = BaseItemConfig(BaseItem(RewardID::Random, 1, 9100))}};
+    Record().countGachaHero = 5;
+    const std::vector<BaseItem> result = Gacha(G::CommonSummonSroll).GetGacha();
+    ASSERT_EQ(result.size(), 1u) << "a draw of the card table always pays its cards";
+    EXPECT_EQ(result[0].Type, RewardID::CommanderCard);
+    EXPECT_EQ(result[0].Amount, 3);
+    const auto commander = static_cast<C>(result[0].Id);
+    EXPECT_TRUE(Owns(commander)) << EnumName(commander);
+    EXPECT_EQ(CommanderExts::ToRarityID(commander), HeroRarityID::Common);
 }
 
 TEST_F(GachaControllerTest, TheFirstGearDrawOfEitherChestIsTheForcedGearAndEachDrawUsesItsPreparedEntry) {
