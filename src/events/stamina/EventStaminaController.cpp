@@ -32,6 +32,12 @@ int Tickets() {
     return Progress::data()->inventory().GetQuantity(RewardID::StaminaTicket, 0);
 }
 
+// Whether the day's record of `claims` is taken; asking makes no record.
+bool Taken(const ValueUserDataDic& claims, int day) {
+    const ValueUserData* record = claims.Find(day);
+    return record && record->value > 0;
+}
+
 std::vector<BaseItem> Rewards(const RateRewardConfig* slot) {
     return slot ? slot->rewards : std::vector<BaseItem>{};
 }
@@ -99,15 +105,15 @@ int EventStaminaController::LoginDays() const {
 }
 
 bool EventStaminaController::CanClaimDailyLoginNormal(int day) const {
-    return day >= 0 && day == Day() && UserData().GetDailyLogin(day).value == 0;
+    return day >= 0 && day == Day() && !Taken(UserData().dailyLogin, day);
 }
 
 bool EventStaminaController::CanClaimDailyLoginGem(int day) const {
-    return day >= 0 && day <= Day() && UserData().GetDailyLogin(day).value == 0;
+    return day >= 0 && day <= Day() && !Taken(UserData().dailyLogin, day);
 }
 
 bool EventStaminaController::CanClaimDailyLoginAds(int day) const {
-    return day >= 0 && day <= Day() && UserData().GetDailyLoginAds(day).value == 0 && !CanClaimDailyLoginNormal(day) &&
+    return day >= 0 && day <= Day() && !Taken(UserData().dailyLoginAds, day) && !CanClaimDailyLoginNormal(day) &&
            !CanClaimDailyLoginGem(day);
 }
 
