@@ -190,7 +190,7 @@ bool UnlockAll() {
     if (!data || !config)
         return false;
     std::vector<BaseItem> items{BaseItem(RewardID::Gem, 19999), BaseItem(RewardID::Coin, 999999)};
-    data->account.level = std::min(98, static_cast<int>(config->Account().account.size()) - 1);
+    data->account.level = 98;
     items.emplace_back(RewardID::Sigil, 999999);
     UnlockAllCampaign();
     for (const CommanderID commander : EnumValues<CommanderID>())
@@ -376,8 +376,8 @@ bool AddLevelAccount() {
     const GameConfig* config = Progress::config();
     if (!data || !config)
         return false;
-    // A cheat never goes past the account table's last row.
-    if (data->account.level >= static_cast<int>(config->Account().account.size()) - 1) {
+    // A cheat never takes the account past the level a save may hold.
+    if (data->account.level + 1 > SaveLimits::AccountLevelIndex()) {
         Log::Warning("cheat: the account is at its highest level already");
         return false;
     }

@@ -7,6 +7,8 @@
 #include "data/Constant.h"
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
+#include "data/gear/GearItemCSV.h"
+#include "data/gear/GearsConfig.h"
 #include "data/levels/LevelsConfig.h"
 #include "data/setup/GameSetup.h"
 #include "engine/core/Shared.h"
@@ -15,6 +17,7 @@
 #include "online/cloud/CloudSaveController.h"
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/SaveLoadCloud.h"
+#include "state/clock/TimeManager.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -140,6 +143,30 @@ TEST_F(CheatsTest, UnlockAllCampaignWinsEveryLevelOfTheFourChaptersOnEveryDiffic
                       counts[static_cast<size_t>(chapter)] - 1)
                 << chapter << " " << EnumName(difficulty);
     }
+}
+
+TEST_F(CheatsTest, UnlockEverythingGrantsTheWholeListAndTheAccountLevelOf98) {
+    Shared<GameSetup>().TurnOnDebug();
+    ASSERT_TRUE(Cheats::UnlockAll());
+    ProgressData& data = *Progress::data();
+    EXPECT_EQ(data.account.level, 98);
+    EXPECT_GE(data.inventory().GetQuantity(RewardID::Gem, 0), 19999);
+    EXPECT_GE(data.inventory().GetQuantity(RewardID::Coin, 0), 999999);
+    EXPECT_GE(data.inventory().GetQuantity(RewardID::CommanderCard, static_cast<int>(CommanderID::MageSA)), 999999);
+    EXPECT_EQ(Shortcut::Campaign()->GetMaxLevelPassed(3, LevelDifficulty::Hard), 19);
+    EXPECT_GE(data.inventory().Gears().size(), Progress::config()->Gears().GearItem().GetDrawableGear().size());
+}
+
+TEST_F(CheatsTest, AnHourAddedOutlivesARestart) {
+    Shared<GameSetup>().TurnOnDebug();
+    const int64_t before = Shortcut::Time()->NowInSeconds();
+    ASSERT_TRUE(Cheats::AddTimeText("3600"));
+    EXPECT_NEAR(Shortcut::Time()->NowInSeconds() - before, 3600, 5);
+    RunFor(1);
+    RestartEngine(1, true);
+    HomeGameTest::SetUp();
+    EXPECT_EQ(Progress::data()->timeChestNextDay, 3600);
+    EXPECT_NEAR(Shortcut::Time()->NowInSeconds() - before, 3600, 30);
 }
 
 TEST_F(CheatsTest, CleanDataStartsANewPlayerAtHome) {

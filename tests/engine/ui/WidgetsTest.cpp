@@ -4,12 +4,15 @@
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+
+#include <array>
 
 namespace ostrabay {
 namespace {
@@ -190,6 +193,39 @@ TEST_F(WidgetsTest, ADropdownListsItsOptionsAboveAllAndClosesOnAChoiceOrOutside)
     Tap({100, 1800});
     EXPECT_FALSE(dropdown.isOpen()) << "a press outside closes it";
     EXPECT_EQ(dropdown.value(), 1);
+}
+
+TEST_F(WidgetsTest, AnOpenDropdownListThatWouldReachPastAnEdgeIsMovedBackOntoTheCanvas) {
+    // A button at the bottom-left corner whose list, wider than the button and hanging below it, would leave the
+    // canvas on the left and at the bottom.
+    Node& root = BuildCanvas(R"(
+        <button id="pick" component="Dropdown" anchor="bottomLeft" pivot="0 0" position="20 20" size="300 100"
+                caption="caption" list="list" item="item" blocker="blocker" options="a, b, c, d">
+          <text id="caption" anchor="fill"/>
+          <rect id="list" component="SortingOverride" order="100" anchor="bottom" pivot="0.5 1" size="900 0">
+            <button id="blocker" size="4000 4000" color="#00000000"/>
+            <column id="rows" anchor="top" pivot="0.5 1" size="900 480" controlHeight="false" alignment="Top">
+              <button id="item" size="900 120"><text id="itemText" anchor="fill"/></button>
+            </column>
+          </rect>
+        </button>)");
+    Dropdown& dropdown = Find<Dropdown>(root, "pick");
+    const auto corners = [&] { return root.FindDescendant("rows")->RequireComponent<RectTransform>().worldCorners(); };
+    const std::array<Vec3, 4> canvas = root.RequireComponent<RectTransform>().worldCorners();
+    dropdown.Open();
+    std::array<Vec3, 4> rows = corners();
+    EXPECT_NEAR(rows[0].x, canvas[0].x, 0.01f) << "moved right to the left edge";
+    EXPECT_NEAR(rows[0].y, canvas[0].y, 0.01f) << "moved up to the bottom edge";
+    Tap({170, 70 + 1000});
+    EXPECT_FALSE(dropdown.isOpen());
+
+    // Opened again it starts from where it was authored, not from the last shift.
+    root.FindDescendant("pick")->RequireComponent<RectTransform>().SetAnchoredPosition({400, 1400});
+    dropdown.Open();
+    rows = corners();
+    const float middle = (rows[0].x + rows[2].x) / 2;
+    const std::array<Vec3, 4> button = root.FindDescendant("pick")->RequireComponent<RectTransform>().worldCorners();
+    EXPECT_NEAR(middle, (button[0].x + button[2].x) / 2, 0.01f) << "inside the canvas, it stays centred on its button";
 }
 
 TEST_F(WidgetsTest, ARecyclingListPlacesAMillionRowsOfDifferentHeightsExactly) {
