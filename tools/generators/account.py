@@ -5,9 +5,11 @@ of a new name, and when the game asks for a store rating."""
 import json
 from pathlib import Path
 
-LEVELS = 60
+LEVELS = 99  # the developers' "unlock everything" sets level 98 (from 0): it stands on a row of its own
 FIRST_EXP = 100  # experience to leave level 1
 EXP_GROWTH = 1.09  # each level needs this much more than the one before
+STEEP_LEVELS = 60  # past these the growth slows, on the level before's rounded figure
+LATE_GROWTH = 1.04
 FIRST_ENERGY = 30
 ENERGY_EVERY = 2  # levels per extra point of the energy cap
 DAYS = 24 * 60 * 60
@@ -15,8 +17,12 @@ DAYS = 24 * 60 * 60
 
 def account():
     levels = []
+    exp = 0
     for level in range(1, LEVELS + 1):
-        exp = int(round(FIRST_EXP * EXP_GROWTH ** (level - 1) / 10) * 10)
+        if level <= STEEP_LEVELS:
+            exp = int(round(FIRST_EXP * EXP_GROWTH ** (level - 1) / 10) * 10)
+        else:
+            exp = int(round(exp * LATE_GROWTH / 10.0)) * 10
         levels.append({"level": level, "exp": exp, "energyMax": FIRST_ENERGY + (level - 1) // ENERGY_EVERY})
     return {
         "account": levels,
