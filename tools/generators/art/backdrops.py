@@ -193,8 +193,39 @@ def stage(name):
     return document(W, H, body, defs)
 
 
+def sparkle(cx, cy, size, colour, opacity):
+    """A four-pointed glint."""
+    d = (f"M{number(cx)} {number(cy - size)} Q{number(cx + size * 0.18)} {number(cy - size * 0.18)} {number(cx + size)} {number(cy)} "
+         f"Q{number(cx + size * 0.18)} {number(cy + size * 0.18)} {number(cx)} {number(cy + size)} "
+         f"Q{number(cx - size * 0.18)} {number(cy + size * 0.18)} {number(cx - size)} {number(cy)} "
+         f"Q{number(cx - size * 0.18)} {number(cy - size * 0.18)} {number(cx)} {number(cy - size)} Z")
+    return path(d, colour, False, f' opacity="{opacity}"')
+
+
+def shop():
+    """The shop's hall: a deep violet night over the counters, warm gold light pouring from above, and glints of the
+    gems and coins on sale drifting in it. It reaches past the frame as the chapters do."""
+    left, top, right, bottom = -MARGIN_X, -MARGIN_Y, W + MARGIN_X, H + MARGIN_Y
+    defs = (gradient("hall", [(0, "#3a2470"), (0.45, "#2a2a66"), (1, "#16203e")]) +
+            radial("light", "#ffd27a", 0.75) + radial("rose", "#ff7fd0", 0.45) + radial("sea", "#4fb8ff", 0.35))
+    rays = ""
+    for i in range(14):
+        a0, a1 = math.radians(28 + i * 9 - 2.5), math.radians(28 + i * 9 + 2.5)
+        rays += path(f"M540 -120 L{number(540 + 2600 * math.cos(a0))} {number(-120 + 2600 * math.sin(a0))} "
+                     f"L{number(540 + 2600 * math.cos(a1))} {number(-120 + 2600 * math.sin(a1))} Z", "#ffe3a0", False,
+                     ' opacity="0.06"')
+    glints = "".join(sparkle(x, y, 10 + angle % 14, "#fff4cc" if i % 3 else "#ffd0f0", 0.35 + (angle % 5) / 12)
+                     for i, (x, y, angle) in enumerate(scattered(46, 17)))
+    motes = "".join(circle(x, y, 2 + angle % 4, "#ffffff", False, ' opacity="0.35"') for x, y, angle in scattered(70, 19))
+    body = (rect(left, top, right - left, bottom - top, 0, "url(#hall)", False) + rays +
+            circle(540, 40, 760, "url(#light)", False) + circle(60, 1180, 520, "url(#rose)", False) +
+            circle(1040, 1560, 560, "url(#sea)", False) + motes + glints)
+    return document(right - left, bottom - top, group(body, f"translate({MARGIN_X} {MARGIN_Y})"), defs)
+
+
 def atlas():
     files = {f"chapter_{n}": chapter(n) for n in CHAPTERS}
     files.update({f"difficulty_{name}": difficulty(name) for name in DIFFICULTY})
     files.update({f"stage_{name}": stage(name) for name in STAGES})
+    files["shop"] = shop()
     return files
