@@ -5,6 +5,7 @@
 #include "events/calendar/ServerManager.h"
 #include "events/festival/FestivalController.h"
 #include "events/hero/EventHeroController.h"
+#include "events/newbie/EventNewbieController.h"
 #include "events/raid/BossRaidController.h"
 #include "events/rolling/RollingController.h"
 #include "events/stamina/EventStaminaController.h"
@@ -48,6 +49,11 @@ void RegisterFestival(NotiType spin, NotiType shop, NotiType exchange) {
     });
 }
 
+bool NewbieShowing() {
+    GameController* hub = Shortcut::Controller();
+    return hub && Progress::data() && hub->EventNewbie().CanShowButtonMainMenu(false);
+}
+
 template <class Hero>
 void RegisterHero(NotiType gacha, NotiType quest, NotiType bundle, NotiType pass) {
     const auto rule = [](bool (HeroEventController::*test)() const) {
@@ -79,6 +85,7 @@ public:
     bool IsFeatureUnlocked(FeatureType feature) const override {
         return Progress::data() && FeaturedTypeExtension::IsUnlockFeature(feature, false);
     }
+    bool IsEventNewbieShown() const override { return NewbieShowing(); }
     bool IsEventHero2Shown() const override {
         GameController* hub = Shortcut::Controller();
         const EventHero2Controller* hero = hub ? hub->Event<EventHero2Controller>() : nullptr;
@@ -133,6 +140,8 @@ void Register() {
         RollingController* rolling = Showing<RollingController>();
         return rolling && rolling->CanShowNoticeProcess();
     });
+    // While the newbie event shows, its commander is its own: draws and random rewards give another.
+    Shared<WalletServices>().isNewbieEventShowing = NewbieShowing;
     // A bought festival or raid bundle counts on its bundle; the store has granted the package.
     Shared<ShopServices>().buyEventBundle = [](IAPPackageID package, int bundleId) {
         using P = IAPPackageID;
@@ -167,6 +176,14 @@ void Register() {
                                       NotiType::EventHeroBattlePass);
     RegisterHero<EventHero2Controller>(NotiType::EventHeroGacha2, NotiType::EventHeroQuest2, NotiType::EventHeroBundle2,
                                        NotiType::EventHeroBattlePass2);
+    NotiRules::Register(NotiType::EventNewbieLoginReward, [](int) {
+        GameController* hub = Shortcut::Controller();
+        return NewbieShowing() && hub->EventNewbie().CanShowNotiLoginRewards();
+    });
+    NotiRules::Register(NotiType::EventNewbieQuest, [](int) {
+        GameController* hub = Shortcut::Controller();
+        return NewbieShowing() && hub->EventNewbie().CanShowNotiQuest();
+    });
     NotiRules::Register(NotiType::TowerReward, [](int) {
         GameController* hub = Shortcut::Controller();
         return hub && hub->Tower().CanShowNoticeReward();

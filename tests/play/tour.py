@@ -170,6 +170,8 @@ RICH_PLAYER = [
     ("", "BuyEnergyWindow", [], ["tap BuyEnergyWindow/buttonClose", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
                                  "wait 1", "tap Home/groupRightScroll", "wait 0.5"]),
     ("remove_ads_sale", "SaleRemoveAds", ["tap Home/buttonSaleRemoveAds"], ["tap SaleRemoveAds/buttonClose"]),
+    ("newbie_event", "EventNewbie", ["tap Home/buttonEventNewbie"], []),
+    ("newbie_event_quests", "EventNewbie", ["tap EventNewbie/newbieTab1", "wait 0.3"], ["tap EventNewbie/buttonBack"]),
 ]
 
 # A roguelike floor started from its floor window: the first offer, its two heroes on the field with their rank

@@ -13,11 +13,13 @@
 #include "events/calendar/BaseEventController.h"
 #include "events/calendar/ServerManager.h"
 #include "events/dungeon/DungeonController.h"
+#include "events/newbie/EventNewbieController.h"
 #include "events/tower/TowerController.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignController.h"
 #include "home/quests/AllQuestController.h"
+#include "home/unlock/FeaturedTypeExtension.h"
 #include "roguelike/menu/RoguelikeController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticName.h"
@@ -56,7 +58,7 @@ GameController::GameController(const GameConfig& config, TimeManager& time)
     : _config(&config), _time(&time), _shop(std::make_unique<ShopController>()),
       _battlePass(std::make_unique<BattlePassController>()), _loopOffer(std::make_unique<LoopOfferController>()),
       _events(EventControllers::MakeAll()), _roguelike(std::make_unique<RoguelikeController>()),
-      _tower(std::make_unique<TowerController>()) {}
+      _tower(std::make_unique<TowerController>()), _eventNewbie(std::make_unique<EventNewbieController>()) {}
 
 GameController::~GameController() {
     _ctsDelayRefresh.Cancel();
@@ -85,6 +87,7 @@ void GameController::Init() {
             event->Initialize();
         _roguelike->Initialize();
         _tower->Initialize();
+        _eventNewbie->Initialize();
         for (const DungeonType type : EnumValues<DungeonType>())
             GetDungeon(type);
     }
@@ -152,6 +155,10 @@ BaseEventController* GameController::GetEvent(EventConfigType eventType) const {
 }
 
 float GameController::GetTimeRemainEvent(WindowID window) const {
+    if (window == WindowID::EventNewbie)
+        return FeaturedTypeExtension::IsUnlockFeature(FeatureType::EventNewbie, false)
+                   ? static_cast<float>(_eventNewbie->GetTimeRemain())
+                   : 0;
     for (const auto& event : _events)
         if (event->Window() == window)
             return event->TimeRemainForPopup();
@@ -314,6 +321,7 @@ void GameController::NewDay() {
             event->NewDay();
         _roguelike->NewDay();
         _tower->NewDay();
+        _eventNewbie->CheckAndRefreshNewDay();
         for (const DungeonType type : EnumValues<DungeonType>())
             GetDungeon(type).NewDay();
     }

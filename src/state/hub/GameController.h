@@ -25,6 +25,7 @@ namespace ostrabay {
 class AdsController;
 class BaseEventController;
 class DungeonController;
+class EventNewbieController;
 class TowerController;
 class BattlePassController;
 class GamePassController;
@@ -78,6 +79,8 @@ public:
     LoopOfferController& LoopOffer() { return *_loopOffer; }
     // The tower, made with the hub and set up by `Init`.
     TowerController& Tower() { return *_tower; }
+    // The newbie event, made with the hub and set up by `Init`.
+    EventNewbieController& EventNewbie() { return *_eventNewbie; }
     // The dungeon of that kind, made on first request.
     DungeonController& GetDungeon(DungeonType dungeonType);
     // The calendar-driven event of that kind, or null when none is registered.
@@ -139,6 +142,7 @@ private:
     std::vector<std::unique_ptr<BaseEventController>> _events;
     std::unique_ptr<RoguelikeController> _roguelike;
     std::unique_ptr<TowerController> _tower;
+    std::unique_ptr<EventNewbieController> _eventNewbie;
     OrderedMap<DungeonType, std::unique_ptr<DungeonController>> _dungeons;
     OrderedMap<DefenderClassID, std::unique_ptr<SkillTreeController>> _skillTreeClass;
     float _totalTeamPowerOld = 0;

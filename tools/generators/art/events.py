@@ -1,16 +1,16 @@
-"""The hero events' art, events/...: for each event a full-screen backdrop (1080 by 1920: the featured commander's
-light over a night harbour, its motif drifting in the air) and a banner (1000 by 280: a ribbon of the commander's
-colour between two pennants, its motif at either end), both in the commander's own colour."""
+"""The events' art, events/...: for each hero event and the newbie event a full-screen backdrop (1080 by 1920: the
+featured commander's light over a night harbour, its motif drifting in the air) and a banner (1000 by 280: a ribbon of
+the commander's colour between two pennants, its motif at either end), both in the commander's own colour."""
 
 import math
 
 from backdrops import H, W, gradient, radial, scattered, waves
 from faces import mix
-from motifs import sparkle, sun, wind
+from motifs import sparkle, sun, tornado, wind
 from pen import *
 
 # The event's word, its commander's colour and the motif of its skill.
-EVENTS = {"hero": ("#2fd6b0", wind), "hero2": ("#ffd54a", sun)}
+EVENTS = {"hero": ("#2fd6b0", wind), "hero2": ("#ffd54a", sun), "newbie": ("#9b5de5", tornado)}
 
 
 def backdrop(name):

@@ -1,0 +1,118 @@
+#include "events/newbie/EventNewbieController.h"
+
+#include "data/config/GameConfig.h"
+#include "data/events/LoginRewardConfigAsset.h"
+#include "engine/core/Shared.h"
+#include "fixtures/HomeGameTest.h"
+#include "home/campaign/CampaignController.h"
+#include "state/flow/GameManager.h"
+#include "state/hub/GameController.h"
+#include "state/progress/EventProgress.h"
+#include "state/progress/Inventory.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
+#include "state/wallet/WalletServices.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrabay {
+namespace {
+
+constexpr std::int64_t Day = 86400;
+
+// The whole game on the home screen, on a clock the test moves, with the newbie event's feature still locked.
+class NewbieEventTest : public HomeGameTest {
+protected:
+    void SetUp() override {
+        HomeGameTest::SetUp();
+        now = Progress::NowInSeconds();
+        Progress::SetClock([this] { return now; }, [] { return true; });
+    }
+    static EventNewbieController& Newbie() { return GameManager::Ins()->Controller()->EventNewbie(); }
+    static EventNewbieProgress& Record() { return Progress::data()->eventNewbie; }
+    static void Unlock() { Shortcut::Campaign()->ChapterIdMax = 2; }
+    static int Gems() { return Progress::data()->inventory().GetQuantity(RewardID::Gem, 0); }
+    static int DayGems(int day) {
+        int gems = 0;
+        for (const BaseItem& item : Progress::config()->EventNewbie().loginRewards[static_cast<size_t>(day)].rewards)
+            if (item.Type == RewardID::Gem)
+                gems += item.Amount;
+        return gems;
+    }
+
+    std::int64_t now = 0;
+};
+
+TEST_F(NewbieEventTest, TheShippedDaysAreTenAndTheirCommanderIsTheFirstRewardOfOne) {
+    EXPECT_EQ(Newbie().DayCount(), EventNewbieController::TotalDay);
+    ASSERT_TRUE(Newbie().Commander().has_value());
+    EXPECT_EQ(*Newbie().Commander(), CommanderID::MageA);
+}
+
+TEST_F(NewbieEventTest, ItStartsAtTheFirstOpenCheckAndADayComesWithEachLaterCheckADayOrMoreOn) {
+    EventNewbieController& newbie = Newbie();
+    newbie.RefreshForMainMenu();
+    EXPECT_EQ(Record().timeStart, 0) << "a locked feature starts nothing";
+    EXPECT_LT(newbie.GetTimeRemain(), 0);
+    EXPECT_FALSE(newbie.CanShowButtonMainMenu(false));
+
+    Unlock();
+    newbie.RefreshForMainMenu();
+    EXPECT_EQ(Record().timeStart, now);
+    EXPECT_EQ(newbie.GetTimeRemain(), 10 * Day);
+    EXPECT_TRUE(newbie.CanShowButtonMainMenu(false));
+    EXPECT_TRUE(newbie.CanClaimReward(0));
+    EXPECT_FALSE(newbie.CanClaimReward(1));
+
+    now += Day - 1;
+    newbie.CheckAndRefreshNewDay();
+    EXPECT_FALSE(newbie.CanClaimReward(1)) << "a rolling 24 hours, not the calendar day";
+    now += 3 * Day; // Away for three days: one more day, not three.
+    newbie.CheckAndRefreshNewDay();
+    EXPECT_TRUE(newbie.CanClaimReward(1));
+    EXPECT_FALSE(newbie.CanClaimReward(2));
+    newbie.CheckAndRefreshNewDay();
+    EXPECT_FALSE(newbie.CanClaimReward(2));
+
+    now = Record().timeStart + 10 * Day;
+    EXPECT_FALSE(newbie.CanShowButtonMainMenu(false)) << "over after its ten days";
+}
+
+TEST_F(NewbieEventTest, AClaimPaysOnceAndClaimAllPaysEveryDayDueInOne) {
+    Unlock();
+    EventNewbieController& newbie = Newbie();
+    newbie.CheckAndRefreshNewDay();
+    const int gems = Gems();
+    newbie.ClaimReward(1); // Not yet claimable: nothing.
+    EXPECT_EQ(Gems(), gems);
+    newbie.ClaimReward(0);
+    EXPECT_EQ(Gems(), gems + DayGems(0));
+    EXPECT_TRUE(newbie.IsClaimed(0));
+    newbie.ClaimReward(0);
+    EXPECT_EQ(Gems(), gems + DayGems(0)) << "a day pays once";
+
+    Record().dayCanClaim = 3;
+    Record().GetLoginReward(1).value = 1;
+    Record().GetLoginReward(0).value = 0;
+    const int before = Gems();
+    newbie.ClaimRewardAll();
+    EXPECT_EQ(Gems(), before + DayGems(0) + DayGems(2) + DayGems(3));
+    for (int day = 0; day <= 3; ++day)
+        EXPECT_TRUE(newbie.IsClaimed(day)) << day;
+    EXPECT_FALSE(newbie.CanShowNotiLoginRewards());
+}
+
+TEST_F(NewbieEventTest, WhileItShowsItsCommanderIsItsOwn) {
+    const auto& showing = Shared<WalletServices>().isNewbieEventShowing;
+    ASSERT_TRUE(showing);
+    EXPECT_FALSE(showing());
+    Unlock();
+    Newbie().CheckAndRefreshNewDay();
+    EXPECT_TRUE(showing());
+    now += 10 * Day;
+    EXPECT_FALSE(showing());
+}
+
+} // namespace
+} // namespace ostrabay
