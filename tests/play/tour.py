@@ -170,6 +170,11 @@ RICH_PLAYER = [
     ("", "BuyEnergyWindow", [], ["tap BuyEnergyWindow/buttonClose", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
                                  "wait 1", "tap Home/groupRightScroll", "wait 0.5"]),
     ("remove_ads_sale", "SaleRemoveAds", ["tap Home/buttonSaleRemoveAds"], ["tap SaleRemoveAds/buttonClose"]),
+    ("hero_event", "EventHero", ["tap Home/buttonEventHero"], []),
+    ("hero_event_rates", "RatesCommander", ["tap EventHero/heroRates"], ["tap RatesCommander/buttonClose"]),
+    ("hero_event_quests", "EventHero", ["tap EventHero/heroTab1", "wait 0.3"], []),
+    ("hero_event_offers", "EventHero", ["tap EventHero/heroTab2", "wait 0.3"], []),
+    ("hero_event_pass", "EventHero", ["tap EventHero/heroTab3", "wait 0.3"], ["tap EventHero/buttonBack"]),
     ("newbie_event", "EventNewbie", ["tap Home/buttonEventNewbie"], []),
     ("newbie_event_quests", "EventNewbie", ["tap EventNewbie/newbieTab1", "wait 0.3"], ["tap EventNewbie/buttonBack"]),
 ]
