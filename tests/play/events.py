@@ -29,10 +29,7 @@ def track_points(kind):
 def event_button(button):
     """Taps an event's button on the main menu, scrolling the events' strip along when it lies beyond its edge."""
     path = f"Home/{button}"
-    if path not in buttons():
-        ask("drag 420 230 120 230")
-        ask("wait 0.6")
-    check(path in buttons(), f"no {button} on the events' strip: {buttons()}")
+    screen.reveal(path)
     tap(path, 1)
 
 

@@ -42,6 +42,7 @@ def open_event(tab):
     ask("wait 2")
     close_above("Home")
     tap("Home/tab2", 1)
+    screen.reveal("Home/buttonEventHero")
     tap("Home/buttonEventHero", 1)
     check(screen.windows()[-1] == "EventHero", f"the hero event's button opens {screen.windows()}")
     tap(f"EventHero/heroTab{tab}", 0.6)

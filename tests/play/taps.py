@@ -35,6 +35,19 @@ class Taps:
         return sum(each["value"] for row in record["_inventoryUserDatas"] if row["rewardId"] == reward_id
                    for each in row["datas"])
 
+    def seek(self, path, steps=10):
+        """Scrolls the events' strip of the main menu along, one button or so at a time, until `path` takes a press:
+        first forward, then back to its start. Whether it came to."""
+        for drag in ["drag 330 230 200 230"] * steps + ["drag 200 230 330 230"] * 2 * steps:
+            if self.pressable(path):
+                return True
+            self.ask(drag)
+            self.ask("wait 0.6")
+        return self.pressable(path)
+
+    def reveal(self, path):
+        check(self.seek(path), f"no {path} on the events' strip: {sorted(self.buttons())}")
+
     def close_above(self, window):
         """Closes, by its close or back button, each window over `window`."""
         for _ in range(8):

@@ -17,6 +17,8 @@ import pathlib
 import subprocess
 import sys
 
+from taps import Taps
+
 # Strong enough that the autoplayer wins the first chapter's levels with margin; the tour is about the windows.
 LINEUP = "lineup SwordA:60 BowC:60 ShieldD:60 SpearA:60 MageA:60"
 
@@ -170,12 +172,12 @@ RICH_PLAYER = [
     ("", "BuyEnergyWindow", [], ["tap BuyEnergyWindow/buttonClose", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
                                  "wait 1", "tap Home/groupRightScroll", "wait 0.5"]),
     ("remove_ads_sale", "SaleRemoveAds", ["tap Home/buttonSaleRemoveAds"], ["tap SaleRemoveAds/buttonClose"]),
-    ("hero_event", "EventHero", ["tap Home/buttonEventHero"], []),
+    ("hero_event", "EventHero", ["reveal Home/buttonEventHero", "tap Home/buttonEventHero"], []),
     ("hero_event_rates", "RatesCommander", ["tap EventHero/heroRates"], ["tap RatesCommander/buttonClose"]),
     ("hero_event_quests", "EventHero", ["tap EventHero/heroTab1", "wait 0.3"], []),
     ("hero_event_offers", "EventHero", ["tap EventHero/heroTab2", "wait 0.3"], []),
     ("hero_event_pass", "EventHero", ["tap EventHero/heroTab3", "wait 0.3"], ["tap EventHero/buttonBack"]),
-    ("newbie_event", "EventNewbie", ["tap Home/buttonEventNewbie"], []),
+    ("newbie_event", "EventNewbie", ["reveal Home/buttonEventNewbie", "tap Home/buttonEventNewbie"], []),
     ("newbie_event_quests", "EventNewbie", ["tap EventNewbie/newbieTab1", "wait 0.3"], ["tap EventNewbie/buttonBack"]),
 ]
 
@@ -232,7 +234,7 @@ LIMITED = [
     ("stamina_pass", "EventStamina", ["tap EventStamina/staminaTab0", "wait 0.3"], []),
     ("stamina_prizes", "EventStamina", ["tap EventStamina/staminaTab2", "wait 0.3"], []),
     ("stamina_vip", "EventStamina", ["tap EventStamina/staminaTab3", "wait 0.3"], ["tap EventStamina/buttonBack"]),
-    ("rolling_offers", "Rolling", ["drag 420 230 120 230", "wait 0.6", "tap Home/buttonRolling", "wait 1"],
+    ("rolling_offers", "Rolling", ["reveal Home/buttonRolling", "tap Home/buttonRolling", "wait 1"],
      ["tap Rolling/buttonBack"]),
     ("raid_wheel", "BossRaid", ["tap Home/buttonBossRaid", "wait 1"], []),
     ("raid_shop", "BossRaid", ["tap BossRaid/raidTab1", "wait 0.3"], []),
@@ -311,7 +313,10 @@ class Tour:
     def visit(self, name, window, reach, leave):
         errors = self.ask("errors")["count"]
         for command in reach:
-            self.ask(command)
+            if command.startswith("reveal "):  # the events' strip scrolled until that button shows
+                Taps(self.ask).reveal(command.split(" ", 1)[1])
+            else:
+                self.ask(command)
         if window:
             self.ask(f"until {window} 10")
             self.ask("wait 0.6")  # lets a popup finish popping in
