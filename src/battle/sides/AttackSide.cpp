@@ -1,5 +1,6 @@
 #include "battle/sides/AttackSide.h"
 
+#include "battle/BattleWorldHooks.h"
 #include "battle/island/Island.h"
 #include "battle/sides/AttackCrew.h"
 #include "data/audio/AudioConfig.h"
@@ -73,8 +74,10 @@ Task<> AttackSide::StartCommonBoat(WaveBoatConfigV2 boat, CancelToken cancel) {
     co_await Delay(boat.Delay(), cancel);
     if (_onboardPauseSpawnBoat)
         co_await WaitWhile([this] { return _onboardPauseSpawnBoat; }, cancel);
-    // The horn calls the whole island, wherever the boat comes from.
-    Shared<AudioMixer>().PlaySound(Config().Audio().Sound().Battle().StartWaves(boat.attackerID()));
+    // The horn calls the whole island, wherever the boat comes from; boats that set out together blow it once.
+    if (const BattleWorldHooks& hooks = Shared<BattleWorldHooks>(); hooks.playSound)
+        if (const std::string horn = Config().Audio().Sound().Battle().StartWaves(boat.attackerID()); !horn.empty())
+            hooks.playSound(horn, std::nullopt);
     if (Classify::NVIsBoss(boat.attackerID()))
         onBossBoat(boat.attackerID());
     try {

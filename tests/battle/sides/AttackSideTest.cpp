@@ -1,12 +1,18 @@
 #include "battle/sides/AttackSide.h"
+#include "battle/BattleWorldHooks.h"
 #include "battle/sides/AttackCrew.h"
+#include "data/audio/AudioConfig.h"
 #include "data/config/GameConfig.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "foundation/audio/AudioService.h"
 #include "foundation/events/EventDispatcher.h"
 #include "support/EngineTest.h"
 #include "troops/troop/Troop.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <stdexcept>
@@ -97,7 +103,15 @@ protected:
     int waveEnds = 0;
 };
 
+// Boat delays add up in scaled time and a pause holds them; boats that set out together blow one horn, through the
+// audio service as every sound of the battle.
 TEST_F(AttackSideTest, BoatDelaysAddUpInScaledTimeAndAPauseHoldsThem) {
+    config.Audio().sound.battle._startWaves[AttackerID::S1_MilitiaA] = "audio/battle/horn";
+    AudioService& audio = Node::Create("Audio").AddComponent<AudioService>();
+    Shared<BattleWorldHooks>().playSound = [&audio](const std::string& clip, std::optional<Vec3>) {
+        audio.PlaySound(clip);
+    };
+    const std::deque<std::string>& heard = Shared<AudioMixer>().recentSounds();
     Prepare({{2, 0, 5}});
     side.StartBattle(0);
     RunFor(1);
@@ -110,6 +124,8 @@ TEST_F(AttackSideTest, BoatDelaysAddUpInScaledTimeAndAPauseHoldsThem) {
     const float expected[] = {2, 2, 7};
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(crews[i]->launchedAt, expected[i], 3 * Time::Step) << i;
+    EXPECT_EQ(std::ranges::count(heard, std::string("audio/battle/horn")), 2) << "the first two boats set out together";
+    Shared<BattleWorldHooks>().playSound = nullptr;
 }
 
 TEST_F(AttackSideTest, TheNextWaveComesOneSecondAfterTheFieldIsClearAndOnlyTheFinalOneWins) {
