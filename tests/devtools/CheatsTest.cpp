@@ -22,6 +22,8 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "ui/manager/UIManager.h"
+#include "ui/window/Window.h"
 
 #include <chrono>
 #include <optional>
@@ -169,6 +171,21 @@ TEST_F(CheatsTest, AnHourAddedOutlivesARestart) {
     EXPECT_NEAR(Shortcut::Time()->NowInSeconds() - before, 3600, 30);
 }
 
+TEST_F(CheatsTest, EndOfDayCrossesTheDayTenSecondsLaterAndIsGoneAfterARestart) {
+    Shared<GameSetup>().TurnOnDebug();
+    TimeManager& time = *Shortcut::Time();
+    const int64_t dayEnd = time.EndTimeOfDaySeconds();
+    const int64_t newDay = Progress::data()->timeRefreshNewDay;
+    ASSERT_TRUE(Cheats::EndDayTime());
+    EXPECT_NEAR(time.NowInSeconds(), dayEnd - 10, 1);
+    EXPECT_EQ(Progress::data()->timeChestNextDay, 0) << "for this run only";
+    RunFor(15);
+    EXPECT_GT(Progress::data()->timeRefreshNewDay, newDay) << "the day rolled over";
+    RestartEngine(1, true);
+    HomeGameTest::SetUp();
+    EXPECT_LT(Shortcut::Time()->NowInSeconds(), dayEnd - 60);
+}
+
 TEST_F(CheatsTest, CleanDataStartsANewPlayerAtHome) {
     Shared<GameSetup>().TurnOnDebug();
     ASSERT_TRUE(Cheats::GrantGem(500));
@@ -200,6 +217,22 @@ TEST_F(CheatsTest, ASpawnedBoatSailsIntoTheRunningBattle) {
 }
 
 // The cloud copy emptied by the cheat is no copy: the load leaves the running save as it is.
+TEST_F(CheatsTest, LoseInARoguelikeBattleOffersTheReviveInsteadOfEndingIt) {
+    Shared<GameSetup>().TurnOnDebug();
+    ASSERT_TRUE(Cheats::QuickRoguelike());
+    for (int frame = 0; frame < 900 && !game->IsBattling(); ++frame)
+        Step();
+    ASSERT_TRUE(game->IsBattling());
+    RunFor(1);
+    EXPECT_TRUE(Cheats::LoseBattle());
+    Step();
+    Window* revive = Shortcut::UI()->GetWindow(WindowID::Revive);
+    ASSERT_TRUE(revive);
+    EXPECT_TRUE(revive->IsOpen());
+    EXPECT_TRUE(game->IsBattling()) << "the battle waits for the answer";
+    log.TakeErrors();
+}
+
 TEST_F(CheatsTest, AnEmptiedCloudCopyIsNoCopyAndTheRunningSaveStays) {
     Shared<GameSetup>().TurnOnDebug();
     const auto finish = [this](const auto& task) {
