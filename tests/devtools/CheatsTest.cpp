@@ -11,7 +11,10 @@
 #include "data/gear/GearsConfig.h"
 #include "data/levels/LevelsConfig.h"
 #include "data/setup/GameSetup.h"
+#include "devtools/UITestQuickCampaign.h"
 #include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Dropdown.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
 #include "online/cloud/CloudSaveController.h"
@@ -231,6 +234,30 @@ TEST_F(CheatsTest, LoseInARoguelikeBattleOffersTheReviveInsteadOfEndingIt) {
     EXPECT_TRUE(revive->IsOpen());
     EXPECT_TRUE(game->IsBattling()) << "the battle waits for the answer";
     log.TakeErrors();
+}
+
+TEST_F(CheatsTest, TheQuickBattleKeepsTheChosenLevelWhereTheChapterHasItAndTakesTheFirstTenCommanders) {
+    Shared<GameSetup>().TurnOnDebug();
+    Step();
+    Window* debug = Shortcut::UI()->debugWindow();
+    ASSERT_TRUE(debug);
+    UITestQuickCampaign& quick = *debug->node().GetComponentInChildren<UITestQuickCampaign>(true);
+    Dropdown& levels = debug->node().FindDescendant("qbLevel")->RequireComponent<Dropdown>();
+    quick.OnChapterChanged(2);
+    levels.SetValueWithoutNotify(19);
+    quick.OnChapterChanged(0);
+    EXPECT_EQ(levels.options().size(), 12u);
+    EXPECT_EQ(levels.value(), 11) << "the last level of a shorter chapter";
+    quick.OnChapterChanged(1);
+    EXPECT_EQ(levels.options().size(), 15u);
+    EXPECT_EQ(levels.value(), 11) << "kept where the chapter has it";
+
+    EXPECT_EQ(Cheats::QuickRoguelikePool().size(), Progress::data()->formation().teams().size()) << "fewer than ten";
+    ASSERT_TRUE(Cheats::UnlockAllCommanders());
+    const std::vector<CommanderID> pool = Cheats::QuickRoguelikePool();
+    ASSERT_EQ(pool.size(), 10u);
+    for (size_t index = 0; index < pool.size(); ++index)
+        EXPECT_EQ(pool[index], Progress::data()->formation().teams()[index].commanderID());
 }
 
 TEST_F(CheatsTest, AnEmptiedCloudCopyIsNoCopyAndTheRunningSaveStays) {
