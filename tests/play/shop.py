@@ -67,13 +67,17 @@ def buy_what_shows():
         close_above("Shop")
 
 
-for scroll in ("270 800 270 300", "270 800 270 300", "270 300 270 900", "270 300 270 900"):
+def buy_out():
+    for scroll in ("270 800 270 300", "270 800 270 300", "270 300 270 900", "270 300 270 900"):
+        buy_what_shows()
+        ask(f"drag {scroll}")
+        ask("wait 0.6")
     buy_what_shows()
-    ask(f"drag {scroll}")
-    ask("wait 0.6")
-buy_what_shows()
-check(not any(b["path"].startswith("Shop/buttonBuy") for b in ask("screen")["buttons"]),
-      "the daily shop is not bought out")
+    check(not any(b["path"].startswith("Shop/buttonBuy") for b in ask("screen")["buttons"]),
+          "the daily shop is not bought out")
+
+
+buy_out()
 gems = amount(GEM)
 tap("Shop/dailyRefresh")
 check(amount(GEM) < gems, "the refresh cost nothing")
@@ -81,11 +85,18 @@ check(any(button["path"].startswith("Shop/buttonBuy") for button in ask("screen"
       "the refresh renewed nothing")
 record = ask("progress")["progress"]["_shop"]
 check(record["countRefreshDailyShop"] == 1, f"refreshes counted: {record['countRefreshDailyShop']}")
+buy_out()
 tap("Shop/buttonBack")
 ask("clock +1d")
 ask("wait 2")
 close_above("Home")
 check(ask("progress")["progress"]["_shop"]["countRefreshDailyShop"] == 0, "a new day keeps the day's refreshes")
+tap("Home/currencyPlus[0]", 1)
+tap("Shop/shopTab1")
+check(len(ask("progress")["progress"]["_shop"]["dailyShopIds"]) == 9, "the new day's slots are not drawn")
+check(any(b["path"].startswith("Shop/buttonBuy") for b in ask("screen")["buttons"]),
+      "the new day renewed none of the day's wares")
+tap("Shop/buttonBack")
 kept = amount(GEM), amount(VIP)
 check(ask("errors")["count"] == 0, "errors were logged")
 drive.close()

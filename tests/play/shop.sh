@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # shop.sh DRIVE: the shop by real taps from a new save. A gem pack asked for and cancelled pays nothing, bought pays
 # double gems and VIP coins the first time and the plain amount the second; the daily shop shows its slots, is bought
-# out, renewed by a paid refresh and by a new day; a restart keeps it all.
+# out, renewed by a paid refresh, bought out again and renewed by a new day; a restart keeps it all.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
