@@ -27,7 +27,8 @@ from xscreen import capture
 TERRACE = [14, 20, 27]  # Tiles of 1-1's terrace, as the field lists its areas.
 IDLE_SECONDS = 20      # On the home screen before the battle...
 STALL_SECONDS = 20     # ...and stopped for this long meanwhile: the frame clock jumps.
-BATTLE_SECONDS = 300   # Real seconds within which the battle must end.
+BATTLE_SECONDS = 300   # Game seconds within which the battle must end...
+WALL_SECONDS = 700     # ...and real seconds after which it counts as hung: a busy machine runs the game slower.
 
 parser = argparse.ArgumentParser()
 parser.add_argument("game")
@@ -188,11 +189,11 @@ for team, area in zip(teams, terrace):
     click(team, 0.6)
     click(area, 0.6)
 
-end = time.monotonic() + BATTLE_SECONDS
+end = time.monotonic() + WALL_SECONDS
 while "StarRating | IsWin" not in log():
     if time.monotonic() > end:
         stuck = len(re.findall(r"got stuck", log()))
-        finish(f"the battle did not end within {BATTLE_SECONDS} s ({stuck} times a troop got stuck)")
+        finish(f"the battle did not end within {WALL_SECONDS} real seconds ({stuck} times a troop got stuck)")
     if game.poll() is not None:
         finish(f"the game ended with status {game.returncode} during the battle")
     time.sleep(1)
@@ -201,6 +202,10 @@ text = log()
 won = "StarRating | IsWin True" in text
 lost_unseen = re.findall(r"Troop (?:S|E|B)\d\w*-\d+ (?:drowned|landed off the walkable ground)", text)
 problems = []
+length = re.search(r"StarRating \| IsWin \w+ .* after ([0-9.]+) s", text)
+if not length or float(length.group(1)) > BATTLE_SECONDS:
+    problems.append(f"the battle lasted {length.group(1) if length else 'an unknown time'} game seconds, past "
+                    f"{BATTLE_SECONDS}")
 if edges:
     problems.append(f"{edges} pixels of sand on the screen's edges: the island does not fit")
 if won and not re.search(r"AttackSide \| won: \d+ raiders fallen, none standing", text):

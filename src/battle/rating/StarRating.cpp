@@ -27,8 +27,8 @@ void StarRating::OnBattleEnd(bool isWin) {
     _isEndGame = true;
     _isWin = isWin;
     _battleEndTime = Time::preciseTime();
-    Log::Info("StarRating | IsWin {0} AllHouseSurvived {1} CompleteOnTime {2}", IsWin(), AllHouseSurvived(),
-              CompleteOnTime());
+    Log::Info("StarRating | IsWin {0} AllHouseSurvived {1} CompleteOnTime {2} after {3} s", IsWin(), AllHouseSurvived(),
+              CompleteOnTime(), _battleEndTime - _battleStartTime);
 }
 
 bool StarRating::Ended() const {
