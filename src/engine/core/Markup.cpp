@@ -127,7 +127,11 @@ Markup Markup::Load(const std::string& path) {
 Markup Markup::Parse(std::string_view text, const std::string& file) {
     const Converter converter(text, file);
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
+    // Always read as UTF-8: left to guess, the parser takes text that opens with a zero byte for another encoding and
+    // reports its places in the text it made of it, past the end of this one.
+    if (const pugi::xml_parse_result result =
+            document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+        !result) {
         if (result.status == pugi::status_end_element_mismatch)
             FailMismatch(text, converter, file, result.offset);
         throw ContentError(file, converter.LineAt(result.offset), result.description());

@@ -254,6 +254,9 @@ TEST_F(SceneTest, ABrokenTemplateNamesItsPlaceAndLeavesNothing) {
     for (const auto& [xml, message] : cases)
         EXPECT_THAT([&] { Build("<node>\n" + xml + "</node>"); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+    // Zero bytes after the first bracket, which another encoding than UTF-8 would read as text of its own.
+    const std::string zeros = std::string("<\0\0/>\0/", 8) + std::string(24, '\\') + std::string(")\0\0\0", 4);
+    EXPECT_THAT([&] { Build(zeros); }, testing::ThrowsMessage<ContentError>(HasSubstr("test.xml:1: ")));
     Step();
     EXPECT_EQ(Scene::persistent().childCount(), 0);
 }
