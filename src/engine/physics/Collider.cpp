@@ -41,10 +41,7 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (!_live)
-        return nullptr;
-    Rigidbody* body = node().GetComponent<Rigidbody>();
-    return body && body->_collider == this ? body : nullptr;
+    return _live ? _body : nullptr;
 }
 
 Mat4 Collider::pose() const {

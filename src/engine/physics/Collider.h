@@ -61,6 +61,7 @@ private:
     std::unique_ptr<btCollisionShape> _shape;
     std::unique_ptr<btCollisionObject> _object; // when no body holds the shape
     btCollisionObject* _live = nullptr;         // what is in the world: `_object` or the body's
+    Rigidbody* _body = nullptr;                 // the body whose shape this is, while `_live` is its object
     Vec3 _shapeScale{0};
     uint32_t _syncedVersion = 0;
     int _syncedLayer = -1;

@@ -143,6 +143,8 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world;
     // In the order they were enabled, which keeps runs alike.
     std::vector<Collider*> colliders;
+    // Node::changeCount when every collider last matched its node.
+    uint64_t syncedChanges = 0;
     std::vector<Ref<Collider>> changed;
     uint32_t layerVersion = 0;
 };
@@ -196,6 +198,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (collider._live)
         _impl->Remove(*collider._live);
     collider._live = nullptr;
+    collider._body = nullptr;
     collider._object.reset();
     collider._shape.reset();
     collider._touching.clear();
@@ -215,6 +218,7 @@ void PhysicsWorld::DetachBody(Rigidbody& body) {
         return;
     if (Collider* collider = body._collider) {
         collider->_live = nullptr;
+        collider->_body = nullptr;
         if (collider->_isRegistered)
             MarkChanged(*collider);
     }
@@ -265,6 +269,7 @@ void PhysicsWorld::Sync() {
         if (collider->_live)
             impl.Remove(*collider->_live);
         collider->_live = nullptr;
+        collider->_body = nullptr;
         collider->_object.reset();
 
         collider->_shapeScale = glm::abs(node.worldScale());
@@ -275,6 +280,7 @@ void PhysicsWorld::Sync() {
         if (body) {
             body->_body = std::make_unique<btRigidBody>(0, nullptr, collider->_shape.get());
             body->_collider = collider;
+            collider->_body = body;
             object = body->_body.get();
             Place(*object, pose);
             body->Configure();
@@ -298,6 +304,9 @@ void PhysicsWorld::Sync() {
 
     const bool layersChanged = impl.layerVersion != Layers::collisionVersion();
     impl.layerVersion = Layers::collisionVersion();
+    // The walk below finds nothing to do while no node has moved since the last one: a cast right after another, say.
+    if (!layersChanged && impl.syncedChanges == Node::changeCount())
+        return;
     for (Collider* collider : impl.colliders) {
         btCollisionObject* object = collider->_live;
         if (!object)
@@ -339,6 +348,7 @@ void PhysicsWorld::Sync() {
         }
         collider->_syncedVersion = node.transformVersion();
     }
+    impl.syncedChanges = Node::changeCount();
     // Rebuilds that the loop asked for.
     if (!impl.changed.empty())
         Sync();

@@ -250,6 +250,7 @@ void Node::RefreshWorld() const {
 }
 
 void Node::MarkWorldStale() {
+    ++s_changeCount;
     if (std::exchange(_isWorldStale, true))
         return;
     for (const auto& each : _children)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ostrabay {
@@ -31,7 +32,10 @@ public:
 
     // From 0 to 31.
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (std::exchange(_layer, layer) != layer)
+            ++s_changeCount;
+    }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -169,6 +173,8 @@ public:
 
     // Differs from its last reading whenever the world transform may have changed.
     uint32_t transformVersion() const { return world().version; }
+    // Grows with every change of any node's transform, parent or layer: while it stands still, no node has moved.
+    static uint64_t changeCount() { return s_changeCount; }
 
 private:
     friend class Scene;
@@ -206,6 +212,8 @@ private:
     void RefreshActive();
     void UpdateActiveFlags(std::vector<Component*>& parentsFirst, std::vector<Component*>& childrenFirst);
     void NotifyChildrenChanged();
+
+    static inline uint64_t s_changeCount = 0;
 
     std::string _name;
     Node* _parent = nullptr;
