@@ -1,6 +1,7 @@
 # Compiler settings shared by every target.
 
 option(OSTRABAY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(OSTRABAY_FUZZ "Build the libFuzzer harnesses of tests/fuzz, and nothing else, under the sanitizers" OFF)
 option(OSTRABAY_OPTIMISE_ENGINE "Optimise src/engine whatever the build type" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -23,7 +24,11 @@ add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXP
 add_link_options(-fuse-ld=lld-19)
 include_directories(src tools)
 
-if(OSTRABAY_SANITIZE)
+if(OSTRABAY_FUZZ)
+    # Every object is instrumented for the fuzzer's coverage; only the harnesses link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+if(OSTRABAY_SANITIZE OR OSTRABAY_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -107,8 +107,9 @@ private:
 
 } // namespace
 
-SvgDocument::SvgDocument(const std::string& file) {
-    const Markup root = Markup::Load(file);
+SvgDocument::SvgDocument(const std::string& file) : SvgDocument(Markup::Load(file)) {}
+
+SvgDocument::SvgDocument(const Markup& root) {
     if (root.tag != "svg")
         root.Fail("expected <svg>");
     const auto box = root.Get<Vec4>("viewBox");

@@ -14,6 +14,8 @@ class SvgDocument {
 public:
     // Throws a ContentError that names the file and the line.
     explicit SvgDocument(const std::string& file);
+    // The same from a text already parsed.
+    explicit SvgDocument(const Markup& root);
 
     // Groups and shapes only: every <use> is expanded, and definitions are gone.
     const Markup& drawing() const { return _drawing; }
