@@ -7,8 +7,8 @@ output=$("$bench" --quick 2>/dev/null)
 python3 - "$output" <<'CHECK'
 import json, sys
 figures = json.loads(sys.argv[1])
-wanted = ["step_ms", "step_p99_ms", "step_400_ms", "floor_ms", "figures_200_ms", "draw_calls", "triangles", "startup_ms",
-          "battle_load_ms", "peak_rss_mb"]
+wanted = ["step_ms", "step_p99_ms", "step_400_ms", "floor_ms", "step_floor_ratio", "step_400_ratio", "step_p99_ratio",
+          "figures_200_ms", "draw_calls", "triangles", "startup_ms", "battle_load_ms", "peak_rss_mb"]
 missing = [name for name in wanted if not isinstance(figures.get(name), (int, float)) or figures[name] <= 0]
 if missing:
     sys.exit(f"missing or not positive: {missing} in {figures}")

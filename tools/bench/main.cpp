@@ -1,8 +1,9 @@
-// bench [--quick] [--realm-server CONNECTION]: measures the real game on this machine and prints one JSON object. It
-// times a step of the game, without drawing, in a melee kept at 200 living troops and again at 400, and beside it the
-// floor of bare crowd agents and capsules on the same island and 200 figures' clips alone; then it draws a steady frame
-// of that battle offscreen, and reads, changes and writes a board of 100 rankings on a SQLite realm (and on the server
-// named). `--quick` only proves that it runs.
+// bench [--quick | --instructions] [--realm-server CONNECTION]: measures the real game on this machine and prints one
+// JSON object. It times a step of the game, without drawing, in a melee kept at 200 living troops and again at 400, in
+// rounds that alternate with the floor of bare crowd agents and capsules on the same island, so that both meet the same
+// load; and 200 figures' clips alone. Then it draws a steady frame of that battle offscreen, and reads, changes and
+// writes a board of 100 rankings on a SQLite realm (and on the server named). `--quick` only proves that it runs;
+// `--instructions` runs the step and the floor under callgrind and counts their instructions, which repeat exactly.
 #include "app/Game.h"
 #include "battle/effects/UnitsHolder.h"
 #include "battle/field/Battlefield.h"
@@ -30,13 +31,20 @@
 #include "troops/troop/Troop.h"
 
 #include <CLI/CLI.hpp>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define OSTRABAY_CALLGRIND 1
+#endif
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -54,12 +62,15 @@ constexpr int LargeMelee = 400;
 constexpr double HomeSeconds = 60; // Game seconds that the splash may take at most.
 
 struct Lengths {
-    int warmFrames;    // Before the measured ones, for the boats to land and the crowd to meet.
-    int measureFrames; // Of each melee, and of the floor.
-    int boardRounds;   // Boards of rankings read, changed and written.
+    int warmFrames;  // Before the measured ones, for the boats to land and the crowd to meet.
+    int roundFrames; // Of each melee and of the floor, in each round.
+    int rounds;      // Rounds of each melee, each followed by one of the floor.
+    int boardRounds; // Boards of rankings read, changed and written.
 };
-constexpr Lengths Full{900, 900, 50};
-constexpr Lengths Quick{30, 30, 2};
+constexpr Lengths Full{900, 150, 6, 50};
+constexpr Lengths Quick{30, 10, 2, 2};
+// Under callgrind a frame takes some fifty times as long, and a count needs no rounds.
+constexpr Lengths Counted{300, 60, 1, 0};
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -68,6 +79,44 @@ double MillisecondsSince(Clock::time_point start) {
 double Rounded(double value) {
     return std::round(value * 100) / 100;
 }
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Whether callgrind counts the instructions run now. Each counted stretch ends with a dump of its own, named, which
+// `CountUnderCallgrind` reads; outside callgrind (or built without its header) nothing is counted.
+class Counter {
+public:
+    explicit Counter(bool isCounting) : _isCounting(isCounting) {}
+
+    void Collect(bool on) {
+        if (!_isCounting || on == _isCollecting)
+            return;
+        _isCollecting = on;
+#ifdef OSTRABAY_CALLGRIND
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+    }
+    void Dump(const std::string& name, int frames) {
+        Collect(false);
+        if (!_isCounting)
+            return;
+        _frames[name] += frames;
+#ifdef OSTRABAY_CALLGRIND
+        CALLGRIND_DUMP_STATS_AT(name.c_str());
+#endif
+    }
+    // Frames counted under each name.
+    const std::map<std::string, int>& frames() const { return _frames; }
+
+private:
+    bool _isCounting;
+    bool _isCollecting = false;
+    std::map<std::string, int> _frames;
+};
 
 // The largest resident size of this process so far, in MiB.
 double PeakResidentMegabytes() {
@@ -80,12 +129,17 @@ double PeakResidentMegabytes() {
 
 struct Timings {
     std::vector<double> milliseconds;
-    double troops = 0; // Living troops, on average over the measured frames.
+    double troopFrames = 0; // Living troops, added up over the measured frames.
 
     double Mean() const {
         return milliseconds.empty() ? 0
                                     : std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) /
                                           static_cast<double>(milliseconds.size());
+    }
+    double Troops() const { return milliseconds.empty() ? 0 : troopFrames / static_cast<double>(milliseconds.size()); }
+    void Add(const Timings& other) {
+        milliseconds.insert(milliseconds.end(), other.milliseconds.begin(), other.milliseconds.end());
+        troopFrames += other.troopFrames;
     }
     double Percentile99() const {
         if (milliseconds.empty())
@@ -138,6 +192,14 @@ bool IsBattling() {
     return game && game->IsBattling();
 }
 
+void ReachHome(Driver& driver) {
+    if (!driver.StepUntil(HomeSeconds, [] {
+            const GameManager* game = GameManager::Ins();
+            return game && game->IsInHome() && game->CanChangeScene();
+        }))
+        throw std::runtime_error("the game did not reach its home");
+}
+
 // Begins the measured battle; how long that took, in milliseconds.
 double BeginBattle(Driver& driver) {
     const Clock::time_point start = Clock::now();
@@ -150,60 +212,129 @@ double BeginBattle(Driver& driver) {
     return milliseconds;
 }
 
-// Plays the battle with the driver's autoplayer while the melee is kept at `target`, and times the frames after the
-// warm ones. A battle that ends before enough frames are timed (the raiders may burn the village) is begun again, and
+// The battle played by the driver's autoplayer while the melee is kept at `target`. The first frames of a melee only
+// warm it. A battle that ends before enough frames are timed (the raiders may burn the village) is begun again, and
 // warmed again.
-Timings Fight(Driver& driver, int target, const Lengths& lengths, int& restarts) {
-    constexpr int MostRestarts = 3;
-    Timings timings;
-    std::unique_ptr<Melee> melee;
-    int frame = 0;
-    double troops = 0;
-    driver.WatchFrames([&](double milliseconds) {
-        if (!melee) // the battle is being begun
-            return;
-        // The autoplayer plays half a second at a time, so the frames past the measured ones are played but not timed.
-        if (frame++ >= lengths.warmFrames && static_cast<int>(timings.milliseconds.size()) < lengths.measureFrames) {
-            timings.milliseconds.push_back(milliseconds);
-            troops += melee->Living();
-        }
-        melee->TopUp(target);
-    });
-    while (static_cast<int>(timings.milliseconds.size()) < lengths.measureFrames) {
-        if (!IsBattling() || !melee) {
-            if (melee && ++restarts > MostRestarts)
-                throw std::runtime_error("the battle keeps ending before the melee of " + std::to_string(target) +
-                                         " is measured");
-            melee.reset();
-            if (!IsBattling())
-                BeginBattle(driver);
-            melee = std::make_unique<Melee>(*Shortcut::Battlefield());
-            melee->TopUp(target);
-            frame = 0;
-        }
-        GameManager& game = *GameManager::Ins();
-        if (game.IsAskingForRevive())
-            game.RequestRevive();
-        const std::optional<Json> answer = driver.Run("autoplay 0.5");
-        if (const Json* ok = answer ? answer->Find("ok") : nullptr; !ok || ok->text != "true")
-            throw std::runtime_error("the autoplayer failed: " + (answer ? answer->Dump() : std::string()));
-    }
-    driver.WatchFrames(nullptr);
-    timings.troops = troops / static_cast<double>(timings.milliseconds.size());
-    return timings;
-}
+class Fight {
+public:
+    Fight(Driver& driver, int target, int warmFrames, int& restarts, Counter& counter)
+        : _driver(driver), _target(target), _warmFrames(warmFrames), _restarts(restarts), _counter(counter) {}
+    ~Fight() { _driver.WatchFrames(nullptr); }
 
-Timings FloorTimings(int agents, const Lengths& lengths) {
-    const NavMesh* mesh = Navigation::mesh();
-    if (!mesh)
-        throw std::runtime_error("the island has no navigation mesh");
-    Floor floor(*mesh, agents, 1);
-    Timings timings;
-    for (int frame = 0; frame < lengths.warmFrames + lengths.measureFrames; ++frame)
-        if (const double milliseconds = floor.Step(); frame >= lengths.warmFrames)
-            timings.milliseconds.push_back(milliseconds);
-    timings.troops = agents;
-    return timings;
+    // Plays on until `frames` more frames are timed; callgrind counts those frames' steps, and the autoplayer's choices
+    // between them, under `name`.
+    Timings Measure(int frames, const std::string& name) {
+        constexpr int MostRestarts = 3;
+        Timings timings;
+        const auto nextIsTimed = [&] {
+            return _melee && _frame >= _warmFrames && static_cast<int>(timings.milliseconds.size()) < frames;
+        };
+        _driver.WatchFrames([&](double milliseconds) {
+            if (!_melee) // the battle is being begun
+                return;
+            _counter.Collect(false);
+            // The autoplayer plays half a second at a time, so the frames past the measured ones are played but not
+            // timed.
+            if (nextIsTimed()) {
+                timings.milliseconds.push_back(milliseconds);
+                timings.troopFrames += _melee->Living();
+            }
+            ++_frame;
+            _melee->TopUp(_target);
+            _counter.Collect(nextIsTimed());
+        });
+        while (static_cast<int>(timings.milliseconds.size()) < frames) {
+            if (!IsBattling() || !_melee) {
+                _counter.Collect(false);
+                if (_melee && ++_restarts > MostRestarts)
+                    throw std::runtime_error("the battle keeps ending before the melee of " + std::to_string(_target) +
+                                             " is measured");
+                _melee.reset();
+                if (!IsBattling())
+                    BeginBattle(_driver);
+                _melee = std::make_unique<Melee>(*Shortcut::Battlefield());
+                _melee->TopUp(_target);
+                _frame = 0;
+            }
+            GameManager& game = *GameManager::Ins();
+            if (game.IsAskingForRevive())
+                game.RequestRevive();
+            _counter.Collect(nextIsTimed());
+            const std::optional<Json> answer = _driver.Run("autoplay 0.5");
+            if (const Json* ok = answer ? answer->Find("ok") : nullptr; !ok || ok->text != "true")
+                throw std::runtime_error("the autoplayer failed: " + (answer ? answer->Dump() : std::string()));
+        }
+        _driver.WatchFrames(nullptr);
+        _counter.Dump(name, frames);
+        return timings;
+    }
+
+private:
+    Driver& _driver;
+    int _target;
+    int _warmFrames;
+    int& _restarts;
+    Counter& _counter;
+    std::unique_ptr<Melee> _melee;
+    int _frame = 0;
+};
+
+// The floor of as many agents, on the battle's island; kept from round to round, and laid anew should the battle be
+// begun again, since its island's mesh goes with the battle.
+class FloorRun {
+public:
+    FloorRun(int agents, int warmFrames, Counter& counter)
+        : _agents(agents), _warmFrames(warmFrames), _counter(counter) {
+        Lay();
+    }
+
+    Timings Measure(int frames, const std::string& name) {
+        if (Navigation::mesh() != _mesh)
+            Lay();
+        Timings timings;
+        _counter.Collect(true);
+        for (int frame = 0; frame < frames; ++frame)
+            timings.milliseconds.push_back(_floor->Step());
+        _counter.Dump(name, frames);
+        return timings;
+    }
+
+private:
+    void Lay() {
+        _floor.reset();
+        _mesh = Navigation::mesh();
+        if (!_mesh)
+            throw std::runtime_error("the island has no navigation mesh");
+        _floor = std::make_unique<Floor>(*_mesh, _agents, 1);
+        for (int frame = 0; frame < _warmFrames; ++frame)
+            _floor->Step();
+    }
+
+    int _agents;
+    int _warmFrames;
+    Counter& _counter;
+    const NavMesh* _mesh = nullptr;
+    std::unique_ptr<Floor> _floor;
+};
+
+// A melee measured in rounds, each followed by a round of the floor, so that a change of the machine's load meets both
+// alike: the ratio of each round to its floor, and all the frames together.
+struct Rounds {
+    Timings melee;
+    Timings floor;
+    std::vector<double> ratios;
+};
+
+Rounds MeasureInRounds(Fight& fight, FloorRun& floor, const Lengths& lengths, const std::string& name) {
+    Rounds rounds;
+    for (int round = 0; round < lengths.rounds; ++round) {
+        const Timings melee = fight.Measure(lengths.roundFrames, name);
+        const Timings bare = floor.Measure(lengths.roundFrames, "floor");
+        rounds.ratios.push_back(melee.Mean() / bare.Mean());
+        rounds.melee.Add(melee);
+        rounds.floor.Add(bare);
+    }
+    return rounds;
 }
 
 // A crowd of figures on the shared clips, advanced and read as a renderer reads their hands, apart from any battle:
@@ -255,42 +386,138 @@ void MeasureRealms(Driver& driver, int rounds, const std::string& server, Json& 
 Json Measure(const Lengths& lengths, const std::string& server) {
     const Clock::time_point start = Clock::now();
     Driver driver(Driver::Options{});
-    if (!driver.StepUntil(HomeSeconds, [] {
-            const GameManager* game = GameManager::Ins();
-            return game && game->IsInHome() && game->CanChangeScene();
-        }))
-        throw std::runtime_error("the game did not reach its home");
+    ReachHome(driver);
     const double startup = MillisecondsSince(start);
-    const double crowdClips = FiguresMilliseconds(lengths.measureFrames);
+    const double crowdClips = FiguresMilliseconds(lengths.rounds * lengths.roundFrames);
 
     const double battleLoad = BeginBattle(driver);
     int restarts = 0;
-    const Timings small = Fight(driver, SmallMelee, lengths, restarts);
-    const Timings floor = FloorTimings(SmallMelee, lengths);
+    Counter counter(false);
+    FloorRun floor(SmallMelee, lengths.warmFrames, counter);
+    Rounds small;
+    {
+        Fight fight(driver, SmallMelee, lengths.warmFrames, restarts, counter);
+        small = MeasureInRounds(fight, floor, lengths, "step_200");
+    }
     const double peakResident = PeakResidentMegabytes();
 
     const RenderStats drawn = SteadyFrame(driver);
 
-    const Timings large = Fight(driver, LargeMelee, lengths, restarts);
+    Fight fight(driver, LargeMelee, lengths.warmFrames, restarts, counter);
+    const Rounds large = MeasureInRounds(fight, floor, lengths, "step_400");
+    Timings bare = small.floor;
+    bare.Add(large.floor);
+    const double smallRatio = Median(small.ratios);
 
     Json figures = Json::MakeObject({
-        {"step_ms", Rounded(small.Mean())},
-        {"step_p99_ms", Rounded(small.Percentile99())},
-        {"step_400_ms", Rounded(large.Mean())},
-        {"floor_ms", Rounded(floor.Mean())},
+        {"step_ms", Rounded(small.melee.Mean())},
+        {"step_p99_ms", Rounded(small.melee.Percentile99())},
+        {"step_400_ms", Rounded(large.melee.Mean())},
+        {"floor_ms", Rounded(bare.Mean())},
+        {"step_floor_ratio", Rounded(smallRatio)},
+        {"step_400_ratio", Rounded(Median(large.ratios) / smallRatio)},
+        {"step_p99_ratio", Rounded(small.melee.Percentile99() / small.melee.Mean())},
         {"figures_200_ms", Rounded(crowdClips)},
         {"draw_calls", drawn.drawCalls},
         {"triangles", drawn.triangles},
         {"startup_ms", Rounded(startup)},
         {"battle_load_ms", Rounded(battleLoad)},
         {"peak_rss_mb", Rounded(peakResident)},
-        {"troops", Rounded(small.troops)},
-        {"troops_400", Rounded(large.troops)},
-        {"frames", static_cast<int>(small.milliseconds.size())},
+        {"troops", Rounded(small.melee.Troops())},
+        {"troops_400", Rounded(large.melee.Troops())},
+        {"frames", static_cast<int>(small.melee.milliseconds.size())},
+        {"rounds", lengths.rounds},
         {"restarts", restarts},
     });
     MeasureRealms(driver, lengths.boardRounds, server, figures);
     return figures;
+}
+
+// Under callgrind: the steps of both melees and the floor, each counted apart; the frames counted under each name.
+Json CountedRun() {
+    Driver driver(Driver::Options{});
+    ReachHome(driver);
+    BeginBattle(driver);
+    int restarts = 0;
+    Counter counter(true);
+    FloorRun floor(SmallMelee, Counted.warmFrames, counter);
+    {
+        Fight fight(driver, SmallMelee, Counted.warmFrames, restarts, counter);
+        fight.Measure(Counted.roundFrames, "step_200");
+    }
+    floor.Measure(Counted.roundFrames, "floor");
+    Fight fight(driver, LargeMelee, Counted.warmFrames, restarts, counter);
+    fight.Measure(Counted.roundFrames, "step_400");
+    Json frames = Json::MakeObject({});
+    for (const auto& [name, count] : counter.frames())
+        frames.Set(name, count);
+    return Json::MakeObject({{"frames", frames}, {"restarts", restarts}});
+}
+
+// Each dump of callgrind's, `callgrind.out.N`, names the stretch that it counted and its instructions.
+std::map<std::string, double> ReadDumps(const std::filesystem::path& folder) {
+    std::map<std::string, double> instructions;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("callgrind.out.", 0) != 0)
+            continue;
+        std::ifstream dump(entry.path());
+        std::string name;
+        double total = 0;
+        for (std::string line; std::getline(dump, line);) {
+            constexpr std::string_view Trigger = "desc: Trigger: Client Request: ";
+            if (line.rfind(Trigger, 0) == 0)
+                name = line.substr(Trigger.size());
+            else if (line.rfind("summary: ", 0) == 0 || line.rfind("totals: ", 0) == 0)
+                total = std::stod(line.substr(line.find(' ') + 1));
+        }
+        if (!name.empty())
+            instructions[name] += total;
+    }
+    return instructions;
+}
+
+// Runs this program again under callgrind and turns its dumps into instructions a frame.
+Json CountUnderCallgrind() {
+    if (std::system("valgrind --version > /dev/null 2>&1") != 0)
+        throw std::runtime_error("valgrind is not installed (tools/packages.txt lists it)");
+#ifndef OSTRABAY_CALLGRIND
+    throw std::runtime_error("this bench was built without valgrind's header, so it cannot count");
+#endif
+    const TemporaryDirectory folder;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const auto quoted = [](const std::filesystem::path& path) { return "'" + path.string() + "'"; };
+    const std::string command = "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=" +
+                                quoted(folder.path() / "callgrind.out") + " " + quoted(self) + " --counted > " +
+                                quoted(folder.path() / "frames.json") + " 2> " + quoted(folder.path() / "valgrind.log");
+    if (std::system(command.c_str()) != 0) {
+        std::ifstream log(folder.path() / "valgrind.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        throw std::runtime_error("the run under callgrind failed: " +
+                                 text.substr(text.size() > 2000 ? text.size() - 2000 : 0));
+    }
+    std::ifstream answer(folder.path() / "frames.json");
+    const std::string text((std::istreambuf_iterator<char>(answer)), std::istreambuf_iterator<char>());
+    const Json run = Json::Parse(text, "the counted run's answer");
+    const std::map<std::string, double> instructions = ReadDumps(folder.path());
+    const auto perFrame = [&](const std::string& name) {
+        const Json* frames = run.Find("frames")->Find(name);
+        const auto found = instructions.find(name);
+        if (!frames || found == instructions.end())
+            throw std::runtime_error("callgrind counted nothing for " + name);
+        return found->second / std::stod(frames->text);
+    };
+    const double step = perFrame("step_200");
+    const double floor = perFrame("floor");
+    const double large = perFrame("step_400");
+    return Json::MakeObject({
+        {"step_instructions", static_cast<int64_t>(std::llround(step))},
+        {"step_400_instructions", static_cast<int64_t>(std::llround(large))},
+        {"floor_instructions", static_cast<int64_t>(std::llround(floor))},
+        {"step_floor_ratio", Rounded(step / floor)},
+        {"step_400_ratio", Rounded(large / step)},
+        {"frames", Counted.roundFrames},
+        {"restarts", *run.Find("restarts")},
+    });
 }
 
 } // namespace
@@ -299,12 +526,21 @@ int main(int argc, char** argv) {
     CLI::App app("Measures a step of the real game in a large melee, its floor, its drawing and its start.", "bench");
     bool quick = false;
     app.add_flag("--quick", quick, "A few frames of each, to prove that it runs; the figures mean nothing");
+    bool instructions = false;
+    app.add_flag(
+        "--instructions", instructions,
+        "Counts the instructions of the step and the floor under callgrind, a few minutes; they repeat exactly");
+    bool counted = false;
+    app.add_flag("--counted", counted, "The run that --instructions starts under callgrind")->group("");
     std::string server;
     app.add_option("--realm-server", server,
                    "A PostgreSQL connection text of a realm's operator: a board of rankings is measured there too");
     CLI11_PARSE(app, argc, argv);
     try {
-        std::cout << Measure(quick ? Quick : Full, server).Dump() << std::endl;
+        const Json figures = counted        ? CountedRun()
+                             : instructions ? CountUnderCallgrind()
+                                            : Measure(quick ? Quick : Full, server);
+        std::cout << figures.Dump() << std::endl;
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << "\n";
