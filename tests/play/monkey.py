@@ -1,11 +1,16 @@
-"""monkey.py DRIVE [--long]: random inputs in bursts, from a new save and from a rich one, over several seeds. After each
+"""monkey.py DRIVE [--long]: random inputs in bursts, from a new save, from a rich one and from one in the middle of the
+tutorial (its guided first battles done, its home lessons to come, the tutorial on), over several seeds. After each
 burst the wallet holds no negative amount, and back presses (or the one leaving button where back does nothing) reach
-the home screen within a few inputs. The run ends in order, and nothing but the game's own info lines is logged as a
-fault: a sanitizer report or a crash fails it."""
+the home screen within a few inputs; while a lesson runs, its pointed control is the way on, and a lesson that moves
+on counts as a way out. The run ends in order, and nothing but the game's own info lines is logged as a fault: a
+sanitizer report or a crash fails it."""
+import shutil
 import sys
+import tempfile
 import time
 
-from session import DriveFailed, Session, ended_badly, fail, is_long, leave_to_home, negative_balances
+from session import (DriveFailed, Session, at_home, ended_badly, fail, is_long, leave_to_home,
+                     negative_balances)
 
 # Inputs that must be enough to leave any screen for home: a popup over a window over a tab, or a battle by its pause.
 MOST_INPUTS_HOME = 12
@@ -16,34 +21,88 @@ RICH_GRANTS = (
     "Blueprints 0 200", "ExpCommander 0 50000", "GachaKey 0 40", "WheelTicket 0 30", "DungeonKey 0 20",
 )
 
+# The tutorial's runners that a player has done once the guided first battles are won.
+GUIDED_BATTLES_DONE = ("level_1", "shop", "level_2")
+KINDS = ("new", "rich", "tutorial")
+
 SHORT = dict(seeds=(3, 4), bursts=2, inputs=40)
 LONG = dict(seeds=tuple(range(1, 26)), bursts=40, inputs=100)
 
 
-def run(drive, seed, rich, form):
-    session = Session(drive, seed=seed)
-    kind = "rich" if rich else "new"
+def mid_tutorial(drive, folder):
+    """A save whose player has won the guided battles and has the home lessons to come."""
+    done = ", ".join('{"_isComplete": true}' for _ in GUIDED_BATTLES_DONE)
+    keys = ", ".join(f'"{runner}"' for runner in GUIDED_BATTLES_DONE)
+    session = Session(drive, data_dir=folder, options=("--tutorial",))
     try:
         session("until Home 60")
-        if rich:
+        session(f'progress {{"_tutorial": {{"_runners": {{"m_keys": [{keys}], "m_values": [{done}]}}}}}}')
+        session("wait 1")
+    except DriveFailed as failure:
+        session.kill()
+        fail(f"the mid-tutorial save: {failure}")
+    if problem := ended_badly(session):
+        fail(f"the mid-tutorial save: {problem}")
+
+
+def lesson(session):
+    answer = session("tutorial")
+    return answer["running"], answer["step"]
+
+
+def home_under_lessons(screen):
+    """Home, with the tutorial's layer over it while that holds no button: between its lessons it covers nothing."""
+    if any(button["path"].startswith("Tutorial/") for button in screen["buttons"]):
+        return False
+    return at_home(dict(screen, windows=[window for window in screen["windows"] if window != "Tutorial"]))
+
+
+def leave_or_go_on(session, most):
+    """Home, as `leave_to_home` reaches it; while a lesson runs, the lesson a step on (its pointed control, the one
+    that takes a press, is pressed first). How many inputs that took."""
+    before = lesson(session)
+    for inputs in range(most + 1):
+        screen = session("screen")
+        if home_under_lessons(screen) or (before[0] and lesson(session) != before):
+            return inputs
+        pointed = [button for button in screen["buttons"] if button["path"].startswith("Tutorial/")]
+        if not pointed or inputs == most:
+            return inputs + leave_to_home(session, most - inputs, home_under_lessons)
+        session(f"tap {pointed[0]['x']} {pointed[0]['y']}")
+        session("wait 1.5")
+    raise DriveFailed(f"{most} inputs did not lead home nor the lesson on")
+
+
+def run(drive, seed, kind, form):
+    folder = tempfile.mkdtemp(prefix="monkey-")
+    if kind == "tutorial":
+        mid_tutorial(drive, folder)
+    session = Session(drive, seed=seed, data_dir=folder, options=("--tutorial",) if kind == "tutorial" else ())
+    try:
+        session("until Home 60")
+        if kind == "rich":
             for grant in RICH_GRANTS:
                 session(f"grant {grant}")
             session("wait 2")
-            leave_to_home(session, MOST_INPUTS_HOME)
+        leave = leave_or_go_on if kind == "tutorial" else leave_to_home
+        if kind != "new":
+            leave(session, MOST_INPUTS_HOME)
         most_home = 0
         for burst in range(form["bursts"]):
             session(f"monkey {form['inputs']}")
             negative = negative_balances(session("progress")["progress"])
             if negative:
                 raise DriveFailed(f"burst {burst}: negative balances {negative}")
-            most_home = max(most_home, leave_to_home(session, MOST_INPUTS_HOME))
+            most_home = max(most_home, leave(session, MOST_INPUTS_HOME))
         errors = session("errors")["count"]
+        lessons = session("tutorial")["complete"]
     except DriveFailed as failure:
         session.kill()
         fail(f"seed {seed}, {kind} save: {failure}")
     if problem := ended_badly(session):
         fail(f"seed {seed}, {kind} save: {problem}")
-    return errors, most_home
+    shutil.rmtree(folder, ignore_errors=True)
+    return errors, most_home, len(lessons)
 
 
 def main():
@@ -52,10 +111,10 @@ def main():
     start = time.monotonic()
     inputs = 0
     for seed in form["seeds"]:
-        for rich in (False, True):
-            errors, most_home = run(drive, seed, rich, form)
+        for kind in KINDS:
+            errors, most_home, lessons = run(drive, seed, kind, form)
             inputs += form["bursts"] * form["inputs"]
-            print(f"seed {seed} {'rich' if rich else 'new'}: {errors} errors logged, home within {most_home} inputs",
+            print(f"seed {seed} {kind}: {errors} errors logged, home within {most_home} inputs, {lessons} lessons done",
                   flush=True)
     print(f"{inputs} monkey inputs in {time.monotonic() - start:.0f} s")
 

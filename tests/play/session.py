@@ -101,13 +101,16 @@ def top_window(screen):
     return next((w for w in reversed(screen["windows"]) if w in owners), screen["windows"][-1])
 
 
-def find_button(screen, words):
-    """The button of the top window whose name holds the earliest of `words`, as (x, y), or None."""
+def find_button(screen, words, anywhere=False):
+    """The button of the top window (or, `anywhere`, of any window, the highest first) whose name holds the earliest
+    of `words`, as (x, y), or None."""
     top = top_window(screen) + "/"
-    buttons = [b for b in screen["buttons"] if b["path"].startswith(top)]
+    buttons = [b for b in screen["buttons"] if anywhere or b["path"].startswith(top)]
+    order = {window: index for index, window in enumerate(reversed(screen["windows"]))}
+    buttons.sort(key=lambda b: order.get(b["path"].split("/")[0], len(order)))
     for word in words:
         for button in buttons:
-            if last_word(button["path"][len(top):]) == word:
+            if last_word(button["path"].split("/", 1)[1]) == word:
                 return button["x"], button["y"]
     return None
 
@@ -125,21 +128,23 @@ def last_word(name):
     return words[-1] if words else ""
 
 
-def leave_to_home(session, most):
+def leave_to_home(session, most, is_home=at_home):
     """Presses a button that leads home, else back, else (where back changed nothing) the likeliest leaving button,
-    until the home screen is all that takes a press; how many inputs that took. Raises DriveFailed, naming the screen
-    and the inputs, when `most` inputs do not get there."""
+    until the home screen is all that takes a press (as `is_home` judges a screen); how many inputs that took. Raises
+    DriveFailed, naming the screen and the inputs, when `most` inputs do not get there."""
     last = None
     taken = []
     for inputs in range(most + 1):
         screen = session("screen")
-        if at_home(screen):
+        if is_home(screen):
             return inputs
         if inputs == most:
             break
         stuck = screen["windows"] == (last or {}).get("windows")
         homeward = HOMEWARD_WORDS + (() if "Home" in screen["windows"] else ("yes",))
-        button = find_button(screen, homeward) or (stuck and find_button(screen, LEAVING_WORDS))
+        # An overlay that takes no back key (the roguelike floor's) leaves the pause of the battle under it.
+        button = find_button(screen, homeward) or (stuck and (find_button(screen, LEAVING_WORDS) or
+                                                              find_button(screen, LEAVING_WORDS, anywhere=True)))
         # A tooltip, say, has no button of its own and closes at a press anywhere else.
         if stuck and not button:
             button = away_from_buttons(screen)
