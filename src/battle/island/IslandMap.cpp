@@ -103,6 +103,9 @@ IslandMap IslandMap::Parse(std::string_view text, const std::string& file) {
             continue;
         }
         const std::vector<std::string> tokens = Words(line);
+        // A line of other blank characters than spaces and tabs (a vertical tab, say) is as blank as an empty one.
+        if (tokens.empty())
+            continue;
         if (map._columns == 0)
             map._columns = static_cast<int>(tokens.size());
         if (static_cast<int>(tokens.size()) != map._columns)

@@ -91,6 +91,19 @@ TEST_F(IslandBuilderTest, HousesTakeTheIslandsHealth) {
     }
 }
 
+// A line of blank characters other than spaces and tabs is blank: the first row of tiles sets the width, every row is
+// whole, and each tile has its corner.
+TEST_F(IslandBuilderTest, ALineOfOtherBlanksIsBlank) {
+    for (const char* text : {"map:\n\v\n0H 0.\n", "map:\n0H 0.\n\v\n0. 0.\n"}) {
+        const IslandMap map = IslandMap::Parse(text, "islands/blanks.txt");
+        EXPECT_EQ(map.columns(), 2) << text;
+        for (int row = 0; row < map.rows(); ++row)
+            for (int column = 0; column < map.columns(); ++column)
+                EXPECT_EQ(map.Corner(column, row).y, 0) << text;
+    }
+    EXPECT_EQ(IslandMap::Parse("map:\n\v\n0H 0.\n", "islands/blanks.txt").rows(), 1);
+}
+
 TEST_F(IslandBuilderTest, RefusesAHouseWithoutAFlatTileBesideIt) {
     const IslandMap map = IslandMap::Parse("map:\n~~ ~~ ~~\n~~ 1H ~~\n~~ ~~ ~~\n", "islands/lonely.txt");
     EXPECT_THROW(IslandBuilder::Build(map), ContentError);
