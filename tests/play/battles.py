@@ -1,20 +1,24 @@
-"""battles.py DRIVE [--long]: battles in a row, each played by the autoplayer for a while and left for home, by its end
-window or by giving it up. Back home, the numbers of objects, listeners, suspended tasks and running tweens come back to
-where they stood once every level had been played, and memory settles."""
+"""battles.py DRIVE [--long]: battles of every mode in a row (three campaign levels, the tower, the three dungeons and a
+roguelike floor), each played by the autoplayer for a while and left for home, by its end window or by giving it up.
+Back home, the numbers of objects (less the templates that the game keeps once it has first needed them), listeners,
+suspended tasks and running tweens come back to where they stood once every battle had been played, and memory
+settles."""
 import sys
 import time
 
 from session import DriveFailed, Session, ended_badly, fail, is_long, leave_to_home
 
-SHORT = dict(battles=9, seconds=15)
-LONG = dict(battles=50, seconds=600)
-# The levels played in turn. The first round fills caches of each level; the home screen keeps a window closed on it
+# The battles played in turn. The first round fills caches of each battle; the home screen keeps a window closed on it
 # (a daily gift that opened by itself, say) until the next scene change. So the measure is the lowest count of the
 # second round, and the lowest of the last round must not stand above it.
-LEVELS = 3
+BATTLES = ("battle 1 1 Easy", "battle 1 2 Normal", "battle 1 3 Hard", "battle tower 1", "battle dungeon Coin 1",
+           "battle dungeon Blueprint 1", "battle dungeon Sigil 1", "roguelike-start")
+LEVELS = len(BATTLES)
+SHORT = dict(battles=3 * LEVELS, seconds=15)
+LONG = dict(battles=50 * LEVELS, seconds=600)
 # Time at home before the counts are taken, for what the return began (a reward flying into its counter) to end.
 SETTLE_SECONDS = 5
-COUNTED = ("objects", "listeners", "tasks", "tweens")
+COUNTED = ("kept", "listeners", "tasks", "tweens")
 # Resident memory may still grow a little (the allocator keeps what it was given), but not by a battle's worth.
 MOST_GROWTH_KB = 20 * 1024
 
@@ -27,18 +31,26 @@ def main():
     start = time.monotonic()
     try:
         session("until Home 60")
+        # Every mode open, as for a player past the second chapter.
+        session("cleared 1 12")
+        session("cleared 2 13")
+        session("wait 1")
+        leave_to_home(session, 12)
         for battle in range(form["battles"]):
-            level = battle % LEVELS + 1
+            command = BATTLES[battle % LEVELS]
             session("grant Energy 0 10")
-            session(f"battle 1 {level} Easy")
+            session("grant DungeonKey 0 3")
+            session(command)
             result = session(f"autoplay {form['seconds']}")["result"]
             session("wait 3")
             leave_to_home(session, 12)
             session(f"wait {SETTLE_SECONDS}")
             counts = session("counts")
+            # The templates that an effect first played brought in stay, as a cache of the content does.
+            counts["kept"] = counts["objects"] - counts["templates"]
             rows.append(counts)
-            print(f"battle {battle + 1} (1-{level}, {result}): " +
-                  ", ".join(f"{key} {counts[key]}" for key in COUNTED + ("rss_kb",)), flush=True)
+            print(f"battle {battle + 1} ({command}, {result}): " +
+                  ", ".join(f"{key} {counts[key]}" for key in ("objects", "templates") + COUNTED[1:] + ("rss_kb",)), flush=True)
     except DriveFailed as failure:
         session.kill()
         fail(str(failure))
