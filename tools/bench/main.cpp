@@ -1,8 +1,9 @@
 // bench [--quick | --instructions] [--realm-server CONNECTION]: measures the real game on this machine and prints one
 // JSON object. It times a step of the game, without drawing, in a melee kept at 200 living troops and again at 400, in
 // rounds that alternate with the floor of bare crowd agents and capsules on the same island, so that both meet the same
-// load; and 200 figures' clips alone. Then it draws a steady frame of that battle offscreen, and reads, changes and
-// writes a board of 100 rankings on a SQLite realm (and on the server named). `--quick` only proves that it runs;
+// load; and 200 figures' clips alone. Then it draws a steady frame of that battle offscreen, reads, changes and writes
+// a board of 100 rankings on a SQLite realm (and on the server named), and draws the home stage, the summon's draw and
+// the shop scrolled, frame after frame. `--quick` only proves that it runs;
 // `--instructions` runs the step and the floor under callgrind and counts their instructions, which repeat exactly.
 #include "app/Game.h"
 #include "battle/effects/UnitsHolder.h"
@@ -14,12 +15,14 @@
 #include "battle/sides/DefenseSide.h"
 #include "bench/Boards.h"
 #include "bench/Floor.h"
+#include "data/ids/GotoWindowType.h"
 #include "drive/Driver.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Json.h"
 #include "engine/core/Shared.h"
 #include "engine/core/TemporaryDirectory.h"
 #include "engine/core/Time.h"
+#include "engine/draw/DrawListRenderer.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/RenderStats.h"
@@ -62,15 +65,16 @@ constexpr int LargeMelee = 400;
 constexpr double HomeSeconds = 60; // Game seconds that the splash may take at most.
 
 struct Lengths {
-    int warmFrames;  // Before the measured ones, for the boats to land and the crowd to meet.
-    int roundFrames; // Of each melee and of the floor, in each round.
-    int rounds;      // Rounds of each melee, each followed by one of the floor.
-    int boardRounds; // Boards of rankings read, changed and written.
+    int warmFrames;   // Before the measured ones, for the boats to land and the crowd to meet.
+    int roundFrames;  // Of each melee and of the floor, in each round.
+    int rounds;       // Rounds of each melee, each followed by one of the floor.
+    int boardRounds;  // Boards of rankings read, changed and written.
+    int screenFrames; // Of the home stage and of the summon's draw, drawn.
 };
-constexpr Lengths Full{900, 150, 6, 50};
-constexpr Lengths Quick{30, 10, 2, 2};
+constexpr Lengths Full{900, 150, 6, 50, 30};
+constexpr Lengths Quick{30, 10, 2, 2, 10};
 // Under callgrind a frame takes some fifty times as long, and a count needs no rounds.
-constexpr Lengths Counted{300, 60, 1, 0};
+constexpr Lengths Counted{300, 60, 1, 0, 0};
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -383,6 +387,101 @@ void MeasureRealms(Driver& driver, int rounds, const std::string& server, Json& 
     }
 }
 
+// A screen as a player sees it, frame after frame: each frame's step and its drawing offscreen, timed together, and the
+// draw calls of the world and the canvas.
+struct Screenful {
+    Timings steps;  // The game's step alone.
+    Timings frames; // The step and the drawing.
+    int mostDrawCalls = 0;
+};
+
+class ScreenTimer {
+public:
+    explicit ScreenTimer(Driver& driver) : _driver(driver) {
+        driver.WatchFrames([this](double stepMilliseconds) {
+            Shared<RenderStats>() = {};
+            const Clock::time_point start = Clock::now();
+            OffscreenDisplay::Capture();
+            _screen.steps.milliseconds.push_back(stepMilliseconds);
+            _screen.frames.milliseconds.push_back(stepMilliseconds + MillisecondsSince(start));
+            _screen.mostDrawCalls = std::max(_screen.mostDrawCalls,
+                                             Shared<RenderStats>().drawCalls + Shared<DrawListRenderer>().drawCalls());
+        });
+    }
+    ~ScreenTimer() { _driver.WatchFrames(nullptr); }
+
+    const Screenful& screen() const { return _screen; }
+
+private:
+    Driver& _driver;
+    Screenful _screen;
+};
+
+// Runs the driver's commands; throws at the first that fails.
+void Play(Driver& driver, std::initializer_list<std::string_view> commands) {
+    for (const std::string_view command : commands)
+        if (const std::optional<Json> answer = driver.Run(command); !answer || answer->Find("ok")->text != "true")
+            throw std::runtime_error("'" + std::string(command) +
+                                     "' failed: " + (answer ? answer->Dump() : std::string()));
+}
+
+// Closes what the home screen opened by itself (the daily gifts), as a player does.
+void CloseOverHome(Driver& driver) {
+    for (int tries = 0; tries < 6; ++tries) {
+        const std::optional<Json> screen = driver.Run("screen");
+        const Json* buttons = screen ? screen->Find("buttons") : nullptr;
+        std::string close;
+        for (const Json& button : buttons ? buttons->items : std::vector<Json>{})
+            if (const Json* path = button.Find("path"); path && path->text.ends_with("/buttonClose"))
+                close = path->text;
+        if (close.empty())
+            return;
+        Play(driver, {"tap " + close, "wait 0.6"});
+    }
+}
+
+void Report(Json& figures, const std::string& name, const Screenful& screen) {
+    figures.Set(name + "_step_ms", Rounded(screen.steps.Mean()));
+    figures.Set(name + "_frame_ms", Rounded(screen.frames.Mean()));
+    figures.Set(name + "_draw_calls", screen.mostDrawCalls);
+}
+
+// The screens of the meta game, each for a while, from the battle left for home: the home stage, the summon page's
+// draw of ten, and the shop's longest page scrolled from its top to its end and back.
+void MeasureScreens(Driver& driver, int frames, Json& figures) {
+    // From the battle, or from its end window should the raiders have won it.
+    if (GameManager* game = GameManager::Ins(); game && !game->IsInHome())
+        game->LoadHomeFromBattle(GotoWindowType::None);
+    ReachHome(driver);
+    // A player who has come as far as the shop.
+    Play(driver, {"cleared 1 8", "wait 3"});
+    CloseOverHome(driver);
+    {
+        ScreenTimer timer(driver);
+        driver.StepFrames(frames);
+        Report(figures, "home", timer.screen());
+    }
+    Play(driver, {"grant Gem 0 3000", "tap Home/tab0", "wait 1"});
+    {
+        ScreenTimer timer(driver);
+        Play(driver, {"tap Home/buttonGemx10"});
+        driver.StepFrames(frames);
+        Report(figures, "summon", timer.screen());
+    }
+    CloseOverHome(driver);
+    // The offers: the page of the most rows.
+    Play(driver, {"tap Home/tab2", "wait 1", "tap Home/currencyPlus[0]", "wait 1", "tap Shop/shopTab2", "wait 1"});
+    {
+        ScreenTimer timer(driver);
+        for (int stroke = 0; stroke < 3; ++stroke)
+            Play(driver, {"drag 270 820 270 260", "wait 0.3"});
+        for (int stroke = 0; stroke < 3; ++stroke)
+            Play(driver, {"drag 270 260 270 820", "wait 0.3"});
+        Report(figures, "shop", timer.screen());
+    }
+    Play(driver, {"tap Shop/buttonBack", "wait 1"});
+}
+
 Json Measure(const Lengths& lengths, const std::string& server) {
     const Clock::time_point start = Clock::now();
     Driver driver(Driver::Options{});
@@ -430,6 +529,7 @@ Json Measure(const Lengths& lengths, const std::string& server) {
         {"restarts", restarts},
     });
     MeasureRealms(driver, lengths.boardRounds, server, figures);
+    MeasureScreens(driver, lengths.screenFrames, figures);
     return figures;
 }
 
