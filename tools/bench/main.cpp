@@ -15,6 +15,8 @@
 #include "battle/sides/DefenseSide.h"
 #include "bench/Boards.h"
 #include "bench/Floor.h"
+#include "data/Constant.h"
+#include "data/config/GameConfig.h"
 #include "data/ids/GotoWindowType.h"
 #include "drive/Driver.h"
 #include "engine/animation/Animator.h"
@@ -29,8 +31,11 @@
 #include "engine/scene/Node.h"
 #include "platform/documents/PostgresDocuments.h"
 #include "platform/documents/SqliteDocuments.h"
+#include "roguelike/battle/RoguelikeBattle.h"
+#include "roguelike/config/RoguelikeConfig.h"
 #include "state/flow/GameManager.h"
 #include "state/shortcut/Shortcut.h"
+#include "troops/stats/TeamsStatV2.h"
 #include "troops/troop/Troop.h"
 
 #include <CLI/CLI.hpp>
@@ -482,6 +487,39 @@ void MeasureScreens(Driver& driver, int frames, Json& figures) {
     Play(driver, {"tap Shop/buttonBack", "wait 1"});
 }
 
+// A roguelike floor at the top rank: ten heroes fielded at rank 8, each commander a giant, as a run that has taken
+// every climb fields them (each team made and deployed the way the run deploys a hero), then the floor autoplayed while
+// its waves come.
+void MeasureRoguelikeFloor(Driver& driver, int frames, Json& figures) {
+    constexpr int Teams = 10;
+    Play(driver, {"cleared 1 12", "cleared 2 13", "wait 1"});
+    CloseOverHome(driver);
+    // The floor's first offer answered, as the autoplayer answers it: its heroes join.
+    Play(driver, {"roguelike-start", "autoplay 2"});
+    const Roguelike::RoguelikeBattle* run = Shortcut::RoguelikeBattle();
+    const GameConfig* config = Shortcut::Config();
+    const Roguelike::RoguelikeBattleLink& link = Roguelike::RoguelikeBattle::Link();
+    if (!run || !config || !link.deployTeam || !link.makeGiant || !link.teamCount)
+        throw std::runtime_error("the roguelike floor did not begin");
+    const float giant = config->Roguelike().MaxRankScale();
+    for (const TeamStatInput& team : run->TeamsInBattle())
+        link.makeGiant(team.teamID, giant);
+    const std::vector<CommanderID> pool = run->CommanderPools();
+    for (size_t next = 0; link.teamCount() < Teams && next < pool.size(); ++next) {
+        const auto [team, stat] =
+            TeamsStatV2::CreateRoguelikeTemporaryTeam(pool[next], Constant::Roguelike::CommanderMaxRank, 0);
+        const Task<> deployed = link.deployTeam(team);
+        for (int frame = 0; frame < 600 && !deployed.isDone(); ++frame)
+            driver.StepFrames(1);
+        link.makeGiant(team.teamID, giant);
+    }
+    Play(driver, {"autoplay 4"});
+    ScreenTimer timer(driver);
+    Play(driver, {"autoplay " + std::to_string(static_cast<double>(frames) / Time::StepsPerSecond)});
+    Report(figures, "roguelike", timer.screen());
+    figures.Set("roguelike_teams", link.teamCount());
+}
+
 Json Measure(const Lengths& lengths, const std::string& server) {
     const Clock::time_point start = Clock::now();
     Driver driver(Driver::Options{});
@@ -530,6 +568,7 @@ Json Measure(const Lengths& lengths, const std::string& server) {
     });
     MeasureRealms(driver, lengths.boardRounds, server, figures);
     MeasureScreens(driver, lengths.screenFrames, figures);
+    MeasureRoguelikeFloor(driver, 2 * lengths.screenFrames, figures);
     return figures;
 }
 
