@@ -8,12 +8,15 @@ import sys
 import tempfile
 
 # Button names that lead home at once, best first: pressed before the back key is tried. Yes, to leaving a battle, is
-# homeward only outside the home screen, where it would say yes to quitting the game.
+# homeward only in a battle: anywhere else it may say yes to quitting the game (a popup that opens by itself over the
+# home screen hides the home window from the list).
 HOMEWARD_WORDS = ("home", "return", "quit", "giveup")
 # Button names that lead away from a screen where the back key does nothing, best first.
 LEAVING_WORDS = ("close", "back", "exit", "pause", "ok", "claim", "continue", "no")
 # The layer of toasts, tooltips and questions: open above every screen, it counts only while it holds a button.
 NOTICES = "Noti"
+# The clouds over a change of scene.
+LOADING = "Load"
 # Layers that stand over every screen and count only while they hold a button: the notices and the lessons.
 OVERLAYS = (NOTICES, "Tutorial")
 FAULT_MARKERS = ("AddressSanitizer", "runtime error:", "LeakSanitizer", "Segmentation", "terminate called")
@@ -141,7 +144,11 @@ def leave_to_home(session, most, is_home=at_home):
         if inputs == most:
             break
         stuck = screen["windows"] == (last or {}).get("windows")
-        homeward = HOMEWARD_WORDS + (() if "Home" in screen["windows"] else ("yes",))
+        # While a scene loads, an input lands on the screen that comes after it: the load is waited out.
+        if LOADING in screen["windows"]:
+            session("wait 1.5")
+            continue
+        homeward = HOMEWARD_WORDS + (("yes",) if "Battle" in screen["windows"] else ())
         # An overlay that takes no back key (the roguelike floor's) leaves the pause of the battle under it.
         button = find_button(screen, homeward) or (stuck and (find_button(screen, LEAVING_WORDS) or
                                                               find_button(screen, LEAVING_WORDS, anywhere=True)))
