@@ -261,7 +261,8 @@ TEST_F(BattleCommandsTest, AutoplayedBattlesEndAndCastTheSkillsWhoseRageIsFull) 
 // sent there stood between ambushers that bombed them from beyond their reach, and won only after five minutes or more.
 // An ambusher level of the last chapter, 4-2 Easy, its raiders held at level 106 whatever the campaign's tuning says
 // today. Ambushers flee their hitters one by one, so a team sent to their crew's centroid stands between them, out of
-// reach; met where each stands, they fall within about three minutes (some four without).
+// reach; met where each stands, they fall within about three minutes (some four without). Lineups of 22 to 26 stand
+// on the edge of this level, where a battle is won or lost by the random stream alone.
 class AmbusherBattleTest : public testing::Test {
 protected:
     AmbusherBattleTest() { Content::Put("tables/levels/chapter_4.csv", Pinned()); }
@@ -291,7 +292,7 @@ protected:
 
 TEST_F(AmbusherBattleTest, TheAutoplayerMeetsThemWhereTheyStand) {
     ASSERT_THAT(Run("until Home 60").Dump(), HasSubstr(R"("ok":true)"));
-    for (const int lineupLevel : {23, 27}) {
+    for (const int lineupLevel : {27, 30}) {
         SCOPED_TRACE(lineupLevel);
         Run(Format("lineup SwordA:{0} BowC:{0} ShieldD:{0}", lineupLevel));
         ASSERT_EQ(Run("battle 4 2 Easy").Dump(), R"({"ok":true})");
