@@ -25,6 +25,7 @@ START = "2027-01-04T08:00:00Z"  # a Monday morning
 GEM, COIN = 14, 15
 BATTLE_SECONDS = 480
 TEN_DRAW_GEMS = 900
+EXPEDITION_SECONDS = 1500
 # Reward ids the table follows beside gems and coins.
 SCROLLS = 18
 
@@ -66,12 +67,12 @@ def amount(progress, reward_id):
 
 
 class Month:
-    def __init__(self, drive, log):
+    def __init__(self, drive, log, tutorial=True):
         self.data = tempfile.mkdtemp(prefix="month-")
         self.drive = drive
         self.log = log
         self.session = None
-        self.open(tutorial=True)
+        self.open(tutorial)
 
     # The conversation with the game.
 
@@ -291,6 +292,27 @@ class Month:
                 result = self.fight()
                 tally.won += result == "win"
                 tally.lost += result != "win"
+        self.expedition(tally)
+
+    def expedition(self, tally):
+        """One expedition floor a day, once the mode is open: its heroes and boons are picked by the autoplayer."""
+        self.home()
+        self.tap("Home/tab4", 1)
+        for _ in range(3):
+            if "Home/roguelikeCard" in self.paths():
+                break
+            self("drag 270 800 270 200")
+            self("wait 0.8")
+        if not self.tap_if("Home/roguelikeCard", 1) or not self.tap_if("RougelikeMenu/buttonStart", 1):
+            return
+        if not self.tap_if("RougelikeFloor/floorStart", 1):
+            return
+        shown = self.until_battle_or(("NoticeYes",), 60)
+        if "Battle" not in shown:
+            return
+        result = self.fight(EXPEDITION_SECONDS)
+        tally.won += result == "win"
+        tally.lost += result != "win"
 
     # Battles.
 
@@ -302,9 +324,9 @@ class Month:
             self("wait 0.5")
         raise DriveFailed(f"no battle began: {self.windows()}")
 
-    def fight(self):
+    def fight(self, seconds=BATTLE_SECONDS):
         """Plays the battle on with the autoplayer and leaves its end window for home; the result."""
-        result = self(f"autoplay {BATTLE_SECONDS}")["result"]
+        result = self(f"autoplay {seconds}")["result"]
         for _ in range(40):
             screen = self.screen()
             if "Win" in screen["windows"] or "Lose" in screen["windows"]:
