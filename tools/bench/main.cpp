@@ -2,8 +2,9 @@
 // JSON object. It times a step of the game, without drawing, in a melee kept at 200 living troops and again at 400, in
 // rounds that alternate with the floor of bare crowd agents and capsules on the same island, so that both meet the same
 // load; and 200 figures' clips alone. Then it draws a steady frame of that battle offscreen, reads, changes and writes
-// a board of 100 rankings on a SQLite realm (and on the server named), and draws the home stage, the summon's draw and
-// the shop scrolled, frame after frame. `--quick` only proves that it runs;
+// a board of 100 rankings on a SQLite realm (and on the server named), draws the home stage, the summon's draw and
+// the shop scrolled, frame after frame, and builds the largest window from its template, kits and parts included.
+// `--quick` only proves that it runs;
 // `--instructions` runs the step and the floor under callgrind and counts their instructions, which repeat exactly.
 #include "app/Game.h"
 #include "battle/effects/UnitsHolder.h"
@@ -29,6 +30,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "platform/documents/PostgresDocuments.h"
 #include "platform/documents/SqliteDocuments.h"
 #include "roguelike/battle/RoguelikeBattle.h"
@@ -37,6 +39,7 @@
 #include "state/shortcut/Shortcut.h"
 #include "troops/stats/TeamsStatV2.h"
 #include "troops/troop/Troop.h"
+#include "ui/window/UISetting.h"
 
 #include <CLI/CLI.hpp>
 #if __has_include(<valgrind/callgrind.h>)
@@ -75,11 +78,12 @@ struct Lengths {
     int rounds;       // Rounds of each melee, each followed by one of the floor.
     int boardRounds;  // Boards of rankings read, changed and written.
     int screenFrames; // Of the home stage and of the summon's draw, drawn.
+    int windowBuilds; // Of the largest window.
 };
-constexpr Lengths Full{900, 150, 6, 50, 30};
-constexpr Lengths Quick{30, 10, 2, 2, 10};
+constexpr Lengths Full{900, 150, 6, 50, 30, 41};
+constexpr Lengths Quick{30, 10, 2, 2, 10, 3};
 // Under callgrind a frame takes some fifty times as long, and a count needs no rounds.
-constexpr Lengths Counted{300, 60, 1, 0, 0};
+constexpr Lengths Counted{300, 60, 1, 0, 0, 0};
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -520,6 +524,39 @@ void MeasureRoguelikeFloor(Driver& driver, int frames, Json& figures) {
     figures.Set("roguelike_teams", link.teamCount());
 }
 
+int NodesIn(const Node& node) {
+    int nodes = 1;
+    for (const auto& child : node.children())
+        nodes += NodesIn(*child);
+    return nodes;
+}
+
+// Builds every window of the list once to find the one with the most nodes, then builds that one again and again from
+// its template's text, as the game does when a group is first shown: the kits' parts and styles are expanded and the
+// tree is built with its components bound, switched off so that no hook runs. The median build, in milliseconds.
+void MeasureLargestWindow(Driver& driver, int builds, Json& figures) {
+    Node& holder = Node::Create("BenchWindows");
+    std::string largest;
+    int mostNodes = 0;
+    for (const auto& [id, key] : UISetting::Load().windows)
+        if (const int nodes = NodesIn(Instantiate(key, &holder, StartAs::Inactive)); nodes > mostNodes) {
+            largest = key;
+            mostNodes = nodes;
+        }
+    std::vector<double> milliseconds;
+    for (int build = 0; build < builds; ++build) {
+        ReleaseTemplate(largest);
+        const Clock::time_point start = Clock::now();
+        Instantiate(largest, &holder, StartAs::Inactive);
+        milliseconds.push_back(MillisecondsSince(start));
+    }
+    holder.Destroy();
+    driver.StepFrames(1);
+    figures.Set("window_build_ms", Rounded(Median(milliseconds)));
+    figures.Set("window_nodes", mostNodes);
+    figures.Set("window", largest);
+}
+
 Json Measure(const Lengths& lengths, const std::string& server) {
     const Clock::time_point start = Clock::now();
     Driver driver(Driver::Options{});
@@ -569,6 +606,7 @@ Json Measure(const Lengths& lengths, const std::string& server) {
     MeasureRealms(driver, lengths.boardRounds, server, figures);
     MeasureScreens(driver, lengths.screenFrames, figures);
     MeasureRoguelikeFloor(driver, 2 * lengths.screenFrames, figures);
+    MeasureLargestWindow(driver, lengths.windowBuilds, figures);
     return figures;
 }
 
