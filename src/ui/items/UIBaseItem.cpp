@@ -122,37 +122,37 @@ void UIBaseItem::SetStateReward(bool canClaimIsPass, bool isClaimed) {
 }
 
 void UIBaseItem::SetActiveAmount(bool isActive) {
-    if (IBaseItem* view = _currentItem.get())
+    if (IBaseItem* view = shownItem())
         view->SetActiveAmount(isActive);
 }
 
 void UIBaseItem::SetSizeText(float sizeMax) {
-    if (IBaseItem* view = _currentItem.get())
+    if (IBaseItem* view = shownItem())
         view->SetSizeText(sizeMax);
 }
 
 void UIBaseItem::SetGreyBackground(bool isGrey) {
-    if (IBaseItem* view = _currentItem.get())
+    if (IBaseItem* view = shownItem())
         view->SetGreyBackground(isGrey);
 }
 
 void UIBaseItem::SetCanNotiMerge(bool canMerge) {
-    if (IBaseItem* view = _currentItem.get())
+    if (IBaseItem* view = shownItem())
         view->SetCanNotiMerge(canMerge);
 }
 
 void UIBaseItem::SetCanNotiUpgrade(bool isLevelUp) {
-    if (IBaseItem* view = _currentItem.get())
+    if (IBaseItem* view = shownItem())
         view->SetCanNotiUpgrade(isLevelUp);
 }
 
 void UIBaseItem::PlayFxWaiting() {
-    if (IBaseItem* view = _currentItem.get())
+    if (IBaseItem* view = shownItem())
         view->PlayFxWaiting();
 }
 
 void UIBaseItem::StopFxWaiting() {
-    if (IBaseItem* view = _currentItem.get())
+    if (IBaseItem* view = shownItem())
         view->StopFxWaiting();
 }
 

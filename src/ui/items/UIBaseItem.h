@@ -45,6 +45,9 @@ protected:
     void OnCreate() override;
 
 private:
+    // The view of the item on show; none while the slot is empty, since its last view may still hold the model of an
+    // item that is gone (a commander's, once a reloaded progress has made the models anew).
+    IBaseItem* shownItem() const { return _data ? _currentItem.get() : nullptr; }
     IBaseItem& GetBaseItemCache(const BaseItem& data);
     void HandleClick();
     // Kinds whose view greys itself.

@@ -171,6 +171,25 @@ TEST_F(CommanderViewsTest, ACommanderCardShowsWhatTheCommanderHas) {
     EXPECT_EQ(view.FindDescendant("commanderLevel")->RequireComponent<Label>().text(), "");
 }
 
+// An emptied slot leaves the card it showed alone: that card's model may be gone, as every model is once a progress
+// loaded from the cloud has made them anew, and the row that empties the slot still asks it to badge an upgrade.
+TEST_F(CommanderViewsTest, AnEmptiedSlotNoLongerReachesTheCardItShowed) {
+    UIBaseItem& slot = BuildSlot();
+    slot.SetData(BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordA)));
+    auto* card = dynamic_cast<UICommander*>(slot.currentItem());
+    ASSERT_NE(card, nullptr);
+    Give(RewardID::CommanderCard, 50, static_cast<int>(CommanderID::SwordA));
+    Give(RewardID::Coin, 5000);
+    const Node& badge = *card->node().FindDescendant("commanderNoti");
+    card->SetCanNotiUpgrade(true);
+    ASSERT_TRUE(badge.activeSelf()) << "enough for a level: the shown card badges it";
+    card->SetCanNotiUpgrade(false);
+    slot.SetData(std::nullopt);
+    slot.SetCanNotiUpgrade(true);
+    slot.PlayFxWaiting();
+    EXPECT_FALSE(badge.activeSelf());
+}
+
 TEST_F(CommanderViewsTest, AGearCardReadsTheOwnedGearOrElseTheReward) {
     UIBaseItem& slot = BuildSlot();
     const std::shared_ptr<GearProgress> gear = Bag("w1", RarityEditor::Rare_0);
