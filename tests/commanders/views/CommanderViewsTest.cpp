@@ -190,6 +190,21 @@ TEST_F(CommanderViewsTest, AnEmptiedSlotNoLongerReachesTheCardItShowed) {
     EXPECT_FALSE(badge.activeSelf());
 }
 
+// A gear card shown again once the progress was loaded anew, which makes every model anew, lets go of the model it
+// held, which is gone, and takes the one of the registry now.
+TEST_F(CommanderViewsTest, AGearCardShownAgainAfterAReloadTakesTheNewModel) {
+    const std::shared_ptr<GearProgress> gear = Bag("w1", RarityEditor::Common_0);
+    const BaseItem item(RewardID::Gear, 1, gear->IDSave(), 0, "w1");
+    UIBaseItem& slot = BuildSlot();
+    slot.SetData(item);
+    auto* card = dynamic_cast<UIGear*>(slot.currentItem());
+    ASSERT_NE(card, nullptr);
+    slot.SetData(std::nullopt);
+    GearController::Install();
+    slot.SetData(item);
+    EXPECT_EQ(card->controller(), Shortcut::Gear().GetGear(gear->IDSave()));
+}
+
 TEST_F(CommanderViewsTest, AGearCardReadsTheOwnedGearOrElseTheReward) {
     UIBaseItem& slot = BuildSlot();
     const std::shared_ptr<GearProgress> gear = Bag("w1", RarityEditor::Rare_0);
