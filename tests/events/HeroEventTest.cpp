@@ -1,5 +1,10 @@
 #include "events/hero/EventHeroController.h"
 
+#include "engine/scene/Node.h"
+#include "events/hero/EventHeroWindow.h"
+#include "ui/countdown/UITimeRemain.h"
+#include "ui/manager/UIManager.h"
+
 #include "data/ids/GachaType.h"
 #include "data/shop/ShopItemConfig.h"
 #include "engine/core/Shared.h"
@@ -181,6 +186,21 @@ TEST_F(HeroEventTest, OnlyTheSecondEventsSummonBadgeCountsHeldScrollsAndItsPoolS
     Calendar(4, 4, false);
     EXPECT_FALSE(Hero2().CanShowButtonMainMenu(false));
     EXPECT_TRUE(Hero().CanShowButtonMainMenu(false));
+}
+
+TEST_F(HeroEventTest, TheFreeDrawCountsDownToTheTimeItStoredNotToMidnight) {
+    UIManager& ui = *GameManager::Ins()->UI();
+    ui.RequestOpenWindow(WindowID::EventHero);
+    Step(2);
+    Window& window = *ui.GetWindow<EventHeroWindow>(WindowID::EventHero);
+    GachaController& gacha = Hub().Shop().GetGachaShop(GachaType::EventSummonSroll);
+    // A draw stored a time that is not the end of a day: 3 hours and 20 minutes from now.
+    const std::int64_t next = Progress::NowInSeconds() + 12000;
+    gacha.UserData().timeEventSummonScroll = next;
+    window.node().FindDescendant("heroDraws")->RequireComponent<UIEventGachaCommander>().Refresh();
+    const UITimeRemain& countdown = window.node().FindDescendant("heroFreeIn")->RequireComponent<UITimeRemain>();
+    EXPECT_TRUE(countdown.node().activeInHierarchy());
+    EXPECT_EQ(countdown.timeRemain(), next - Progress::NowInSeconds());
 }
 
 } // namespace
