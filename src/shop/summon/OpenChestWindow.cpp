@@ -152,6 +152,8 @@ void OpenChestWindow::ShowItem(const BaseItem& reward) {
         const auto rarity = static_cast<RarityID>(reward.Value);
         textRarity->SetText(TermHelper::Rarity(rarity));
         rarityImage->SetColor(PelsoExtensions::GetColor(reward.Value));
+        if (rarityPlate)
+            rarityPlate->SetColor(PelsoExtensions::GetColor(reward.Value));
     }
     uiItem->SetData(reward);
     // The card turns face up: it grows from its edge to its width.

@@ -55,6 +55,8 @@ private:
     Ref<Label> textName;
     Ref<Label> textRarity;
     Ref<Image> rarityImage;
+    // The plate under the rarity's name, in the rarity's colour too.
+    OptionalRef<Image> rarityPlate;
     Ref<PuppetGraphic> chestSilver;
     Ref<PuppetGraphic> chestGold;
     Ref<Node> goResult;
@@ -76,9 +78,9 @@ private:
     CancelSource _cts;
     Routine _reveal;
 
-    FIELDS(OpenChestWindow, goItems, goAll, uiItem, textName, textRarity, rarityImage, chestSilver, chestGold, goResult,
-           uiListItems, goButtons, buttonFree, buttonKey, key, textSpentKey, textOpen, buttonGem, textSpentGem,
-           buttonNext, buttonSkip)
+    FIELDS(OpenChestWindow, goItems, goAll, uiItem, textName, textRarity, rarityImage, rarityPlate, chestSilver,
+           chestGold, goResult, uiListItems, goButtons, buttonFree, buttonKey, key, textSpentKey, textOpen, buttonGem,
+           textSpentGem, buttonNext, buttonSkip)
 };
 
 } // namespace ostrabay
