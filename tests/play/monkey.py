@@ -66,6 +66,12 @@ def leave_or_go_on(session, most):
         if home_under_lessons(screen) or (before[0] and lesson(session) != before):
             return inputs
         pointed = [button for button in screen["buttons"] if button["path"].startswith("Tutorial/")]
+        # A guided battle holds no pause to leave by: it is played on to its end.
+        guided = "Battle" in screen["windows"] and not any(button["path"] == "Battle/pauseBtn"
+                                                           for button in screen["buttons"])
+        if guided and not pointed and inputs < most:
+            session("autoplay 30")
+            continue
         if not pointed or inputs == most:
             return inputs + leave_to_home(session, most - inputs, home_under_lessons)
         session(f"tap {pointed[0]['x']} {pointed[0]['y']}")
