@@ -10,7 +10,7 @@ import tempfile
 # Button names that lead home at once, best first: pressed before the back key is tried. Yes, to leaving a battle, is
 # homeward only in a battle: anywhere else it may say yes to quitting the game (a popup that opens by itself over the
 # home screen hides the home window from the list).
-HOMEWARD_WORDS = ("home", "return", "quit", "giveup")
+HOMEWARD_WORDS = ("home", "return", "returnmode", "quit", "giveup")
 # Button names that lead away from a screen where the back key does nothing, best first.
 LEAVING_WORDS = ("close", "back", "exit", "pause", "ok", "claim", "continue", "no")
 # The layer of toasts, tooltips and questions: open above every screen, it counts only while it holds a button.
@@ -113,7 +113,8 @@ def find_button(screen, words, anywhere=False):
     buttons.sort(key=lambda b: order.get(b["path"].split("/")[0], len(order)))
     for word in words:
         for button in buttons:
-            if last_word(button["path"].split("/", 1)[1]) == word:
+            name = button["path"].split("/", 1)[1]
+            if word in (last_word(name), whole_name(name)):
                 return button["x"], button["y"]
     return None
 
@@ -123,6 +124,11 @@ def away_from_buttons(screen, size=(540, 960), step=30):
     points = [(x, y) for x in range(step, size[0], step) for y in range(step, size[1], step)]
     return max(points, key=lambda p: min(((p[0] - b["x"]) ** 2 + (p[1] - b["y"]) ** 2 for b in screen["buttons"]),
                                          default=0))
+
+
+def whole_name(name):
+    """The words of a button's name together: "buttonReturnMode" is returnmode, the way back to the modes' page."""
+    return "".join(w.lower() for w in re.findall(r"[A-Z]?[a-z]+", name) if w.lower() not in ("button", "btn"))
 
 
 def last_word(name):
