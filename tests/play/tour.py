@@ -1,5 +1,6 @@
 """The tour: opens every window of the game by real taps, as a player would, and fails on a logged error, a term key
-shown raw, a term without text, a text that spills out of its box, or a close button that leaves its window open.
+shown raw, a term without text, a text that spills out of its box, or a close button that leaves its window open;
+and at its end on a window of the game that no stop opened, unless it is one that no player reaches (NOT_REACHED).
 With --shots it writes a picture of each stop. With --language it first picks that language in the language window,
 and then fails as well on an English text shown where the language has its own.
 
@@ -14,8 +15,10 @@ screen as it stands. The commands are the driver's (drive's `help` lists them).
 import argparse
 import json
 import pathlib
+import re
 import subprocess
 import sys
+import tempfile
 
 from taps import Taps
 
@@ -67,8 +70,10 @@ NEW_PLAYER = [
 ]
 
 FIRST_BATTLE = [
-    ("battle", "Battle", ["tap Home/buttonBattle", "until CampaignWindow", "wait 1", "tap CampaignWindow/buttonStart",
-                          "until Battle 30", "wait 6"], []),
+    # The clouds that cover the way from the home to the island.
+    ("loading", "", ["tap Home/buttonBattle", "until CampaignWindow", "wait 1", "tap CampaignWindow/buttonStart",
+                     "wait 0.3"], []),
+    ("battle", "Battle", ["until Battle 30", "wait 6"], []),
     ("pause", "Pause", ["tap Battle/pauseBtn"], ["tap Pause/buttonResume"]),
     ("victory", "Win", ["autoplay 600", "until Win 10", "wait 4"], ["tap Win/buttonReturn", "until Home 30"]),
     ("home_after_win", "Home", ["wait 1"], []),
@@ -163,7 +168,9 @@ RICH_PLAYER = [
     ("starter_pack_spear", "StarterPack", ["tap StarterPack/starterTab1"], ["tap StarterPack/buttonClose", "wait 1"]),
     ("privilege", "PrivilegePack", [], ["tap PrivilegePack/buttonClose", "wait 1"]),
     ("offers", "Home", [], []),
-    ("battle_pass", "BattlePassWindow", ["tap Home/buttonBattlePass"], ["tap BattlePassWindow/buttonBack"]),
+    ("battle_pass", "BattlePassWindow", ["tap Home/buttonBattlePass"], []),
+    ("battle_pass_buy_level", "BuyItem", ["tap BattlePassWindow/bpBuyButton"],
+     ["tap BuyItem/buttonClose", "tap BattlePassWindow/buttonBack"]),
     # A journey pack goes on offer at account level 5 and pops up as the flash sale.
     ("journey_pack", "UserJourneyPack", ["grant Exp 0 2400", "wait 2"], ["tap UserJourneyPack/buttonClose"]),
     # Fifty videos bring the remove-ads sale.
@@ -174,6 +181,7 @@ RICH_PLAYER = [
     ("remove_ads_sale", "SaleRemoveAds", ["tap Home/buttonSaleRemoveAds"], ["tap SaleRemoveAds/buttonClose"]),
     ("hero_event", "EventHero", ["reveal Home/buttonEventHero", "tap Home/buttonEventHero"], []),
     ("hero_event_rates", "RatesCommander", ["tap EventHero/heroRates"], ["tap RatesCommander/buttonClose"]),
+    ("hero_event_commander", "CommanderInfo", ["tap EventHero/heroDetails"], ["tap CommanderInfo/buttonBack"]),
     ("hero_event_quests", "EventHero", ["tap EventHero/heroTab1", "wait 0.3"], []),
     ("hero_event_offers", "EventHero", ["tap EventHero/heroTab2", "wait 0.3"], []),
     ("hero_event_pass", "EventHero", ["tap EventHero/heroTab3", "wait 0.3"], ["tap EventHero/buttonBack"]),
@@ -241,11 +249,67 @@ LIMITED = [
     ("raid_quests", "BossRaid", ["tap BossRaid/raidTab2", "wait 0.3"], ["tap BossRaid/buttonBack"]),
 ]
 
+# Windows that only a save of another kind shows, each toured on a driver of its own: the tutorial's opening on a new
+# save that lets the tutorials run, and the notice of a newer version that the live settings announce.
+# Each is (the driver's flags, files of its data folder, the stops).
+NEW_VERSION = {"new_version": {"Version": "9.0.0", "VersionCode": 90000}}
+OTHER_SAVES = [
+    (["--tutorial"], {}, [
+        ("tutorial_opening", "Tutorial", ["wait 3"], []),
+        ("tutorial_first_lesson", "Tutorial", ["tap Tutorial/tutCinematicSkip", "wait 3"], []),
+    ]),
+    ([], {"remote-config.json": json.dumps(NEW_VERSION)}, [
+        ("new_version", "NewVersion", ["until Home 60", "wait 1"], ["tap NewVersion/buttonClose"]),
+    ]),
+]
+
 # The languages in the order of the language setting, which is the order of the language window's buttons.
 LANGUAGES = ["English", "Vietnamese", "French", "Chinese", "German", "Spanish", "Russian", "Portuguese", "Italian",
              "Malay", "Thai", "Japanese", "Korean", "Hindi", "Taiwan", "Dutch"]
 CODES = ["en", "vi", "fr", "zh-Hans", "de", "es", "ru", "pt", "it", "ms", "th", "ja", "ko", "hi", "zh-Hant", "nl"]
 TERMS = pathlib.Path(__file__).resolve().parents[2] / "content" / "terms"
+WINDOW_IDS = pathlib.Path(__file__).resolve().parents[2] / "src" / "data" / "ids" / "WindowID.h"
+
+# The windows that no stop opens, because no player reaches them in this build. Every other window of the WindowID
+# enumeration must be open at one stop at least, and a window of this list that a stop opens must leave it.
+NOT_REACHED = {
+    "ChangeAvatar": "has no template: the profile window's avatar tab picks the avatar, and nothing opens it",
+    "Rougelike": "has no template: the expedition's battle shows in the Roguelike window",
+    "DowngradeGear": "its only way in, the gear window's downgrade button, is always hidden",
+    "UseExpCommanderWindow": "nothing opens it",
+    "Community": "this build names no community chat nor social page (config/GameSetup.json)",
+    "RateStore": "this build names no store page to rate the game on (config/GameSetup.json)",
+    "Operator": "the realm operators' tools, behind an operator's access code (online.py plays them)",
+    "OperatorUserInfo": "the realm operators' tools, behind an operator's access code (online.py plays them)",
+}
+# Windows that players reach and the tour does not visit yet, each with what stands in the way: to be emptied.
+NOT_VISITED_YET = {
+    "RewardInfo": "the tower's daily reward pays at once instead of showing its rewards first",
+    "ItemSelect": "the one item of choice is the weekly quests' last chest, a week of quests away",
+    "Rule": "no window places the rules button yet",
+    "EventHero2": "the second hero event's days are not rolled to yet",
+    "Revive": "an expedition floor lost to the end, the only way to it, takes the tour's teams a long battle",
+}
+# The developers' tools, only in a --debug run, whose tour visits them.
+DEBUG_ONLY = {"Debug"}
+
+
+def window_ids():
+    """The names of the WindowID enumeration, in its order."""
+    return re.findall(r"(\w+) = \d+", WINDOW_IDS.read_text(encoding="utf-8"))
+
+
+def coverage_faults(seen, debug):
+    """What the stops' open windows leave out of the enumeration, or open of what no player should reach."""
+    left_out = set(NOT_REACHED) | set(NOT_VISITED_YET) | (set() if debug else DEBUG_ONLY)
+    faults = [f"no stop opens {name}" for name in window_ids() if name not in seen and name not in left_out]
+    faults += [f"{name} is listed as reached by no player ({NOT_REACHED[name]}), yet a stop opened it"
+               for name in sorted(seen & set(NOT_REACHED))]
+    faults += [f"{name} is listed as not visited yet, yet a stop opened it: take it off" for name in
+               sorted(seen & set(NOT_VISITED_YET))]
+    return faults
+
+
 # A name that players go by until they pick one: a name, not a text of the language, though a term may read the same.
 PLAYER_NAMES = {"Player"}
 
@@ -284,7 +348,7 @@ class TourError(Exception):
 
 
 class Tour:
-    def __init__(self, drive, size, shots, log, language="English", debug=False):
+    def __init__(self, drive, size, shots, log, language="English", debug=False, flags=(), files=None):
         # What English says and the language does not: shown in that language's tour, it is English left behind.
         code = CODES[LANGUAGES.index(language)]
         self.english = english_left(code) if code != "en" else set()
@@ -292,9 +356,17 @@ class Tour:
         self.shots = shots
         self.size = size
         self.log = log
-        self.drive = subprocess.Popen([drive, "--size", size] + (["--debug"] if debug else []), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                      stderr=open(log, "w"), text=True)
+        options = ["--size", size] + (["--debug"] if debug else []) + list(flags)
+        self.folder = None
+        if files:
+            self.folder = tempfile.TemporaryDirectory()
+            for name, text in files.items():
+                pathlib.Path(self.folder.name, name).write_text(text, encoding="utf-8")
+            options += ["--data-dir", self.folder.name]
+        self.drive = subprocess.Popen([drive] + options, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=open(log, "a"), text=True)
         self.stops = 0
+        self.seen = set()  # the windows open at one stop at least
 
     def ask(self, command):
         self.drive.stdin.write(command + "\n")
@@ -320,13 +392,15 @@ class Tour:
         if window:
             self.ask(f"until {window} 10")
             self.ask("wait 0.6")  # lets a popup finish popping in
+        screen = self.ask("screen")
+        self.seen.update(screen["windows"])
         found = self.ask("check")
         faults = [f"text spills out of its box: {o['text']!r} needs {o['size']} in {o['box']} at {o['path']}"
                   for o in found["overflows"]]
         faults += [f"a term key shows raw: {r['text']!r} at {r['path']}" for r in found["rawKeys"]]
         faults += [f"the term {m['term']} has no text, at {m['path']}" for m in found["missingTerms"]]
         if self.checks_english:
-            faults += [f"English shows: {text!r}" for text in self.ask("screen")["texts"] if text in self.english]
+            faults += [f"English shows: {text!r}" for text in screen["texts"] if text in self.english]
         logged = self.ask("errors")["count"] - errors
         if logged:
             faults.append(f"{logged} errors were logged")
@@ -356,6 +430,8 @@ class Tour:
     def close(self):
         self.drive.stdin.close()
         self.drive.wait()
+        if self.folder:
+            self.folder.cleanup()
 
 
 def main():
@@ -368,6 +444,7 @@ def main():
     parser.add_argument("--keep-going", action="store_true", help="goes on after a stop with faults")
     parser.add_argument("--debug", action="store_true", help="runs with the developers' tools and tours them")
     options = parser.parse_args()
+    open(options.log, "w").close()
     tour = Tour(options.drive, options.size, options.shots, options.log, options.language, options.debug)
     table = NEW_PLAYER + FIRST_BATTLE + DEFEAT + RICH_PLAYER + ROGUELIKE + SEASON + FESTIVALS + LIMITED
     if options.debug:
@@ -382,11 +459,25 @@ def main():
     where = f"at {options.size} in {options.language}"
     try:
         tour.run(table, english_from, options.keep_going)
+        # A new save starts in the device's language, English here: those stops check for English left by no one.
+        for flags, files, stops in OTHER_SAVES:
+            other = Tour(options.drive, options.size, options.shots, options.log, flags=flags, files=files)
+            other.stops = tour.stops
+            try:
+                other.run(stops, None, options.keep_going)
+            finally:
+                other.close()
+                tour.stops, tour.seen = other.stops, tour.seen | other.seen
+        faults = coverage_faults(tour.seen, options.debug)
+        if faults:
+            raise TourError("\n  ".join([""] + faults))
     except TourError as error:
         sys.exit(f"{where}, {error}")
     finally:
         tour.close()
-    print(f"{tour.stops} stops {where}: no error, raw key, missing term, spilled text or English left")
+    print(f"{tour.stops} stops {where}: no error, raw key, missing term, spilled text or English left; every window"
+          f" opened but {len(NOT_REACHED) + (0 if options.debug else len(DEBUG_ONLY))} that no player reaches and"
+          f" {len(NOT_VISITED_YET)} not visited yet")
 
 
 if __name__ == "__main__":
