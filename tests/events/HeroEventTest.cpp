@@ -188,6 +188,20 @@ TEST_F(HeroEventTest, OnlyTheSecondEventsSummonBadgeCountsHeldScrollsAndItsPoolS
     EXPECT_TRUE(Hero().CanShowButtonMainMenu(false));
 }
 
+TEST_F(HeroEventTest, TheMainMenusTestOnlyAnswersAndItsRefreshRunsTheResetAndTheDay) {
+    HeroEventController& hero = Hero();
+    EventHeroProgress& record = hero.UserData();
+    record.seasonId = 2; // Of an older campaign than the calendar's 4.
+    SetScrolls(5);
+    EXPECT_TRUE(hero.CanShowButtonMainMenu(false));
+    EXPECT_EQ(record.seasonId, 2) << "asking whether the button shows resets nothing";
+    EXPECT_EQ(Scrolls(), 5);
+    hero.RefreshForMainMenu();
+    EXPECT_EQ(record.seasonId, 4);
+    EXPECT_EQ(Scrolls(), 0);
+    EXPECT_EQ(record.dailyLogin, 1) << "the new campaign's first day counted";
+}
+
 TEST_F(HeroEventTest, TheFreeDrawCountsDownToTheTimeItStoredNotToMidnight) {
     UIManager& ui = *GameManager::Ins()->UI();
     ui.RequestOpenWindow(WindowID::EventHero);
