@@ -287,7 +287,7 @@ NOT_VISITED_YET = {
     "RewardInfo": "the tower's daily reward pays at once instead of showing its rewards first",
     "ItemSelect": "the one item of choice is the weekly quests' last chest, a week of quests away",
     "Rule": "no window places the rules button yet",
-    "EventHero2": "the second hero event's days are not rolled to yet",
+    "EventHero2": "the calendar opens the second hero event once the first has ended, in 2063",
     "Revive": "an expedition floor lost to the end, the only way to it, takes the tour's teams a long battle",
 }
 # The developers' tools, only in a --debug run, whose tour visits them.

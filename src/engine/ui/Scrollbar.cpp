@@ -26,6 +26,8 @@ float Scrollbar::shownSize() const {
 }
 
 void Scrollbar::Place() {
+    // A list that shows whole has nothing to scroll: its track would only be a handle as long as itself.
+    node().SetActive(_visibleShare < 1);
     RectTransform* handle = _handle.get();
     if (!handle)
         return;

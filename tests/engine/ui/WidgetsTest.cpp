@@ -106,6 +106,14 @@ TEST_F(WidgetsTest, AScrollViewFollowsTheFingerCoastsAndSpringsBackFromItsEnds) 
     Shared<Input>().Queue({.type = Type::Wheel, .position = ToPixel({500, 500}), .wheel = -2});
     Step();
     EXPECT_EQ(view.offset().y, 2 * ScrollView::WheelStep);
+    EXPECT_TRUE(bar.node().activeSelf());
+
+    view.content().SetSizeDelta({0, 800});
+    RunFor(2);
+    EXPECT_FALSE(bar.node().activeSelf()) << "a list that shows whole has no bar";
+    view.content().SetSizeDelta({0, 3000});
+    RunFor(2);
+    EXPECT_TRUE(bar.node().activeSelf()) << "and has it again when it grows";
 }
 
 TEST_F(WidgetsTest, AButtonInAScrollViewClicksOnATapButNotOnADrag) {
