@@ -34,7 +34,7 @@ Festival* Showing() {
 }
 
 template <class Festival>
-void RegisterFestival(NotiType spin, NotiType shop, NotiType exchange) {
+void RegisterFestival(NotiType spin, NotiType shop, NotiType exchange, NotiType quest) {
     NotiRules::Register(spin, [](int) {
         Festival* festival = Showing<Festival>();
         return festival && festival->CanShowNoticeSpin();
@@ -46,6 +46,10 @@ void RegisterFestival(NotiType spin, NotiType shop, NotiType exchange) {
     NotiRules::Register(exchange, [](int) {
         Festival* festival = Showing<Festival>();
         return festival && festival->CanShowNoticeExchangeShop();
+    });
+    NotiRules::Register(quest, [](int) {
+        Festival* festival = Showing<Festival>();
+        return festival && festival->CanShowNoticeQuest();
     });
 }
 
@@ -169,9 +173,9 @@ void Register() {
             bundle->BuyComplete();
     };
     RegisterFestival<HalloweenController>(NotiType::EventHalloweenSpin, NotiType::EventHalloweenShop,
-                                          NotiType::EventHalloweenExchangeShop);
+                                          NotiType::EventHalloweenExchangeShop, NotiType::EventHalloweenQuest);
     RegisterFestival<ChristmasController>(NotiType::EventChristmasSpin, NotiType::EventChristmasShop,
-                                          NotiType::EventChristmasExchangeShop);
+                                          NotiType::EventChristmasExchangeShop, NotiType::EventChristmasQuest);
     RegisterHero<EventHeroController>(NotiType::EventHeroGacha, NotiType::EventHeroQuest, NotiType::EventHeroBundle,
                                       NotiType::EventHeroBattlePass);
     RegisterHero<EventHero2Controller>(NotiType::EventHeroGacha2, NotiType::EventHeroQuest2, NotiType::EventHeroBundle2,

@@ -23,6 +23,8 @@
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
+#include "ui/badges/NotiRules.h"
+#include "ui/badges/NotiType.h"
 #include "ui/manager/UIManager.h"
 #include "ui/window/Window.h"
 
@@ -231,6 +233,18 @@ TEST_F(FestivalTest, BundlesCountOnTheRecordOfTheSeasonThatIsRunning) {
     EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 0);
     Shared<ShopServices>().buyEventBundle(bundle.Config().iapPackageID, bundle.BundleId());
     EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 1) << "counted in the fresh record";
+}
+
+TEST_F(FestivalTest, ADoneQuestOfTheSeasonRaisesItsOwnFestivalsBadge) {
+    EXPECT_FALSE(NotiRules::Evaluate(NotiType::EventHalloweenQuest, 0));
+    CategoryQuestController& quests =
+        *GameManager::Ins()->Controller()->Quest().GetCategory(QuestCategoryType::Halloween);
+    quests.Trigger(QuestType::PlayCampaign, 3, {}, 0);
+    EXPECT_TRUE(NotiRules::Evaluate(NotiType::EventHalloweenQuest, 0)) << "three wins of three, waiting for the claim";
+    EXPECT_FALSE(NotiRules::Evaluate(NotiType::EventChristmasQuest, 0)) << "Christmas counts its own quests";
+    Open(1);
+    Halloween().CheckAndReset();
+    EXPECT_FALSE(NotiRules::Evaluate(NotiType::EventHalloweenQuest, 0)) << "the next season's quests start over";
 }
 
 TEST_F(FestivalTest, TheShopsBadgeWaitsForABundleThatAVideoBuys) {

@@ -4,19 +4,28 @@
 
 #include "app/Game.h"
 #include "battle/field/BattleInfo.h"
+#include "commanders/views/SlotCommanders.h"
 #include "data/modes/TowerConfigAsset.h"
 #include "engine/core/Shared.h"
+#include "engine/ui/Label.h"
 #include "fixtures/HomeGameTest.h"
 #include "state/flow/GameManager.h"
 #include "state/helpers/HelperServices.h"
 #include "state/hub/GameController.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/ModeProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
+#include "ui/items/UIBaseItem.h"
+#include "ui/manager/UIManager.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ostrabay {
 namespace {
@@ -113,13 +122,38 @@ TEST_F(ModesTest, TheDailyRewardIsFlaggedAndGrantedTogetherAndSurvivesAQuit) {
     ASSERT_EQ(paid.size(), 3u);
     EXPECT_EQ(paid[0].Amount, Tower().Config().GetCoinReward(1)) << "the tier of cleared level index 5";
     EXPECT_EQ(Count(RewardID::Coin), coins + paid[0].Amount);
-    // Quitting with the reward popup open keeps both the flag and the grant.
+    Step(3);
+    UIManager& ui = *Shortcut::UI();
+    ASSERT_EQ(ui.GetTopWindow()->windowID(), WindowID::RewardInfo) << "the day's pay is shown in the reward window";
+    std::vector<std::string> shown;
+    for (const Label* label : ui.GetTopWindow()->node().GetComponentsInChildren<Label>())
+        if (label->node().activeInHierarchy())
+            shown.push_back(label->text());
+    for (const char* text : {"Daily reward", "Come back every day for a new reward"})
+        EXPECT_NE(std::ranges::find(shown, text), shown.end()) << text;
+    // Quitting with the reward window open keeps both the flag and the grant.
     Restart();
     EXPECT_TRUE(Tower().UserData().isDailyClaimed);
     EXPECT_EQ(Count(RewardID::Coin), coins + paid[0].Amount);
     EXPECT_TRUE(Tower().ClaimDailyReward().empty()) << "once a day";
     Hub().NewDay();
     EXPECT_TRUE(Tower().CanShowNotiDailyReward());
+}
+
+TEST_F(ModesTest, TheTowersFirstTabShowsTheLineupThatFightsItsNextLevel) {
+    UIManager& ui = *Shortcut::UI();
+    ui.RequestOpenWindow(WindowID::Tower);
+    Step(3);
+    const UIListSlotCommander* strip =
+        ui.GetWindow(WindowID::Tower)->node().GetComponentInChildren<UIListSlotCommander>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->node().activeInHierarchy());
+    const size_t lineup = Progress::data()->formation().RecentPlayTeams().size();
+    ASSERT_GT(lineup, 0u);
+    size_t shown = 0;
+    for (const UIBaseItem* slot : strip->node().GetComponentsInChildren<UIBaseItem>())
+        shown += slot->node().activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(shown, std::min<size_t>(lineup, 5)) << "a commander in each place of the lineup";
 }
 
 TEST_F(ModesTest, ADungeonStartsWithTheDaysKeysAndNeverLosesAStock) {

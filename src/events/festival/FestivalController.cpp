@@ -250,6 +250,12 @@ bool FestivalController::CanShowNoticeExchangeShop() const {
     return std::ranges::any_of(_exchangeShop, [](const auto& item) { return item->IsAds() && item->CanBuy(); });
 }
 
+bool FestivalController::CanShowNoticeQuest() const {
+    GameController* hub = Shortcut::Controller();
+    const CategoryQuestController* quests = hub ? hub->Quest().GetCategory(_ids.quests) : nullptr;
+    return quests && quests->CanClaim();
+}
+
 float FestivalController::GetChapterBonus(int chapter) const {
     return Pick(Config().chapterBonus, chapter);
 }

@@ -113,6 +113,8 @@ public:
     // Badges: the shop's and the exchange shop's videos can be watched, and buy something there that is left.
     bool CanShowNoticeShop() const;
     bool CanShowNoticeExchangeShop() const;
+    // A quest of the season is done and waits for its claim.
+    bool CanShowNoticeQuest() const;
     float GetChapterBonus(int chapter) const;
     float GetDifficultyBonus(int difficulty) const;
     float Boost() const;

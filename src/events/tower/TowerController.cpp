@@ -5,6 +5,7 @@
 #include "data/modes/TowerConfigAsset.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Shared.h"
+#include "home/popups/RulePopups.h"
 #include "home/quests/AllQuestController.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/flow/BattleStage.h"
@@ -16,6 +17,7 @@
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 #include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
 
 #include <algorithm>
 #include <string>
@@ -25,6 +27,8 @@ namespace {
 
 constexpr std::string_view ClearWaveToClaim = "ui/clear_wave_to_claim";
 constexpr std::string_view RewardInTomorrow = "ui/reward_in_tomorrow";
+constexpr std::string_view DailyRewardTitle = "ui/daily_reward";
+constexpr std::string_view DailyRewardDesc = "ui/daily_reward_desc";
 
 // -1 / 5 is 0: before any clear the tier is the first.
 int TierOf(int clearedIndex) {
@@ -132,7 +136,14 @@ std::vector<BaseItem> TowerController::ClaimDailyReward() {
     }
     record.isDailyClaimed = true;
     const std::vector<BaseItem> rewards = GetDailyReward();
-    GameUtils::EarnData(rewards, std::string(AnalyticConstant::tower_daily_reward), true);
+    GameUtils::EarnData(rewards, std::string(AnalyticConstant::tower_daily_reward), false);
+    // Already granted: the window only shows what the day paid.
+    if (UIManager* ui = Shortcut::UI())
+        ui->RequestOpenWindow(WindowID::RewardInfo, RewardInfoData{rewards,
+                                                                   TermHelper::Translate(DailyRewardTitle),
+                                                                   TermHelper::Translate(DailyRewardDesc),
+                                                                   {}});
+    Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
     if (AllQuestController* quests = Shortcut::Quest())
         quests->Trigger(QuestType::ClaimRewardDailyTower, 1);
     Progress::OnDataChanged();

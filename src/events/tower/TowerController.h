@@ -43,8 +43,8 @@ public:
     // The daily reward at the tier of the highest cleared level.
     std::vector<BaseItem> GetDailyReward() const;
     // The day's claim: refused with a notice before the first clear or once claimed today; otherwise the flag and the
-    // grant together, saved at once, so that nothing is lost whatever the player does next. The rewards granted, or
-    // none.
+    // grant together, saved at once, so that nothing is lost whatever the player does next; the reward-info window
+    // then shows them under the day's title. The rewards granted, or none.
     std::vector<BaseItem> ClaimDailyReward();
     bool CanShowNotiDailyReward() const;
 

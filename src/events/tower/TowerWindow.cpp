@@ -1,5 +1,6 @@
 #include "events/tower/TowerWindow.h"
 
+#include "commanders/views/SlotCommanders.h"
 #include "data/modes/TowerConfigAsset.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Format.h"
@@ -52,6 +53,7 @@ void UIMainTower::Refresh() {
     const int next = tower->UserData().CurrentLevelIndex();
     textLevel->SetText(TermHelper::Translate("tower/level", {next + 1}));
     buttonTeam->Refresh();
+    listSlotCommander->Refresh();
     winRewards->SetData(tower->GetWinReward(next));
     const int milestone = next / TowerController::LevelsInBlock;
     const std::optional<ProcessConfig> config = tower->GetReward(milestone);

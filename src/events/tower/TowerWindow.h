@@ -1,6 +1,6 @@
-// The tower's screen: the next level with what its win pays, the progress to the next milestone, the daily reward and
-// the way to the milestones on the main tab; the weekly tower shop on the other. The milestone list is a window of its
-// own. They show what the tower controller answers and forward the taps to it.
+// The tower's screen: the next level with what its win pays and the lineup that fights it, the progress to the next
+// milestone, the daily reward and the way to the milestones on the main tab; the weekly tower shop on the other. The
+// milestone list is a window of its own. They show what the tower controller answers and forward the taps to it.
 #pragma once
 
 #include "engine/core/Task.h"
@@ -20,6 +20,7 @@ class UIBaseButton;
 class UIBaseItem;
 class UIButtonTeam;
 class UIListBaseItem;
+class UIListSlotCommander;
 class UIShopDailyShop;
 class UITimeRemain;
 
@@ -36,6 +37,7 @@ private:
 
     Ref<Label> textLevel;
     Ref<UIButtonTeam> buttonTeam;
+    Ref<UIListSlotCommander> listSlotCommander;
     Ref<UIListBaseItem> winRewards;
     Ref<UIBaseItem> milestoneReward;
     Ref<Image> milestoneFill;
@@ -44,8 +46,8 @@ private:
     Ref<UIBaseButton> buttonDailyReward;
     Ref<UIBaseButton> buttonMilestones;
 
-    FIELDS(UIMainTower, textLevel, buttonTeam, winRewards, milestoneReward, milestoneFill, textMilestone, buttonStart,
-           buttonDailyReward, buttonMilestones)
+    FIELDS(UIMainTower, textLevel, buttonTeam, listSlotCommander, winRewards, milestoneReward, milestoneFill,
+           textMilestone, buttonStart, buttonDailyReward, buttonMilestones)
 };
 
 class UIShopTower : public BaseTab {

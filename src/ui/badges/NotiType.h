@@ -16,8 +16,8 @@ ENUM(NotiType, None = -1, DailyLogin = 0, DailyQuest = 1, WeeklyQuest = 2, Achie
      MapChestEasy = 100, MapChestNormal = 101, MapChestHard = 102, ActiveReward = 110, RollingBundle = 120,
      RollingProcess = 121, EventStaminaLogin = 130, EventStaminaGacha = 131, EventStaminaPass = 132,
      EventStaminaVipShop = 133, EventHalloweenSpin = 140, EventHalloweenShop = 141, EventHalloweenExchangeShop = 142,
-     EventHalloweenLogin = 143, RougelikeShop = 150, EventHeroGacha2 = 160, EventHeroQuest2 = 161,
-     EventHeroBundle2 = 162, EventHeroBattlePass2 = 163, EventChristmasSpin = 170, EventChristmasShop = 171,
-     EventChristmasExchangeShop = 172, EventChristmasLogin = 173);
+     EventHalloweenLogin = 143, EventHalloweenQuest = 144, RougelikeShop = 150, EventHeroGacha2 = 160,
+     EventHeroQuest2 = 161, EventHeroBundle2 = 162, EventHeroBattlePass2 = 163, EventChristmasSpin = 170,
+     EventChristmasShop = 171, EventChristmasExchangeShop = 172, EventChristmasLogin = 173, EventChristmasQuest = 174);
 
 } // namespace ostrabay
