@@ -80,6 +80,8 @@ check(amount(GEM) == gems + 50, "the first milestone paid twice")
 tap("TowerReward/buttonClose")
 coins = amount(COIN)
 tap("Tower/towerDaily", 1)
+check(windows()[-1] == "RewardInfo", f"the daily reward shows in {windows()}")
+tap("RewardInfo/rewardInfoOk", 1)
 close_above("Tower")
 daily = amount(COIN) - coins
 check(daily > 0 and progress()["tower"]["isDailyClaimed"], f"the daily reward paid {daily} coins")
