@@ -8,6 +8,7 @@
 #include "data/ids/GachaType.h"
 #include "data/shop/ShopItemConfig.h"
 #include "engine/core/Shared.h"
+#include "events/calendar/ButtonEvent.h"
 #include "events/calendar/ServerManager.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
@@ -50,13 +51,13 @@ protected:
         Hero2().CheckAndReset();
     }
     // Event hero 1 open from today at campaign `first`; event hero 2 at campaign `second`, open only when asked.
-    static void Calendar(int first, int second, bool secondOpen = false) {
+    static void Calendar(int first, int second, bool secondOpen = false,
+                         const std::string& end = "2099-01-01T00:00:00Z") {
         const std::int64_t start = Progress::NowInSeconds() / Day * Day;
         const auto entry = [&](int kind, int season, bool open) {
             return R"({"Id": )" + std::to_string(kind) + R"(, "IsActive": )" + (open ? "true" : "false") +
-                   R"(, "StartTime": ")" + Iso(start) +
-                   R"(", "EndTime": "2099-01-01T00:00:00Z", "TimeSeason": 86400, "TimeTotalSeason": 86400, "SeasonId": )" +
-                   std::to_string(season) + "}";
+                   R"(, "StartTime": ")" + Iso(start) + R"(", "EndTime": ")" + end +
+                   R"(", "TimeSeason": 86400, "TimeTotalSeason": 86400, "SeasonId": )" + std::to_string(season) + "}";
         };
         Shared<ServerManager>().LoadData(true, "[" + entry(2, first, true) + "," + entry(8, second, secondOpen) + "]");
     }
@@ -215,6 +216,22 @@ TEST_F(HeroEventTest, TheFreeDrawCountsDownToTheTimeItStoredNotToMidnight) {
     const UITimeRemain& countdown = window.node().FindDescendant("heroFreeIn")->RequireComponent<UITimeRemain>();
     EXPECT_TRUE(countdown.node().activeInHierarchy());
     EXPECT_EQ(countdown.timeRemain(), next - Progress::NowInSeconds());
+}
+
+// The shipped calendar runs an open event for decades: its button tells no countdown of thousands of days, while an
+// end within the year is counted down.
+TEST_F(HeroEventTest, TheButtonCountsDownAnEndWithinTheYearAndNotOneDecadesAway) {
+    Node* found = GameManager::Ins()->UI()->GetWindow(WindowID::Home)->node().FindDescendant("buttonEventHero");
+    ASSERT_NE(found, nullptr);
+    ButtonEvent& button = found->RequireComponent<ButtonEvent>();
+    const auto countdownShown = [&] {
+        button.Refresh();
+        EXPECT_TRUE(button.node().activeSelf());
+        return button.node().FindDescendant("eventHeroLeft")->parent()->activeSelf();
+    };
+    EXPECT_FALSE(countdownShown());
+    Calendar(4, 4, false, Iso(Progress::NowInSeconds() / Day * Day + 20 * Day));
+    EXPECT_TRUE(countdownShown());
 }
 
 } // namespace

@@ -53,6 +53,10 @@ public:
     // The feature unlocked (its notice shown when asked) and the event open.
     virtual bool CanShowButtonMainMenu(bool canShowNotice) const;
     virtual std::int64_t MainMenuTimeRemain() const { return GetTimeRemain(); }
+    // An end further off than this is none that a player waits for (the shipped calendar runs open events for
+    // decades): its countdown is not shown.
+    static constexpr std::int64_t FarEndSeconds = 365LL * 24 * 3600;
+    static bool ShowsCountdown(std::int64_t timeRemain) { return timeRemain < FarEndSeconds; }
 
     // The season reset: nothing before the fetched calendar is in, without an entry or before its first season; a new
     // season resets the record to it; otherwise, once the event has closed, `OnEventClosed`.

@@ -29,9 +29,13 @@ void ButtonEvent::Refresh() {
         event->RefreshForMainMenu();
     const bool shown = event && event->CanShowButtonMainMenu(false);
     node().SetActive(shown);
-    if (shown && timeRemain)
-        timeRemain->SetTimeRemain(std::max<std::int64_t>(event->MainMenuTimeRemain(), 0), TimeRemainFormatType::Auto2,
-                                  true);
+    if (!shown || !timeRemain)
+        return;
+    const std::int64_t left = std::max<std::int64_t>(event->MainMenuTimeRemain(), 0);
+    // The countdown stands on its pill, which goes with it.
+    Node& pill = timeRemain->node().parent() ? *timeRemain->node().parent() : timeRemain->node();
+    pill.SetActive(BaseEventController::ShowsCountdown(left));
+    timeRemain->SetTimeRemain(left, TimeRemainFormatType::Auto2, true);
 }
 
 void ButtonEvent::OnClickButton() {

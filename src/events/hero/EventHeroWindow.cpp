@@ -260,6 +260,8 @@ void EventHeroWindow::Refresh() {
     const std::int64_t left = hero->GetTimeRemain();
     _close = GameUtils::CheckAndCloseEventWindow(Ref<Component>(this), hero->Ids().window, left + 1);
     timeRemain->SetTimeRemain(left, TimeRemainFormatType::Auto2, false);
+    if (Node* pill = timeRemain->node().parent())
+        pill->SetActive(BaseEventController::ShowsCountdown(left));
     banner->SetActive(tabIndex() != 0);
 }
 
