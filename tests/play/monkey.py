@@ -14,6 +14,8 @@ from session import (DriveFailed, Session, at_home, ended_badly, fail, is_long, 
 
 # Inputs that must be enough to leave any screen for home: a popup over a window over a tab, or a battle by its pause.
 MOST_INPUTS_HOME = 12
+# A lesson may point at several controls in turn, a battle's among them, before it moves on.
+MOST_INPUTS_LESSON = 30
 # A rich player: plenty of each currency, energy for many battles, commanders, cards and gear to spend them on.
 RICH_GRANTS = (
     "Coin 0 5000000", "Gem 0 200000", "Energy 0 900", "Commander 1100 1", "Commander 2000 1", "Commander 4000 1",
@@ -57,26 +59,39 @@ def home_under_lessons(screen):
     return at_home(dict(screen, windows=[window for window in screen["windows"] if window != "Tutorial"]))
 
 
+def points(screen):
+    """The tutorial's pointed control, the one that takes a press while a lesson runs, or None."""
+    return next((button for button in screen["buttons"] if button["path"].startswith("Tutorial/")), None)
+
+
 def leave_or_go_on(session, most):
-    """Home, as `leave_to_home` reaches it; while a lesson runs, the lesson a step on (its pointed control, the one
-    that takes a press, is pressed first). How many inputs that took."""
+    """Home, as `leave_to_home` reaches it; while a lesson runs, the lesson a step on: its pointed control is pressed
+    whenever it shows, and a guided battle, which holds no pause, is played on. How many inputs that took."""
     before = lesson(session)
-    for inputs in range(most + 1):
+    inputs = 0
+    while inputs < most:
         screen = session("screen")
         if home_under_lessons(screen) or (before[0] and lesson(session) != before):
             return inputs
-        pointed = [button for button in screen["buttons"] if button["path"].startswith("Tutorial/")]
-        # A guided battle holds no pause to leave by: it is played on to its end.
+        pointed = points(screen)
         guided = "Battle" in screen["windows"] and not any(button["path"] == "Battle/pauseBtn"
                                                            for button in screen["buttons"])
-        if guided and not pointed and inputs < most:
+        if pointed:
+            session(f"tap {pointed['x']} {pointed['y']}")
+            session("wait 1.5")
+            inputs += 1
+        elif guided:
             session("autoplay 30")
-            continue
-        if not pointed or inputs == most:
-            return inputs + leave_to_home(session, most - inputs, home_under_lessons)
-        session(f"tap {pointed[0]['x']} {pointed[0]['y']}")
-        session("wait 1.5")
-    raise DriveFailed(f"{most} inputs did not lead home nor the lesson on")
+            inputs += 1
+        else:
+            # The way home, until a lesson points at something on the way.
+            inputs += max(1, leave_to_home(session, most - inputs,
+                                           lambda shown: home_under_lessons(shown) or points(shown) is not None))
+    screen = session("screen")
+    if home_under_lessons(screen) or (before[0] and lesson(session) != before):
+        return inputs
+    raise DriveFailed(f"{most} inputs did not lead home nor the lesson on from {screen['windows']}: "
+                      f"buttons {screen['buttons']}")
 
 
 def run(drive, seed, kind, form):
@@ -90,16 +105,17 @@ def run(drive, seed, kind, form):
             for grant in RICH_GRANTS:
                 session(f"grant {grant}")
             session("wait 2")
+        most = MOST_INPUTS_LESSON if kind == "tutorial" else MOST_INPUTS_HOME
         leave = leave_or_go_on if kind == "tutorial" else leave_to_home
         if kind != "new":
-            leave(session, MOST_INPUTS_HOME)
+            leave(session, most)
         most_home = 0
         for burst in range(form["bursts"]):
             session(f"monkey {form['inputs']}")
             negative = negative_balances(session("progress")["progress"])
             if negative:
                 raise DriveFailed(f"burst {burst}: negative balances {negative}")
-            most_home = max(most_home, leave(session, MOST_INPUTS_HOME))
+            most_home = max(most_home, leave(session, most))
         errors = session("errors")["count"]
         lessons = session("tutorial")["complete"]
     except DriveFailed as failure:

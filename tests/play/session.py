@@ -11,8 +11,9 @@ import tempfile
 # homeward only in a battle: anywhere else it may say yes to quitting the game (a popup that opens by itself over the
 # home screen hides the home window from the list).
 HOMEWARD_WORDS = ("home", "return", "returnmode", "quit", "giveup")
-# Button names that lead away from a screen where the back key does nothing, best first.
-LEAVING_WORDS = ("close", "back", "exit", "pause", "ok", "claim", "continue", "no")
+# Button names that lead away from a screen where the back key does nothing, best first (a roguelike floor left with
+# a streak asks whether to keep it).
+LEAVING_WORDS = ("close", "back", "exit", "pause", "ok", "claim", "continue", "no", "cancelstreak")
 # The layer of toasts, tooltips and questions: open above every screen, it counts only while it holds a button.
 NOTICES = "Noti"
 # The clouds over a change of scene.

@@ -83,9 +83,8 @@ bool UIGear::SetBlack(bool isBlack) {
 }
 
 void UIGear::OnEnable() {
-    // A card shown again after the progress was loaded anew (a cloud copy) may still hold a model of the registry
-    // before it, which is gone: the registry now holds another for the gear, or none, and the card's next data brings
-    // it.
+    // Shown again after the progress was loaded anew (a cloud copy), a card may hold a model of the registry before,
+    // which is gone: the registry now holds another for the gear, or none, and the card's next data brings that.
     if (_controller && _controller != Shortcut::Gear().GetGear(data().Id))
         _controller = nullptr;
     if (_controller)
