@@ -146,7 +146,6 @@ void CheatPanel::AddReward() {
 }
 
 void CheatPanel::UnlockAll() {
-    SetVisible(false);
     Cheats::UnlockAll();
 }
 
@@ -180,7 +179,6 @@ void CheatPanel::EndDay() {
 }
 
 void CheatPanel::SkipTutorial() {
-    SetVisible(false);
     Cheats::SkipTutorial();
 }
 
@@ -193,7 +191,6 @@ void CheatPanel::CloudTimes() {
 }
 
 void CheatPanel::CleanData() {
-    SetVisible(false);
     Cheats::CleanData();
 }
 

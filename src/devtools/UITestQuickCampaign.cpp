@@ -45,7 +45,7 @@ void UITestQuickCampaign::OnCreate() {
 
 void UITestQuickCampaign::OnEnable() {
     if (ProgressData* data = Progress::data())
-        _roguelikeTxt->SetText(Format("Rogue F{0} W{1}", data->Roguelike().ThFloor(), data->Roguelike().WinStreak()));
+        _roguelikeTxt->SetText(Format("Rougue F{0} W{1}", data->Roguelike().ThFloor(), data->Roguelike().WinStreak()));
 }
 
 void UITestQuickCampaign::OnChapterChanged(int iChapter) {

@@ -15,6 +15,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Label.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
 #include "online/cloud/CloudSaveController.h"
@@ -26,6 +27,7 @@
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
 #include "ui/window/Window.h"
 
 #include <chrono>
@@ -236,6 +238,45 @@ TEST_F(CheatsTest, LoseInARoguelikeBattleOffersTheReviveInsteadOfEndingIt) {
     log.TakeErrors();
 }
 
+// The grants and the battle cheats close the panel; what changes the progress at large leaves it open.
+TEST_F(CheatsTest, OnlyTheButtonsThatSaySoCloseThePanel) {
+    Shared<GameSetup>().TurnOnDebug();
+    Step();
+    Window* debug = Shortcut::UI()->debugWindow();
+    ASSERT_TRUE(debug);
+    Node& panel = *debug->node().FindDescendant("cheatPanel");
+    const auto tap = [&](const char* id) {
+        Node* button = debug->node().FindDescendant(id);
+        ASSERT_TRUE(button) << id;
+        button->RequireComponent<UIBaseButton>().HandleOnClick();
+        Step();
+    };
+    const struct {
+        const char* button;
+        bool closes;
+    } cases[] = {
+        {"cpCoin", true},          {"cpGem", true},           {"cpGrantCommander", true},
+        {"cpAllCommanders", true}, {"cpAddGear", false},      {"cpAddReward", false},
+        {"cpUnlockAll", false},    {"cpAddCampaign", false},  {"cpUnlockCampaign", false},
+        {"cpClearTower", false},   {"cpAccountLevel", false}, {"cpAddTime", false},
+        {"cpNextDay", false},      {"cpEndDay", false},       {"cpSkipTutorial", false},
+        {"cpAds", false},          {"cpCloudTimes", false},   {"cpCleanData", false},
+        {"cpWin", true},           {"cpLose", true},          {"cpKillCommander", false},
+        {"cpKillTroop", false},    {"cpSpawnBoat", true},     {"cpCleanCloud", true},
+        {"cpClose", true},
+    };
+    for (const auto& each : cases) {
+        tap("dbgCheat");
+        ASSERT_TRUE(panel.activeSelf());
+        tap(each.button);
+        EXPECT_EQ(!panel.activeSelf(), each.closes) << each.button;
+        // Each tap waits out the button's guard against a double tap.
+        for (int frame = 0; frame < 15; ++frame)
+            Step();
+    }
+    log.TakeErrors();
+}
+
 TEST_F(CheatsTest, TheQuickBattleKeepsTheChosenLevelWhereTheChapterHasItAndTakesTheFirstTenCommanders) {
     Shared<GameSetup>().TurnOnDebug();
     Step();
@@ -251,6 +292,10 @@ TEST_F(CheatsTest, TheQuickBattleKeepsTheChosenLevelWhereTheChapterHasItAndTakes
     quick.OnChapterChanged(1);
     EXPECT_EQ(levels.options().size(), 15u);
     EXPECT_EQ(levels.value(), 11) << "kept where the chapter has it";
+    for (const char* button : {"dbgCheat", "cpTab2"})
+        debug->node().FindDescendant(button)->RequireComponent<UIBaseButton>().HandleOnClick();
+    Step();
+    EXPECT_EQ(debug->node().FindDescendant("qbRoguelike")->RequireComponent<Label>().text(), "Rougue F1 W0");
 
     EXPECT_EQ(Cheats::QuickRoguelikePool().size(), Progress::data()->formation().teams().size()) << "fewer than ten";
     ASSERT_TRUE(Cheats::UnlockAllCommanders());

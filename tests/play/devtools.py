@@ -166,6 +166,8 @@ if game.ask("tutorial")["running"]:
 if CATCHER in paths(screen) or "Tutorial/tutAssistant" in paths(screen):
     fail(f"the lesson's overlays stayed: {paths(screen)}")
 game.ask("key Escape")
+# The skip leaves the panel open over the home.
+game.tap("Debug/cpClose")
 game.tap("Home/accountButton")
 game.until(lambda screen: "PlayerInfo" in screen["windows"], 10, "the player's window from a home that works")
 game.close()

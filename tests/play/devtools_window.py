@@ -99,9 +99,13 @@ for path in ("Debug/dbgCheat", "Debug/cpTab1", "Debug/cpSkipTutorial"):
     drive.ask("wait 0.5")
 drive.ask("until Home 60")
 drive.ask("wait 2")
+# The skip leaves the panel open over the home.
+close_panel = drive.ask("tap Debug/cpClose")
+drive.ask("wait 0.5")
 account = drive.ask("tap Home/accountButton")
 drive.close()
 cinematic_skip = (cinematic_skip["x"], cinematic_skip["y"])
+close_panel = (close_panel["x"], close_panel["y"])
 account = (account["x"], account["y"])
 
 display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
@@ -216,6 +220,8 @@ for at in lesson_skip:
 wait_for(game, log_path, r"Tutorial \| StopRunner level_1", 30, "the runner stopped")
 wait_for(game, log_path, r"Clear Battle:", 60, "the way home")
 time.sleep(4)
+xdotool("mousemove", "--window", window, *close_panel, "click", "1")
+time.sleep(1)
 before = capture()
 xdotool("mousemove", "--window", window, *account, "click", "1")
 time.sleep(1.5)
