@@ -9,8 +9,11 @@ def check(condition, message):
 
 
 class Taps:
-    def __init__(self, ask):
+    def __init__(self, ask, size="540x960"):
         self.ask = ask
+        # The canvas's scale on that screen: its 1080 x 1920 reference fitted inside.
+        width, height = (int(side) for side in size.split("x"))
+        self.scale = min(width / 1080, height / 1920)
 
     def windows(self):
         """The open windows, bottom first, without the notice overlay that is always there."""
@@ -38,7 +41,10 @@ class Taps:
     def seek(self, path, steps=10):
         """Scrolls the events' strip of the main menu along, one button or so at a time, until `path` takes a press:
         first forward, then back to its start. Whether it came to."""
-        for drag in ["drag 330 230 200 230"] * steps + ["drag 200 230 330 230"] * 2 * steps:
+        # Across the strip's middle, which hangs from the top left corner, one button's width.
+        ahead, behind, middle = (round(at * self.scale) for at in (660, 400, 460))
+        forward, back = f"drag {ahead} {middle} {behind} {middle}", f"drag {behind} {middle} {ahead} {middle}"
+        for drag in [forward] * steps + [back] * 2 * steps:
             if self.pressable(path):
                 return True
             self.ask(drag)

@@ -285,7 +285,8 @@ NOT_REACHED = {
 # Windows that players reach and the tour does not visit yet, each with what stands in the way: to be emptied.
 NOT_VISITED_YET = {
     "RewardInfo": "the tower's daily reward pays at once instead of showing its rewards first",
-    "ItemSelect": "the one item of choice is the weekly quests' last chest, a week of quests away",
+    "ItemSelect": "the one item of choice lies in the weekly quests' last chest, a week of quests away, whose tip shows"
+                  " only the gems beside it",
     "Rule": "no window places the rules button yet",
     "EventHero2": "the calendar opens the second hero event once the first has ended, in 2063",
     "Revive": "an expedition floor lost to the end, the only way to it, takes the tour's teams a long battle",
@@ -386,7 +387,7 @@ class Tour:
         errors = self.ask("errors")["count"]
         for command in reach:
             if command.startswith("reveal "):  # the events' strip scrolled until that button shows
-                Taps(self.ask).reveal(command.split(" ", 1)[1])
+                Taps(self.ask, self.size).reveal(command.split(" ", 1)[1])
             else:
                 self.ask(command)
         if window:
