@@ -2,24 +2,15 @@
 events.py DRIVE WORK."""
 import sys
 
-from answers import Drive
-from taps import Taps, check
+from taps import Game, check
 
-drive_path, work = sys.argv[1], sys.argv[2]
-log = f"{work}/log"
-options = ["--seed", "4", "--data-dir", f"{work}/data", "--utc", "2026-03-02T08:00:00Z"]
 STAMINA_TICKET, WHEEL_TICKET, ROLLING = 35, 31, 34
 GACHA_TRACK = 3
 
-drive = Drive(drive_path, log, options)
-ask = drive.ask
-screen = Taps(ask)
-windows = screen.windows
-buttons = screen.buttons
-tap = screen.tap
-close_above = screen.close_above
-progress = screen.progress
-amount = screen.amount
+game = Game(seed=4)
+screen = game
+ask, windows, buttons, tap, close_above, progress, amount = (
+    game.ask, game.windows, game.buttons, game.tap, game.close_above, game.progress, game.amount)
 
 
 def track_points(kind):
@@ -38,15 +29,8 @@ def taken(record):
     return {int(day): each["value"] for day, each in zip(record["m_keys"], record["m_values"]) if each["value"]}
 
 
-ask("until Home 60")
-ask("wait 2")
-close_above("Home")
 # The three events open in the second chapter.
-ask("cleared 1 12")
-ask("cleared 2 14")
-tap("Home/tab0")
-tap("Home/tab2", 1)
-close_above("Home")
+game.home_with("cleared 1 12", "cleared 2 14")
 
 # The stamina event opens on its login calendar, where today's reward is free, once.
 event_button("buttonEventStamina")
@@ -120,16 +104,14 @@ close_above("Home")
 check(ask("errors")["count"] == 0, "errors were logged")
 kept = (amount(STAMINA_TICKET), amount(WHEEL_TICKET), amount(ROLLING), progress()["rolling"]["indexClaimed"],
         taken(progress()["eventStamina"]["dailyLogin"]), progress()["bossRaid"]["spinPoint"])
-drive.close()
+game.close()
 
 # The same week, the day after: no season has turned.
-drive = Drive(drive_path, log, options[:-1] + ["2026-03-03T09:00:00Z"])
-ask = drive.ask
-screen.ask = ask
+game.restart("2026-03-03T09:00:00Z")
 ask("until Home 60")
 ask("wait 2")
 now = (amount(STAMINA_TICKET), amount(WHEEL_TICKET), amount(ROLLING), progress()["rolling"]["indexClaimed"],
        taken(progress()["eventStamina"]["dailyLogin"]), progress()["bossRaid"]["spinPoint"])
 check(now == kept, f"a restart changed what the events paid: {kept} before, {now} after")
 check(ask("errors")["count"] == 0, "errors were logged after the restart")
-drive.close()
+game.close()

@@ -1,25 +1,16 @@
 """The festivals by real taps; see festivals.sh. Run as: festivals.py DRIVE WORK."""
 import sys
 
-from answers import Drive
-from taps import Taps, check
+from taps import Game, check
 
-drive_path, work = sys.argv[1], sys.argv[2]
-log = f"{work}/log"
-# Day 60 of the shipped calendar's 14-day seasons: the running season ends ten days on.
-options = ["--seed", "7", "--data-dir", f"{work}/data", "--utc", "2026-03-02T08:00:00Z"]
 COIN, BAT, CANDY = 15, 32, 38
 FIRST_STEP_COINS = 5000
 
-drive = Drive(drive_path, log, options)
-ask = drive.ask
-screen = Taps(ask)
-windows = screen.windows
-pressable = screen.pressable
-tap = screen.tap
-close_above = screen.close_above
-progress = screen.progress
-amount = screen.amount
+# The game's Monday is day 60 of the shipped calendar's 14-day seasons: the running season ends ten days on.
+game = Game(seed=7)
+screen = game
+ask, windows, pressable, tap, close_above, progress, amount = (
+    game.ask, game.windows, game.pressable, game.tap, game.close_above, game.progress, game.amount)
 
 
 def track(process_type):
@@ -137,12 +128,10 @@ claim_first_step("Christmas", 6)
 tap("Christmas/buttonBack", 1)
 check(ask("errors")["count"] == 0, "errors were logged")
 kept = (track(4), track(6), amount(BAT), amount(CANDY), amount(COIN))
-drive.close()
+game.close()
 
 # A restart keeps both tracks and what is left; the next season mails the leftovers as coins.
-drive = Drive(drive_path, log, options)
-ask = drive.ask
-screen.ask = ask
+game.restart()
 ask("until Home 60")
 ask("wait 2")
 home()
@@ -161,4 +150,4 @@ check(all(reward["Type"] in (COIN, "Coin") for reward in rewards), f"the mails c
 check(sum(reward["Amount"] for reward in rewards) == (bats + candy) * 50, f"the mails carry {rewards}")
 check(track(4)["point"] == 0 and track(6)["point"] == 0, "the new season kept the tracks")
 check(ask("errors")["count"] == 0, "errors were logged after the new season")
-drive.close()
+game.close()

@@ -1,20 +1,13 @@
 """The newbie event by real taps; see newbie.sh. Run as: newbie.py DRIVE WORK."""
 import sys
 
-from answers import Drive
-from taps import Taps, check
+from taps import Game, check
 
-drive_path, work = sys.argv[1], sys.argv[2]
-log = f"{work}/log"
-options = ["--seed", "3", "--data-dir", f"{work}/data", "--utc", "2026-03-02T08:00:00Z"]
 GEM, MAGE = 14, 5000
 
-drive = Drive(drive_path, log, options)
-ask = drive.ask
-screen = Taps(ask)
-tap = screen.tap
-close_above = screen.close_above
-pressable = screen.pressable
+game = Game(seed=3)
+screen = game
+ask, tap, close_above, pressable = game.ask, game.tap, game.close_above, game.pressable
 
 
 def progress():
@@ -83,16 +76,14 @@ close_above("EventNewbie")
 check(owns(MAGE), "the third day's commander did not join")
 check(ask("errors")["count"] == 0, "errors were logged")
 kept = (claimed(), gems())
-drive.close()
+game.close()
 
 # A restart keeps the claims; ten days after the start the event is over and its button gone.
-drive = Drive(drive_path, log, options[:-1] + ["2026-03-05T09:00:00Z"])
-ask = drive.ask
-screen.ask = ask
+game.restart("2026-03-05T09:00:00Z")
 ask("until Home 60")
 check((claimed(), gems()) == kept, "a restart lost the claims")
 ask("clock +8d")
 home()
 check(not screen.seek("Home/buttonEventNewbie", 3), "the newbie event still shows after its ten days")
 check(ask("errors")["count"] == 0, "errors were logged after the restart")
-drive.close()
+game.close()

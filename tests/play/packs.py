@@ -1,23 +1,14 @@
 """The passes and packs by real taps from a new save; see packs.sh. Run as: packs.py DRIVE WORK."""
 import sys
 
-from answers import Drive
-from taps import Taps, check
+from taps import Game, check
 
-drive_path, work = sys.argv[1], sys.argv[2]
-log = f"{work}/log"
-options = ["--seed", "4", "--data-dir", f"{work}/data", "--utc", "2026-03-02T08:00:00Z"]
 GEM, ENERGY = 14, 3
 
-drive = Drive(drive_path, log, options)
-ask = drive.ask
-screen = Taps(ask)
-windows = screen.windows
-buttons = screen.buttons
-tap = screen.tap
-close_above = screen.close_above
-progress = screen.progress
-amount = screen.amount
+game = Game(seed=4)
+screen = game
+ask, windows, buttons, tap, close_above, progress, amount = (
+    game.ask, game.windows, game.buttons, game.tap, game.close_above, game.progress, game.amount)
 
 
 def menu(button):
@@ -29,18 +20,9 @@ def menu(button):
     tap(path, 1)
 
 
-ask("until Home 60")
-ask("wait 2")
-close_above("Home")
-# The first starter pack is offered from account level 2.
-ask("grant Exp 0 400")
-# The battle pass and the privilege window open in the second chapter.
-ask("cleared 1 12")
-ask("cleared 2 13")
-ask("grant Gem 0 20000")
-tap("Home/tab0")
-tap("Home/tab2", 1)
-close_above("Home")
+# The first starter pack is offered from account level 2; the battle pass and the privilege window open in the
+# second chapter.
+game.home_with("grant Exp 0 400", "cleared 1 12", "cleared 2 13", "grant Gem 0 20000")
 
 # The battle pass: a level bought for gems, the premium track bought, then Claim all pays each reached level once.
 menu("buttonBattlePass")
@@ -120,13 +102,11 @@ tap("PrivilegePack/buttonClose")
 close_above("Home")
 check(ask("errors")["count"] == 0, "errors were logged")
 kept = amount(GEM)
-drive.close()
+game.close()
 
-drive = Drive(drive_path, log, options[:-2])
-ask = drive.ask
-screen.ask = ask
+game.restart(None)
 ask("until Home 60")
 ask("wait 2")
 check(amount(GEM) == kept, "a restart lost what the packs paid")
 check(ask("errors")["count"] == 0, "errors were logged after the restart")
-drive.close()
+game.close()

@@ -65,3 +65,44 @@ class Taps:
             check(way, f"no way out of {top}")
             self.tap(way, 1)
         sys.exit(f"{window} stays covered: {self.windows()}")
+
+
+class Game(Taps):
+    """A play script's game, the script run as `SCRIPT DRIVE WORK`: the driver on the save in WORK/data at a seed and a
+    clock, its log in WORK/log. A restart ends it in order and starts it again on the same save, at another clock or
+    (with None) at the device's own; the taps go on to the new run."""
+
+    MONDAY = "2026-03-02T08:00:00Z"
+
+    def __init__(self, seed, utc=MONDAY):
+        self._path, work = sys.argv[1], sys.argv[2]
+        self._log = f"{work}/log"
+        self._save = ["--seed", str(seed), "--data-dir", f"{work}/data"]
+        super().__init__(self._ask)
+        self._start(utc)
+
+    def _start(self, utc):
+        from answers import Drive
+        self._drive = Drive(self._path, self._log, self._save + (["--utc", utc] if utc else []))
+
+    def _ask(self, command):
+        return self._drive.ask(command)
+
+    def restart(self, utc=MONDAY):
+        self.close()
+        self._start(utc)
+
+    def close(self):
+        self._drive.close()
+
+    def home_with(self, *setup):
+        """Once the home screen has come and what it shows by itself is closed: the driver's `setup` lines, then the
+        main menu shown afresh, so that it shows what they opened."""
+        self.ask("until Home 60")
+        self.ask("wait 2")
+        self.close_above("Home")
+        for line in setup:
+            self.ask(line)
+        self.tap("Home/tab0")
+        self.tap("Home/tab2", 1)
+        self.close_above("Home")
