@@ -65,4 +65,18 @@ std::string EventBundleController::GetLocalizedPrice() const {
     return purchase ? purchase->GetLocalizedPrice(Config().iapPackageID) : std::string();
 }
 
+EventBundleController* FindBundle(const OwnedBundles& bundles, int bundleId) {
+    for (const auto& bundle : bundles)
+        if (bundle->BundleId() == bundleId)
+            return bundle.get();
+    return nullptr;
+}
+
+std::vector<EventBundleController*> AllBundles(const OwnedBundles& bundles) {
+    std::vector<EventBundleController*> all;
+    for (const auto& bundle : bundles)
+        all.push_back(bundle.get());
+    return all;
+}
+
 } // namespace ostrabay

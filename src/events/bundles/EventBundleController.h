@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ostrabay {
 
@@ -43,5 +45,10 @@ private:
     Record _userData;
     Row _config;
 };
+
+// An event's bundles as it owns them: the one of that id, or null; and all of them, in order.
+using OwnedBundles = std::vector<std::unique_ptr<EventBundleController>>;
+EventBundleController* FindBundle(const OwnedBundles& bundles, int bundleId);
+std::vector<EventBundleController*> AllBundles(const OwnedBundles& bundles);
 
 } // namespace ostrabay

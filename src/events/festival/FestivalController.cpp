@@ -138,17 +138,11 @@ void FestivalController::Initialize() {
 }
 
 EventBundleController* FestivalController::GetBundle(int bundleId) {
-    for (const auto& bundle : _bundles)
-        if (bundle->BundleId() == bundleId)
-            return bundle.get();
-    return nullptr;
+    return FindBundle(_bundles, bundleId);
 }
 
 std::vector<EventBundleController*> FestivalController::GetAllBundle() {
-    std::vector<EventBundleController*> bundles;
-    for (const auto& bundle : _bundles)
-        bundles.push_back(bundle.get());
-    return bundles;
+    return AllBundles(_bundles);
 }
 
 int FestivalController::SavedSeason() const {

@@ -169,17 +169,11 @@ bool HeroEventController::CanShowButtonMainMenu(bool canShowNotice) const {
 }
 
 EventBundleController* HeroEventController::GetBundle(int bundleId) {
-    for (const auto& bundle : _bundles)
-        if (bundle->BundleId() == bundleId)
-            return bundle.get();
-    return nullptr;
+    return FindBundle(_bundles, bundleId);
 }
 
 std::vector<EventBundleController*> HeroEventController::GetAllBundle() {
-    std::vector<EventBundleController*> bundles;
-    for (const auto& bundle : _bundles)
-        bundles.push_back(bundle.get());
-    return bundles;
+    return AllBundles(_bundles);
 }
 
 int HeroEventController::CommanderLevel() const {

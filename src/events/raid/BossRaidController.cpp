@@ -140,17 +140,11 @@ void BossRaidController::SpinComplete(int index) {
 }
 
 EventBundleController* BossRaidController::GetBundle(int bundleId) {
-    for (const auto& bundle : _bundles)
-        if (bundle->BundleId() == bundleId)
-            return bundle.get();
-    return nullptr;
+    return FindBundle(_bundles, bundleId);
 }
 
 std::vector<EventBundleController*> BossRaidController::GetAllBundle() {
-    std::vector<EventBundleController*> bundles;
-    for (const auto& bundle : _bundles)
-        bundles.push_back(bundle.get());
-    return bundles;
+    return AllBundles(_bundles);
 }
 
 REGISTER_EVENT_CONTROLLER(BossRaidController, EventConfigType::BossRaid);
