@@ -59,11 +59,15 @@ Vec2 LinearLayout::PreferredSize(std::optional<float> width) const {
     const std::vector<Item> items = Measure(_axis == 1 ? inner : std::nullopt);
     Vec2 size{0, 0};
     for (const Item& item : items) {
-        size[_axis] += item.size[_axis];
+        size[_axis] = _cells > 0 ? std::max(size[_axis], item.size[_axis]) : size[_axis] + item.size[_axis];
         size[1 - _axis] = std::max(size[1 - _axis], item.size[1 - _axis]);
     }
-    if (!items.empty())
-        size[_axis] += _spacing * static_cast<float>(items.size() - 1);
+    // Equal cells are as long as the longest child.
+    const size_t count = _cells > 0 ? static_cast<size_t>(_cells) : items.size();
+    if (_cells > 0)
+        size[_axis] *= static_cast<float>(_cells);
+    if (count > 0)
+        size[_axis] += _spacing * static_cast<float>(count - 1);
     return size + paddingSize();
 }
 
@@ -74,6 +78,11 @@ void LinearLayout::Arrange() {
     std::vector<Item> items = Measure(inner.size()[cross]);
     if (items.empty())
         return;
+    if (_cells > 0) {
+        const float cell = (inner.size()[_axis] - _spacing * static_cast<float>(_cells - 1)) / static_cast<float>(_cells);
+        for (Item& item : items)
+            item.size[_axis] = std::max(cell, 0.f);
+    }
 
     const float used = std::accumulate(items.begin(), items.end(), 0.f,
                                        [&](float sum, const Item& item) { return sum + item.size[_axis]; }) +
@@ -81,7 +90,7 @@ void LinearLayout::Arrange() {
     float spare = inner.size()[_axis] - used;
     const float shares = std::accumulate(items.begin(), items.end(), 0.f,
                                          [&](float sum, const Item& item) { return sum + item.flexible[_axis]; });
-    if (controlsMain && spare > 0 && shares > 0) {
+    if (controlsMain && _cells == 0 && spare > 0 && shares > 0) {
         for (Item& item : items)
             item.size[_axis] += spare * item.flexible[_axis] / shares;
         spare = 0;

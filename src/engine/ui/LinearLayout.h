@@ -37,8 +37,11 @@ private:
     // Whether children share out the spare room along the axis, and fill the group across it.
     bool _expandWidth = false;
     bool _expandHeight = false;
+    // When above 0, the axis is cut into that many equal cells, one to a child, whatever the children's own sizes:
+    // a row of three buttons of one width, or one button as wide as each of two in the row above it.
+    int _cells = 0;
 
-    FIELDS(LinearLayout, _spacing, _controlWidth, _controlHeight, _expandWidth, _expandHeight)
+    FIELDS(LinearLayout, _spacing, _controlWidth, _controlHeight, _expandWidth, _expandHeight, _cells)
 };
 
 // Children from left to right.

@@ -83,6 +83,33 @@ TEST_F(LayoutTest, ARowSharesSpareRoomByFlexibleShares) {
     ExpectBox(Box(root, "bar/grow3"), {390, 0, 610, 100});
 }
 
+TEST_F(LayoutTest, EqualCellsGiveEveryChildOneShareWhateverItsOwnSizeAndFlexibleShares) {
+    Node& root = BuildCanvas(R"(
+        <column id="panel" anchor="bottomLeft" pivot="0 0" size="904 300" controlWidth="false"
+                controlHeight="false" alignment="Top">
+          <row id="three" size="904 100" gap="14" cells="3" controlHeight="false">
+            <rect id="a" size="10 96"/>
+            <rect id="b" size="700 100" component="LayoutElement" flexibleWidth="5"/>
+            <rect id="c" size="0 96"/>
+          </row>
+          <row id="one" size="904 96" gap="14" cells="2">
+            <rect id="only" size="10 96"/>
+          </row>
+          <row id="fitted" gap="10" cells="3" component="SizeFitter">
+            <rect size="50 20"/><rect size="80 30"/>
+          </row>
+        </column>)");
+    Layout::Rebuild(root);
+    // (904 - 2 x 14) / 3 = 292 each; a child of another height is centred across the row.
+    ExpectBox(Box(root, "panel/three/a"), {0, 202, 292, 96});
+    ExpectBox(Box(root, "panel/three/b"), {306, 200, 292, 100});
+    ExpectBox(Box(root, "panel/three/c"), {612, 202, 292, 96});
+    // One child takes one of two cells, in the middle of the row.
+    ExpectBox(Box(root, "panel/one/only"), {(904 - 445) / 2.f, 104, 445, 96});
+    // A row that fits its children wants a cell as long as its longest child for each cell.
+    EXPECT_FLOAT_EQ(Box(root, "panel/fitted").width, 3 * 80 + 2 * 10);
+}
+
 TEST_F(LayoutTest, AGridFillsRowsAndAFitterWrapsNestedGroups) {
     Node& root = BuildCanvas(R"(
         <column id="panel" anchor="bottomLeft" pivot="0 0" component="SizeFitter" padding="20" gap="10">
