@@ -79,7 +79,8 @@ void LinearLayout::Arrange() {
     if (items.empty())
         return;
     if (_cells > 0) {
-        const float cell = (inner.size()[_axis] - _spacing * static_cast<float>(_cells - 1)) / static_cast<float>(_cells);
+        const float cell =
+            (inner.size()[_axis] - _spacing * static_cast<float>(_cells - 1)) / static_cast<float>(_cells);
         for (Item& item : items)
             item.size[_axis] = std::max(cell, 0.f);
     }
