@@ -14,15 +14,13 @@ import os
 import re
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
 from answers import Drive
-from xscreen import capture
+from xscreen import capture, open_display, save_png
 
 TERRACE = [14, 20, 27]  # Tiles of 1-1's terrace, as the field lists its areas.
 IDLE_SECONDS = 20      # On the home screen before the battle...
@@ -94,12 +92,8 @@ drive.close()
 
 
 # The real game.
-display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+display = open_display(width, height)
 children.append(display)
-os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
-# A real window opens the desktop's system libraries (the message bus among them), which keep what they allocate.
-os.environ["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
 log_path = os.path.join(work, "log")
 # The game's own tutorial would lead this battle: the save starts past it.
 subprocess.run([options.drive, "--data-dir", data, os.path.join(os.path.dirname(__file__), "tutorials_done.drive")],
@@ -131,17 +125,6 @@ def wait_for(pattern, seconds, what):
 def click(point, pause=1.0):
     subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"], check=True)
     time.sleep(pause)
-
-
-def save_png(path, picture):
-    columns, lines, rows = picture
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", columns, lines, 8, 2, 0, 0, 0)) +
-                  chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows), 6)) + chunk(b"IEND", b""))
 
 
 def sand(picture, columns):

@@ -21,7 +21,7 @@ import tempfile
 import time
 
 from answers import Drive
-from xscreen import capture
+from xscreen import capture, open_display
 
 parser = argparse.ArgumentParser()
 parser.add_argument("game")
@@ -108,11 +108,8 @@ cinematic_skip = (cinematic_skip["x"], cinematic_skip["y"])
 close_panel = (close_panel["x"], close_panel["y"])
 account = (account["x"], account["y"])
 
-display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+display = open_display(width, height)
 children.append(display)
-os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
-os.environ["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
 
 
 def start(name, *flags, lessons_done=True):

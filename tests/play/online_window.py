@@ -17,17 +17,15 @@ import pathlib
 import shutil
 import signal
 import sqlite3
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
 sys.path.insert(0, os.path.dirname(__file__))
 from answers import Drive  # noqa: E402
 from online import MADE, PLAYER_ID, Cluster, realm  # noqa: E402
-from xscreen import capture  # noqa: E402
+from xscreen import open_display, save_png  # noqa: E402
 
 parser = argparse.ArgumentParser()
 parser.add_argument("game")
@@ -162,24 +160,8 @@ mirror.close()
 
 # --- The real game.
 
-display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+display = open_display(width, height)
 children.append(display)
-os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
-os.environ["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-
-
-def shot(path):
-    """The virtual display as a PNG."""
-    columns, lines, rows = capture()
-    raw = b"".join(b"\0" + row for row in rows)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    with open(path, "wb") as file:
-        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", columns, lines, 8, 2, 0, 0, 0)) +
-                   chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
 
 def xdotool(*arguments):
@@ -245,7 +227,7 @@ def play_realm(name, game_realm, second_realm, own_id, stored):
     clicks(AFTER_SECOND)
     clicks([RANKING], 4)
     if os.environ.get("OSTRABAY_SHOTS"):
-        shot(os.path.join(os.environ["OSTRABAY_SHOTS"], f"online-{name}.png"))
+        save_png(os.path.join(os.environ["OSTRABAY_SHOTS"], f"online-{name}.png"))
     board = stored("leaderboards", "power")
     if not board or not {own_id, PLAYER_ID if name == "local" else "ben"} <= {
             user["userId"] for user in decoded(board).get("users", [])}:

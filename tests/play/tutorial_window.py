@@ -21,7 +21,7 @@ import tempfile
 import time
 
 from answers import Drive
-from xscreen import capture
+from xscreen import capture, open_display
 
 parser = argparse.ArgumentParser()
 parser.add_argument("game")
@@ -92,11 +92,8 @@ if not skills:
     finish("the driver showed no skill buttons")
 
 # The real game, from a new save.
-display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+display = open_display(width, height)
 children.append(display)
-os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
-os.environ["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
 data = os.path.join(work, "data")
 log_path = os.path.join(work, "log")
 game = subprocess.Popen([options.game, "--data-dir", data, "--size", options.size], stderr=open(log_path, "w"))
