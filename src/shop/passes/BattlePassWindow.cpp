@@ -3,6 +3,7 @@
 #include "data/ids/BattlePassType.h"
 #include "data/shop/BattlePassConfig.h"
 #include "data/terms/TermHelper.h"
+#include "data/terms/TermKey.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -316,8 +317,8 @@ bool BattlePassWindow::RefreshHead() {
     buttonPremium2->SetInteractable(!record.isActivePremium2);
     textPrice1->SetText(record.isActivePremium1 ? TermHelper::Bought() : PriceOf(IAPPackageID::BattlePassPremium1));
     textPrice2->SetText(record.isActivePremium2 ? TermHelper::Bought() : PriceOf(IAPPackageID::BattlePassPremium3));
-    textProfit1->SetText(TermHelper::Translate("shop/pass_value", {profit1}));
-    textProfit2->SetText(TermHelper::Translate("shop/pass_value", {profit2}));
+    textProfit1->SetText(TermHelper::Translate(TermKey::UI::return_format, {profit1}));
+    textProfit2->SetText(TermHelper::Translate(TermKey::UI::return_format, {profit2}));
     textProfit1->node().parent()->SetActive(!record.isActivePremium1);
     textProfit2->node().parent()->SetActive(!record.isActivePremium2);
     return true;
