@@ -1,7 +1,9 @@
 #include "shop/packs/PackButtons.h"
 
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "shop/bundle/BundleShopController.h"
@@ -9,11 +11,14 @@
 #include "shop/loop/LoopOfferController.h"
 #include "shop/passes/BattlePassController.h"
 #include "shop/passes/GamePassController.h"
+#include "state/helpers/HelperServices.h"
 #include "state/hub/GameController.h"
 #include "state/progress/PassProgress.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/countdown/UITimeRemain.h"
 #include "ui/widgets/UIBaseButton.h"
+
+#include <algorithm>
 
 namespace ostrabay {
 namespace {
@@ -108,13 +113,28 @@ void UIButtonBattlePass::Refresh() {
     pass.CheckAndReset();
     const bool shown = pass.CanShowButton(false);
     node().SetActive(shown);
-    if (shown && textLevel)
-        textLevel->SetText(std::to_string(pass.GamePass().UserData().level + 1));
+    if (!shown)
+        return;
+    GamePassController& track = pass.GamePass();
+    // A first level that needs nothing is passed as soon as the pass shows.
+    if (track.UserData().level == 0)
+        track.AddExp(0);
+    const BattlePassUserData& record = track.UserData();
+    if (textLevel)
+        textLevel->SetText(std::to_string(record.level + 1));
+    if (Image* bar = process.get())
+        bar->SetFillAmount(std::clamp(track.GetFillAmount(), 0.0f, 1.0f));
+    // The bare time, as the other buttons of the column show theirs, read again when the game comes back.
+    if (const std::optional<ShopServices::Season> season = pass.ConfigServer(); season && timeRemain)
+        timeRemain->SetTimeRemain(season->timeRemainSeason, TimeRemainFormatType::Auto2, true);
 }
 
 void UIButtonBattlePass::OnClickButton() {
     if (!FeaturedTypeExtension::IsUnlockFeature(FeatureType::BattlePass, true))
         return;
+    // The season may have moved on since the calendar was last read.
+    if (const auto& sync = Shared<HelperServices>().syncRemoteConfig)
+        sync();
     GameController* hub = Shortcut::Controller();
     if (hub && hub->BattlePass().CanShowButton(false))
         Open(WindowID::BattlePassWindow, "battle_pass");

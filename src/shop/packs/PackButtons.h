@@ -5,6 +5,7 @@
 
 namespace ostrabay {
 
+class Image;
 class Label;
 class UITimeRemain;
 
@@ -62,7 +63,7 @@ private:
     FIELDS(ButtonLoopOffer, timeRemain)
 };
 
-// While the battle pass's season runs, with its level.
+// While the battle pass's season runs, with its level, the way to the next one and the season's time left.
 class UIButtonBattlePass : public ButtonMainMenu {
 public:
     void Refresh() override;
@@ -70,8 +71,10 @@ public:
 
 private:
     OptionalRef<Label> textLevel;
+    OptionalRef<Image> process;
+    OptionalRef<UITimeRemain> timeRemain;
 
-    FIELDS(UIButtonBattlePass, textLevel)
+    FIELDS(UIButtonBattlePass, textLevel, process, timeRemain)
 };
 
 } // namespace ostrabay
