@@ -179,7 +179,8 @@ void UIShopSpecialPack::OnDisable() {
 }
 
 void UIShopSpecialPack::OnPurchaseDone(const std::any& param) {
-    if (const auto* id = std::any_cast<IAPPackageID>(&param); id && *id == _id)
+    // The purchase posts the package's number.
+    if (const int* id = std::any_cast<int>(&param); id && *id == static_cast<int>(_id))
         Refresh();
 }
 
