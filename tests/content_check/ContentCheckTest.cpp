@@ -389,6 +389,18 @@ TEST_F(ContentCheckTest, TheCatalogueAndTheGachaMustHoldWhatTheShopReads) {
                                        testing::HasSubstr("no gem price of a SilverKey key")}));
 }
 
+TEST_F(ContentCheckTest, EachGemAndCoinPackHasItsPicture) {
+    std::string gems;
+    for (int pack = 1; pack <= 7; ++pack)
+        gems += std::string(pack > 1 ? ", " : "") + R"({"iapPackageID": "SG_0)" + std::to_string(std::min(pack, 6)) +
+                R"(", "price": 1, "rewards": ["Gem 5"]})";
+    Content::Put("config/ShopConfig.json", R"({"gems": [)" + gems + "]}");
+    const std::vector<std::string> problems = Problems({"shop"});
+    EXPECT_THAT(problems, testing::Contains(testing::AllOf(testing::HasSubstr("AtlasShop/gem_in_shop_7"),
+                                                           testing::HasSubstr("the gem page has no picture"))));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("gem_in_shop_6"))));
+}
+
 TEST_F(ContentCheckTest, TheLimitedEventsMustOfferWhatTheirWindowsShowAndSellWhatTheCatalogueGrants) {
     Content::Put("config/EventStaminaConfigAsset.json",
                  R"({"dailyLogins": {"0": {"id": 0, "rewards": ["Coin 1"]}, "1": {"id": 1, "rewards": []}}})");

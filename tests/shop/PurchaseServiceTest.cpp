@@ -93,6 +93,23 @@ TEST_F(PurchaseServiceTest, ABundleWithoutItsControllerIsStillGrantedAndTheSpinn
     EXPECT_EQ(Shop().GetBundleShop(P::CP_02)->UserData().limit, 1);
 }
 
+TEST_F(PurchaseServiceTest, AHookWithoutItsConfigOrLevelIsSkippedAndTheRestOfTheGrantGoesOn) {
+    // An event bundle whose entry holds no bundle number, and a pass level that no level of its pass sells.
+    Progress::config()->IAPPass().GetIAPPassConfig(IAPPassType::EventHero).levels = {};
+    for (const P id : {P::EventHero_01, P::EventHeroPass_05})
+        Add<ShopItemConfig>(Catalogue().iapOther, id, 1, {BaseItem(RewardID::Gem, 25)});
+    Rebuild();
+    for (const P id : {P::EventHero_01, P::EventHeroPass_05}) {
+        const int gems = Count(RewardID::Gem);
+        Buy(id);
+        EXPECT_EQ(Count(RewardID::Gem), gems + 25) << EnumName(id);
+        EXPECT_EQ(Purchases(id), 1) << EnumName(id);
+        EXPECT_FALSE(IsBusy()) << EnumName(id);
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr(EnumName(id)))) << EnumName(id);
+    }
+    EXPECT_EQ(posts.bought, (std::vector{static_cast<int>(P::EventHero_01), static_cast<int>(P::EventHeroPass_05)}));
+}
+
 TEST_F(PurchaseServiceTest, AHeroPassLevelPaysItsPremiumRewardAloneAndItsFreeOneOnTheTrack) {
     IAPPassConfig& pass = Progress::config()->IAPPass().GetIAPPassConfig(IAPPassType::EventHero);
     for (int level = 0; level < 3; ++level) {

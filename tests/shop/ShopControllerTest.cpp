@@ -26,7 +26,8 @@ protected:
         for (int id = 0; id < 12; ++id) {
             DailyShopItemConfig& item = Catalogue().dailyShops.emplace_back();
             item.id = id;
-            item.spent = id == 0 ? BaseItem(RewardID::Item, 0) : BaseItem(RewardID::Gem, 10);
+            // The video item's placeholder price is one of a thing the player holds, so that a charge shows.
+            item.spent = id == 0 ? BaseItem(RewardID::Item, 1) : BaseItem(RewardID::Gem, 10);
             item.rewards = {BaseItem(RewardID::Coin, 5)};
             item.limit = 1;
             item.bundleResetType = id == 11 ? BundleResetType::Week : BundleResetType::Day;
@@ -34,6 +35,7 @@ protected:
         Catalogue().spentRefreshDailyShop = {BaseItem(RewardID::Gem, 5), BaseItem(RewardID::Gem, 10),
                                              BaseItem(RewardID::Gem, 20)};
         Give(BaseItem(RewardID::Gem, 1000));
+        Give(BaseItem(RewardID::Item, 1));
     }
     ShopProgress& Record() { return Progress::data()->shop(); }
     BundleShopConfig& AddBundle(std::deque<BundleShopConfig>& section, P id, std::vector<BundleTriggerConfig> triggers,
@@ -62,6 +64,7 @@ TEST_F(ShopControllerTest, TheDailyShopKeepsItsSlotsUntilAPaidRefreshOrANewDay) 
     const int gems = Count(RewardID::Gem);
     ad.Buy();
     EXPECT_EQ(Count(RewardID::Gem), gems) << "a video is the whole price of an ad item";
+    EXPECT_EQ(Count(RewardID::Item), 1) << "nor is its placeholder price charged";
     paid.Buy();
     EXPECT_EQ(Count(RewardID::Gem), gems - 10);
     EXPECT_FALSE(paid.CanBuy());

@@ -4,15 +4,21 @@
 #include "data/gacha/GachaConfig.h"
 #include "data/gear/GearsConfig.h"
 #include "data/shop/BattlePassConfig.h"
+#include "data/terms/TermHelper.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "fixtures/HomeGameTest.h"
 #include "foundation/events/EventDispatcher.h"
+#include "home/campaign/CampaignChapterController.h"
+#include "home/campaign/CampaignController.h"
+#include "home/campaign/CampaignLevelController.h"
 #include "shop/ShopServices.h"
 #include "shop/controller/ShopController.h"
+#include "shop/passes/BattlePassController.h"
 #include "shop/passes/BattlePassWindow.h"
 #include "shop/passes/GamePassController.h"
 #include "shop/summon/OpenChestWindow.h"
@@ -201,6 +207,32 @@ TEST_F(SummonWindowsTest, ABoughtLevelSlidesTheMarkerDownToItAndTheBuyButtonOnTo
     EXPECT_TRUE(part(1, "bpReached")->activeSelf()) << "the level reached shows its burst";
     EXPECT_FALSE(part(0, "bpCurrent")->activeSelf());
     EXPECT_EQ(window->node().FindDescendant("bpLevel")->GetComponent<Label>()->text(), "2");
+    // The premium offers' worth reads in the pass's own words.
+    EXPECT_EQ(window->node().FindDescendant("bpProfit1")->GetComponent<Label>()->text(),
+              TermHelper::Translate("ui/return_format", {std::string("x5")}));
+}
+
+TEST_F(SummonWindowsTest, ThePassesButtonShowsItsLevelTheWayToTheNextAndTheSeasonsTimeLeft) {
+    SeasonLeft(3 * 86400 + 5 * 3600);
+    // The pass opens with the second chapter's first level.
+    CampaignController& campaign = *Shortcut::Campaign();
+    for (const auto [chapter, levels] : {std::pair{0, campaign.GetChapter(0)->MaxLevel()}, {1, 1}})
+        for (int level = 0; level < levels; ++level) {
+            CampaignLevelController& won = *campaign.GetChapter(chapter)->GetLevel(LevelDifficulty::Easy, level);
+            won.UserData().GetOrCreateDificultyProgress(LevelDifficulty::Easy).Win(true, false, false);
+            won.OnBattleEnd(true);
+        }
+    campaign.UpdateLevelMax();
+    Shortcut::Controller()->BattlePass().CheckAndReset();
+    GamePassController& pass = Shortcut::Controller()->GetBattlePass(BattlePassType::Normal);
+    pass.AddExp(pass.Config()->GetLevelConfig(0).exp + pass.Config()->GetLevelConfig(1).exp / 2);
+    EventDispatcher::PostEvent(EventID::RefreshMainMenu);
+    Step();
+    Node& home = ui->GetWindow(WindowID::Home)->node();
+    ASSERT_TRUE(home.FindDescendant("buttonBattlePass")->activeSelf());
+    EXPECT_EQ(home.FindDescendant("battlePassLevel")->GetComponent<Label>()->text(), "2");
+    EXPECT_NEAR(home.FindDescendant("battlePassBar")->GetComponent<Image>()->fillAmount(), 0.5f, 0.02f);
+    EXPECT_THAT(home.FindDescendant("battlePassLeft")->GetComponent<Label>()->text(), testing::HasSubstr("03d05h"));
 }
 
 } // namespace

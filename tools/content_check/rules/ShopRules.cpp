@@ -12,6 +12,7 @@
 #include "data/shop/BattlePassConfig.h"
 #include "data/shop/IAPPassConfigAsset.h"
 #include "data/shop/ShopConfig.h"
+#include "engine/core/Content.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
@@ -127,6 +128,12 @@ void CheckCatalogue(ContentReport& report) {
                    Format("the limited offers hold {0} packs, not {1}", shop.specialPack.size(), SpecialPacks));
     for (const ShopCoinConfig& coin : shop.coins)
         CheckGrant(coin.rewards, ShopFile, Format("coin offer {0}", coin.id), report);
+    // The gem page draws pack i from the shop atlas by its place.
+    for (const auto& [count, name] : {std::pair{shop.gems.size(), "gem_in_shop"}, {shop.coins.size(), "coin_in_shop"}})
+        for (size_t i = 1; i <= count; ++i)
+            if (const std::string picture = Format("art/AtlasShop/{0}_{1}", name, i);
+                !Content::Exists(picture + ".svg"))
+                report.Add(picture, 0, "the gem page has no picture of its pack");
 
     if (std::ssize(shop.dailyShops) < DailyShopSlots)
         report.Add(ShopFile, 0,
