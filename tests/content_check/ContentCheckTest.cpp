@@ -148,6 +148,20 @@ TEST_F(ContentCheckTest, ALongRunOfTemplateLinesWrittenAgainIsReportedEvenRenumb
                              testing::StartsWith("ui/zz/Week.xml:12: these 8 lines repeat ui/zz/Month.xml:2;")));
 }
 
+TEST_F(ContentCheckTest, APivotThatItsAnchorAlreadyGivesIsReported) {
+    // Only after its anchor, which would set it back, and only where it is the same.
+    Content::Put("ui/zz/Pivots.xml", R"(<rect anchor="fill">
+        <image anchor="bottom" pivot="0.5 0"/>
+        <text anchor="topRight" pivot="1"/>
+        <image anchor="left" pivot="0 0"/>
+        <rect pivot="0.5 1" anchor="top"/>
+        <rect anchor="top" pivot="${p}"/>
+      </rect>)");
+    EXPECT_THAT(Problems({"template pivots"}),
+                testing::ElementsAre("ui/zz/Pivots.xml:2: pivot=\"0.5 0\" is the pivot that anchor=\"bottom\" gives",
+                                     "ui/zz/Pivots.xml:3: pivot=\"1\" is the pivot that anchor=\"topRight\" gives"));
+}
+
 TEST_F(ContentCheckTest, AListedWindowMustCarryItsOwnClassAndStandInAGroup) {
     Content::Put("ui/zz/Plain.xml", R"(<rect anchor="fill"/>)");
     Content::Put("ui/UISetting.json", R"({"groups": {"Home": ["Rule", "Mail", "Language"]},

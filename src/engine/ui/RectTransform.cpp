@@ -52,6 +52,11 @@ Vec2 ParseVec2(std::string_view name, std::string_view value) {
 
 REGISTER_COMPONENT(RectTransform);
 
+std::optional<Vec2> RectTransform::AnchorPivot(std::string_view anchor) {
+    const auto* preset = std::ranges::find(AnchorPresets, anchor, &AnchorPreset::name);
+    return preset == std::end(AnchorPresets) ? std::nullopt : std::optional<Vec2>(preset->pivot);
+}
+
 void RectTransform::SetAnchorMin(Vec2 anchor) {
     _anchorMin = anchor;
     Changed(true);

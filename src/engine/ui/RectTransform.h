@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace ostrabay {
 
@@ -27,6 +29,8 @@ public:
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 delta);
+    // The pivot that `anchor="name"` gives, or none for a name that is no anchor.
+    static std::optional<Vec2> AnchorPivot(std::string_view anchor);
     // Sets the size delta so that the rectangle has this size under its current anchors.
     void SetSize(Vec2 size);
 
