@@ -251,7 +251,7 @@ void UIShopGemItem::Refresh() {
     const ShopItemConfig& pack = catalogue->gems[_index];
     const int amount = pack.rewards.empty() ? 0 : static_cast<int>(pack.rewards.front().Amount);
     icon->SetSprite(ShopSprite(Format("gem_in_shop_{0}", _index + 1)));
-    gemQuantityTxt->SetText(NumberExtensions::FormatNumber(amount, 0));
+    gemQuantityTxt->SetText(NumberExtensions::FormatNumber(amount, 1));
     textButtonIAP->SetText(PriceOf(pack.iapPackageID));
     SetBadge(*textBonus, shop->UserData().GetPurchasedCount(pack.iapPackageID) == 0, Format("+{0}", amount));
 }
@@ -284,7 +284,7 @@ void UIShopCoinItem::Refresh() {
     const bool isAds = pack.shopItemType == ShopItemType::Ads;
     icon->SetSprite(ShopSprite(Format("coin_in_shop_{0}", _index + 1)));
     textAmount->SetText(pack.rewards.empty() ? std::string()
-                                             : NumberExtensions::FormatNumber(pack.rewards.front().Amount, 0));
+                                             : NumberExtensions::FormatNumber(pack.rewards.front().Amount, 1));
     if (!isAds)
         SetPrice(*iconSpent, *textButtonBuy, pack.spent);
     buttonAds->node().SetActive(isAds);
