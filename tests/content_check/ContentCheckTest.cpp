@@ -403,13 +403,18 @@ TEST_F(ContentCheckTest, TheCatalogueAndTheGachaMustHoldWhatTheShopReads) {
                                        testing::HasSubstr("no gem price of a SilverKey key")}));
 }
 
-TEST_F(ContentCheckTest, EachGemAndCoinPackHasItsPicture) {
+TEST_F(ContentCheckTest, EachPageHoldsItsOffersInItsCellsAndEachGemPackHasItsPicture) {
     std::string gems;
-    for (int pack = 1; pack <= 7; ++pack)
+    std::string vip;
+    for (int pack = 1; pack <= 7; ++pack) {
         gems += std::string(pack > 1 ? ", " : "") + R"({"iapPackageID": "SG_0)" + std::to_string(std::min(pack, 6)) +
                 R"(", "price": 1, "rewards": ["Gem 5"]})";
-    Content::Put("config/ShopConfig.json", R"({"gems": [)" + gems + "]}");
+        vip += std::string(pack > 1 ? ", " : "") + R"({"id": )" + std::to_string(pack) +
+               R"(, "spent": "VipCoin 5", "rewards": ["Gem 5"], "limit": 1})";
+    }
+    Content::Put("config/ShopConfig.json", R"({"gems": [)" + gems + R"(], "vipShops": [)" + vip + "]}");
     const std::vector<std::string> problems = Problems({"shop"});
+    EXPECT_THAT(problems, testing::Contains(testing::HasSubstr("the VIP shop page has 6 cells for 7 offers")));
     EXPECT_THAT(problems, testing::Contains(testing::AllOf(testing::HasSubstr("AtlasShop/gem_in_shop_7"),
                                                            testing::HasSubstr("the gem page has no picture"))));
     EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("gem_in_shop_6"))));

@@ -24,6 +24,8 @@
 #include <cctype>
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <utility>
 
 namespace ostrabay {
 namespace {
@@ -40,6 +42,9 @@ constexpr int MainPassLevels = 30;
 constexpr int HeroPassLevels = 10;
 // The pages' cells: daily, weekly and monthly special packs, chapter packs, journey packs, starter packs.
 constexpr int SpecialPacks = 20;
+constexpr int ChapterPackCells = 4;
+constexpr int VipShopCells = 6;
+constexpr int HeroShopCells = 9;
 
 // Gear ids start with 7 and the class's place among the classes, from 1: "74103" is a bow's.
 std::string GearPrefix(DefenderClassID classID) {
@@ -128,6 +133,11 @@ void CheckCatalogue(ContentReport& report) {
                    Format("the limited offers hold {0} packs, not {1}", shop.specialPack.size(), SpecialPacks));
     for (const ShopCoinConfig& coin : shop.coins)
         CheckGrant(coin.rewards, ShopFile, Format("coin offer {0}", coin.id), report);
+    for (const auto& [count, cells, page] : {std::tuple{shop.chapterPack.size(), ChapterPackCells, "chapter pack"},
+                                             {shop.vipShops.size(), VipShopCells, "VIP shop"},
+                                             {shop.heroShops.size(), HeroShopCells, "hero shop"}})
+        if (std::cmp_greater(count, cells))
+            report.Add(ShopFile, 0, Format("the {0} page has {1} cells for {2} offers", page, cells, count));
     // The gem page draws pack i from the shop atlas by its place.
     for (const auto& [count, name] : {std::pair{shop.gems.size(), "gem_in_shop"}, {shop.coins.size(), "coin_in_shop"}})
         for (size_t i = 1; i <= count; ++i)
