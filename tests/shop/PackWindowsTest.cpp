@@ -5,9 +5,12 @@
 #include "data/shop/PackConfigs.h"
 #include "data/shop/ShopConfig.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/idle/IdleRewardController.h"
+#include "shop/controller/ShopController.h"
 #include "state/energy/EnergyCap.h"
+#include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/ShopProgress.h"
@@ -29,6 +32,20 @@ TEST_F(PackWindowsTest, AnOfferWindowOpenedWithNothingOnOfferClosesAtOnce) {
         EXPECT_FALSE(shown->IsOpen()) << EnumName(window) << " stays open with nothing to sell";
         EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home) << EnumName(window);
     }
+}
+
+TEST_F(PackWindowsTest, ThePrivilegeWindowFollowsAClaimMadeWhileItIsOpen) {
+    UIManager* ui = Shortcut::UI();
+    ui->RequestOpenWindow(WindowID::PrivilegePack);
+    Step();
+    Node& window = ui->GetWindow(WindowID::PrivilegePack)->node();
+    const auto claimable = [&] {
+        return window.FindDescendant("privLoginClaim")->GetComponent<Button>()->interactable();
+    };
+    ASSERT_TRUE(claimable());
+    Shortcut::Controller()->Shop().PrivilegePackLoginReward.Claim(false);
+    Step();
+    EXPECT_FALSE(claimable()) << "the day's reward, claimed elsewhere, is still offered";
 }
 
 TEST_F(PackWindowsTest, TheMonthlyPackRaisesTheEnergyCapAndTheIdleRewardWhileItRuns) {

@@ -222,6 +222,18 @@ void PrivilegePackWindow::OnCreate() {
     buttonClaimAll->onClick.Add(this, &PrivilegePackWindow::OnClickButtonClaimAll);
 }
 
+void PrivilegePackWindow::OnEnable() {
+    PackWindow::OnEnable();
+    EventDispatcher::RegisterListener(EventID::CurrencyChange, this, &PrivilegePackWindow::OnClaimed);
+    EventDispatcher::RegisterListener(EventID::RefreshNoti, this, &PrivilegePackWindow::OnClaimed);
+}
+
+void PrivilegePackWindow::OnDisable() {
+    PackWindow::OnDisable();
+    EventDispatcher::RemoveListener(EventID::CurrencyChange, this, &PrivilegePackWindow::OnClaimed);
+    EventDispatcher::RemoveListener(EventID::RefreshNoti, this, &PrivilegePackWindow::OnClaimed);
+}
+
 void PrivilegePackWindow::OnClickButtonClaimAll() {
     ShopController* shop = Shop();
     if (!shop)

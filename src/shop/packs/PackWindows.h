@@ -71,15 +71,19 @@ private:
            spritesBackground, spriteIcon, headline, buttonTabs, goTabOn, buttonIAP, textIAP, buttonClaim)
 };
 
+// Also refreshes on a currency change and on the badges' refresh, which follow a claim made from anywhere.
 class PrivilegePackWindow : public PackWindow {
 public:
     void Refresh() override;
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnClickButtonClaimAll();
+    void OnClaimed(const std::any&) { Refresh(); }
 
     // The login reward.
     Ref<UIBaseItem> loginReward;
