@@ -233,6 +233,11 @@ TEST_F(SummonWindowsTest, ThePassesButtonShowsItsLevelTheWayToTheNextAndTheSeaso
     EXPECT_EQ(home.FindDescendant("battlePassLevel")->GetComponent<Label>()->text(), "2");
     EXPECT_NEAR(home.FindDescendant("battlePassBar")->GetComponent<Image>()->fillAmount(), 0.5f, 0.02f);
     EXPECT_THAT(home.FindDescendant("battlePassLeft")->GetComponent<Label>()->text(), testing::HasSubstr("03d05h"));
+
+    // Points paid with a quest's other rewards move the button on as they come.
+    GameUtils::EarnData(BaseItem(RewardID::BattlePassPoint, pass.Config()->GetLevelConfig(1).exp), "test", false);
+    Step();
+    EXPECT_EQ(home.FindDescendant("battlePassLevel")->GetComponent<Label>()->text(), "3");
 }
 
 } // namespace

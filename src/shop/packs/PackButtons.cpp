@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/events/EventDispatcher.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "shop/bundle/BundleShopController.h"
 #include "shop/controller/ShopController.h"
@@ -127,6 +128,16 @@ void UIButtonBattlePass::Refresh() {
     // The bare time, as the other buttons of the column show theirs, read again when the game comes back.
     if (const std::optional<ShopServices::Season> season = pass.ConfigServer(); season && timeRemain)
         timeRemain->SetTimeRemain(season->timeRemainSeason, TimeRemainFormatType::Auto2, true);
+}
+
+void UIButtonBattlePass::OnEnable() {
+    ButtonMainMenu::OnEnable();
+    EventDispatcher::RegisterListener(EventID::CurrencyChange, this, &UIButtonBattlePass::OnCurrencyChange);
+}
+
+void UIButtonBattlePass::OnDisable() {
+    ButtonMainMenu::OnDisable();
+    EventDispatcher::RemoveListener(EventID::CurrencyChange, this, &UIButtonBattlePass::OnCurrencyChange);
 }
 
 void UIButtonBattlePass::OnClickButton() {

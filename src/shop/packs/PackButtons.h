@@ -3,6 +3,8 @@
 
 #include "home/menu/ButtonMainMenu.h"
 
+#include <any>
+
 namespace ostrabay {
 
 class Image;
@@ -69,7 +71,14 @@ public:
     void Refresh() override;
     void OnClickButton() override;
 
+protected:
+    // Pass points come with other rewards: every change of what is held redraws the level and the bar.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void OnCurrencyChange(const std::any&) { Refresh(); }
+
     OptionalRef<Label> textLevel;
     OptionalRef<Image> process;
     OptionalRef<UITimeRemain> timeRemain;
