@@ -12,6 +12,7 @@
 #include "home/milestones/ProcessController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/popups/RewardWindow.h"
+#include "home/popups/RulePopups.h"
 #include "home/quests/AllQuestController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "home/unlock/GotoWindowTypeExt.h"
@@ -43,6 +44,7 @@ void Register() {
         if (NotiWindow* noti = Shortcut::Noti())
             noti->ShowToolTip(position, item);
     };
+    UIItemSelect::Register();
     ui.closeToolTip = [] {
         NotiWindow* noti = Shortcut::Noti();
         return noti && noti->CloseToolTip();

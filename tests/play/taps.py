@@ -54,6 +54,19 @@ class Taps:
     def reveal(self, path):
         check(self.seek(path), f"no {path} on the events' strip: {sorted(self.buttons())}")
 
+    def fall(self, window, seconds=3000):
+        """Leaves a roguelike floor's defenders to the raiders, taking the first cards of each offer, until `window`
+        opens."""
+        for _ in range(int(seconds / 5)):
+            self.ask("wait 5")
+            if window in self.windows():
+                return
+            # The first offer takes two cards, each later one a card.
+            for card in ("Roguelike/boonCard", "Roguelike/boonCard[1]"):
+                if self.pressable(card):
+                    self.tap(card, 1)
+        sys.exit(f"{window} did not open within {seconds} s of the floor")
+
     def close_above(self, window):
         """Closes, by its close or back button, each window over `window`."""
         for _ in range(8):

@@ -87,6 +87,9 @@ MODES = [
     ("modes", "Home", ["cleared 1 12", "cleared 2 13", "tap Home/tab4", "wait 0.6"], []),
     ("tower", "Tower", ["tap Home/towerCard"], []),
     ("tower_shop", "Tower", ["tap Tower/towerTab1", "wait 0.3"], []),
+    # A floor climbed brings the day's reward, which shows what it paid.
+    ("tower_daily", "RewardInfo", ['progress {"tower": {"_currentLevelIndex": 1}}', "tap Tower/towerTab0", "wait 0.3",
+                                   "tap Tower/towerDaily"], ["tap RewardInfo/rewardInfoOk"]),
     ("tower_milestones", "TowerReward", ["tap Tower/towerTab0", "wait 0.3", "tap Tower/towerMilestones"],
      ["tap TowerReward/buttonClose"]),
     ("", "Tower", [], ["tap Tower/buttonBack"]),
@@ -122,6 +125,9 @@ RICH_PLAYER = [
     ("unlocked_feature", "UnlockedFeature", win(3), ["tap UnlockedFeature/buttonClose"]),
     ("daily_login", "DailyLogin", [], []),
     ("reward", "Reward", ["tap DailyLogin/day0Claim"], ["tap Reward/buttonClose"]),
+    # The seventh day's choice box: the gems chosen, then shown in its day again.
+    ("item_choice", "ItemSelect", ["tap DailyLogin/day6Slot[1]", "wait 0.6", "tap ItemSelect/itemSelectSlot[1]"],
+     ["tap ItemSelect/buttonClose"]),
     ("daily_quests", "DailyLogin", ["tap DailyLogin/loginTab1"], []),
     ("weekly_quests", "DailyLogin", ["tap DailyLogin/loginTab2"], []),
     ("achievements", "DailyLogin", ["tap DailyLogin/loginTab3"], ["tap DailyLogin/buttonClose"]),
@@ -202,6 +208,20 @@ ROGUELIKE = [
       "until RougelikeMenu 30", "wait 1", "tap RougelikeMenu/buttonBack"]),
 ]
 
+# An expedition floor lost: on a save whose commanders are still new, the eighth floor's defenders are left to the
+# raiders, and the question whether they rise again is answered by giving up.
+LOST_FLOOR = [
+    ("", "Home", ["until Home 60", "wait 1"], []),
+    ("roguelike_revive", "Revive", ["cleared 1 12", "cleared 2 13", 'progress {"_roguelike": {"_thFloor": 8}}',
+                                    "tap Home/tab4", "wait 0.6", "drag 270 800 270 200", "wait 0.6",
+                                    "tap Home/roguelikeCard", "until RougelikeMenu 5", "wait 1",
+                                    "tap RougelikeMenu/buttonStart", "until RougelikeFloor 5", "wait 1",
+                                    "tap RougelikeFloor/floorStart", "until Roguelike 60", "fall Revive"],
+     ["tap Revive/buttonIgnore"]),
+    ("roguelike_lost", "Lose", ["wait 3"], ["tap Lose/buttonReturnMode", "until RougelikeMenu 30", "wait 1",
+                                            "tap RougelikeMenu/buttonBack"]),
+]
+
 # Three days on, a new season of the loop offer puts its first bundle on offer.
 SEASON = [
     ("season", "", ["clock +3d", "wait 3", "tap Home/tab2", "wait 2"], []),
@@ -251,16 +271,16 @@ LIMITED = [
 
 # Windows that only a save of another kind shows, each toured on a driver of its own: the tutorial's opening on a new
 # save that lets the tutorials run, and the notice of a newer version that the live settings announce.
-# Each is (the driver's flags, files of its data folder, the stops).
+# Each is (the driver's flags, files of its data folder, the stops, the first stop that checks for English left).
 NEW_VERSION = {"new_version": {"Version": "9.0.0", "VersionCode": 90000}}
 OTHER_SAVES = [
     (["--tutorial"], {}, [
         ("tutorial_opening", "Tutorial", ["wait 3"], []),
         ("tutorial_first_lesson", "Tutorial", ["tap Tutorial/tutCinematicSkip", "wait 3"], []),
-    ]),
+    ], None),
     ([], {"remote-config.json": json.dumps(NEW_VERSION)}, [
         ("new_version", "NewVersion", ["until Home 60", "wait 1"], ["tap NewVersion/buttonClose"]),
-    ]),
+    ], None),
 ]
 
 # The languages in the order of the language setting, which is the order of the language window's buttons.
@@ -284,12 +304,8 @@ NOT_REACHED = {
 }
 # Windows that players reach and the tour does not visit yet, each with what stands in the way: to be emptied.
 NOT_VISITED_YET = {
-    "RewardInfo": "the tower's daily reward pays at once instead of showing its rewards first",
-    "ItemSelect": "the one item of choice lies in the weekly quests' last chest, a week of quests away, whose tip shows"
-                  " only the gems beside it",
     "Rule": "no window places the rules button yet",
     "EventHero2": "the calendar opens the second hero event once the first has ended, in 2063",
-    "Revive": "an expedition floor lost to the end, the only way to it, takes the tour's teams a long battle",
 }
 # The developers' tools, only in a --debug run, whose tour visits them.
 DEBUG_ONLY = {"Debug"}
@@ -388,6 +404,8 @@ class Tour:
         for command in reach:
             if command.startswith("reveal "):  # the events' strip scrolled until that button shows
                 Taps(self.ask, self.size).reveal(command.split(" ", 1)[1])
+            elif command.startswith("fall "):  # a roguelike floor played by no one but its offers' first cards
+                Taps(self.ask, self.size).fall(command.split(" ", 1)[1])
             else:
                 self.ask(command)
         if window:
@@ -451,7 +469,7 @@ def main():
     if options.debug:
         home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1
         table = table[:home] + DEBUG + table[home:]
-    english_from = None
+    english_from, chosen = None, []
     if options.language != "English":
         home = next(number for number, stop in enumerate(table) if stop[0] == "home") + 1
         chosen = choose_language(options.language)
@@ -461,11 +479,15 @@ def main():
     try:
         tour.run(table, english_from, options.keep_going)
         # A new save starts in the device's language, English here: those stops check for English left by no one.
-        for flags, files, stops in OTHER_SAVES:
-            other = Tour(options.drive, options.size, options.shots, options.log, flags=flags, files=files)
+        # The lost floor's save picks the tour's language after its home, as the main table does.
+        lost_floor = LOST_FLOOR[:1] + chosen + LOST_FLOOR[1:]
+        lost_english = 1 + len(chosen) if chosen else None
+        for flags, files, stops, checked_from in OTHER_SAVES + [([], {}, lost_floor, lost_english)]:
+            other = Tour(options.drive, options.size, options.shots, options.log, options.language, flags=flags,
+                         files=files)
             other.stops = tour.stops
             try:
-                other.run(stops, None, options.keep_going)
+                other.run(stops, checked_from, options.keep_going)
             finally:
                 other.close()
                 tour.stops, tour.seen = other.stops, tour.seen | other.seen

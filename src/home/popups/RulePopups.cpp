@@ -16,6 +16,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/UserData.h"
 #include "state/shortcut/Shortcut.h"
+#include "ui/items/ItemViews.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/items/UIListBaseItem.h"
 #include "ui/manager/UIManager.h"
@@ -34,6 +35,17 @@ ItemSelectController* ItemSelectOf(int id) {
 }
 
 } // namespace
+
+void UIItemSelect::SetData(const BaseItem& data, const std::any& controller) {
+    const ItemSelectController* box = ItemSelectOf(data.Id);
+    const BaseItem* chosen = box ? box->GetCurrentSelect() : nullptr;
+    // A chosen gear's frame takes the gear's rarity, as the default view gives it.
+    IBaseItem::SetData(chosen ? *chosen : data, controller);
+}
+
+void UIItemSelect::Register() {
+    ItemViews::Register(RewardID::ItemSelect, TemplateKey{"ui/home/popups/ItemSelectIcon"});
+}
 
 void RewardInfoWindow::OnCreate() {
     Window::OnCreate();
@@ -171,6 +183,7 @@ void UIButtonRule::OnCreate() {
 }
 
 REGISTER_COMPONENT(RewardInfoWindow);
+REGISTER_COMPONENT(UIItemSelect);
 REGISTER_COMPONENT(ItemSelectWindow);
 REGISTER_COMPONENT(RuleWindow);
 REGISTER_COMPONENT(UIButtonRule);

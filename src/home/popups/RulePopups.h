@@ -1,11 +1,12 @@
 // The small popups that other features open with a prepared record: the reward preview, the choice of an item-select
-// box, the paged rules and the button that opens them, and the purchase confirmation.
+// box with its slot view, the paged rules and the button that opens them, and the purchase confirmation.
 #pragma once
 
 #include "data/ids/RuleType.h"
 #include "data/items/BaseItem.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
+#include "ui/items/IBaseItem.h"
 #include "ui/window/WindowOf.h"
 
 #include <string>
@@ -59,6 +60,15 @@ private:
     RewardInfoData _data;
 
     FIELDS(RewardInfoWindow, textTitle, textDesc, listBaseItem, buttonClick)
+};
+
+// A choice box in an item slot: it shows the reward chosen so far, and the box itself while nothing is on offer.
+class UIItemSelect : public IBaseItem {
+public:
+    void SetData(const BaseItem& data, const std::any& controller) override;
+
+    // The slot view that every item slot takes for a choice box.
+    static void Register();
 };
 
 // Opened with the item-select item; the choice is saved a moment after the popup closes, and only when it moved.

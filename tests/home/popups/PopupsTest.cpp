@@ -280,6 +280,38 @@ TEST_F(PopupsTest, AChoiceBoxKeepsItsChoiceAndItsBoxWhenUncovered) {
     EXPECT_EQ(TextOf(window, "itemSelectName"), chosen);
 }
 
+// The seventh login day pays a choice box: its slot shows the reward chosen so far, a tap opens the choice over the
+// login window, and the slot follows a new choice once the choice closes.
+TEST_F(PopupsTest, AChoiceBoxInARewardSlotShowsItsChoiceAndOpensItOverItsWindow) {
+    ui->RequestOpenWindow(WindowID::DailyLogin);
+    Step(2);
+    const Window& login = *ui->GetWindow(WindowID::DailyLogin);
+    UIBaseItem* box = nullptr;
+    for (UIBaseItem* slot : login.node().GetComponentsInChildren<UIBaseItem>())
+        if (slot->data() && slot->data()->Type == RewardID::ItemSelect)
+            box = slot;
+    ASSERT_TRUE(box);
+    const auto amountOf = [](const UIBaseItem& slot) {
+        return slot.currentItem()->node().FindDescendant("itemAmount")->RequireComponent<Label>().text();
+    };
+    EXPECT_EQ(amountOf(*box), "10K");
+    box->node().RequireComponent<Button>().onClick();
+    Step(2);
+    auto& choice = *ui->GetWindow<ItemSelectWindow>(WindowID::ItemSelect);
+    ASSERT_TRUE(choice.IsOpen());
+    EXPECT_GT(choice.node().siblingIndex(), login.node().siblingIndex());
+    Find(choice, "itemSelectOptions")
+        .RequireComponent<UIListBaseItem>()
+        .slots()[1]
+        ->node()
+        .RequireComponent<Button>()
+        .onClick();
+    Press(choice, "buttonClose");
+    Step(3);
+    EXPECT_FALSE(choice.IsOpen());
+    EXPECT_EQ(amountOf(*box), "100");
+}
+
 TEST_F(PopupsTest, ARewardPreviewKeepsItsContentWhenUncovered) {
     int closed = 0;
     Object owner;

@@ -138,6 +138,16 @@ TEST_F(UISettingTest, TheGameSettingGroupsEveryWindowOnceAndKeepsTheSharedOnesIn
         EXPECT_TRUE(TemplateExists(key)) << key;
 }
 
+// A reward slot of any home window opens the choice box, and the festivals and the expedition open the rules: both
+// stand above every home window but the one-button notice, so that they never open behind the window that asked.
+TEST_F(UISettingTest, TheChoiceBoxAndTheRulesOpenAboveEveryHomeWindow) {
+    const std::vector<WindowID>& home = UISetting::Load().groups.at(GroupID::Home);
+    const std::set<WindowID> popups{WindowID::ItemSelect, WindowID::Rule};
+    const auto first = std::ranges::find_if(home, [&](WindowID id) { return popups.contains(id); });
+    std::set<WindowID> above(first, home.end());
+    EXPECT_EQ(above, (std::set<WindowID>{WindowID::ItemSelect, WindowID::Rule, WindowID::NoticeYes}));
+}
+
 TEST_F(UISettingTest, AWindowWhoseTemplateIsMissingIsAnErrorAtItsLine) {
     Content::Put("ui/test/Setting.json", "{\n  \"groups\": {\"Home\": [\"Shop\"]},\n  \"windows\": {\n"
                                          "    \"Shop\": \"ui/windows/Shopp\"\n  }\n}");
