@@ -5,6 +5,8 @@
 #include "data/home/QuestsConfig.h"
 #include "data/shop/ShopConfig.h"
 #include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "events/calendar/ButtonEvent.h"
 #include "fixtures/EventCalendar.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
@@ -17,6 +19,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "ui/manager/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,36 @@ TEST_F(BossRaidTest, ABoughtBundleCountsOnTheRecordOfTheRunningSeason) {
     EXPECT_EQ(raid.UserData().GetBundle(id).value, 0) << "the season clears the counts";
     Shared<ShopServices>().buyEventBundle(IAPPackageID::BossRaid_01, id);
     EXPECT_EQ(Progress::data()->bossRaid.GetBundle(id).value, 1) << "counted on the record the save holds";
+}
+
+// The raid's button keeps its place on the main menu: locked or shut it takes its inactive look, with its lock and
+// without a countdown, and a tap opens nothing; open, its active look and the season's time left.
+TEST_F(BossRaidTest, TheMainMenusButtonStaysInItsInactiveLookWhileTheRaidCannotBePlayed) {
+    UIManager& ui = *GameManager::Ins()->UI();
+    Node& button = *ui.GetWindow(WindowID::Home)->node().FindDescendant("buttonBossRaid");
+    Node& lock = *button.FindDescendant("menuButtonLock");
+    Node& countdown = *button.FindDescendant("raidLeft")->parent();
+    const auto refresh = [&] { button.RequireComponent<ButtonEvent>().Refresh(); };
+
+    refresh();
+    EXPECT_TRUE(button.activeSelf());
+    EXPECT_FALSE(lock.activeSelf());
+    EXPECT_TRUE(countdown.activeSelf());
+
+    Shortcut::Campaign()->ChapterIdMax = 0; // Before the raid's feature opens.
+    refresh();
+    EXPECT_TRUE(button.activeSelf()) << "the button keeps its place";
+    EXPECT_TRUE(lock.activeSelf());
+    EXPECT_FALSE(countdown.activeSelf());
+    button.RequireComponent<ButtonEvent>().OnClickButton();
+    Step(2);
+    EXPECT_FALSE(ui.GetWindow(WindowID::BossRaid) && ui.GetWindow(WindowID::BossRaid)->IsOpen());
+
+    Shortcut::Campaign()->ChapterIdMax = 2;
+    EventCalendar::LoadSynced({}); // No raid in the calendar.
+    refresh();
+    EXPECT_TRUE(button.activeSelf());
+    EXPECT_TRUE(lock.activeSelf());
 }
 
 } // namespace

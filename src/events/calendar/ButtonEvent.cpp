@@ -28,14 +28,17 @@ void ButtonEvent::Refresh() {
     if (event)
         event->RefreshForMainMenu();
     const bool shown = event && event->CanShowButtonMainMenu(false);
-    node().SetActive(shown);
-    if (!shown || !timeRemain)
+    node().SetActive(shown || keepShown);
+    if (keepShown)
+        button().SetActiveButton(shown);
+    if (!timeRemain)
         return;
-    const std::int64_t left = std::max<std::int64_t>(event->MainMenuTimeRemain(), 0);
+    const std::int64_t left = shown ? std::max<std::int64_t>(event->MainMenuTimeRemain(), 0) : 0;
     // The countdown stands on its pill, which goes with it.
     Node& pill = timeRemain->node().parent() ? *timeRemain->node().parent() : timeRemain->node();
-    pill.SetActive(BaseEventController::ShowsCountdown(left));
-    timeRemain->SetTimeRemain(left, TimeRemainFormatType::Auto2, true);
+    pill.SetActive(shown && BaseEventController::ShowsCountdown(left));
+    if (shown)
+        timeRemain->SetTimeRemain(left, TimeRemainFormatType::Auto2, true);
 }
 
 void ButtonEvent::OnClickButton() {

@@ -15,7 +15,8 @@ class UITimeRemain;
 
 class ButtonEvent : public ButtonMainMenu {
 public:
-    // The controller's visit checks, then shown while its main-menu test holds, with its time left.
+    // The controller's visit checks, then shown while its main-menu test holds, with its time left. A button that
+    // stays (`keepShown`) takes its inactive look instead of hiding, without its countdown.
     void Refresh() override;
     // The feature's lock notice; then the event's window while the event is open, else the maintenance notice.
     void OnClickButton() override;
@@ -26,9 +27,10 @@ protected:
 
     EventConfigType eventType = EventConfigType::None;
     std::string analyticsName;
+    bool keepShown = false;
     OptionalRef<UITimeRemain> timeRemain;
 
-    FIELDS(ButtonEvent, eventType, analyticsName, timeRemain)
+    FIELDS(ButtonEvent, eventType, analyticsName, keepShown, timeRemain)
 };
 
 } // namespace ostrabay
