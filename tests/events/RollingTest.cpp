@@ -4,6 +4,8 @@
 #include "data/events/RollingConfigAsset.h"
 #include "data/shop/ShopConfig.h"
 #include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "events/calendar/ServerManager.h"
 #include "fixtures/EventCalendar.h"
 #include "fixtures/HomeGameTest.h"
@@ -16,6 +18,8 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "ui/manager/UIManager.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +132,40 @@ TEST_F(RollingTest, TheTrackClaimsEachStepOnceItsTotalIsReachedAndKeepsThePoints
     EXPECT_FALSE(rolling.CanClaimProcess());
     EXPECT_EQ(rolling.UserData().level, rolling.StepCount());
     EXPECT_EQ(rolling.Point(), 1000000) << "thresholds are totals; the points stay";
+}
+
+// The rows of the chain from the current offer on: one of the four arrows a row by its place among the rows shown,
+// none on the last offer; the buttons in the small place beside an offer's points, the large one without points.
+TEST_F(RollingTest, TheArrowsWindDownTheShownRowsAndTheButtonsTakeTheLargePlaceWithoutPoints) {
+    RollingController& rolling = Rolling();
+    ASSERT_GE(rolling.OfferCount(), 7);
+    Progress::config()->Rolling().groups.Find(0)->rollings.Find(3)->point = 0; // The season's group.
+    rolling.UserData().indexClaimed = 1;
+    UIManager& ui = *GameManager::Ins()->UI();
+    ui.RequestOpenWindow(WindowID::Rolling);
+    Step();
+    Window& window = *ui.GetWindow(WindowID::Rolling);
+    std::vector<Node*> rows;
+    for (Node* row : window.node().FindDescendant("rollingOffer")->parent()->ChildrenCopy())
+        if (row->activeSelf())
+            rows.push_back(row);
+    ASSERT_EQ(static_cast<int>(rows.size()), rolling.OfferCount() - 1);
+    for (size_t order = 0; order < rows.size(); ++order) {
+        std::vector<bool> shown;
+        for (Node* child : rows[order]->ChildrenCopy())
+            if (child->name() == "offerArrow")
+                shown.push_back(child->activeSelf());
+        ASSERT_EQ(shown.size(), 4u);
+        for (size_t arrow = 0; arrow < 4; ++arrow)
+            EXPECT_EQ(shown[arrow], order + 1 < rows.size() && arrow == order % 4) << order << " " << arrow;
+        const auto width = [&](const char* id) {
+            return rows[order]->FindDescendant(id)->RequireComponent<RectTransform>().sizeDelta().x;
+        };
+        const bool large = order == 2; // The offer at index 3.
+        EXPECT_EQ(width("offerButtons"), width(large ? "offerPlaceLarge" : "offerPlaceSmall")) << order;
+    }
+    EXPECT_GT(rows[2]->FindDescendant("offerButtons")->RequireComponent<RectTransform>().sizeDelta().x,
+              rows[1]->FindDescendant("offerButtons")->RequireComponent<RectTransform>().sizeDelta().x);
 }
 
 } // namespace

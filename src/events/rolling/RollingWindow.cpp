@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "events/calendar/BaseEventData.h"
 #include "events/rolling/RollingController.h"
 #include "foundation/events/EventDispatcher.h"
@@ -58,12 +59,18 @@ void UIRollingItem::Refresh() {
     if (!offer)
         return;
     const bool current = offer->slotId == rolling->CurrentIndex();
-    background->SetColor(_order % 2 == 0 ? Color::White : Color::Rgb(0xeee6ff));
+    background->SetColor(_index % 2 == 0 ? Color::White : Color::Rgb(0xeee6ff));
     rewards->SetData(offer->rewards);
     goBonus->SetActive(offer->point > 0);
     textBonus->SetText(Format("+{0}", offer->point));
     goLock->SetActive(!current);
-    goArrow->SetActive(_index + 1 < rolling->OfferCount());
+    const RectTransform& place = offer->point > 0 ? *anchorSmall : *anchorLarge;
+    buttonGroup->SetAnchoredPosition(place.anchoredPosition());
+    buttonGroup->SetSizeDelta(place.sizeDelta());
+    // The last offer has none below it to point at.
+    const bool next = _index + 1 < rolling->OfferCount();
+    for (size_t arrow = 0; arrow < arrows.size(); ++arrow)
+        arrows[arrow]->SetActive(next && static_cast<int>(arrow) == _order % static_cast<int>(arrows.size()));
     buttonFree->node().SetActive(offer->buyType == BuyType::Free);
     buttonAds->node().SetActive(offer->buyType == BuyType::Ads);
     buttonBuy->node().SetActive(offer->buyType == BuyType::IAP);

@@ -13,12 +13,15 @@ namespace ostrabay {
 
 class Image;
 class Label;
+class RectTransform;
 class UIBaseButton;
 class UIBaseItem;
 class UIListBaseItem;
 class UITimeRemain;
 
-// One offer of the chain.
+// One offer of the chain. Its buttons take the small place beside the points it adds, or the large one when it adds
+// none; of its four arrows down to the next offer, the one of its place among the shown rows shows, so that the arrows
+// wind down the chain.
 class UIRollingItem : public Component {
 public:
     void SetData(int index, int order, std::function<void()> onClaimComplete);
@@ -37,13 +40,16 @@ private:
     Ref<UIBaseButton> buttonAds;
     Ref<UIBaseButton> buttonBuy;
     Ref<Label> textPrice;
-    Ref<Node> goArrow;
+    Ref<RectTransform> buttonGroup;
+    Ref<RectTransform> anchorSmall;
+    Ref<RectTransform> anchorLarge;
+    std::vector<Ref<Node>> arrows;
     int _index = 0;
     int _order = 0;
     std::function<void()> _onClaimComplete;
 
     FIELDS(UIRollingItem, background, rewards, goBonus, textBonus, goLock, buttonFree, buttonAds, buttonBuy, textPrice,
-           goArrow)
+           buttonGroup, anchorSmall, anchorLarge, arrows)
 };
 
 class RollingWindow : public Window {
