@@ -152,6 +152,20 @@ TEST_F(StaminaTest, SpentEnergyFillsThePassOnlyWhileTheEventShows) {
     EXPECT_EQ(PassStanding(), afterOpen) << "a shut event's pass takes nothing";
 }
 
+// A first level already earned (exp held that the pass never settled) is reached at the home screen's visit, and
+// only while the event shows.
+TEST_F(StaminaTest, TheHomeScreensVisitSettlesAFirstLevelAlreadyEarned) {
+    PassRecord().level = 0;
+    PassRecord().exp = 12; // The first level asks 10.
+    EventCalendar::LoadSynced({});
+    Stamina().RefreshForMainMenu();
+    EXPECT_EQ(PassRecord().level, 0) << "a shut event's pass is left alone";
+    OpenOnDay(3, FirstSeason);
+    Stamina().RefreshForMainMenu();
+    EXPECT_EQ(PassRecord().level, 1);
+    EXPECT_EQ(PassRecord().exp, 2);
+}
+
 TEST_F(StaminaTest, ANewSeasonMailsTheTicketsAsCoinsAndStartsRecordTracksAndPassOver) {
     EventStaminaController& stamina = Stamina();
     const int season = stamina.UserData().seasonId;

@@ -10,6 +10,7 @@
 #include "home/milestones/ProcessController.h"
 #include "home/unlock/FeaturedTypeExtension.h"
 #include "services/analytics/AnalyticName.h"
+#include "shop/passes/GamePassController.h"
 #include "state/clock/TimeManager.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/hub/GameController.h"
@@ -61,6 +62,16 @@ void EventStaminaController::NewDay() {
 
 bool EventStaminaController::CanShowButtonMainMenu(bool canShowNotice) const {
     return FeaturedTypeExtension::IsUnlockFeature(FeatureType::Rolling, canShowNotice) && IsOpen();
+}
+
+void EventStaminaController::RefreshForMainMenu() {
+    CheckAndReset();
+    GameController* hub = Shortcut::Controller();
+    if (!hub || !Progress::data() || !CanShowButtonMainMenu(false))
+        return;
+    GamePassController& pass = hub->GetBattlePass(BattlePassType::EventStamina);
+    if (pass.UserData().level == 0)
+        pass.AddExp(0);
 }
 
 std::int64_t EventStaminaController::MainMenuTimeRemain() const {

@@ -34,6 +34,9 @@ public:
 
     // The feature unlocked (its notice shown when asked) and the event open.
     bool CanShowButtonMainMenu(bool canShowNotice) const override;
+    // A visit of the home screen: the season reset; then, while the event shows and its pass is at its first level,
+    // the pass takes what it holds (no experience added), so that a first level already earned is reached.
+    void RefreshForMainMenu() override;
     // The season's time left.
     std::int64_t MainMenuTimeRemain() const override;
     // The leftover tickets become coins by mail, expiring a week after the start of today. Saves.
