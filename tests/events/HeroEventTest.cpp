@@ -4,14 +4,22 @@
 #include "events/hero/EventHeroWindow.h"
 #include "ui/countdown/UITimeRemain.h"
 #include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
 
+#include "commanders/commander/CommanderController.h"
+#include "commanders/windows/CommanderInfoWindow.h"
+#include "data/campaign/FeatureConfig.h"
+#include "data/config/GameConfig.h"
 #include "data/ids/GachaType.h"
+#include "data/setup/GameSetup.h"
 #include "data/shop/ShopItemConfig.h"
 #include "engine/core/Shared.h"
+#include "engine/ui/Button.h"
 #include "events/calendar/ButtonEvent.h"
 #include "events/calendar/ServerManager.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
+#include "home/popups/UnlockedFeatureWindow.h"
 #include "home/quests/AllQuestController.h"
 #include "services/ads/AdsController.h"
 #include "shop/ShopServices.h"
@@ -232,6 +240,76 @@ TEST_F(HeroEventTest, TheButtonCountsDownAnEndWithinTheYearAndNotOneDecadesAway)
     EXPECT_FALSE(countdownShown());
     Calendar(4, 4, false, Iso(Progress::NowInSeconds() / Day * Day + 20 * Day));
     EXPECT_TRUE(countdownShown());
+}
+
+// The win that opens the hero events announces them while one of them has time left, and not once both are over.
+TEST_F(HeroEventTest, TheWinThatOpensTheHeroEventsAnnouncesThemOnlyWhileOneHasTimeLeft) {
+    const FeaturedUnlockConfig& rule = *Progress::config()->Get<FeatureConfig>().features.Find(FeatureType::EventHero);
+    ASSERT_TRUE(rule.showPopup);
+    std::vector<FeatureType>& queue = Shared<GameSetup>().features;
+    const auto announced = [&] {
+        queue.clear();
+        UnlockedFeatureWindow::QueueFeaturesOfFirstWin(rule);
+        return std::ranges::find(queue, FeatureType::EventHero) != queue.end();
+    };
+    EXPECT_TRUE(announced());
+    Calendar(4, 4, false, Iso(Progress::NowInSeconds() - 60)); // Both ended a minute ago.
+    EXPECT_FALSE(announced());
+    Calendar(4, 4, false, Iso(Progress::NowInSeconds() + 60)); // A minute left.
+    EXPECT_TRUE(announced());
+    queue.clear();
+}
+
+// The summon's details show the featured commander raised to the showcase level and read as owned, on a record of
+// its own: the player, who owns no such commander, still owns none.
+TEST_F(HeroEventTest, TheSummonsDetailsShowTheFeaturedCommanderAtTheShowcaseLevelOnARecordOfItsOwn) {
+    UIManager& ui = *GameManager::Ins()->UI();
+    ui.RequestOpenWindow(WindowID::EventHero);
+    Step(2);
+    Window& window = *ui.GetWindow<EventHeroWindow>(WindowID::EventHero);
+    window.node().FindDescendant("heroDetails")->RequireComponent<Button>().onClick();
+    Step(2);
+    const CommanderController* shown =
+        window.node().FindDescendant("heroSummon")->RequireComponent<UIEventHeroGacha>().Showcase();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(ui.GetWindow(WindowID::CommanderInfo)->IsOpen());
+    EXPECT_EQ(shown->commanderID(), CommanderID::SwordSA);
+    EXPECT_TRUE(shown->IsOwned());
+    EXPECT_EQ(shown->GetLevel(), CommanderController::ShowcaseLevel());
+    EXPECT_GT(shown->GetLevel(), 60) << "past the first star's cap";
+    EXPECT_GT(shown->GetPower(), Hub().GetCommander(CommanderID::SwordSA).GetPower());
+    EXPECT_EQ(Progress::data()->formation().GetTeam(CommanderID::SwordSA), nullptr);
+    EXPECT_EQ(Hero().CommanderLevel(), 0);
+}
+
+// The developer hooks act only with the debug right: the event then ends 10 s on and its window closes by itself,
+// and the pass follows a level typed for the featured commander.
+TEST_F(HeroEventTest, TheDeveloperHooksEndTheEventInTenSecondsAndSetTheCommandersLevelOnlyWithTheDebugRight) {
+    UIManager& ui = *GameManager::Ins()->UI();
+    ui.RequestOpenWindow(WindowID::EventHero);
+    Step(2);
+    auto& window = *ui.GetWindow<EventHeroWindow>(WindowID::EventHero);
+    auto& pass = window.node().FindDescendant("heroPass")->RequireComponent<UIEventHeroPass>();
+    Progress::data()->formation().teams().emplace_back(99, CommanderID::SwordSA, 12);
+    const std::int64_t left = Hero().GetTimeRemain();
+
+    window.TestEndEvent();
+    pass.Test(30);
+    EXPECT_EQ(Hero().GetTimeRemain(), left) << "refused in a plain run";
+    EXPECT_EQ(Hero().CommanderLevel(), 12);
+
+    Shared<GameSetup>().TurnOnDebug();
+    pass.Test(30);
+    EXPECT_EQ(Hero().CommanderLevel(), 30);
+    EXPECT_EQ(Hero().LevelPass()->UserData().exp, 30);
+    pass.Test(0); // Out of range: nothing.
+    EXPECT_EQ(Hero().CommanderLevel(), 30);
+    window.TestEndEvent();
+    EXPECT_EQ(Hero().GetTimeRemain(), 10);
+    RunFor(9);
+    EXPECT_TRUE(window.IsOpen());
+    RunFor(4);
+    EXPECT_FALSE(window.IsOpen()) << "an event's window closes itself at its event's end";
 }
 
 } // namespace

@@ -1,18 +1,24 @@
 #include "events/newbie/EventNewbieController.h"
 
+#include "commanders/commander/CommanderController.h"
 #include "data/config/GameConfig.h"
 #include "data/events/LoginRewardConfigAsset.h"
+#include "data/setup/GameSetup.h"
 #include "engine/core/Shared.h"
+#include "engine/scene/Node.h"
+#include "events/newbie/EventNewbieWindow.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
 #include "state/progress/EventProgress.h"
+#include "state/progress/Formation.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/WalletServices.h"
+#include "ui/manager/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +118,31 @@ TEST_F(NewbieEventTest, WhileItShowsItsCommanderIsItsOwn) {
     EXPECT_TRUE(showing());
     now += 10 * Day;
     EXPECT_FALSE(showing());
+}
+
+// The event's commander stands raised to the showcase level on a record of its own; the developer hook ends the
+// event 10 s on, with the debug right only.
+TEST_F(NewbieEventTest, TheCommanderOnShowIsRaisedAndTheEndHookNeedsTheDebugRight) {
+    Unlock();
+    Newbie().Initialize();
+    const CommanderController* shown = Newbie().Showcase();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->commanderID(), *Newbie().Commander());
+    EXPECT_TRUE(shown->IsOwned());
+    EXPECT_EQ(shown->GetLevel(), CommanderController::ShowcaseLevel());
+    EXPECT_EQ(Progress::data()->formation().GetTeam(shown->commanderID()), nullptr);
+
+    UIManager& ui = *GameManager::Ins()->UI();
+    ui.RequestOpenWindow(WindowID::EventNewbie);
+    Step(2);
+    auto& window = *ui.GetWindow<EventNewbieWindow>(WindowID::EventNewbie);
+    const std::int64_t left = Newbie().GetTimeRemain();
+    window.TestEndEvent();
+    EXPECT_EQ(Newbie().GetTimeRemain(), left) << "refused in a plain run";
+    Shared<GameSetup>().TurnOnDebug();
+    window.TestEndEvent();
+    EXPECT_EQ(Newbie().GetTimeRemain(), 10);
+    EXPECT_NE(Newbie().Showcase(), nullptr);
 }
 
 } // namespace

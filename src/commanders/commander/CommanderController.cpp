@@ -8,6 +8,7 @@
 #include "data/gear/GearItemCSV.h"
 #include "data/terms/TermHelper.h"
 #include "data/troops/TroopsConfig.h"
+#include "data/troops/UpgradesConfigV2.h"
 #include "engine/core/Format.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/EnumText.h"
@@ -121,6 +122,21 @@ std::vector<float> CommanderController::GetAllStat() const {
     for (const StatID stat : EnumValues<StatID>())
         stats.push_back(GetStat(stat));
     return stats;
+}
+
+int CommanderController::ShowcaseLevel() {
+    const GameConfig* config = Progress::config();
+    const int reach = config ? config->UpgradesV2().GetCommanderMaxLevelCanReach() : 0;
+    return reach > 0 ? std::min(reach, ShowcaseLevelMost) : ShowcaseLevelMost;
+}
+
+void CommanderController::SetShowcase(CommanderID commanderID, int commanderLevel) {
+    const TeamStatInput team = TeamsStatV2::CreateTemporaryTeam(commanderID, commanderLevel);
+    auto record = std::make_unique<ProgressTeam>(team.teamID, commanderID, commanderLevel);
+    record->RuntimeSetup();
+    SetData(commanderID, record.get());
+    _temporary = std::move(record);
+    _isOwned = true;
 }
 
 bool CommanderController::CanUpgrade() const {

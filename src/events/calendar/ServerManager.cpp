@@ -1,5 +1,7 @@
 #include "events/calendar/ServerManager.h"
 
+#include <utility>
+
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -49,6 +51,10 @@ const BaseEventData* ServerManager::GetEvent(EventConfigType eventType) const {
         if (entry.EventType == eventType)
             return &entry;
     return nullptr;
+}
+
+BaseEventData* ServerManager::GetEvent(EventConfigType eventType) {
+    return const_cast<BaseEventData*>(std::as_const(*this).GetEvent(eventType));
 }
 
 void ServerManager::Register() {

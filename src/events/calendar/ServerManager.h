@@ -20,6 +20,7 @@ public:
     void InitAllEvent(std::int64_t now);
     // The first entry of that kind, or null. Valid until the next `LoadData`.
     const BaseEventData* GetEvent(EventConfigType eventType) const;
+    BaseEventData* GetEvent(EventConfigType eventType);
 
     const std::vector<BaseEventData>& Events() const { return _events; }
     bool IsSyncData() const { return _isSyncData; }

@@ -2,17 +2,23 @@
 
 #include "commanders/windows/CommanderInfoWindow.h"
 #include "data/config/GameConfig.h"
+#include "data/setup/GameSetup.h"
 #include "data/shop/IAPPassConfigAsset.h"
 #include "data/terms/TermHelper.h"
+#include "data/troops/UpgradesConfigV2.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
 #include "events/bundles/EventBundleController.h"
 #include "events/bundles/UIEventHeroBundleItem.h"
+#include "events/calendar/BaseEventData.h"
+#include "events/calendar/ServerManager.h"
 #include "events/hero/EventHeroController.h"
 #include "foundation/events/EventDispatcher.h"
 #include "services/analytics/FirebaseService.h"
@@ -22,6 +28,7 @@
 #include "shop/purchase/PurchaseService.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/hub/GameController.h"
+#include "state/progress/Formation.h"
 #include "state/progress/GachaProgress.h"
 #include "state/progress/PassProgress.h"
 #include "state/progress/Progress.h"
@@ -31,8 +38,10 @@
 #include "ui/UIServices.h"
 #include "ui/countdown/UITimeRemain.h"
 #include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
 
 #include <array>
+#include <charconv>
 
 namespace ostrabay {
 namespace {
@@ -78,19 +87,39 @@ void UIEventGachaCommander::Refresh() {
 
 void UIEventHeroGacha::OnCreate() {
     BaseTab::OnCreate();
+    EventDispatcher::RegisterListener(EventID::LoadDataUser, this, &UIEventHeroGacha::OnLoadDataUser);
     buttonDetails->onClick.Add(this, [this] {
         PlayClick();
-        GameController* hub = Shortcut::Controller();
-        HeroEventController* hero = FindHeroEvent(kind);
-        if (UIManager* ui = Shortcut::UI(); ui && hub && hero)
-            ui->Open<WindowID::CommanderInfo>(&hub->GetCommander(hero->Ids().commander));
+        if (UIManager* ui = Shortcut::UI(); ui && FindHeroEvent(kind))
+            ui->Open<WindowID::CommanderInfo>(&BuildShowcase());
     });
+}
+
+void UIEventHeroGacha::OnDestroy() {
+    EventDispatcher::RemoveListener(EventID::LoadDataUser, this, &UIEventHeroGacha::OnLoadDataUser);
+    BaseTab::OnDestroy();
+}
+
+void UIEventHeroGacha::OnLoadDataUser(const std::any&) {
+    if (_showcase)
+        _showcase->SetShowcase(_showcase->commanderID(), CommanderController::ShowcaseLevel());
+}
+
+CommanderController& UIEventHeroGacha::BuildShowcase() {
+    if (!_showcase) {
+        const HeroEventController* hero = FindHeroEvent(kind);
+        _showcase = std::make_unique<CommanderController>();
+        _showcase->SetShowcase(hero ? hero->Ids().commander : CommanderID{}, CommanderController::ShowcaseLevel());
+    }
+    return *_showcase;
 }
 
 void UIEventHeroGacha::Refresh() {
     BaseTab::Refresh();
-    if (const HeroEventController* hero = FindHeroEvent(kind))
+    if (const HeroEventController* hero = FindHeroEvent(kind)) {
         textName->SetText(TermHelper::CommanderName(hero->Ids().commander));
+        BuildShowcase();
+    }
     gacha->SetData(GachaType::EventSummonSroll);
 }
 
@@ -207,6 +236,34 @@ void UIEventHeroPassCellRow::SetDataItem(Node& row, int index) {
         item->SetData(_kind, index, _onRefresh);
 }
 
+void UIEventHeroPass::OnCreate() {
+    BaseTab::OnCreate();
+    if (buttonTestLevel)
+        buttonTestLevel->AddListener(Callback<>(this, [this] {
+            int level = 0;
+            const std::string& typed = inputTestLevel ? inputTestLevel->text() : std::string();
+            if (std::from_chars(typed.data(), typed.data() + typed.size(), level).ec == std::errc{})
+                Test(level);
+        }));
+}
+
+void UIEventHeroPass::Test(int level) {
+    if (!Shared<GameSetup>().IsDebug()) {
+        Log::Warning("the hero pass's test refused: the developer tools are off in this run");
+        return;
+    }
+    const HeroEventController* hero = FindHeroEvent(kind);
+    ProgressData* data = Progress::data();
+    ProgressTeam* team = hero && data ? data->formation().GetTeam(hero->Ids().commander) : nullptr;
+    const int most = Progress::config()->UpgradesV2().GetCommanderMaxLevelCanReach();
+    if (!team || level < 1 || level > most) {
+        Log::Warning("the hero pass's test takes an owned featured commander and a level from 1 to {0}", most);
+        return;
+    }
+    team->CheatSetLevelCommander(level);
+    Refresh();
+}
+
 void UIEventHeroPass::OnEnable() {
     BaseTab::OnEnable();
     EventDispatcher::RegisterListener(EventID::IAPPurchaseDone, this, &UIEventHeroPass::OnChanged);
@@ -237,6 +294,26 @@ void UIEventHeroPass::Refresh() {
 }
 
 // -- The window -----------------------------------------------------------------------------------------------------
+
+void EventHeroWindow::OnCreate() {
+    WindowTab::OnCreate();
+    if (buttonTestEnd)
+        buttonTestEnd->AddListener(Callback<>(this, &EventHeroWindow::TestEndEvent));
+}
+
+void EventHeroWindow::TestEndEvent() {
+    if (!Shared<GameSetup>().IsDebug()) {
+        Log::Warning("the hero event's end test refused: the developer tools are off in this run");
+        return;
+    }
+    HeroEventController* hero = FindHeroEvent(kind);
+    BaseEventData* entry = Shared<ServerManager>().GetEvent(kind);
+    if (!hero || !entry)
+        return;
+    entry->TimeEnd = Progress::NowInSeconds() + 10;
+    hero->Initialize();
+    Refresh();
+}
 
 void EventHeroWindow::OnShow(const std::any& showParam) {
     WindowTab::OnShow(showParam);

@@ -3,6 +3,7 @@
 // The views show what the hero event's controller answers and forward the taps to it.
 #pragma once
 
+#include "commanders/commander/CommanderController.h"
 #include "data/ids/AdsType.h"
 #include "data/ids/EventConfigType.h"
 #include "engine/core/Task.h"
@@ -14,14 +15,18 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ostrabay {
 
 class Button;
+class CommanderController;
 class HeroEventController;
 class Image;
 class Label;
+class TextField;
+class UIBaseButton;
 class UIBattlePassReward;
 class UIEventHeroBundleItem;
 class UITimeRemain;
@@ -48,19 +53,27 @@ private:
     FIELDS(UIEventGachaCommander, textLimit, timeFree)
 };
 
-// Tab 0: the featured commander and the summon that gives it.
+// Tab 0: the featured commander and the summon that gives it. Its details show the commander on show, raised to the
+// showcase level, built at the first refresh and again after a cloud load.
 class UIEventHeroGacha : public BaseTab {
 public:
     void Refresh() override;
+    CommanderController* Showcase() const { return _showcase.get(); }
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    // Rebuilt in place, so that a commander window showing it keeps a live one.
+    void OnLoadDataUser(const std::any&);
+    CommanderController& BuildShowcase();
+
     EventConfigType kind = EventConfigType::EventHero;
     Ref<Label> textName;
     Ref<Button> buttonDetails;
     Ref<UIEventGachaCommander> gacha;
+    std::unique_ptr<CommanderController> _showcase;
 
     FIELDS(UIEventHeroGacha, kind, textName, buttonDetails, gacha)
 };
@@ -155,8 +168,11 @@ private:
 class UIEventHeroPass : public BaseTab {
 public:
     void Refresh() override;
+    // Developer hook, with the debug right only: the featured commander, if owned, at that level, then a refresh.
+    void Test(int level);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -166,26 +182,33 @@ private:
     EventConfigType kind = EventConfigType::EventHero;
     Ref<Label> textLevel;
     Ref<UIEventHeroPassCellRow> list;
+    OptionalRef<TextField> inputTestLevel;
+    OptionalRef<UIBaseButton> buttonTestLevel;
     bool _jumped = false;
 
-    FIELDS(UIEventHeroPass, kind, textLevel, list)
+    FIELDS(UIEventHeroPass, kind, textLevel, list, inputTestLevel, buttonTestLevel)
 };
 
 class EventHeroWindow : public WindowTab {
 public:
     void SetTab(int index) override;
     void Refresh() override;
+    // Developer hook, with the debug right only: the calendar's entry ends 10 s from now, the controller starts
+    // again and the window refreshes, so that it closes itself about 11 s later.
+    void TestEndEvent();
 
 protected:
+    void OnCreate() override;
     void OnShow(const std::any& showParam) override;
 
 private:
     EventConfigType kind = EventConfigType::EventHero;
     Ref<UITimeRemain> timeRemain;
     Ref<Node> banner;
+    OptionalRef<UIBaseButton> buttonTestEnd;
     Task<> _close;
 
-    FIELDS(EventHeroWindow, kind, timeRemain, banner)
+    FIELDS(EventHeroWindow, kind, timeRemain, banner, buttonTestEnd)
 };
 
 } // namespace ostrabay

@@ -43,6 +43,11 @@ void EventNewbieController::Initialize() {
         return;
     CheckAndRefreshNewDay();
     _commander = Config().PresentedCommander();
+    _showcase.reset();
+    if (_commander) {
+        _showcase = std::make_unique<CommanderController>();
+        _showcase->SetShowcase(*_commander, CommanderController::ShowcaseLevel());
+    }
 }
 
 void EventNewbieController::CheckAndRefreshNewDay() {

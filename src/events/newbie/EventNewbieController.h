@@ -4,11 +4,13 @@
 // rolling 24 hours after the last one; days missed in between are not granted twice.
 #pragma once
 
+#include "commanders/commander/CommanderController.h"
 #include "data/ids/CommanderID.h"
 #include "data/items/BaseItem.h"
 #include "engine/core/Signal.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,8 @@ public:
     std::int64_t GetTimeRemain() const;
     // The first configured day whose first reward is a commander; none without one.
     std::optional<CommanderID> Commander() const { return _commander; }
+    // That commander on show, raised to the showcase level; null without one.
+    CommanderController* Showcase() const { return _showcase.get(); }
 
     bool CanClaimReward(int day) const;
     bool IsClaimed(int day) const;
@@ -64,6 +68,7 @@ private:
     void Refreshed();
 
     std::optional<CommanderID> _commander;
+    std::unique_ptr<CommanderController> _showcase;
     bool _checking = false;
 };
 

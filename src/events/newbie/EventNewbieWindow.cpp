@@ -2,9 +2,11 @@
 
 #include "commanders/windows/CommanderInfoWindow.h"
 #include "data/commanders/CommanderExts.h"
+#include "data/setup/GameSetup.h"
 #include "data/terms/TermHelper.h"
 #include "data/ui/RewardIcons.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -13,13 +15,17 @@
 #include "engine/ui/Label.h"
 #include "events/newbie/EventNewbieController.h"
 #include "services/analytics/FirebaseService.h"
+#include "state/clock/TimeManager.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/hub/GameController.h"
+#include "state/progress/EventProgress.h"
+#include "state/progress/Progress.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/countdown/UITimeRemain.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
 
 #include <algorithm>
 
@@ -72,10 +78,9 @@ void UIEventNewbieLoginReward::OnCreate() {
     });
     buttonDetails->onClick.Add(this, [] {
         PlayClick();
-        GameController* hub = Shortcut::Controller();
         EventNewbieController* newbie = FindNewbieEvent();
-        if (UIManager* ui = Shortcut::UI(); ui && hub && newbie && newbie->Commander())
-            ui->Open<WindowID::CommanderInfo>(&hub->GetCommander(*newbie->Commander()));
+        if (UIManager* ui = Shortcut::UI(); ui && newbie && newbie->Showcase())
+            ui->Open<WindowID::CommanderInfo>(newbie->Showcase());
     });
 }
 
@@ -119,6 +124,27 @@ void UIEventNewbieLoginReward::Refresh() {
 }
 
 // -- The window -----------------------------------------------------------------------------------------------------
+
+void EventNewbieWindow::OnCreate() {
+    WindowTab::OnCreate();
+    if (buttonTestEnd)
+        buttonTestEnd->AddListener(Callback<>(this, &EventNewbieWindow::TestEndEvent));
+}
+
+void EventNewbieWindow::TestEndEvent() {
+    if (!Shared<GameSetup>().IsDebug()) {
+        Log::Warning("the newbie event's end test refused: the developer tools are off in this run");
+        return;
+    }
+    EventNewbieController* newbie = FindNewbieEvent();
+    if (!newbie || !Progress::data())
+        return;
+    newbie->UserData().timeStart =
+        Progress::NowInSeconds() - EventNewbieController::TotalDay * TimeManager::SecondsPerDay + 10;
+    Progress::OnDataChanged(EventID::None);
+    newbie->Initialize();
+    Refresh();
+}
 
 void EventNewbieWindow::OnShow(const std::any& showParam) {
     const int tab = tabIndex();

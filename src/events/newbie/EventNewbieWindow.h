@@ -18,6 +18,7 @@ class Button;
 class EventNewbieController;
 class Image;
 class Label;
+class UIBaseButton;
 class UIBaseItem;
 class UITimeRemain;
 
@@ -70,17 +71,22 @@ class EventNewbieWindow : public WindowTab {
 public:
     void Refresh() override;
     void SetTab(int index) override;
+    // Developer hook, with the debug right only: the event started ten days less 10 s ago, so that it ends 10 s from
+    // now; the controller starts again and the window refreshes.
+    void TestEndEvent();
 
 protected:
+    void OnCreate() override;
     void OnShow(const std::any& showParam) override;
 
 private:
     Ref<UITimeRemain> timeRemain;
     Ref<Node> background;
     Ref<Node> commander;
+    OptionalRef<UIBaseButton> buttonTestEnd;
     Task<> _close;
 
-    FIELDS(EventNewbieWindow, timeRemain, background, commander)
+    FIELDS(EventNewbieWindow, timeRemain, background, commander, buttonTestEnd)
 };
 
 // The main menu's button: shown while the event runs, with its time left.

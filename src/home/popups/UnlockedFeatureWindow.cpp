@@ -11,8 +11,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/calendar/BaseEventController.h"
 #include "foundation/format/ColorText.h"
+#include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
+#include "state/shortcut/Shortcut.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,6 +31,19 @@ std::string LowerName(FeatureType feature) {
     return name;
 }
 
+// The hero events open with their feature; it is announced only while one of them has time left.
+bool HasTimeLeft(FeatureType feature) {
+    if (feature != FeatureType::EventHero)
+        return true;
+    GameController* hub = Shortcut::Controller();
+    if (!hub)
+        return false;
+    for (const EventConfigType kind : {EventConfigType::EventHero, EventConfigType::EventHero2})
+        if (const BaseEventController* event = hub->GetEvent(kind); event && event->GetTimeRemain() > 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void UnlockedFeatureWindow::QueueFeaturesOfFirstWin(const ChapterRequipment& won) {
@@ -37,7 +53,8 @@ void UnlockedFeatureWindow::QueueFeaturesOfFirstWin(const ChapterRequipment& won
     std::vector<FeatureType>& queue = Shared<GameSetup>().features;
     for (const auto& [type, rule] : config->Get<FeatureConfig>().features)
         if (rule.isActive && rule.showPopup && rule.chapter == won.chapter && rule.level == won.level &&
-            rule.levelDifficulty == won.levelDifficulty && std::ranges::find(queue, type) == queue.end())
+            rule.levelDifficulty == won.levelDifficulty && std::ranges::find(queue, type) == queue.end() &&
+            HasTimeLeft(type))
             queue.push_back(type);
 }
 

@@ -26,7 +26,8 @@ class UnlockedFeatureWindow : public WindowOf<WindowID::UnlockedFeature> {
 public:
     using Announce = UnlockedFeatureAnnounce;
 
-    // Queues, oldest first, every active feature with a popup whose rule names exactly that won position, once.
+    // Queues, oldest first, every active feature with a popup whose rule names exactly that won position, once; the
+    // hero events' feature only while one of them has time left.
     static void QueueFeaturesOfFirstWin(const ChapterRequipment& won);
 
     std::optional<FeatureType> shown() const { return _feature; }

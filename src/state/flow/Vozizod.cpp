@@ -43,6 +43,7 @@
 #include "troops/stats/StatQueries.h"
 #include "troops/stats/TeamsStatV2.h"
 #include "ui/UIServices.h"
+#include "ui/manager/UIManager.h"
 
 namespace ostrabay {
 namespace {
@@ -184,6 +185,12 @@ void Vozizod::SetupOnline() {
         helpers.showNotification = [](const std::string& text) { Shared<UIServices>().ShowNotification(text); };
     if (!helpers.translate)
         helpers.translate = [](std::string_view key) { return Shared<Localization>().Translate(key); };
+    // An event's window that its event's end closes.
+    if (!helpers.hideWindow)
+        helpers.hideWindow = [](WindowID window) {
+            if (UIManager* ui = Shortcut::UI())
+                ui->RequestHideWindow(window);
+        };
     helpers.syncRemoteConfig = [] { Shared<GameLogin>().RemoteConfig().CheckAndSyncData(false); };
     Shared<WalletServices>().checkAutoBan = [](const BaseItem& item) {
         Shared<GameLogin>().Server().CheckAutoBanUser(CheckBanType::EarnReward, &item);
