@@ -277,6 +277,7 @@ TEST_F(HeroEventTest, TheSummonsDetailsShowTheFeaturedCommanderAtTheShowcaseLeve
     EXPECT_TRUE(shown->IsOwned());
     EXPECT_EQ(shown->GetLevel(), CommanderController::ShowcaseLevel());
     EXPECT_GT(shown->GetLevel(), 60) << "past the first star's cap";
+    EXPECT_LE(shown->GetLevel(), shown->GetLevelMax()) << "with the stars that allow it";
     EXPECT_GT(shown->GetPower(), Hub().GetCommander(CommanderID::SwordSA).GetPower());
     EXPECT_EQ(Progress::data()->formation().GetTeam(CommanderID::SwordSA), nullptr);
     EXPECT_EQ(Hero().CommanderLevel(), 0);

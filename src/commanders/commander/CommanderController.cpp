@@ -135,6 +135,12 @@ void CommanderController::SetShowcase(CommanderID commanderID, int commanderLeve
     auto record = std::make_unique<ProgressTeam>(team.teamID, commanderID, commanderLevel);
     record->RuntimeSetup();
     SetData(commanderID, record.get());
+    // The first star whose cap holds that level, so that the level reads within its cap.
+    for (const auto& [key, star] : _config->starConfigs)
+        if (star.levelMax >= commanderLevel) {
+            record->SetStar(key);
+            break;
+        }
     _temporary = std::move(record);
     _isOwned = true;
 }

@@ -45,8 +45,9 @@ public:
     // The level an event shows its featured commander at: the highest a commander reaches, up to 420.
     static constexpr int ShowcaseLevelMost = 420;
     static int ShowcaseLevel();
-    // A commander on show, not the player's: a temporary record at that level, read as owned, so that its stats,
-    // skills and model are those of a raised commander. The player's own record is left alone.
+    // A commander on show, not the player's: a temporary record at that level and the first star that allows it,
+    // read as owned, so that its stats, skills and model are those of a raised commander. The player's own record is
+    // left alone.
     void SetShowcase(CommanderID commanderID, int commanderLevel);
 
     CommanderID commanderID() const { return _commanderID; }
