@@ -3,6 +3,7 @@
 #include "events/stamina/EventStaminaWindow.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/ScrollView.h"
 #include "fixtures/EventCalendar.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
@@ -10,6 +11,7 @@
 #include "state/hub/GameController.h"
 #include "state/progress/EventProgress.h"
 #include "state/progress/Inventory.h"
+#include "state/progress/PassProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
@@ -92,6 +94,29 @@ TEST_F(LimitedWindowsTest, LeavingTheRaidsWheelWhileItTurnsBooksTheSpinAndFreesT
     Window& again = Open(WindowID::BossRaid);
     Press(again, "raidSpin");
     EXPECT_GE(raid.SpinningSlot(), 0) << "the wheel turns again";
+}
+
+// The pass's tab opens on the pass's level, each time it is shown; only the first level carries the start's flag.
+TEST_F(LimitedWindowsTest, ThePassTabOpensOnThePassesLevelAndOnlyTheFirstLevelCarriesTheStart) {
+    BattlePassUserData& pass = Progress::data()->battlePass.GetBattlePass(BattlePassType::EventStamina);
+    pass.level = 9;
+    auto& window = static_cast<EventStaminaWindow&>(Open(WindowID::EventStamina));
+    window.OnClickTab(0);
+    Step(3);
+    ScrollView& list = Find(window, "passList").RequireComponent<ScrollView>();
+    EXPECT_GT(list.offset().y, 1000) << "level 10's row is far below the top";
+    list.SetOffset({0, 0});
+    window.OnClickTab(1);
+    Step();
+    pass.level = 0;
+    window.OnClickTab(0);
+    Step(3);
+    EXPECT_LT(list.offset().y, 10) << "back at the top for the first level";
+    std::vector<const Node*> flags;
+    Collect(window.node(), "passStart", flags);
+    ASSERT_EQ(flags.size(), 11u);
+    for (size_t level = 0; level < flags.size(); ++level)
+        EXPECT_EQ(flags[level]->activeSelf(), level == 0) << level;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "state/hub/GameController.h"
 #include "state/progress/EventProgress.h"
 #include "state/progress/Formation.h"
+#include "state/progress/GachaProgress.h"
 #include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -143,6 +144,17 @@ TEST_F(NewbieEventTest, TheCommanderOnShowIsRaisedAndTheEndHookNeedsTheDebugRigh
     window.TestEndEvent();
     EXPECT_EQ(Newbie().GetTimeRemain(), 10);
     EXPECT_NE(Newbie().Showcase(), nullptr);
+}
+
+// The event that begins in this run makes the summons take their pools without its commander at the button's next
+// redraw, not only at the next start.
+TEST_F(NewbieEventTest, TheEventBegunInThisRunRenewsTheSummonsPoolsAtTheButtonsRedraw) {
+    ASSERT_FALSE(Progress::data()->gacha.isActiveEventNewbie);
+    Unlock();
+    Node& button = *GameManager::Ins()->UI()->GetWindow(WindowID::Home)->node().FindDescendant("buttonEventNewbie");
+    button.RequireComponent<ButtonEventNewbie>().Refresh();
+    EXPECT_TRUE(button.activeSelf());
+    EXPECT_TRUE(Progress::data()->gacha.isActiveEventNewbie);
 }
 
 } // namespace

@@ -322,8 +322,9 @@ void EventHeroWindow::OnShow(const std::any& showParam) {
 
 void EventHeroWindow::SetTab(int index) {
     WindowTab::SetTab(index);
-    static constexpr std::array<const char*, 4> Names{"hero_summon", "hero_quest", "hero_pack", "hero_pass"};
-    if (FirebaseService* analytics = Shortcut::Firebase(); analytics && index >= 0 && index < 4)
+    // The summon, quest and pack tabs are reported; the pass's is not.
+    static constexpr std::array<const char*, 3> Names{"hero_summon", "hero_quest", "hero_pack"};
+    if (FirebaseService* analytics = Shortcut::Firebase(); analytics && index >= 0 && index < 3)
         analytics->button_click(kind == EventConfigType::EventHero ? "event_hero" : "event_hero2",
                                 Names[static_cast<size_t>(index)], 0);
 }

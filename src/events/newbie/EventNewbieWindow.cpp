@@ -15,11 +15,14 @@
 #include "engine/ui/Label.h"
 #include "events/newbie/EventNewbieController.h"
 #include "services/analytics/FirebaseService.h"
+#include "shop/controller/ShopController.h"
 #include "state/clock/TimeManager.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/hub/GameController.h"
 #include "state/progress/EventProgress.h"
+#include "state/progress/GachaProgress.h"
 #include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/countdown/UITimeRemain.h"
@@ -181,6 +184,10 @@ void ButtonEventNewbie::Refresh() {
     node().SetActive(shown);
     if (shown && timeRemain)
         timeRemain->SetTimeRemain(newbie->GetTimeRemain(), TimeRemainFormatType::Auto2, true);
+    // The event began in this run: the summons take their pools without its commander from now on.
+    GameController* hub = Shortcut::Controller();
+    if (shown && hub && Progress::data() && !Progress::data()->gacha.isActiveEventNewbie)
+        hub->Shop().InitGachaShop();
 }
 
 void ButtonEventNewbie::OnClickButton() {

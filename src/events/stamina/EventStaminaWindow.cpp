@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "events/calendar/BaseEventData.h"
 #include "events/festival/FestivalWindows.h"
 #include "events/stamina/EventStaminaController.h"
@@ -27,8 +29,11 @@
 #include "ui/countdown/UITimeRemain.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/items/UIListBaseItem.h"
+#include "ui/swipe/ScrollViewFocus.h"
 #include "ui/wheel/UIGachaWheel.h"
 #include "ui/widgets/UIBaseButton.h"
+
+#include <utility>
 
 namespace ostrabay {
 namespace {
@@ -106,6 +111,8 @@ void UIEventStaminaPassItem::Refresh() {
     const LevelBattlePassConfig* level = &config->GetLevelConfig(_level);
     const bool reached = _level <= record.level;
     textLevel->SetText(std::to_string(_level + 1));
+    if (goTop)
+        goTop->SetActive(_level == 0);
     process->SetFillAmount(pass->GetFillAmount(_level));
     goLock->SetActive(!reached);
     goCurrent->SetActive(_level == record.level);
@@ -160,6 +167,26 @@ void UIEventStaminaPassTab::Refresh() {
         textPrice->SetText(purchase->GetLocalizedPrice(IAPPackageID::EventStaminaPassPremium_01));
     for (const Ref<UIEventStaminaPassItem>& item : items)
         item->Refresh();
+    if (std::exchange(_scrollPending, false) && scrollView)
+        _scroll = ScrollToLevel();
+}
+
+void UIEventStaminaPassTab::OnEnable() {
+    BaseTab::OnEnable();
+    _scrollPending = true;
+}
+
+Routine UIEventStaminaPassTab::ScrollToLevel() {
+    // A list just shown is laid out within a frame or two.
+    for (int frame = 0; frame < LayoutFrames && scrollView && scrollView->scrollableSize().y <= 0; ++frame)
+        co_await NextFrame();
+    GamePassController* pass = Pass();
+    if (!pass || !scrollView)
+        co_return;
+    const int level = pass->UserData().level;
+    if (level >= 0 && level < static_cast<int>(items.size()))
+        ScrollViewFocus::FocusOnItem(*scrollView,
+                                     items[static_cast<size_t>(level)]->node().RequireComponent<RectTransform>());
 }
 
 void UIEventStaminaDailyLoginItem::OnCreate() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/ids/ProcessType.h"
+#include "engine/core/Task.h"
 #include "ui/widgets/BaseTab.h"
 #include "ui/widgets/WindowTab.h"
 
@@ -16,6 +17,7 @@ class Button;
 class EventStaminaController;
 class Image;
 class Label;
+class ScrollView;
 class UIBaseButton;
 class UIBaseItem;
 class UIButtonAds;
@@ -65,18 +67,30 @@ private:
     Ref<Button> buttonClaimPremium;
     Ref<Node> goLock;
     Ref<Node> goCurrent;
+    // The start of the pass, on its first level only.
+    OptionalRef<Node> goTop;
     int _level = 0;
 
     FIELDS(UIEventStaminaPassItem, textLevel, process, rewardFree, rewardPremium, goLockPremium, buttonClaimFree,
-           buttonClaimPremium, goLock, goCurrent)
+           buttonClaimPremium, goLock, goCurrent, goTop)
 };
 
+// The pass: its level and fill, claim all, the premium's price, and the eleven levels, scrolled to the pass's level
+// each time the tab is shown.
 class UIEventStaminaPassTab : public BaseTab {
 public:
     void Refresh() override;
     void Init() override;
 
+protected:
+    void OnEnable() override;
+
 private:
+    static constexpr int LayoutFrames = 5;
+
+    // Once the list is laid out.
+    Routine ScrollToLevel();
+
     Ref<Label> textLevel;
     Ref<Label> textProcess;
     Ref<Image> process;
@@ -84,8 +98,12 @@ private:
     Ref<UIBaseButton> buttonBuy;
     Ref<Label> textPrice;
     std::vector<Ref<UIEventStaminaPassItem>> items;
+    OptionalRef<ScrollView> scrollView;
+    bool _scrollPending = false;
+    Routine _scroll;
 
-    FIELDS(UIEventStaminaPassTab, textLevel, textProcess, process, buttonClaimAll, buttonBuy, textPrice, items)
+    FIELDS(UIEventStaminaPassTab, textLevel, textProcess, process, buttonClaimAll, buttonBuy, textPrice, items,
+           scrollView)
 };
 
 // One day of the login calendar: today's free claim, a missed day for gems, a taken day once more for a video.
