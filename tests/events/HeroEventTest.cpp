@@ -11,13 +11,16 @@
 #include "data/campaign/FeatureConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/ids/GachaType.h"
+#include "data/ids/StatID.h"
 #include "data/setup/GameSetup.h"
 #include "data/shop/ShopItemConfig.h"
 #include "engine/core/Shared.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "events/calendar/ButtonEvent.h"
 #include "events/calendar/ServerManager.h"
 #include "fixtures/HomeGameTest.h"
+#include "foundation/format/NumberText.h"
 #include "home/campaign/CampaignController.h"
 #include "home/popups/UnlockedFeatureWindow.h"
 #include "home/quests/AllQuestController.h"
@@ -260,9 +263,9 @@ TEST_F(HeroEventTest, TheWinThatOpensTheHeroEventsAnnouncesThemOnlyWhileOneHasTi
     queue.clear();
 }
 
-// The summon's details show the featured commander raised to the showcase level and read as owned, on a record of
-// its own: the player, who owns no such commander, still owns none.
-TEST_F(HeroEventTest, TheSummonsDetailsShowTheFeaturedCommanderAtTheShowcaseLevelOnARecordOfItsOwn) {
+// The summon and its details show the featured commander raised to the showcase level and read as owned, on a record
+// of its own: the player, who owns no such commander, still owns none.
+TEST_F(HeroEventTest, TheSummonShowsTheFeaturedCommanderAtTheShowcaseLevelOnARecordOfItsOwn) {
     UIManager& ui = *GameManager::Ins()->UI();
     ui.RequestOpenWindow(WindowID::EventHero);
     Step(2);
@@ -281,6 +284,13 @@ TEST_F(HeroEventTest, TheSummonsDetailsShowTheFeaturedCommanderAtTheShowcaseLeve
     EXPECT_GT(shown->GetPower(), Hub().GetCommander(CommanderID::SwordSA).GetPower());
     EXPECT_EQ(Progress::data()->formation().GetTeam(CommanderID::SwordSA), nullptr);
     EXPECT_EQ(Hero().CommanderLevel(), 0);
+    // The tab itself shows its level, power and main stats.
+    const auto text = [&](const char* id) {
+        return window.node().FindDescendant(id)->RequireComponent<Label>().text();
+    };
+    EXPECT_EQ(text("heroStatLevel"), shown->GetLocalizeLevelShort());
+    EXPECT_EQ(text("heroStatPower"), NumberExtensions::FormatNumber(shown->GetPower(), 1));
+    EXPECT_EQ(text("heroStatHealth"), NumberExtensions::FormatNumber(shown->GetStat(StatID::Health), 1));
 }
 
 // The developer hooks act only with the debug right: the event then ends 10 s on and its window closes by itself,

@@ -2,6 +2,7 @@
 
 #include "commanders/windows/CommanderInfoWindow.h"
 #include "data/config/GameConfig.h"
+#include "data/ids/StatID.h"
 #include "data/setup/GameSetup.h"
 #include "data/shop/IAPPassConfigAsset.h"
 #include "data/terms/TermHelper.h"
@@ -21,6 +22,7 @@
 #include "events/calendar/ServerManager.h"
 #include "events/hero/EventHeroController.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/format/NumberText.h"
 #include "services/analytics/FirebaseService.h"
 #include "shop/gacha/GachaController.h"
 #include "shop/passes/BattlePassWindow.h"
@@ -118,7 +120,14 @@ void UIEventHeroGacha::Refresh() {
     BaseTab::Refresh();
     if (const HeroEventController* hero = FindHeroEvent(kind)) {
         textName->SetText(TermHelper::CommanderName(hero->Ids().commander));
-        BuildShowcase();
+        const CommanderController& shown = BuildShowcase();
+        if (statLevel)
+            statLevel->SetText(shown.GetLocalizeLevelShort());
+        if (statPower)
+            statPower->SetText(NumberExtensions::FormatNumber(shown.GetPower(), 1));
+        constexpr StatID Main[] = {StatID::Health, StatID::Attack, StatID::Defense};
+        for (size_t index = 0; index < stats.size() && index < std::size(Main); ++index)
+            stats[index]->SetText(NumberExtensions::FormatNumber(shown.GetStat(Main[index]), 1));
     }
     gacha->SetData(GachaType::EventSummonSroll);
 }

@@ -53,8 +53,9 @@ private:
     FIELDS(UIEventGachaCommander, textLimit, timeFree)
 };
 
-// Tab 0: the featured commander and the summon that gives it. Its details show the commander on show, raised to the
-// showcase level, built at the first refresh and again after a cloud load.
+// Tab 0: the featured commander and the summon that gives it. The commander on show, raised to the showcase level,
+// is built at the first refresh and again after a cloud load; its level, power and main stats stand on the tab, and
+// its details (every stat, the skills and the model) one tap away.
 class UIEventHeroGacha : public BaseTab {
 public:
     void Refresh() override;
@@ -73,9 +74,13 @@ private:
     Ref<Label> textName;
     Ref<Button> buttonDetails;
     Ref<UIEventGachaCommander> gacha;
+    OptionalRef<Label> statLevel;
+    OptionalRef<Label> statPower;
+    // Health, attack and defence, in that order.
+    std::vector<Ref<Label>> stats;
     std::unique_ptr<CommanderController> _showcase;
 
-    FIELDS(UIEventHeroGacha, kind, textName, buttonDetails, gacha)
+    FIELDS(UIEventHeroGacha, kind, textName, buttonDetails, gacha, statLevel, statPower, stats)
 };
 
 // The event's quests, in their shown order.
