@@ -7,6 +7,7 @@
 #include "fixtures/EventCalendar.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
+#include "home/milestones/ProcessController.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
 #include "state/progress/EventProgress.h"
@@ -117,6 +118,30 @@ TEST_F(LimitedWindowsTest, ThePassTabOpensOnThePassesLevelAndOnlyTheFirstLevelCa
     ASSERT_EQ(flags.size(), 11u);
     for (size_t level = 0; level < flags.size(); ++level)
         EXPECT_EQ(flags[level]->activeSelf(), level == 0) << level;
+}
+
+// The ring's track lists its steps but the last, which stands apart with its own claim once reached.
+TEST_F(LimitedWindowsTest, TheRingsTrackShowsItsLastStepApartWithItsOwnClaim) {
+    auto& window = static_cast<EventStaminaWindow&>(Open(WindowID::EventStamina));
+    window.OnClickTab(2);
+    Step();
+    const ProcessController track(ProcessType::EventStaminaGacha);
+    const int count = static_cast<int>(track.Thresholds().size());
+    ASSERT_GE(count, 2);
+    std::vector<const Node*> listed;
+    Collect(window.node(), "ringStep", listed);
+    int shown = 0;
+    for (const Node* step : listed)
+        shown += step->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, count - 1);
+    EXPECT_FALSE(Find(window, "ringClaimLast").activeSelf());
+
+    Progress::data()->GetProgress(ProcessType::EventStaminaGacha).point = track.Thresholds().back();
+    window.Refresh();
+    ASSERT_TRUE(Find(window, "ringClaimLast").activeSelf());
+    Press(window, "ringClaimLast");
+    EXPECT_TRUE(track.IsClaimed(count - 1));
+    EXPECT_FALSE(Find(window, "ringClaimLast").activeSelf());
 }
 
 } // namespace

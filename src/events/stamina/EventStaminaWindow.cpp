@@ -248,6 +248,16 @@ void UIEventStaminaGachaWheelTab::Init() {
     buttonTicketX10->AddListener(Callback<>(this, [this] { OnSpinTen(false); }));
     buttonGemX10->AddListener(Callback<>(this, [this] { OnSpinTen(true); }));
     buttonSkip->AddListener(Callback<>(this, &UIEventStaminaGachaWheelTab::OnSkip));
+    if (buttonClaimLast)
+        buttonClaimLast->AddListener(Callback<>(this, [this] {
+            ProcessController track(ProcessType::EventStaminaGacha);
+            const int last = static_cast<int>(track.Thresholds().size()) - 1;
+            if (last >= 0 && track.CanClaim(last)) {
+                track.Claim(last);
+                EventDispatcher::PostEvent(EventID::RefreshNoti);
+            }
+            Refresh();
+        }));
 }
 
 void UIEventStaminaGachaWheelTab::OnSpin() {
@@ -325,8 +335,21 @@ void UIEventStaminaGachaWheelTab::Refresh() {
         std::to_string(EventStaminaController::Cost(Payment::Gem, Constant::EventStaminaMaxCountLoop).Amount));
     textPoint->SetText(
         TermHelper::Translate("stamina/spins", {ProcessController(ProcessType::EventStaminaGacha).Point()}));
-    for (size_t step = 0; step < steps.size(); ++step)
-        steps[step]->SetData(ProcessType::EventStaminaGacha, static_cast<int>(step));
+    const ProcessController track(ProcessType::EventStaminaGacha);
+    const int count = static_cast<int>(track.Thresholds().size());
+    const int listed = lastStep ? count - 1 : count;
+    for (size_t step = 0; step < steps.size(); ++step) {
+        steps[step]->node().SetActive(static_cast<int>(step) < listed);
+        if (static_cast<int>(step) < listed)
+            steps[step]->SetData(ProcessType::EventStaminaGacha, static_cast<int>(step));
+    }
+    if (lastStep) {
+        lastStep->node().parent()->SetActive(count > 0);
+        if (count > 0)
+            lastStep->SetData(ProcessType::EventStaminaGacha, count - 1);
+    }
+    if (buttonClaimLast)
+        buttonClaimLast->node().SetActive(count > 0 && track.CanClaim(count - 1));
 }
 
 void EventStaminaVipShopTab::Refresh() {

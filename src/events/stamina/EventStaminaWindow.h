@@ -169,10 +169,13 @@ private:
     Ref<Label> textGemPrice;
     Ref<Label> textGemPriceX10;
     Ref<Label> textPoint;
+    // The track's steps but the last, which stands apart with its own claim.
     std::vector<Ref<UIEventTrackStep>> steps;
+    OptionalRef<UIEventTrackStep> lastStep;
+    OptionalRef<UIBaseButton> buttonClaimLast;
 
     FIELDS(UIEventStaminaGachaWheelTab, wheel, cellIcons, buttonFree, buttonTicket, buttonGem, buttonTicketX10,
-           buttonGemX10, buttonSkip, textGemPrice, textGemPriceX10, textPoint, steps)
+           buttonGemX10, buttonSkip, textGemPrice, textGemPriceX10, textPoint, steps, lastStep, buttonClaimLast)
 };
 
 class EventStaminaVipShopTab : public BaseTab {
