@@ -121,17 +121,17 @@ void Boat::OnReachSpeedUpPoint() {
     const Vec3 a = _waveBoat->DepartureLocation(), c = _waveBoat->DockingLocation();
     const Vec3 d = c + Math::Normalized(c - a) * _config.exceedDistance();
     Shared<BattleWorldHooks>().PlaySound(&BattleSoundConfig::BoatGore, node().position());
-    _nextTimeScan = Time::time();
+    _nextTimeScan = Time::stageTime();
     _hittedDefenders.clear();
     MoveTo(d, _config.goreSpeed(), {this, &Boat::OnReachExceedPoint});
     _moveTween.OnUpdate({this, &Boat::OnGoreUpdate});
 }
 
 void Boat::OnGoreUpdate() {
-    if (Time::time() < _nextTimeScan)
+    if (Time::stageTime() < _nextTimeScan)
         return;
     RamScan(_config.rangeSmall(), _config.attackEffectSmall());
-    _nextTimeScan = Time::time() + ScanPeriod;
+    _nextTimeScan = Time::stageTime() + ScanPeriod;
 }
 
 void Boat::OnReachExceedPoint() {

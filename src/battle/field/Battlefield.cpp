@@ -167,6 +167,10 @@ Task<> Battlefield::PrepareBattle(std::vector<ProgressTeam*> teams) {
     MakeHolders(*scene, *islandParent);
     MakeFogAndWeather(*config, island, *islandParent);
     co_await PrepareSides(Ref<Island>(&island), std::move(teams));
+    // The battle's clock starts once its models are loaded, which takes a frame or none as the cache holds them, so
+    // that its course depends on nothing played or built before it.
+    Time::RestartStageClock();
+    _nextUpdateArea = 0;
     _starRating = std::make_unique<StarRating>();
     _starRating->PrepareBattle(config->Levels().GetCurrentBattleAllowPlayTime());
     ResetSelection(island);
@@ -629,8 +633,8 @@ void Battlefield::OnUpdate() {
         _defenseSide->OnUpdate();
     if (_attackSide)
         _attackSide->OnUpdate();
-    if (Time::preciseTime() > _nextUpdateArea) {
-        _nextUpdateArea = Time::preciseTime() + _updateAreaPreiod;
+    if (Time::preciseStageTime() > _nextUpdateArea) {
+        _nextUpdateArea = Time::preciseStageTime() + _updateAreaPreiod;
         RefreshTapTargets();
     }
 }
@@ -806,19 +810,19 @@ void Battlefield::OnUserTapRecover() {
     _tap = TapMove::Recover;
     TurnCommandUI(false);
     ChangeAreaVisible(false);
-    _nextUpdateArea = Time::preciseTime();
+    _nextUpdateArea = Time::preciseStageTime();
 }
 
 void Battlefield::OnUserTapSkill() {
     _tap = TapMove::Skill;
     TurnCommandUI(false);
-    _nextUpdateArea = Time::preciseTime();
+    _nextUpdateArea = Time::preciseStageTime();
 }
 
 void Battlefield::OnUserTapItem() {
     _tap = TapMove::Item;
     TurnCommandUI(false);
-    _nextUpdateArea = Time::preciseTime();
+    _nextUpdateArea = Time::preciseStageTime();
 }
 
 void Battlefield::ChangeAreaVisible(bool showAll) {

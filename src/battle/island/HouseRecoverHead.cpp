@@ -18,7 +18,7 @@ void HouseRecoverHead::Show(float duration, Color color) {
     node().SetActive(true);
     _angle = 360;
     _speed = duration > 0 ? -360 / duration : 0;
-    _timeDone = Time::time() + std::max(duration, 0.f);
+    _timeDone = Time::stageTime() + std::max(duration, 0.f);
     if (SpriteRenderer* sprite = _sprite.get()) {
         sprite->SetColor(color);
         Material material = sprite->material();
@@ -33,7 +33,7 @@ void HouseRecoverHead::Hide() {
 }
 
 void HouseRecoverHead::OnLateUpdate() {
-    if (Time::time() >= _timeDone) {
+    if (Time::stageTime() >= _timeDone) {
         Hide();
         return;
     }

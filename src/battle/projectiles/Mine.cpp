@@ -65,7 +65,7 @@ void Mine::OnHitMap(Collider& collider) {
     if (EffectUnit* range = EffectHelper::PlayVFX(_vfxRangeUnit, Position()))
         range->SetFollowTarget(node(), Vec3(0));
     _isArmed = true;
-    _detonateAt = Time::time() + DENOTE_TIME;
+    _detonateAt = Time::stageTime() + DENOTE_TIME;
 }
 
 void Mine::OnUpdated() {

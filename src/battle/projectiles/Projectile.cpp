@@ -107,7 +107,7 @@ void Projectile::StartFly() {
 
 void Projectile::ChangeState(State state) {
     _state = state;
-    _stateEnter = Time::time();
+    _stateEnter = Time::stageTime();
     const bool flying = state == State::Fly;
     if (_collider)
         _collider->SetEnabled(flying);
@@ -122,7 +122,7 @@ void Projectile::SetForward(Vec3 forward) {
 void Projectile::OnUpdate() {
     if (_isInPool)
         return;
-    const float now = Time::time();
+    const float now = Time::stageTime();
     if (_state == State::Stick) {
         OnStuck(now);
         if (!_isInPool && now > _stateEnter + _stickDuration)
@@ -136,7 +136,7 @@ void Projectile::OnUpdate() {
 }
 
 void Projectile::FlightStep() {
-    const float t = Time::time() - _stateEnter;
+    const float t = Time::stageTime() - _stateEnter;
     Vec3 position;
     if (_orbit == Orbit::Line) {
         position = _start + _initVelocity * t;

@@ -13,7 +13,7 @@ void StarRating::PrepareBattle(float allowPlayTime) {
 }
 
 void StarRating::OnBattleStart() {
-    _battleStartTime = Time::preciseTime();
+    _battleStartTime = Time::preciseStageTime();
     _battleStarted = true;
     Log::Info("StarRating | OnBattleStart _battleStartTime {0} _battleAllowPlayTime {1}", _battleStartTime,
               _battleAllowPlayTime);
@@ -26,7 +26,7 @@ void StarRating::OnHouseDestroyed() {
 void StarRating::OnBattleEnd(bool isWin) {
     _isEndGame = true;
     _isWin = isWin;
-    _battleEndTime = Time::preciseTime();
+    _battleEndTime = Time::preciseStageTime();
     Log::Info("StarRating | IsWin {0} AllHouseSurvived {1} CompleteOnTime {2} after {3} s", IsWin(), AllHouseSurvived(),
               CompleteOnTime(), _battleEndTime - _battleStartTime);
 }
@@ -52,7 +52,7 @@ bool StarRating::CompleteOnTime() const {
 float StarRating::GetTime() const {
     if (!_battleStarted)
         return 0;
-    return static_cast<float>(Time::preciseTime() - _battleStartTime);
+    return static_cast<float>(Time::preciseStageTime() - _battleStartTime);
 }
 
 float StarRating::GetTimeEnd() const {

@@ -28,7 +28,7 @@ constexpr float Never = std::numeric_limits<float>::max();
 // How far from the prow the shore is searched when the boat found no landing point.
 constexpr float ShoreSearchRadius = 12;
 // Spreads the teams' house searches over the frames; each run of the game counts from the start, so that a seed plays
-// the same in every run.
+// the same in every run. A crew counts its own frames from its setup, never the engine's, which the menus advance.
 struct FrameSlots {
     int next = 0;
 };
@@ -67,7 +67,7 @@ void AttackTeam::Setup(ostrabay::Side& side, const WaveBoatConfigV2& waveBoat, B
     _state = State::OnBoat;
     _wholeTeamOnLandTime = Never;
     _boatDockedTime = Never;
-    _frameSlot = Shared<FrameSlots>().next++ % CheckPeriodFrames;
+    _framesToCheck = Shared<FrameSlots>().next++ % CheckPeriodFrames;
 }
 
 std::vector<std::vector<Vec3>> AttackTeam::PlanLanding(const std::vector<Vec3>& members, std::vector<Vec3> departPoints,
@@ -113,7 +113,7 @@ void AttackTeam::OnBoatDockedSuccess(const std::vector<Vec3>& departPoints, Vec3
     for (size_t i = 0; i < troops.size(); ++i)
         if (AttackerOrders* orders = OrdersOf(*troops[i]))
             orders->OnOffBoat(std::move(paths[i]));
-    _boatDockedTime = Time::time();
+    _boatDockedTime = Time::stageTime();
 }
 
 void AttackTeam::OnUpdate() {
@@ -124,15 +124,16 @@ void AttackTeam::OnUpdate() {
                 anyOnBoat = true;
         if (!anyOnBoat) {
             _state = State::OnLand;
-            _wholeTeamOnLandTime = Time::time();
+            _wholeTeamOnLandTime = Time::stageTime();
         }
     }
-    if (Time::frameCount() % CheckPeriodFrames != _frameSlot)
+    if (_framesToCheck-- > 0)
         return;
+    _framesToCheck = CheckPeriodFrames - 1;
     const float wait = _waveBoat ? _waveBoat->WaitOtherTeam() : 0;
     const float readyTime =
         wait > 0 ? (_wholeTeamOnLandTime == Never ? Never : _wholeTeamOnLandTime + wait) : _boatDockedTime;
-    if (readyTime != Never && Time::time() > readyTime && (!_targetHouse || !_targetHouse->isAlive()))
+    if (readyTime != Never && Time::stageTime() > readyTime && (!_targetHouse || !_targetHouse->isAlive()))
         ScanForRandomHouse();
 }
 

@@ -62,7 +62,7 @@ private:
     Ref<Boat> _boat;
     State _state = State::OnBoat;
     std::optional<WaveBoatConfigV2> _waveBoat;
-    int _frameSlot = 0;
+    int _framesToCheck = 0; // Frames to the next house check.
     Ref<House> _targetHouse;
     float _wholeTeamOnLandTime = 0; // Game seconds.
     float _boatDockedTime = 0;      // Game seconds.

@@ -25,6 +25,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -115,9 +116,12 @@ ModelDetail Lowered(ModelDetail detail) {
     return detail == ModelDetail::Fine ? ModelDetail::Normal : ModelDetail::Coarse;
 }
 
-// Wind moves every tree a little out of step with its neighbours.
+// Wind moves every tree a little out of step with its neighbours. The phase follows where the tree stands in its
+// parent, which stays put as a boat or a figure carries it, and never what else the game made before it.
 float PhaseOf(const Node& node) {
-    return static_cast<float>(node.objectId().slot % 97) * 0.37f;
+    const Vec3 at = node.localPosition();
+    const float scatter = std::sin(at.x * 12.9898f + at.y * 4.1414f + at.z * 78.233f) * 43758.547f;
+    return (scatter - std::floor(scatter)) * 36;
 }
 
 } // namespace

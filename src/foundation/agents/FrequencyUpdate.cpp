@@ -1,6 +1,5 @@
 #include "foundation/agents/FrequencyUpdate.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 
 #include <algorithm>
@@ -35,16 +34,18 @@ int FrequencyUpdate::ClearAll() {
             agent->_allow = false;
     const int count = agentCount();
     agents.clear();
+    frameIndex = 0;
     return count;
 }
 
 void FrequencyUpdate::OnUpdate() {
     // An agent whose owner forgot to leave is gone.
     std::erase_if(agents, [](const Ref<FrequencyAgent>& agent) { return !agent; });
-    if (agents.empty())
+    if (agents.empty()) {
+        frameIndex = 0;
         return;
-    frameIndex = Time::frameCount();
-    enableIndex = frameIndex % FREQUENCY;
+    }
+    enableIndex = frameIndex++ % FREQUENCY;
     for (size_t i = 0; i < agents.size(); ++i)
         agents[i]->_allow = static_cast<int>(i) % FREQUENCY == enableIndex;
 }

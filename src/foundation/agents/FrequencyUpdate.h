@@ -1,5 +1,7 @@
 // Spreads the heavy work of many agents over the frames: the agent at list position i is allowed in the frames whose
-// count modulo 16 is i modulo 16, so a sixteenth of them work in any frame.
+// count modulo 16 is i modulo 16, so a sixteenth of them work in any frame. The frames are counted from the first one
+// with an agent after the list was empty, not by the engine's clock, so that a battle's heavy frames fall alike however
+// many frames the menus took before it.
 #pragma once
 
 #include "foundation/agents/FrequencyAgent.h"
@@ -20,6 +22,8 @@ public:
     int ClearAll();
 
     int agentCount() const { return static_cast<int>(agents.size()); }
+    // The list positions, modulo 16, allowed in this frame.
+    int enabledSlot() const { return enableIndex; }
 
 private:
     void OnUpdate() override;

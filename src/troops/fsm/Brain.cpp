@@ -121,12 +121,12 @@ void Brain::RequestChangeMoveMethod(const State& requestingState, MoveMethod mov
 void Brain::OnForceProjectileHitMap() {
     if (++_nForceProjectileHitMap < ForcedShotsBeforeBlock)
         return;
-    _rangeUnitPassThisTimeToAllowCheckMapBlock = Time::time() + _troop->Stat().AttackDelay() + ExtraBlockSeconds;
+    _rangeUnitPassThisTimeToAllowCheckMapBlock = Time::stageTime() + _troop->Stat().AttackDelay() + ExtraBlockSeconds;
     _nForceProjectileHitMap = 0;
 }
 
 bool Brain::RangeUnitMayCheckMapBlock() const {
-    return Time::time() >= _rangeUnitPassThisTimeToAllowCheckMapBlock;
+    return Time::stageTime() >= _rangeUnitPassThisTimeToAllowCheckMapBlock;
 }
 
 void Brain::SetArcQuery(ArcQuery query) {
@@ -187,13 +187,13 @@ std::optional<Vec3> Brain::BackwardPoint() const {
 
 void Brain::ResetInhouseAnim() {
     _moveState = MoveState::Run;
-    _nextInhouseCheck = Time::time() + CheckInhouseAnimPeriod;
+    _nextInhouseCheck = Time::stageTime() + CheckInhouseAnimPeriod;
 }
 
 void Brain::UpdateInhouseAnim(const State& requestingState) {
-    if (Time::time() < _nextInhouseCheck)
+    if (Time::stageTime() < _nextInhouseCheck)
         return;
-    _nextInhouseCheck = Time::time() + CheckInhouseAnimPeriod;
+    _nextInhouseCheck = Time::stageTime() + CheckInhouseAnimPeriod;
     const float speed = glm::length(_troop->agentHandler().velocity());
     const TroopStatMoveConfig& move = _troop->Stat().move();
     const MoveState next = speed <= move.idleThreshold()   ? MoveState::Idle
@@ -212,14 +212,14 @@ void Brain::StartBackward(Vec3 point) {
     troop.RequestMoveAgent(_troopKey, point, 0);
     troop.RequestRotationTo(troop.Position() - point, _troopKey);
     troop.RequestSetBackwardMode(_troopKey, true, troop.Stat().ExtraAI().backwardSpeed());
-    _backwardRelease = Time::time() + troop.Stat().AttackDelay();
+    _backwardRelease = Time::stageTime() + troop.Stat().AttackDelay();
     _backwardNoted = troop.Position();
 }
 
 bool Brain::UpdateBackward(bool allowHeavyTask) {
     if (!allowHeavyTask)
         return false;
-    if (Time::time() > _backwardRelease)
+    if (Time::stageTime() > _backwardRelease)
         return true;
     const Vec3 moved = _troop->Position() - _backwardNoted;
     if (glm::dot(moved, moved) >= MinMovedSquared) {

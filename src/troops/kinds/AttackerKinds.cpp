@@ -219,19 +219,19 @@ void AttackerS1_DualWielderA::OnSetupDone() {
 }
 
 void AttackerS1_DualWielderA::OnRunDepartSuccessed() {
-    _nextTimeCastSkill = Time::time() + Random::Range(0.f, 0.5f);
+    _nextTimeCastSkill = Time::stageTime() + Random::Range(0.f, 0.5f);
 }
 
 void AttackerS1_DualWielderA::OnTroopUpdate(bool frequencyAllow) {
-    if (!frequencyAllow || Time::time() <= _nextTimeCastSkill)
+    if (!frequencyAllow || Time::stageTime() <= _nextTimeCastSkill)
         return;
     if (brain().InState({EState::Run, EState::Attack}))
         if (Troop* enemy = PickOne(ScanHelper::ScanEnemyInRange(*this, CastRange, ScanYRange));
             enemy && StartCastCustomSkill(*enemy)) {
-            _nextTimeCastSkill = Time::time() + CAST_SKILL_PERIOD;
+            _nextTimeCastSkill = Time::stageTime() + CAST_SKILL_PERIOD;
             return;
         }
-    _nextTimeCastSkill = Time::time() + CAST_SKILL_RETRY;
+    _nextTimeCastSkill = Time::stageTime() + CAST_SKILL_RETRY;
 }
 
 REGISTER_COMPONENT(AttackerB3_BruteA);

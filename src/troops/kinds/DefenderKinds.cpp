@@ -165,11 +165,11 @@ void DefenderShieldSA::BuffNormalAttackFromActiveSkill(float totalReduceDamage, 
     Log::Info("DefenderShieldSA BuffNormalAttackFromActiveSkill totalReduceDamage {0} duration {1}", totalReduceDamage,
               duration);
     _buffAttackDamage = StatV2().Used(StatID::Attack) + totalReduceDamage;
-    _buffUntil = Time::time() + duration;
+    _buffUntil = Time::stageTime() + duration;
 }
 
 void DefenderShieldSA::OnPerformAttack(Troop* target) {
-    if (!target || Time::time() >= _buffUntil) {
+    if (!target || Time::stageTime() >= _buffUntil) {
         Defender::OnPerformAttack(target);
         return;
     }

@@ -89,7 +89,7 @@ void AgentHandler::StartMove() {
         _agent->SetStopped(false);
     _isStucking = false;
     _stuckCheckLastPosition = _troop->Position();
-    _stuckCheckLastTimeInThatPosition = Time::time();
+    _stuckCheckLastTimeInThatPosition = Time::stageTime();
 }
 
 void AgentHandler::StopMove() {
@@ -180,8 +180,8 @@ void AgentHandler::CheckStuck() {
     const Vec3 moved = position - _stuckCheckLastPosition;
     if (glm::dot(moved, moved) >= StuckCheckPositionThreshold) {
         _stuckCheckLastPosition = position;
-        _stuckCheckLastTimeInThatPosition = Time::time();
-    } else if (Time::time() - _stuckCheckLastTimeInThatPosition >= StuckTimeThreshold) {
+        _stuckCheckLastTimeInThatPosition = Time::stageTime();
+    } else if (Time::stageTime() - _stuckCheckLastTimeInThatPosition >= StuckTimeThreshold) {
         Log::Info("Troop {0} got stuck", _troop->node().name());
         _isStucking = true;
     }

@@ -6,16 +6,16 @@
 namespace ostrabay {
 
 ReviveInfo::ReviveInfo(bool isCommander, const CommonConfig& common)
-    : _dieTime(Time::time()),
+    : _dieTime(Time::stageTime()),
       _reviveTime(_dieTime + (isCommander ? common.CommanderReviveTime() : common.TroopReviveTime())),
       _isCommander(isCommander) {}
 
 bool ReviveInfo::CanRevive() const {
-    return Time::time() > _reviveTime;
+    return Time::stageTime() > _reviveTime;
 }
 
 void ReviveInfo::SetReviveImmediately() {
-    _reviveTime = Time::time();
+    _reviveTime = Time::stageTime();
 }
 
 } // namespace ostrabay

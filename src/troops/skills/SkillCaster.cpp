@@ -41,7 +41,7 @@ bool SkillCaster::SkillBusy() const {
 void SkillCaster::AddRagePoint(int increasePoint) {
     if (SkillBusy())
         return;
-    if (Time::time() < _buffSpeedUntil)
+    if (Time::stageTime() < _buffSpeedUntil)
         increasePoint = static_cast<int>(std::nearbyint(_buffSpeed * static_cast<float>(increasePoint)));
     _ragePoint += increasePoint;
     OnRagePointChanged();
@@ -61,7 +61,7 @@ void SkillCaster::OnEnemyHitMe() {
 
 void SkillCaster::BuffRagePointSpeed(float speed, float duration) {
     _buffSpeed = speed;
-    _buffSpeedUntil = Time::time() + duration;
+    _buffSpeedUntil = Time::stageTime() + duration;
 }
 
 void SkillCaster::OnRagePointChanged() {

@@ -29,18 +29,18 @@ bool StackingBuff::Add(bool pushAtCap) {
         return false;
     if (Count() >= _cap) {
         if (pushAtCap && Count() > 0)
-            _resetTime = Time::time() + _stackDuration;
+            _resetTime = Time::stageTime() + _stackDuration;
         return false;
     }
     _stacks.push_back(_stat->ApplyRuntimeBuffPercent(_statID, _perStack, Stat::Indefinitely));
-    _resetTime = Time::time() + _stackDuration;
+    _resetTime = Time::stageTime() + _stackDuration;
     return true;
 }
 
 void StackingBuff::OnUpdate(bool atOrPast) {
     if (_stacks.empty())
         return;
-    const float now = Time::time();
+    const float now = Time::stageTime();
     if (atOrPast ? now >= _resetTime : now > _resetTime)
         Clear();
 }

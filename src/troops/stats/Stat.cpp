@@ -89,7 +89,7 @@ Stat::RuntimeBuff Stat::ApplyRuntimeBuff(float amount, bool flatOrPercent, float
     buff._amount = amount;
     buff._flatOrPercent = flatOrPercent;
     buff._limitedTime = duration < Indefinitely;
-    buff._availableUntil = buff._limitedTime ? Time::time() + duration : Indefinitely;
+    buff._availableUntil = buff._limitedTime ? Time::stageTime() + duration : Indefinitely;
     _runtimeBuffs.push_back(buff);
     OnRuntimeChanged();
     return buff;
@@ -110,7 +110,7 @@ void Stat::RemoveRuntimeBuff(const RuntimeBuff& runtimeBuff) {
 }
 
 void Stat::OnFrequencyUpdate() {
-    const float now = Time::time();
+    const float now = Time::stageTime();
     const auto lapsed = std::ranges::find_if(
         _runtimeBuffs, [now](const RuntimeBuff& b) { return b._limitedTime && now > b._availableUntil; });
     if (lapsed == _runtimeBuffs.end())

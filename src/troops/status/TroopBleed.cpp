@@ -19,7 +19,7 @@ void TroopBleed::Setup(Troop& troop) {
 }
 
 void TroopBleed::DropExpired() {
-    const float now = Time::time();
+    const float now = Time::stageTime();
     std::erase_if(_bleeds, [now](const Bleed& b) { return now >= b.availableUntil; });
 }
 
@@ -28,7 +28,7 @@ void TroopBleed::AddBleed(Troop& caster, float duration) {
         duration *= 1 + StatQueries::Current().RoguelikeAdverseEffectBonus(caster);
     Log::Info("TroopBleed | AddBleed {0}, caster {1}, duration {2}", _troop->node().name(), caster.node().name(),
               duration);
-    const float now = Time::time();
+    const float now = Time::stageTime();
     auto found = std::ranges::find_if(_bleeds, [&](const Bleed& b) { return b.caster.get() == &caster; });
     if (found == _bleeds.end()) {
         _bleeds.push_back({&caster, BLEED_RATE * caster.StatV2().Used(StatID::Attack), now + duration});
@@ -39,7 +39,7 @@ void TroopBleed::AddBleed(Troop& caster, float duration) {
 }
 
 void TroopBleed::OnUpdated() {
-    const float now = Time::time();
+    const float now = Time::stageTime();
     if (now < _nextTimeBleed)
         return;
     _nextTimeBleed = now + BLEED_PERIOD;
@@ -54,7 +54,7 @@ void TroopBleed::OnUpdated() {
 }
 
 float TroopBleed::HealthBonusNerf() const {
-    const float now = Time::time();
+    const float now = Time::stageTime();
     return std::ranges::any_of(_bleeds, [now](const Bleed& b) { return now < b.availableUntil; }) ? HEALH_BONUS_NERF
                                                                                                   : 0;
 }

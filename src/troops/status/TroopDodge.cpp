@@ -16,14 +16,14 @@ void TroopDodge::Setup(Troop& troop) {
 }
 
 void TroopDodge::DropExpired() {
-    const float now = Time::time();
+    const float now = Time::stageTime();
     std::erase_if(_dodges, [now](const Dodge& d) { return now >= d.availableUntil; });
 }
 
 void TroopDodge::AddDodge(float happenRate, float duration) {
     DropExpired();
     Log::Info("TroopDodge | AddDodge {0}, happenRate: {1}, duration {2}", _troop->node().name(), happenRate, duration);
-    _dodges.push_back({happenRate, Time::time() + duration});
+    _dodges.push_back({happenRate, Time::stageTime() + duration});
 }
 
 bool TroopDodge::CanDodge() {

@@ -14,10 +14,10 @@ Shield::Shield(float reduceDamagePercent, int nTimeCanBeUsed)
 
 Shield::Shield(float reduceDamagePercent, float duration)
     : _reduceDamagePercent(reduceDamagePercent), _nTimeCanBeUsedRemain(std::numeric_limits<int>::max()),
-      _timeExpire(Time::time() + duration) {}
+      _timeExpire(Time::stageTime() + duration) {}
 
 bool Shield::CanUse() const {
-    return _nTimeCanBeUsedRemain > 0 && _timeExpire > Time::time();
+    return _nTimeCanBeUsedRemain > 0 && _timeExpire > Time::stageTime();
 }
 
 void Shield::Use(float inputDamage) {

@@ -21,15 +21,15 @@ void TroopTimedDamage::Add(float duration) {
     if (!_name.empty())
         Log::Info("{0} | Add{1} {2} duration {3}", std::string("Troop") + std::string(_name), _name,
                   _troop->node().name(), duration);
-    _availableUntil = std::max(_availableUntil, Time::time() + duration);
+    _availableUntil = std::max(_availableUntil, Time::stageTime() + duration);
 }
 
 bool TroopTimedDamage::IsActive() const {
-    return Time::time() < _availableUntil;
+    return Time::stageTime() < _availableUntil;
 }
 
 void TroopTimedDamage::OnUpdated() {
-    const float now = Time::time();
+    const float now = Time::stageTime();
     if (now < _nextTime)
         return;
     _nextTime = now + PERIOD;

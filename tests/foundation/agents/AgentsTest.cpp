@@ -17,16 +17,24 @@ protected:
             agent.StartListen();
     }
 
-    // Steps to the next frame whose count modulo 16 is `slot`, and gives the positions allowed in it.
-    std::vector<int> AllowedAt(int slot) {
-        do
-            Step();
-        while (Time::frameCount() % FrequencyUpdate::FREQUENCY != slot);
+    // The positions allowed in this frame.
+    std::vector<int> Allowed() const {
         std::vector<int> allowed;
         for (size_t i = 0; i < agents.size(); ++i)
             if (agents[i].Allow())
                 allowed.push_back(static_cast<int>(i));
         return allowed;
+    }
+
+    // Steps to the next frame that allows the positions `slot` modulo 16, and gives the positions allowed in it.
+    std::vector<int> AllowedAt(int slot) {
+        for (int frame = 0; frame < FrequencyUpdate::FREQUENCY; ++frame) {
+            Step();
+            if (update->enabledSlot() == slot)
+                return Allowed();
+        }
+        ADD_FAILURE() << "no frame allowed slot " << slot;
+        return {};
     }
 
     FrequencyUpdate* update;
@@ -37,10 +45,30 @@ TEST_F(FrequencyUpdateTest, EachAgentWorksInOneFrameOfSixteen) {
     Listen(40);
     EXPECT_EQ(AllowedAt(3), (std::vector{3, 19, 35}));
     std::vector<int> times(40);
-    for (int frame = 0; frame < 16; ++frame)
-        for (int i : AllowedAt((Time::frameCount() + 1) % 16))
+    for (int frame = 0; frame < 16; ++frame) {
+        Step();
+        for (int i : Allowed())
             ++times[static_cast<size_t>(i)];
+    }
     EXPECT_EQ(times, std::vector<int>(40, 1));
+}
+
+// However many frames ran before, the first frame with agents allows the first position, so that a battle's heavy
+// frames fall alike whatever came before it; an emptied list starts counting again.
+TEST_F(FrequencyUpdateTest, TheFramesAreCountedFromTheFirstAgentNotByTheClock) {
+    for (const int before : {0, 5, 11}) {
+        SCOPED_TRACE(before);
+        for (int frame = 0; frame < before; ++frame)
+            Step();
+        Listen(3);
+        Step();
+        EXPECT_EQ(Allowed(), std::vector{0});
+        Step();
+        EXPECT_EQ(Allowed(), std::vector{1});
+        for (FrequencyAgent& agent : agents)
+            agent.StopListen();
+        Step();
+    }
 }
 
 TEST_F(FrequencyUpdateTest, LeavingShiftsTheLaterAgentsAndClearingLowersEveryFlag) {
@@ -54,8 +82,10 @@ TEST_F(FrequencyUpdateTest, LeavingShiftsTheLaterAgentsAndClearingLowersEveryFla
 
     Listen(12);
     EXPECT_EQ(update->ClearAll(), 12);
-    for (int frame = 0; frame < 16; ++frame)
-        EXPECT_EQ(AllowedAt((Time::frameCount() + 1) % 16), std::vector<int>());
+    for (int frame = 0; frame < 16; ++frame) {
+        Step();
+        EXPECT_EQ(Allowed(), std::vector<int>());
+    }
 }
 
 TEST(TimerTest, SpansRunOutAndRepeat) {

@@ -29,7 +29,7 @@ void DefenderAttack::OnApplyInjectData(const std::any& injectData) {
 void DefenderAttack::OnEnter() {
     Troop& me = troop();
     if (subState() == EnemyIdle) {
-        _backToAttackTime = Time::time() + me.Stat().AttackDelay();
+        _backToAttackTime = Time::stageTime() + me.Stat().AttackDelay();
         if (const auto* defender = dynamic_cast<const Defender*>(&me);
             defender && defender->classID() == DefenderClassID::Bow)
             brain().RequestChangeInhouseAnim(*this, AnimGroup::ReadyFight);
@@ -60,7 +60,7 @@ void DefenderAttack::OnExit() {
 }
 
 void DefenderAttack::OnUpdate(bool /*allowHeavyTask*/) {
-    if (subState() == EnemyIdle && Time::time() >= _backToAttackTime)
+    if (subState() == EnemyIdle && Time::stageTime() >= _backToAttackTime)
         OnEnemyIdleEnd();
 }
 

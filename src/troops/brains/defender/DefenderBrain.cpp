@@ -176,7 +176,7 @@ void DefenderBrain::OnDecisionFree() {
 
 void DefenderBrain::OnGatherDone() {
     _completeGather = true;
-    _completeGatherTime = Time::time();
+    _completeGatherTime = Time::stageTime();
     _commandGather.Deactivate();
 }
 
@@ -294,12 +294,12 @@ void DefenderBrain::OnTakeDamageAndEffectDone(const AttackInfo* attackInfo) {
     if (!raider || raider->Stat().ExtraAI().scanType() != ScanType::Range)
         return;
     _lastShooter = Ref<Attacker>(raider);
-    _lastShotTime = Time::time();
+    _lastShotTime = Time::stageTime();
 }
 
 Attacker* DefenderBrain::UnansweredShooter() const {
     Attacker* shooter = _lastShooter.get();
-    if (!shooter || !shooter->IsTargetable() || shooter->IsOnBoat() || Time::time() > _lastShotTime + ShotMemory)
+    if (!shooter || !shooter->IsTargetable() || shooter->IsOnBoat() || Time::stageTime() > _lastShotTime + ShotMemory)
         return nullptr;
     return ShootsAtArea(*shooter) ? shooter : nullptr;
 }

@@ -31,7 +31,7 @@ void DefenderIdle::OnUpdate(bool allowHeavyTask) {
     DefenderBrain& self = defenderBrain();
     Troop& me = troop();
     const bool chases = self.extraAIDefender().runToTargetWhenInLine();
-    const bool attackAllowed = chases || Time::time() >= self.completeGatherTime() + _delayToAttack;
+    const bool attackAllowed = chases || Time::stageTime() >= self.completeGatherTime() + _delayToAttack;
     Attacker* target = self.ScanTarget(me.RealtimeStat().rangeSight(), self.AreaCentre(), true);
     Attacker* shooter = attackAllowed ? self.UnansweredShooter() : nullptr;
     const bool meleeUnit = me.Stat().ExtraAI().scanType() != ScanType::Range;

@@ -22,11 +22,11 @@ void DefenderPassive::OnApplyInjectData(const std::any& injectData) {
 
 void DefenderPassive::OnEnter() {
     if (subState() == Stun)
-        _nextStunRelease = Time::time() + _stunTime;
+        _nextStunRelease = Time::stageTime() + _stunTime;
 }
 
 void DefenderPassive::OnUpdate(bool /*allowHeavyTask*/) {
-    if (subState() == Stun && Time::time() >= _nextStunRelease)
+    if (subState() == Stun && Time::stageTime() >= _nextStunRelease)
         defenderBrain().OnDecisionFree();
 }
 

@@ -61,7 +61,7 @@ void DefenderRun::OnEnter() {
         const TroopExtraAI::Defender& ai = defenderBrain().extraAIDefender();
         _canStopWhenGathering = Random::Value() < ai.stopWhenGatheringRate();
         if (_canStopWhenGathering)
-            _stopWhenGatheringMinTime = Time::time() + ai.stopWhenGatheringMinTime();
+            _stopWhenGatheringMinTime = Time::stageTime() + ai.stopWhenGatheringMinTime();
         break;
     }
     case Enemy:
@@ -102,7 +102,7 @@ void DefenderRun::OnUpdate(bool allowHeavyTask) {
     case Gather: {
         if (!allowHeavyTask)
             break;
-        Attacker* target = _canStopWhenGathering && Time::time() > _stopWhenGatheringMinTime
+        Attacker* target = _canStopWhenGathering && Time::stageTime() > _stopWhenGatheringMinTime
                                ? self.ScanTarget(me.RealtimeStat().rangeAttack(), Vec3{0}, false)
                                : nullptr;
         // A raider striking the defender on its way is fought whatever the roll said: it may stand on the very

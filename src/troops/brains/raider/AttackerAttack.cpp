@@ -62,7 +62,7 @@ void AttackerAttack::OnEnter() {
             self.RequestRotationTo(house->center() - self.Position(), troopKey());
         break;
     case AttackerBrain::AttackEnemyIdle:
-        _backToAttackTime = Time::time() + self.Stat().AttackDelay();
+        _backToAttackTime = Time::stageTime() + self.Stat().AttackDelay();
         OnUpdate(true);
         break;
     default: break;
@@ -78,7 +78,7 @@ void AttackerAttack::OnExit() {
 }
 
 void AttackerAttack::OnUpdate(bool /*allowHeavyTask*/) {
-    if (brain().InState(EState::Attack, AttackerBrain::AttackEnemyIdle) && Time::time() >= _backToAttackTime)
+    if (brain().InState(EState::Attack, AttackerBrain::AttackEnemyIdle) && Time::stageTime() >= _backToAttackTime)
         OnEnemyIdleEnd();
 }
 

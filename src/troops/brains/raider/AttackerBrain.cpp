@@ -220,11 +220,11 @@ bool AttackerBrain::FindAnotherWayToAHouse() {
 
 void AttackerBrain::GiveUpTarget(Troop& target) {
     _givenUpTarget = &target;
-    _givenUpUntil = Time::time() + GiveUpSeconds;
+    _givenUpUntil = Time::stageTime() + GiveUpSeconds;
 }
 
 bool AttackerBrain::IsGivenUp(const Troop& candidate) const {
-    return &candidate == _givenUpTarget.get() && Time::time() < _givenUpUntil;
+    return &candidate == _givenUpTarget.get() && Time::stageTime() < _givenUpUntil;
 }
 
 Troop* AttackerBrain::ScanTarget(float normalRange) const {

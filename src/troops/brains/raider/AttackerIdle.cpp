@@ -61,7 +61,7 @@ void AttackerIdle::OnEnter() {
         wait = Random::Range(FirstThrowMin, FirstThrowMax);
         _throwedOnce = true;
     }
-    _throwTimestamp = Time::time() + wait;
+    _throwTimestamp = Time::stageTime() + wait;
 }
 
 bool AttackerIdle::DefenderInSight() const {
@@ -109,7 +109,7 @@ void AttackerIdle::OnUpdate(bool allowHeavyTask) {
             brain().TransitionTo(EState::Idle, AttackerBrain::IdleIdle);
     }
     if (brain().InState(EState::Idle, AttackerBrain::IdleWaitAttackHouse)) {
-        if (Time::time() > _throwTimestamp && _targetHouse && _targetHouse->isAlive())
+        if (Time::stageTime() > _throwTimestamp && _targetHouse && _targetHouse->isAlive())
             brain().TransitionTo(EState::Attack, AttackerBrain::AttackHouse, false, _targetHouse);
         else if (allHousesDestroyed())
             brain().TransitionTo(EState::Idle, AttackerBrain::IdleIdle);

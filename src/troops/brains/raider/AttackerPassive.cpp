@@ -22,11 +22,11 @@ void AttackerPassive::OnSetup() {
 
 void AttackerPassive::OnApplyInjectData(const std::any& injectData) {
     if (subState() == AttackerBrain::PassiveStun)
-        _nextStunRelease = Time::time() + std::any_cast<float>(injectData);
+        _nextStunRelease = Time::stageTime() + std::any_cast<float>(injectData);
 }
 
 void AttackerPassive::OnUpdate(bool /*allowHeavyTask*/) {
-    if (brain().InState(EState::Passive, AttackerBrain::PassiveStun) && Time::time() >= _nextStunRelease)
+    if (brain().InState(EState::Passive, AttackerBrain::PassiveStun) && Time::stageTime() >= _nextStunRelease)
         raiderBrain().OnDecisionFree();
 }
 

@@ -72,7 +72,7 @@ void AttackerRun::OnEnter() {
         _stopWhenPikeBlockWay = Random::Value() < self.Stat().ExtraAI().attacker().stopWhenEnemyBlockRate();
         break;
     case AttackerBrain::RunHouseIdle:
-        _houseIdleReleaseTimestamp = Time::time() + self.Stat().ExtraAI().attacker().stopWhenEnemyBlockRedecide();
+        _houseIdleReleaseTimestamp = Time::stageTime() + self.Stat().ExtraAI().attacker().stopWhenEnemyBlockRedecide();
         break;
     case AttackerBrain::RunEnemy:
         if (Troop* target = _targetEnemy.get()) {
@@ -164,10 +164,10 @@ void AttackerRun::OnUpdate(bool allowHeavyTask) {
             brain().UpdateInhouseAnim(*this);
         break;
     case AttackerBrain::RunHouseIdle:
-        if (allowHeavyTask && Time::time() > _houseIdleReleaseTimestamp) {
+        if (allowHeavyTask && Time::stageTime() > _houseIdleReleaseTimestamp) {
             const TroopExtraAI::Attacker& ai = troop().Stat().ExtraAI().attacker();
             if (Random::Value() < ai.stopWhenEnemyBlockRate() && self.ArePikesBlockingTheWay())
-                _houseIdleReleaseTimestamp = Time::time() + ai.stopWhenEnemyBlockRedecide();
+                _houseIdleReleaseTimestamp = Time::stageTime() + ai.stopWhenEnemyBlockRedecide();
             else
                 brain().TransitionTo(EState::Run, AttackerBrain::RunHouse, false,
                                      std::pair<Ref<House>, Vec3>(_targetHouse, _houseStandPosition));

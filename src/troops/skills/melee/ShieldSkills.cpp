@@ -180,13 +180,13 @@ Routine ActiveSkillShieldSA::IEDoGiantShield(float area, float shieldPercent, fl
         field->node().SetLocalScale(Vec3(area));
         _field = field;
     }
-    const float endTime = Time::time() + duration;
-    while (Time::time() < endTime) {
+    const float endTime = Time::stageTime() + duration;
+    while (Time::stageTime() < endTime) {
         for (Troop* ally : MeleeSkill::LivingAllies(self)) {
             if (glm::distance(ally->Position(), self.Position()) >= area ||
                 std::ranges::any_of(shielded, [&](const Shielded& s) { return s.troop.get() == ally; }))
                 continue;
-            Shield& shield = ally->Intrinsic().Shield().AddShield(shieldPercent, endTime - Time::time());
+            Shield& shield = ally->Intrinsic().Shield().AddShield(shieldPercent, endTime - Time::stageTime());
             shielded.push_back({Ref<Troop>(ally), ally->SelfKey(), &shield});
         }
         co_await Delay(FieldScanInterval);
@@ -284,15 +284,15 @@ Routine PassiveSkillShieldSA::IEDoGodLight(float range, float duration) {
     Troop& self = troop();
     EffectHelper::PlayVFXAtTroop(_godLightVFX, &self);
     std::vector<Ref<Troop>> lit;
-    const float endTime = Time::time() + duration;
-    while (Time::time() < endTime) {
+    const float endTime = Time::stageTime() + duration;
+    while (Time::stageTime() < endTime) {
         for (Troop* ally : MeleeSkill::LivingAllies(self)) {
             SkillCaster* caster = ally->skillCaster();
             if (!caster || glm::distance(ally->Position(), self.Position()) >= range ||
                 std::ranges::find(lit, Ref<Troop>(ally)) != lit.end())
                 continue;
             lit.emplace_back(ally);
-            caster->BuffRagePointSpeed(GodLightRageSpeed, endTime - Time::time());
+            caster->BuffRagePointSpeed(GodLightRageSpeed, endTime - Time::stageTime());
         }
         co_await Delay(FieldScanInterval);
     }

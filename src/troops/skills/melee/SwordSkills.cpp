@@ -108,8 +108,8 @@ Routine ActiveSkillSwordB::IEDoSwordFalls(float dodgeRate, float dodgeDuration, 
         if (auto* clip = falling->node().GetComponent<Animator>())
             clip->Play(ShadowStrikeClip);
         // A shadow whose clip never strikes gives up rather than hang over the field.
-        const float giveUp = Time::time() + ShadowStrikeTimeout;
-        while (_attackCount <= 1 && _shadow.get() && Time::time() < giveUp)
+        const float giveUp = Time::stageTime() + ShadowStrikeTimeout;
+        while (_attackCount <= 1 && _shadow.get() && Time::stageTime() < giveUp)
             co_await NextFrame();
         co_await Delay(ShadowSettle);
     }
