@@ -1,9 +1,11 @@
 """roguelike.py DRIVE: a roguelike floor played by taps from a new save, started from the floor window. The floor
 starts on an empty island with its boats held; two of the three first heroes are tapped and deploy; the autoplayer
-plays on, picking at every offer, until the boss falls: every wave offered a boon, an elite's chest came the wave
-after, the exchange followed wave index 6, and the floor and the streak rose, kept by a restart. The next floor is
-left from the pause window during its first offer, the streak kept by a video; started again after a restart, it
-offers its first heroes afresh and they deploy, with no boon left over and the screen taking taps."""
+plays on, picking at every offer, until the boss falls: every wave offered a boon, and began with the teams the last
+one cut down made whole, an elite's chest came the wave after, the exchange followed wave index 6, the win showed and
+paid what the menu promised, and the floor and the streak rose, kept by a restart. The next floor is left from the
+pause window during its first offer, the streak kept by a video; started again after a restart, it offers its first
+heroes afresh and they deploy, with no boon left over and the screen taking taps, and is played to its end: by then a
+commander has reached the top rank, and stands as a giant."""
 import sys
 import tempfile
 
@@ -11,6 +13,8 @@ from session import Session, fail
 
 drive = sys.argv[1]
 data = tempfile.mkdtemp(prefix="roguelike-")
+# A run whose climb reaches the top rank by the second floor.
+SEED = 2
 
 
 def check(ok, message):
@@ -31,12 +35,29 @@ def home(session):
     fail("the home screen stays covered")
 
 
+def wallet(session):
+    """Every item the player holds, by reward kind and id."""
+    return {(kind["rewardId"], data["id"]): data["value"]
+            for kind in session("progress")["progress"]["_inventory"]["_inventoryUserDatas"] for data in kind["datas"]}
+
+
+def amount(text):
+    """A shown amount ("60", "3K") as a number."""
+    return round(float(text[:-1]) * 1000) if text.endswith("K") else int(text)
+
+
 def start(session):
-    """The floor window's Start, reached from the modes page."""
+    """The floor window's Start, reached from the modes page. What the menu promises for the floor, as shown, and the
+    wallet then."""
     home(session)
     for line in ("tap Home/tab4", "wait 0.6", "drag 270 800 270 200", "wait 0.6", "tap Home/roguelikeCard",
-                 "until RougelikeMenu 5", "wait 1", "tap RougelikeMenu/buttonStart", "until RougelikeFloor 5", "wait 1",
-                 "tap RougelikeFloor/floorStart", "until Roguelike 60", "wait 1"):
+                 "until RougelikeMenu 5", "wait 1"):
+        session(line)
+    texts = session("screen")["texts"]
+    shown = texts.index("Clear the floor to earn")
+    session.promised = (texts[shown + 1:shown + 3], wallet(session))
+    for line in ("tap RougelikeMenu/buttonStart", "until RougelikeFloor 5", "wait 1", "tap RougelikeFloor/floorStart",
+                 "until Roguelike 60", "wait 1"):
         session(line)
     run = session("roguelike")
     check(run["offer"] and len(run["cards"]) == 3 and run["picks"] == 2, f"the first offer: {run}")
@@ -48,7 +69,7 @@ def start(session):
     return run
 
 
-game = Session(drive, data_dir=data)
+game = Session(drive, seed=SEED, data_dir=data)
 # The mode opens past the second chapter's thirteenth level; the lineup stays the new player's.
 home(game)
 game("cleared 1 12")
@@ -89,8 +110,52 @@ owned(game)
 check(game("autoplay 100")["result"] == "timeout", "the floor ended within its first waves")
 owned(game)
 
-result = game("autoplay 1500")
-check(result["result"] == "win", f"the floor was not won: {result}")
+
+def play_on(session):
+    """Plays the floor to its end by the autoplayer, a few seconds at a time, and looks at each wave's end and the next
+    one's start: the teams the wave cut down stand whole before the next offer, and a commander at the top rank is a
+    giant whenever it stands. How many waves began with losses made good, and how often a giant was seen."""
+    revived = giants = watched = 0
+    wave, fought = -1, False
+    while True:
+        field = session("field")
+        if field["state"] != "battle":
+            return revived, giants
+        if field["wave"] != wave:
+            wave, fought = field["wave"], False
+        fought |= field["raiders"] > 0
+        run = session("roguelike")
+        for team in run["teams"]:
+            standing = [shown for shown in field["teams"] if shown["commander"] == team["commander"] and
+                        shown["health"] > 0]
+            if team["rank"] == 8 and standing:
+                check(standing[0]["scale"] > 1.15, f"{team['commander']} stands at rank 8 and is no giant: {standing}")
+                giants += 1
+        if fought and not field["raiders"] and not run["waiting"] and wave + 1 < field["waves"]:
+            down = [team["commander"] for team in field["teams"] if team["troops"] < team["full"]]
+            down += ["a fallen team"] * field["deadTeams"]
+            for _ in range(60):
+                if session("roguelike")["waiting"]:
+                    break
+                session("wait 0.25")
+            field = session("field")
+            check(field["wave"] == wave + 1 and session("roguelike")["waiting"], "the next wave offered nothing")
+            check(not field["deadTeams"] and all(team["troops"] == team["full"] for team in field["teams"]),
+                  f"wave {wave + 2} began with {down} not made whole: {field['teams']}")
+            revived += bool(down)
+            continue
+        # The last raiders of a wave are left to the teams, so that its end is seen before the next offer is taken;
+        # until a wave has cut a team down, whole waves are, since the autoplayer's teams mend in the houses.
+        watching = fought and (field["raiders"] <= 2 or not revived) and not run["waiting"] and watched < 120
+        watched = watched + 1 if watching else 0
+        if watching:
+            session("wait 0.5")
+        elif session("autoplay 3")["result"] != "timeout":
+            return revived, giants
+
+
+revived, giants = play_on(game)
+check(revived > 0, "no wave began with losses to make good")
 run = game("roguelike")
 tally = run["tally"]
 check(tally["waveOffers"] == 8, f"a floor of 8 waves offered {tally['waveOffers']} wave boons")
@@ -98,12 +163,18 @@ check(tally["eliteChests"] >= 1, f"no elite chest was offered: {tally}")
 check(tally["exchanges"] >= 1, f"no exchange followed wave index 6: {tally}")
 game("until Win 10")
 game("wait 2")
+# The win shows what the menu promised, and pays it.
+promised, before = game.promised
+texts = game("screen")["texts"]
+check(texts[texts.index("Floor 1 cleared: streak 1") + 1:][:2] == promised, f"the win shows {texts}, not {promised}")
+paid = {key: value - before.get(key, 0) for key, value in wallet(game).items() if value != before.get(key, 0)}
+check(sorted(paid.values()) == sorted(amount(text) for text in promised), f"the win paid {paid}, not {promised}")
 run = game("roguelike")
 check(run["floor"] == 2 and run["streak"] == 1, f"floor and streak did not rise: {run}")
 check(game("errors")["count"] == 0, "errors were logged on the first floor")
 game.close()
 
-game = Session(drive, data_dir=data)
+game = Session(drive, seed=SEED, data_dir=data)
 run = start(game)
 check(run["floor"] == 2 and run["streak"] == 1, f"a restart lost the floor or the streak: {run}")
 game("tap Battle/pauseBtn")
@@ -133,7 +204,10 @@ def start_again(session):
 # At once, in the same game, and again after a restart.
 start_again(game)
 game.close()
-game = Session(drive, data_dir=data)
+game = Session(drive, seed=SEED, data_dir=data)
 start_again(game)
+# That floor played to its end: the climb goes on, and a commander at the top rank is seen as a giant.
+revived, more_giants = play_on(game)
+check(giants + more_giants > 0, f"no commander reached the top rank: {game('roguelike')}")
 check(game("errors")["count"] == 0, "errors were logged")
 game.close()

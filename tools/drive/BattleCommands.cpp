@@ -249,6 +249,7 @@ void ShowField(Driver& driver, const DriveArguments& arguments, Json& answer) {
                               {"full", team->CurrentTroopCount()},
                               {"state", EnumName(team->state())},
                               {"health", commander && commander->IsAlive() ? commander->health().RemainHealth() : 0.f},
+                              {"scale", commander ? commander->node().localScale().x : 0.f},
                               {"inHouse", team->retreatHouse() != nullptr},
                               {"area", AreaIndex(areaList, team->gatherArea())},
                               {"selected", team == field.SelectTeam()}})));
