@@ -95,6 +95,8 @@ MODES = [
     ("", "Tower", [], ["tap Tower/buttonBack"]),
     ("dungeon", "Dungeon", ["tap Home/dungeonCoinCard"], ["tap Dungeon/buttonClose"]),
     ("expedition", "RougelikeMenu", ["drag 270 800 270 200", "wait 0.6", "tap Home/roguelikeCard"], []),
+    ("expedition_rules", "Rule", ["tap RougelikeMenu/buttonRules"], []),
+    ("expedition_rules_next", "Rule", ["tap Rule/ruleRight", "wait 0.3"], ["tap Rule/buttonClose"]),
     ("expedition_shop", "RougelikeMenu", ["tap RougelikeMenu/rogueTab1", "wait 0.3"], []),
     ("expedition_rankings", "RougelikeMenu", ["tap RougelikeMenu/rogueTab2", "wait 3"], []),
     ("expedition_fury", "RougelikeBoost", ["tap RougelikeMenu/rogueTab0", "wait 0.3", "tap RougelikeMenu/buttonBoost"],
@@ -154,7 +156,8 @@ RICH_PLAYER = [
     ("shop_daily", "Shop", ["tap Shop/shopTab1", "wait 0.3"], []),
     ("shop_offers", "Shop", ["tap Shop/shopTab2", "wait 0.3"], []),
     ("shop_chapter", "Shop", ["tap Shop/shopTab0", "wait 0.3"], []),
-    ("shop_vip", "Shop", ["tap Shop/shopTab4", "wait 0.3"], ["tap Shop/buttonBack"]),
+    ("shop_vip", "Shop", ["tap Shop/shopTab4", "wait 0.3"], []),
+    ("shop_vip_rules", "Rule", ["tap Shop/vipRules"], ["tap Rule/buttonClose", "tap Shop/buttonBack"]),
     ("skill_tree", "Home", ["tap Home/tab3", "wait 1"], []),
     ("skill_branch", "SkillTreeDetail", ["tap Home/buttonClick"], ["tap SkillTreeDetail/buttonClose"]),
     ("skill_reset", "ResetSkillTree", ["tap Home/buttonReset"], ["tap ResetSkillTree/buttonClose", "tap Home/tab2"]),
@@ -235,6 +238,7 @@ FESTIVALS = [
     ("", "Home", ["cleared 2 14", "tap Home/tab0", "wait 0.5", "tap Home/tab2", "wait 1"], []),
 ] + [stop for event, name in (("Halloween", "harvest"), ("Christmas", "winter")) for stop in (
     (f"{name}_wheel", event, [f"tap Home/button{event}", "wait 1"], []),
+    (f"{name}_rules", "Rule", [f"tap {event}/buttonRules"], ["tap Rule/buttonClose"]),
     (f"{name}_bundles", event, [f"tap {event}/festivalTab0", "wait 0.3"], []),
     (f"{name}_vip", f"{event}VipShop", [f"tap {event}/festivalVip"], [f"tap {event}VipShop/buttonClose"]),
     (f"{name}_exchange", event, [f"tap {event}/festivalTab2", "wait 0.3"], []),
@@ -304,7 +308,6 @@ NOT_REACHED = {
 }
 # Windows that players reach and the tour does not visit yet, each with what stands in the way: to be emptied.
 NOT_VISITED_YET = {
-    "Rule": "no window places the rules button yet",
     "EventHero2": "the calendar opens the second hero event once the first has ended, in 2063",
 }
 # The developers' tools, only in a --debug run, whose tour visits them.

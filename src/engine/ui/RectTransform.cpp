@@ -110,6 +110,11 @@ std::array<Vec3, 4> RectTransform::worldCorners() const {
             self.TransformPoint(Vec3(local.max(), 0)), self.TransformPoint(Vec3(local.max().x, local.y, 0))};
 }
 
+Vec3 RectTransform::worldBottomCentre() const {
+    const std::array<Vec3, 4> corners = worldCorners();
+    return (corners[0] + corners[3]) * 0.5f;
+}
+
 Affine2 RectTransform::worldAffine() const {
     const Mat4& matrix = node().worldMatrix();
     return {Vec2(matrix[0]), Vec2(matrix[1]), Vec2(matrix[3])};

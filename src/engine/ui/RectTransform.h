@@ -39,6 +39,8 @@ public:
     Vec2 size() const;
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vec3, 4> worldCorners() const;
+    // The middle of the lower edge: where a tip hangs from.
+    Vec3 worldBottomCentre() const;
     // From the node's own units to the world's plane (x and y), for drawing and hit tests.
     Affine2 worldAffine() const;
 

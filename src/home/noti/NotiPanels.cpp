@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "home/noti/NotiWindow.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/items/UIBaseItem.h"
@@ -88,8 +89,10 @@ void UIShowToolTipReward::OnCreate() {
 }
 
 void UIShowToolTipReward::OnClick() {
+    // The tip hangs from the lower edge, so that it leaves what was tapped in view: a milestone's chest, say.
+    const RectTransform* rect = node().GetComponent<RectTransform>();
     if (NotiWindow* noti = Shortcut::Noti())
-        noti->ShowToolTipReward(node().position(), data, {});
+        noti->ShowToolTipReward(rect ? rect->worldBottomCentre() : node().position(), data, {});
 }
 
 REGISTER_COMPONENT(UINotiYesNo);

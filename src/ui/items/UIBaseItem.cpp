@@ -70,12 +70,8 @@ void UIBaseItem::HandleClick() {
             Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
         } else if (const auto& show = Shared<UIServices>().showToolTip) {
             // The tip hangs from the slot's lower edge, so that it leaves the slot and the row in view.
-            Vec3 anchor = node().position();
-            if (const RectTransform* rect = node().GetComponent<RectTransform>()) {
-                const std::array<Vec3, 4> corners = rect->worldCorners();
-                anchor = (corners[0] + corners[3]) * 0.5f;
-            }
-            show(item, anchor);
+            const RectTransform* rect = node().GetComponent<RectTransform>();
+            show(item, rect ? rect->worldBottomCentre() : node().position());
         }
     }
     if (_onClick)

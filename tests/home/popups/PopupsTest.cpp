@@ -280,6 +280,22 @@ TEST_F(PopupsTest, AChoiceBoxKeepsItsChoiceAndItsBoxWhenUncovered) {
     EXPECT_EQ(TextOf(window, "itemSelectName"), chosen);
 }
 
+TEST_F(PopupsTest, AMilestoneChestsTipHangsBelowTheChest) {
+    ui->RequestOpenWindow(WindowID::DailyLogin);
+    Step(2);
+    const Window& login = *ui->GetWindow(WindowID::DailyLogin);
+    Press(login, "loginTab2");
+    Step();
+    const Node& chest = Find(login, "chest2_4");
+    chest.RequireComponent<Button>().onClick();
+    Step();
+    const NotiWindow& noti = *Shortcut::Noti();
+    ASSERT_TRUE(IsShown(noti, "notiToolTipReward"));
+    const float chestBottom = chest.RequireComponent<RectTransform>().worldBottomCentre().y;
+    EXPECT_LE(Find(noti, "notiToolTipRewardTitle").RequireComponent<RectTransform>().worldCorners()[1].y, chestBottom)
+        << "the tip covers the chest it speaks of";
+}
+
 // The seventh login day pays a choice box: its slot shows the reward chosen so far, a tap opens the choice over the
 // login window, and the slot follows a new choice once the choice closes.
 TEST_F(PopupsTest, AChoiceBoxInARewardSlotShowsItsChoiceAndOpensItOverItsWindow) {
