@@ -507,7 +507,7 @@ void MeasureRoguelikeFloor(Driver& driver, int frames, Json& figures) {
         throw std::runtime_error("the roguelike floor did not begin");
     const float giant = config->Roguelike().MaxRankScale();
     for (const TeamStatInput& team : run->TeamsInBattle())
-        link.makeGiant(team.teamID, giant);
+        link.makeGiant(team.teamID, giant, true);
     const std::vector<CommanderID> pool = run->CommanderPools();
     for (size_t next = 0; link.teamCount() < Teams && next < pool.size(); ++next) {
         const auto [team, stat] =
@@ -515,7 +515,7 @@ void MeasureRoguelikeFloor(Driver& driver, int frames, Json& figures) {
         const Task<> deployed = link.deployTeam(team);
         for (int frame = 0; frame < 600 && !deployed.isDone(); ++frame)
             driver.StepFrames(1);
-        link.makeGiant(team.teamID, giant);
+        link.makeGiant(team.teamID, giant, true);
     }
     Play(driver, {"autoplay 4"});
     ScreenTimer timer(driver);

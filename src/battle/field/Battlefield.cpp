@@ -480,7 +480,7 @@ void Battlefield::LinkRoguelike() {
             return Task<>();
         return battlefield->_defenseSide->DeployNewTeamDuringBattle(std::move(*spec));
     };
-    link.makeGiant = [](int teamID, float scale) {
+    link.makeGiant = [](int teamID, float scale, bool announce) {
         Battlefield* battlefield = Find();
         const GameConfig* config = Config();
         if (!battlefield || !battlefield->_defenseSide || !config)
@@ -490,6 +490,8 @@ void Battlefield::LinkRoguelike() {
             if (!commander || !commander->IsAlive())
                 continue;
             commander->Visual().TransformToGiant(TroopVisual::GiantReason::RoguelikeMaxRank, scale);
+            if (!announce)
+                return;
             if (EffectUnit* effect =
                     EffectHelper::PlayVFX(config->Effects().RoguelikeCommanderMaxRank(), commander->Position()))
                 effect->SetFollowTarget(commander->node(), Vec3(0));

@@ -239,6 +239,7 @@ Task<> RoguelikeBattle::OnStartWave(int iWave) {
     if (!_teamsInBattle.empty())
         if (const auto& revive = Link().reviveDefenseSide)
             co_await revive().WithCancel(cancel);
+    self->RestoreGiants();
     co_await self->ShowLastWaveChest(self->_chestGenerator.GetLastWaveChest(), cancel);
     const int nBoon =
         iWave == 0 && _boonGenerator.GenerateTime() == 0 ? Constant::Roguelike::FirstWaveCanChooseBoon : 1;
@@ -343,7 +344,7 @@ Task<> RoguelikeBattle::DeployNewHeros(std::vector<Boon> newHeroBoons, CancelTok
         std::erase(_commanderPools, boon.CommanderID());
         if (rank >= Constant::Roguelike::CommanderMaxRank)
             if (const auto& giant = Link().makeGiant; giant && Config()) {
-                giant(team.teamID, Config()->MaxRankScale());
+                giant(team.teamID, Config()->MaxRankScale(), true);
                 ++_tally.giants;
             }
     }
@@ -359,9 +360,18 @@ void RoguelikeBattle::UpgradeCommanderInBattle(const Boon& boon) {
     stat->SetRoguelikeCommanderInfo(rank, FloorBonus(boon.CommanderID()), BoostOn());
     if (rank == Constant::Roguelike::CommanderMaxRank)
         if (const auto& giant = Link().makeGiant; giant && Config()) {
-            giant(team->teamID, Config()->MaxRankScale());
+            giant(team->teamID, Config()->MaxRankScale(), true);
             ++_tally.giants;
         }
+}
+
+void RoguelikeBattle::RestoreGiants() const {
+    const auto& giant = Link().makeGiant;
+    if (!giant || !Config())
+        return;
+    for (const TeamStatInput& team : _teamsInBattle)
+        if (RankOf(team.commanderID) >= Constant::Roguelike::CommanderMaxRank)
+            giant(team.teamID, Config()->MaxRankScale(), false);
 }
 
 void RoguelikeBattle::CheckAndRecalculateAttackBoostPack() {

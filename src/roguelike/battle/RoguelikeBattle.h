@@ -35,8 +35,8 @@ struct RoguelikeBattleLink {
     std::function<Task<>()> reviveDefenseSide;
     // The team takes a free start area and joins the side and the battle window.
     std::function<Task<>(const TeamStatInput& team)> deployTeam;
-    // Turns the living commander of that team into a giant and plays the top-rank effect on it.
-    std::function<void(int teamID, float scale)> makeGiant;
+    // Turns the living commander of that team into a giant, with the top-rank effect on it when `announce`.
+    std::function<void(int teamID, float scale, bool announce)> makeGiant;
     // Holds or lets go the boats of the wave that is starting.
     std::function<void(bool pause)> pauseBoats;
     std::function<int()> teamCount;   // Teams of the defending side, living and dead.
@@ -133,6 +133,8 @@ private:
     Task<> ApplyBoons(std::vector<Boon> boons, CancelToken cancel);
     Task<> DeployNewHeros(std::vector<Boon> newHeroBoons, CancelToken cancel);
     void UpgradeCommanderInBattle(const Boon& boon);
+    // A commander at the top rank who fell and came back with the wave's revive is a giant again.
+    void RestoreGiants() const;
     void CheckAndRecalculateAttackBoostPack();
     RoguelikeWindow* Window() const;
 

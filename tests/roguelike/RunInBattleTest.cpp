@@ -1,13 +1,18 @@
-#include "roguelike/chests/RoguelikeChestGenerator.h"
+#include "roguelike/battle/RoguelikeBattle.h"
 
 #include "app/Game.h"
 #include "battle/field/Battlefield.h"
 #include "battle/island/Island.h"
 #include "battle/sides/AttackSide.h"
+#include "battle/sides/DefenseSide.h"
+#include "battle/sides/DefenseTeam.h"
+#include "data/Constant.h"
+#include "data/config/GameConfig.h"
 #include "data/levels/WavesConfigV2.h"
 #include "data/troops/Classify.h"
 #include "engine/scene/Node.h"
-#include "roguelike/battle/RoguelikeBattle.h"
+#include "roguelike/chests/RoguelikeChestGenerator.h"
+#include "roguelike/config/RoguelikeConfig.h"
 #include "roguelike/window/RoguelikeWindow.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Formation.h"
@@ -17,7 +22,10 @@
 #include "state/shortcut/Shortcut.h"
 #include "support/EngineTest.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/stats/TeamStatV2.h"
+#include "troops/stats/TeamsStatV2.h"
 #include "troops/troop/Attacker.h"
+#include "troops/troop/Defender.h"
 #include "ui/manager/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -25,8 +33,8 @@
 namespace ostrabay::Roguelike {
 namespace {
 
-// The chest markers of a real floor: the first heroes taken, then raiders landed by the developers' spawn.
-class ChestMarkerTest : public EngineTest {
+// A real floor with its first heroes taken; raiders landed by the developers' spawn, and waves ended by force.
+class RunInBattleTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::Start();
@@ -76,6 +84,28 @@ protected:
         Step(2);
     }
 
+    // The wave's raiders fall as they land, and the next wave starts.
+    void EndWave() {
+        const int next = field->attackSide()->iWave() + 1;
+        for (int frame = 0; frame < 3600 && field->attackSide()->iWave() < next; ++frame) {
+            for (Troop* raider : std::vector<Troop*>(field->attackSide()->Troops()))
+                if (!raider->IsOnBoat())
+                    raider->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+            Step();
+        }
+        ASSERT_EQ(field->attackSide()->iWave(), next);
+    }
+
+    DefenseTeam* Team(int teamID) const {
+        for (DefenseTeam* team : field->defenseSide()->DefenseTeams())
+            if (team->teamID() == teamID)
+                return team;
+        for (ostrabay::Team* team : field->defenseSide()->DeadTeams())
+            if (auto* defense = dynamic_cast<DefenseTeam*>(team); defense && defense->teamID() == teamID)
+                return defense;
+        return nullptr;
+    }
+
     int Markers() const {
         int markers = 0;
         for (const std::unique_ptr<Node>& child : field->effectsHolder()->children())
@@ -89,7 +119,7 @@ protected:
 
 // A second elite of the same wave replaces the first one's chest, and its marker stands alone on the island; the
 // next wave's start takes that one down too.
-TEST_F(ChestMarkerTest, ASecondElitesChestTakesTheFirstOnesMarkerAway) {
+TEST_F(RunInBattleTest, ASecondElitesChestTakesTheFirstOnesMarkerAway) {
     Attacker* first = LandElite();
     ASSERT_TRUE(first);
     Kill(*first);
@@ -104,16 +134,38 @@ TEST_F(ChestMarkerTest, ASecondElitesChestTakesTheFirstOnesMarkerAway) {
     EXPECT_NE(run->ChestGenerator().Chest()->position, firstFell);
     EXPECT_EQ(Markers(), 1) << "the first elite's marker was left on the island";
 
-    // The wave's raiders fall, and the next wave starts by handing the chest over.
-    for (int frame = 0; frame < 3600 && field->attackSide()->iWave() < 1; ++frame) {
-        for (Troop* raider : std::vector<Troop*>(field->attackSide()->Troops()))
-            if (!raider->IsOnBoat())
-                raider->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
-        Step();
-    }
-    ASSERT_EQ(field->attackSide()->iWave(), 1);
+    // The next wave starts by handing the chest over.
+    EndWave();
     Step(2);
     EXPECT_EQ(Markers(), 0);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// A commander at the top rank is a giant, and one that falls comes back with the next wave's revive a giant again.
+TEST_F(RunInBattleTest, ACommanderAtTheTopRankWhoFallsComesBackAGiant) {
+    ASSERT_FALSE(run->TeamsInBattle().empty());
+    const int teamID = run->TeamsInBattle().front().teamID;
+    TeamStatV2* stat = TeamsStatV2::GetRuntimeStat(teamID);
+    ASSERT_TRUE(stat);
+    stat->SetRoguelikeCommanderInfo(Constant::Roguelike::CommanderMaxRank, stat->RoguelikeFloorClassDamageBonus(),
+                                    stat->RoguelikeAttackBoostPack());
+    const float giant = Shortcut::Config()->Roguelike().MaxRankScale();
+    RoguelikeBattle::Link().makeGiant(teamID, giant, true);
+    RunFor(0.5);
+    DefenseTeam* team = Team(teamID);
+    ASSERT_TRUE(team && team->Commander());
+    EXPECT_FLOAT_EQ(team->Commander()->node().localScale().x, giant);
+
+    team->Commander()->TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
+    Step(2);
+    EndWave();
+    for (int frame = 0; frame < 900 && !run->IsWaitingForChoice(); ++frame)
+        Step();
+    ASSERT_TRUE(run->IsWaitingForChoice()) << "the wave's offer follows its revive";
+    RunFor(0.5);
+    team = Team(teamID);
+    ASSERT_TRUE(team && team->Commander() && team->Commander()->IsAlive());
+    EXPECT_FLOAT_EQ(team->Commander()->node().localScale().x, giant) << "the commander came back at its own size";
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
