@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "home/account/AccountController.h"
 #include "home/noti/NotiWindow.h"
 #include "home/unlock/FeaturedTypeExtension.h"
@@ -22,6 +23,8 @@
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
+
+#include <algorithm>
 
 namespace ostrabay {
 namespace {
@@ -90,7 +93,13 @@ void UILeaderBoardCellList::SetData(std::shared_ptr<UserServerData> data, Leader
     _data = std::move(data);
     _leaderboardType = leaderboardType;
     const int entries = _data ? static_cast<int>(_data->users.size()) : 0;
-    SetCountData(entries > 3 ? entries - 3 : 0);
+    const int rows = entries > 3 ? entries - 3 : 0;
+    if (RectTransform* rect = node().GetComponent<RectTransform>()) {
+        if (_fullHeight < 0)
+            _fullHeight = rect->size().y;
+        rect->SetSize({rect->size().x, std::min(_fullHeight, static_cast<float>(rows) * GetCellViewSize(0))});
+    }
+    SetCountData(rows);
     RefreshCellList(typeChanged ? 1 : 0, typeChanged);
 }
 

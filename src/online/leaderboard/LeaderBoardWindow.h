@@ -56,6 +56,8 @@ protected:
 private:
     std::shared_ptr<UserServerData> _data;
     LeaderboardType _leaderboardType = LeaderboardType::Power;
+    // The authored height, which the list takes up to: a short board leaves no tall empty list.
+    float _fullHeight = -1;
 
     FIELDS(UILeaderBoardCellList)
 };
