@@ -14,6 +14,7 @@ import tempfile
 
 from session import (HOMEWARD_WORDS, LEAVING_WORDS, DriveFailed, Session, at_home, find_button, last_word,
                      leave_to_home, negative_balances)
+from taps import Taps
 
 CATCHER = "Tutorial/tutFocusCatcher"   # laid over the control that the hand points at
 NEXT = "Tutorial/tutAssistant"          # the dialogue box: a tap anywhere on it
@@ -28,10 +29,33 @@ TEN_DRAW_GEMS = 900
 EXPEDITION_SECONDS = 1500
 # Reward ids the table follows beside gems and coins.
 SCROLLS = 18
+# The battle HUD's double speed, pressed as soon as a battle shows it unlocked.
+DOUBLE_SPEED = "Battle/x2Press"
+
+# The events that the calendar opens, by their main-menu button, with their windows' tabs in the order a player goes
+# through them: the tab that pays points first, the one that spends them after.
+EVENTS = (
+    ("buttonEventNewbie", "EventNewbie", ("newbieTab0", "newbieTab1")),
+    ("buttonEventStamina", "EventStamina", ("staminaTab1", "staminaTab2", "staminaTab0", "staminaTab3")),
+    ("buttonRolling", "Rolling", (None,)),
+    ("buttonBossRaid", "BossRaid", ("raidTab2", "raidTab0")),
+    ("buttonEventHero", "EventHero", ("heroTab1", "heroTab2", "heroTab0", "heroTab3")),
+    ("buttonEventHero2", "EventHero2", ("heroTab1", "heroTab2", "heroTab0", "heroTab3")),
+    ("buttonHalloween", "Halloween", ("festivalTab3", "festivalTab1")),
+    ("buttonChristmas", "Christmas", ("festivalTab3", "festivalTab1")),
+)
+# What an event gives for nothing, taken like a claim: a free draw, spin, offer or bundle.
+FREE = ("buttonFree", "spinFree", "wheelFree", "offerFree", "bundleFree", "heroBundleFree0")
+# Spins paid in the event's own currency, turned while it lasts; their turning is skipped.
+SPINS = ("wheelSpin", "raidSpin")
+SKIPS = ("spinSkip", "wheelSkip", "raidSkip")
+# A track's reward, claimed by a tap once its points are reached; before that the tap shows what it holds.
+STEP = "stepSlot"
 
 
 COLUMNS = ("Day", "Account", "Campaign", "Heroes", "Best hero", "Gems", "Coins", "Tower", "Vault", "Forge",
-           "Shrine", "Expedition", "Battles won/lost", "Claims", "Draws", "Gems spent", "Coins spent")
+           "Shrine", "Expedition", "Battles won/lost", "Claims", "Draws", "Events", "Event claims", "Gems spent",
+           "Coins spent")
 
 
 class Tally:
@@ -42,10 +66,12 @@ class Tally:
         self.lost = 0
         self.claims = 0
         self.draws = 0
+        self.events = 0
+        self.event_claims = 0
         self.spent = {GEM: 0, COIN: 0}
 
     def anything(self):
-        return self.won + self.lost + self.claims + self.draws > 0
+        return self.won + self.lost + self.claims + self.draws + self.event_claims > 0
 
 
 def campaign_reached(progress):
@@ -72,6 +98,7 @@ class Month:
         self.drive = drive
         self.log = log
         self.session = None
+        self.strip = Taps(self)
         self.open(tutorial)
 
     # The conversation with the game.
@@ -140,6 +167,7 @@ class Month:
         self.level_up(tally)
         self.campaign(tally)
         self.modes(tally)
+        self.events(tally)
         self.claims(tally)
         return tally
 
@@ -165,8 +193,8 @@ class Month:
         return (day, p["account"]["level"] + 1, campaign_reached(p), len(teams),
                 max(team["_commanderLevel"] for team in teams), amount(p, GEM), amount(p, COIN),
                 p["tower"]["_currentLevelIndex"], dungeons.get(0, 0), dungeons.get(1, 0), dungeons.get(2, 0),
-                p["_roguelike"]["_thFloor"], f"{tally.won}/{tally.lost}", tally.claims, tally.draws,
-                tally.spent[GEM], tally.spent[COIN])
+                p["_roguelike"]["_thFloor"], f"{tally.won}/{tally.lost}", tally.claims, tally.draws, tally.events,
+                tally.event_claims, tally.spent[GEM], tally.spent[COIN])
 
     def wallet(self):
         p = self.progress()
@@ -314,6 +342,78 @@ class Month:
         tally.won += result == "win"
         tally.lost += result != "win"
 
+    def events(self, tally):
+        """Each event that the strip shows: every tab's claims and free gifts, the spins its own currency pays for and
+        the steps of its track that were reached."""
+        for button, window, tabs in EVENTS:
+            self.home()
+            self.tap("Home/tab0", 0.5)
+            self.tap("Home/tab2", 1)
+            self.home()
+            if not self.strip.seek(f"Home/{button}", 4):
+                continue
+            self.tap(f"Home/{button}", 1)
+            self.close_popups()
+            if window not in self.windows():
+                continue
+            tally.events += 1
+            for tab in tabs:
+                if tab and not self.tap_if(f"{window}/{tab}", 0.6):
+                    continue
+                tally.event_claims += self.play_event_tab(window)
+        self.home()
+
+    def play_event_tab(self, window, most=40):
+        """Taps what the tab gives or its currency pays for, until nothing it shows changes the save; how many did."""
+        done = 0
+        spent = set()
+        for _ in range(most):
+            paths = [p for p in self.paths() if p.startswith(window + "/") and p not in spent]
+            names = {p: p.split("/")[1].split("[")[0] for p in paths}
+            claims = [p for p in paths if "claim" in names[p].lower() and "claimed" not in names[p].lower()]
+            free = [p for p in paths if names[p] in FREE]
+            spins = [p for p in paths if names[p] in SPINS]
+            steps = [p for p in paths if names[p] == STEP]
+            chosen = (claims + free + spins + steps or [None])[0]
+            if not chosen:
+                break
+            before = self.progress()
+            texts = self.screen()["texts"]
+            self.tap(chosen, 0.6)
+            skip = next((p for p in self.paths() if p.split("/")[0] == window and last_word(p) == "skip"), None)
+            if skip:
+                self.tap(skip, 0.6)
+            self.back_to(window, chosen)
+            if self.progress() == before:
+                spent.add(chosen)
+                # A step not yet reached shows what it holds until a press elsewhere.
+                if names[chosen] == STEP and len(self.screen()["texts"]) > len(texts):
+                    self("key Escape")
+                    self("wait 0.5")
+            else:
+                done += 1
+                if names[chosen] not in SPINS:
+                    spent.add(chosen)
+        return done
+
+    def back_to(self, window, after):
+        """Closes what a tap in `window` opened over it (a draw's cards, a reward), by its own leaving buttons."""
+        for _ in range(8):
+            self.close_popups()
+            screen = self.screen()
+            shown = [w for w in screen["windows"] if w not in ("Noti", "Tutorial")]
+            if shown and shown[-1] == window:
+                return
+            if window not in shown:
+                raise DriveFailed(f"{after} left {window} for {shown}")
+            button = find_button(screen, LEAVING_WORDS)
+            if button:
+                self(f"tap {button[0]} {button[1]}")
+            else:
+                self("key Escape")
+            self("wait 1")
+        raise DriveFailed(f"{after} left {window} covered: {self.windows()}")
+
     # Battles.
 
     def until_battle_or(self, windows, seconds=60):
@@ -325,7 +425,16 @@ class Month:
         raise DriveFailed(f"no battle began: {self.windows()}")
 
     def fight(self, seconds=BATTLE_SECONDS):
-        """Plays the battle on with the autoplayer and leaves its end window for home; the result."""
+        """Plays the battle on with the autoplayer, at double speed once that is unlocked, and leaves its end window
+        for home; the result."""
+        for _ in range(6):
+            # The HUD comes in a moment after the battle.
+            screen = self.screen()
+            if DOUBLE_SPEED in self.paths(screen):
+                if "x1" in screen["texts"]:
+                    self.tap(DOUBLE_SPEED, 0.1)
+                break
+            self("wait 0.5")
         result = self(f"autoplay {seconds}")["result"]
         for _ in range(40):
             screen = self.screen()
