@@ -74,8 +74,9 @@ def leave_or_go_on(session, most):
         if home_under_lessons(screen) or (before[0] and lesson(session) != before):
             return inputs
         pointed = points(screen)
-        guided = "Battle" in screen["windows"] and not any(button["path"] == "Battle/pauseBtn"
-                                                           for button in screen["buttons"])
+        # A paused battle shows no pause button either, but it is the player's to leave by the pause window.
+        guided = ("Battle" in screen["windows"] and "Pause" not in screen["windows"] and
+                  not any(button["path"] == "Battle/pauseBtn" for button in screen["buttons"]))
         if pointed:
             session(f"tap {pointed['x']} {pointed['y']}")
             session("wait 1.5")

@@ -8,7 +8,9 @@ feature that stays out of reach, and a day with nothing to do.
 With --table it writes the day-by-day table: what the player owns, where each mode stands, what was spent and earned.
 """
 import argparse
+import json
 import os
+import pathlib
 import sys
 import tempfile
 
@@ -51,10 +53,12 @@ SPINS = ("wheelSpin", "raidSpin")
 SKIPS = ("spinSkip", "wheelSkip", "raidSkip")
 # A track's reward, claimed by a tap once its points are reached; before that the tap shows what it holds.
 STEP = "stepSlot"
+# The daily shop's wares, each shown as its reward above its buy button.
+WARE, BUY = "Shop/reward", "Shop/buttonBuy"
 
 
 COLUMNS = ("Day", "Account", "Campaign", "Heroes", "Best hero", "Gems", "Coins", "Tower", "Vault", "Forge",
-           "Shrine", "Expedition", "Battles won/lost", "Claims", "Draws", "Events", "Event claims", "Gems spent",
+           "Shrine", "Expedition", "Battles won/lost", "Claims", "Draws", "Bought", "Stars", "Events", "Event claims", "Gems spent",
            "Coins spent")
 
 
@@ -68,10 +72,12 @@ class Tally:
         self.draws = 0
         self.events = 0
         self.event_claims = 0
+        self.bought = 0
+        self.stars = 0
         self.spent = {GEM: 0, COIN: 0}
 
     def anything(self):
-        return self.won + self.lost + self.claims + self.draws + self.event_claims > 0
+        return self.won + self.lost + self.claims + self.draws + self.event_claims + self.bought + self.stars > 0
 
 
 def campaign_reached(progress):
@@ -99,6 +105,9 @@ class Month:
         self.log = log
         self.session = None
         self.strip = Taps(self)
+        # What each of the daily shop's wares costs, as its price label reads, from the game's own shop table.
+        shop = pathlib.Path(drive).resolve().parent.parent / "share/ostrabay/content/config/ShopConfig.json"
+        self.prices = {ware["id"]: ware["spent"].split() for ware in json.loads(shop.read_text())["dailyShops"]}
         self.open(tutorial)
 
     # The conversation with the game.
@@ -164,6 +173,7 @@ class Month:
         self.home()
         self.claims(tally)
         self.summon(tally)
+        self.daily_shop(tally)
         self.level_up(tally)
         self.campaign(tally)
         self.modes(tally)
@@ -193,7 +203,7 @@ class Month:
         return (day, p["account"]["level"] + 1, campaign_reached(p), len(teams),
                 max(team["_commanderLevel"] for team in teams), amount(p, GEM), amount(p, COIN),
                 p["tower"]["_currentLevelIndex"], dungeons.get(0, 0), dungeons.get(1, 0), dungeons.get(2, 0),
-                p["_roguelike"]["_thFloor"], f"{tally.won}/{tally.lost}", tally.claims, tally.draws, tally.events,
+                p["_roguelike"]["_thFloor"], f"{tally.won}/{tally.lost}", tally.claims, tally.draws, tally.bought, tally.stars, tally.events,
                 tally.event_claims, tally.spent[GEM], tally.spent[COIN])
 
     def wallet(self):
@@ -247,6 +257,49 @@ class Month:
             self.claim_all("Mail", tally)
         self.home()
 
+    def daily_shop(self, tally):
+        """The day's wares priced in coins, each bought while the coins pay for it; gems are kept for the draws."""
+        self.home()
+        self.tap("Home/tab2", 1)
+        self.home()
+        self.tap("Home/currencyPlus", 1)
+        if not self.tap_if("Shop/shopTab1", 1):
+            self.home()
+            return
+        spent = set()
+        for _ in range(3):
+            for _ in range(12):
+                record = self.progress()
+                shown = record["_shop"]["dailyShopIds"]
+                buttons = self.screen()["buttons"]
+                wares = {b["path"]: b for b in buttons if b["path"].split("[")[0] == WARE}
+                buys = [b for b in buttons if b["path"].split("[")[0] == BUY and b["path"] not in spent]
+                chosen = None
+                for buy in buys:
+                    # The ware is the reward just above the button, in the order the day drew them.
+                    ware = next((path for path, w in wares.items() if abs(w["x"] - buy["x"]) < 10 and
+                                 0 < buy["y"] - w["y"] < 120), None)
+                    if ware is None:
+                        continue
+                    slot = int(ware.split("[")[1][:-1]) if "[" in ware else 0
+                    kind, price = self.prices[shown[slot]]
+                    if kind == "Coin" and int(price) <= amount(record, COIN):
+                        chosen = buy["path"]
+                        break
+                if not chosen:
+                    break
+                before = self.wallet()
+                self.tap(chosen, 0.8)
+                self.close_popups()
+                if self.progress()["_shop"] == record["_shop"]:
+                    spent.add(chosen)
+                else:
+                    tally.bought += 1
+                    self.spend(tally, before)
+            self("drag 270 800 270 400")
+            self("wait 0.6")
+        self.home()
+
     def summon(self, tally):
         """The free draws of the summon page, heroes then gear, and a ten-draw of heroes whenever the gems allow."""
         for page, button in ((None, "Home/buttonFree"), (None, "Home/buttonGemx10"),
@@ -268,23 +321,30 @@ class Month:
             self.spend(tally, before)
 
     def level_up(self, tally):
-        """Coins into the lineup's commanders, first to last, while a level-up is pressable."""
+        """Coins into the lineup's commanders, first to last, while a level-up is pressable; then a star, where the
+        commander has stars and its shards pay for one."""
         for slot in range(3):
             self.home()
             self.tap("Home/tab1", 1)
             if not self.tap_if(f"Home/lineup{slot}", 1):
                 continue
-            for _ in range(10):
-                before = self.wallet()
-                progress = self.progress()
-                if not self.tap_if("CommanderDetail/buttonLevelUp", 0.6):
-                    break
-                self.close_popups()
-                if self.progress() == progress:
-                    break
-                self.spend(tally, before)
-                tally.claims += 0
+            self.press_while("CommanderDetail/buttonLevelUp", tally)
+            if self.tap_if("CommanderDetail/tab1", 0.6):
+                tally.stars += self.press_while("CommanderDetail/buttonStarUp", tally)
         self.home()
+
+    def press_while(self, button, tally, most=10):
+        """Presses the button while it is there and changes the save; how many times it did."""
+        for pressed in range(most):
+            before = self.wallet()
+            progress = self.progress()
+            if not self.tap_if(button, 0.6):
+                return pressed
+            self.close_popups()
+            if self.progress() == progress:
+                return pressed
+            self.spend(tally, before)
+        return most
 
     def campaign(self, tally, most=12):
         for _ in range(most):
