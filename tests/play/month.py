@@ -173,8 +173,9 @@ class Month:
         self.home()
         self.claims(tally)
         self.summon(tally)
-        self.daily_shop(tally)
         self.level_up(tally)
+        # What the lineup leaves of the coins goes to the shop.
+        self.daily_shop(tally)
         self.campaign(tally)
         self.modes(tally)
         self.events(tally)
