@@ -63,6 +63,13 @@ check(record["countGachaHero"] == 11, f"hero draws counted: {record['countGachaH
 shards = sum(sum(each["value"] for each in row["datas"]) for row in progress()["_inventory"]["_inventoryUserDatas"]
              if row["rewardId"] in SHARDS)
 check(shards > 0 and len(after) - before < 10, f"no duplicate was converted: {len(after) - before} new, {shards} shards")
+
+# The bonus bar, full at 10 points: a tap on its button pays the reward it shows and keeps the point over.
+tap("Home/pityClaim", 1)
+check(windows()[-1] == "Reward", f"the full bonus bar's button shows {windows()}, not its reward")
+close_above("Home")
+check(gacha("CommonSummonSroll")["pointPitySystem"] == 1 and gacha("CommonSummonSroll")["levelPitySystem"] == 1,
+      f"the bonus was not claimed once: {gacha('CommonSummonSroll')}")
 check(ask("errors")["count"] == 0, "errors were logged")
 kept = owned()
 drive.close()
@@ -73,5 +80,5 @@ screen.ask = ask
 ask("until Home 60")
 ask("wait 2")
 check(owned() == kept, "a restart lost the summoned commanders")
-check(gacha("CommonSummonSroll")["pointPitySystem"] == 11, "a restart lost the pity points")
+check(gacha("CommonSummonSroll")["pointPitySystem"] == 1, "a restart lost the pity points")
 drive.close()
