@@ -8,9 +8,11 @@ feature that stays out of reach, and a day with nothing to do.
 With --table it writes the day-by-day table: what the player owns, where each mode stands, what was spent and earned.
 """
 import argparse
+import datetime
 import json
 import os
 import pathlib
+import shutil
 import sys
 import tempfile
 
@@ -74,6 +76,7 @@ class Tally:
         self.event_claims = 0
         self.bought = 0
         self.stars = 0
+        self.ten_draws = 0
         self.spent = {GEM: 0, COIN: 0}
 
     def anything(self):
@@ -99,8 +102,12 @@ def amount(progress, reward_id):
 
 
 class Month:
-    def __init__(self, drive, log, tutorial=True):
+    def __init__(self, drive, log, tutorial=True, resume=None, day=0):
+        """A new save, or (`resume`) a copy of the save of a month played to `day`, going on from that day."""
         self.data = tempfile.mkdtemp(prefix="month-")
+        if resume:
+            shutil.copytree(resume, self.data, dirs_exist_ok=True)
+        self.start = (datetime.datetime.fromisoformat(START.replace("Z", "+00:00")) + datetime.timedelta(days=day))
         self.drive = drive
         self.log = log
         self.session = None
@@ -113,7 +120,8 @@ class Month:
     # The conversation with the game.
 
     def open(self, tutorial=False):
-        options = ["--utc", START] + (["--tutorial"] if tutorial else [])
+        utc = self.start.strftime("%Y-%m-%dT%H:%M:%SZ")
+        options = ["--utc", utc] + (["--tutorial"] if tutorial else [])
         self.session = Session(self.drive, seed=7, data_dir=self.data, log=self.log, options=options)
         self("until Home 60")
 
@@ -301,25 +309,34 @@ class Month:
             self("wait 0.6")
         self.home()
 
-    def summon(self, tally):
-        """The free draws of the summon page, heroes then gear, and a ten-draw of heroes whenever the gems allow."""
-        for page, button in ((None, "Home/buttonFree"), (None, "Home/buttonGemx10"),
-                             ("Home/buttonGearGacha", "Home/buttonFree")):
-            self.home()
-            self.tap("Home/tab0", 1)
-            if page:
-                self.tap_if(page, 1)
-            before = self.wallet()
-            if button == "Home/buttonGemx10" and before[GEM] < TEN_DRAW_GEMS:
-                continue
-            drawn = self.progress()["gacha"]
-            if not self.tap_if(button, 2):
-                continue
-            self.close_popups()
-            self.home()
-            if self.progress()["gacha"] != drawn:
-                tally.draws += 1
-            self.spend(tally, before)
+    def summon(self, tally, most=10):
+        """Each summon page's free draw, its draws by the keys or scrolls held, ten at a time while they last, and its
+        full bonus bar claimed; then a ten-draw of heroes whenever the gems allow."""
+        for page in ("Home/buttonHeroGacha", "Home/buttonGearGacha"):
+            for button in ("Home/buttonFree", "Home/buttonKeyx10", "Home/buttonKey", "Home/pityClaim",
+                           "Home/buttonGemx10"):
+                for _ in range(most):
+                    self.home()
+                    self.tap("Home/tab0", 1)
+                    self.tap_if(page, 1)
+                    before = self.wallet()
+                    if button == "Home/buttonGemx10" and (page != "Home/buttonHeroGacha" or
+                                                          before[GEM] < TEN_DRAW_GEMS or tally.ten_draws):
+                        break
+                    drawn = self.progress()
+                    if not self.tap_if(button, 2):
+                        break
+                    self.close_popups()
+                    self.home()
+                    after = self.progress()
+                    if after == drawn:
+                        break
+                    if after["gacha"] != drawn["gacha"]:
+                        tally.draws += 1
+                        tally.ten_draws += button == "Home/buttonGemx10"
+                    else:
+                        tally.claims += 1
+                    self.spend(tally, before)
 
     def level_up(self, tally):
         """Coins into the lineup's commanders, first to last, while a level-up is pressable; then a star, where the
@@ -519,10 +536,14 @@ class Month:
         # What the page shows on its own as it comes (an offer, the day's gifts) is closed first.
         go_home()
         if not self.tap_if("Home/buttonBattle", 1) or "CampaignWindow/buttonStart" not in self.paths():
+            if follow:
+                raise DriveFailed(f"the campaign offers no level to play: {self.screen()}")
             return None
         self.tap("CampaignWindow/buttonStart", 1)
         shown = self.until_battle_or(("BuyEnergyWindow", "NoticeYes"))
         if "Battle" not in shown:
+            if follow and "BuyEnergyWindow" not in shown:
+                raise DriveFailed(f"the campaign's level did not start: {self.screen()}")
             return None
         return self.fight()
 
@@ -596,12 +617,16 @@ if __name__ == "__main__":
     parser.add_argument("--days", type=int, default=30)
     parser.add_argument("--table", help="where the day-by-day table goes, rewritten after each day")
     parser.add_argument("--log", default=tempfile.mktemp(prefix="month-", suffix=".log"))
+    parser.add_argument("--resume", help="a month's save folder, played on from the day given by --from-day")
+    parser.add_argument("--from-day", type=int, default=0)
     options = parser.parse_args()
-    month = Month(options.drive, options.log)
+    month = Month(options.drive, options.log, tutorial=True, resume=options.resume, day=options.from_day)
     try:
-        month.follow_tutorial()
-        rows = [month.row(0, Tally())]
-        for day in range(1, options.days + 1):
+        rows = []
+        if not options.resume:
+            month.follow_tutorial()
+            rows.append(month.row(0, Tally()))
+        for day in range(options.from_day + 1, options.days + 1):
             tally = month.live_day()
             rows.append(month.row(day, tally))
             print(" | ".join(str(cell) for cell in rows[-1]), flush=True)
