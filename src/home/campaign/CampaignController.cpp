@@ -178,7 +178,10 @@ std::pair<LevelDifficulty, int> CampaignController::GetMaxLevelPassedNew(int cha
     int level;
     if (remembered) {
         difficulty = chapterDifficultyPlayed;
-        level = std::max(0, GetMaxLevelPassed(chapterId, difficulty));
+        level = GetMaxLevelPassed(chapterId, difficulty);
+        // Nothing won at that difficulty yet (its first battle lost): its first level, the one that can be played.
+        if (level < 0)
+            return {difficulty, 0};
     } else {
         std::tie(difficulty, level) = GetMaxLevelPassed(chapterId);
     }

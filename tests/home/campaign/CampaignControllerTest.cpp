@@ -140,6 +140,18 @@ TEST_F(CampaignControllerTest, TheLastBattleSteersWhereTheMenuReopens) {
     EXPECT_EQ(std::pair(model->chapterPlayed, model->chapterDifficultyPlayed), std::pair(1, D::Hard));
 }
 
+TEST_F(CampaignControllerTest, AFirstLevelLostAtANewDifficultyIsOfferedAgain) {
+    WinRun(0, D::Easy);
+    WinRun(0, D::Normal);
+    // The first Hard battle is lost: the chapter is remembered at Hard, where nothing is won yet.
+    model->StartBattle(1, 1, D::Hard);
+    model->GetChapter(0)->GetLevel(D::Hard, 0)->OnBattleEnd(false);
+    EXPECT_EQ(model->GetMaxLevelPassedNew(0), std::pair(D::Hard, 0));
+    EXPECT_TRUE(model->CanPlay(0, D::Hard, 0));
+    Win(0, D::Hard, 0);
+    EXPECT_EQ(model->GetMaxLevelPassedNew(0), std::pair(D::Hard, 1));
+}
+
 TEST_F(CampaignControllerTest, ARebuiltModelReadsTheSavedResultsAndSelectsTheNextChapter) {
     WinRun(0, D::Easy);
     model->SetChapterSelect(0);
