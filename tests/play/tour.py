@@ -285,6 +285,14 @@ OTHER_SAVES = [
     ([], {"remote-config.json": json.dumps(NEW_VERSION)}, [
         ("new_version", "NewVersion", ["until Home 60", "wait 1"], ["tap NewVersion/buttonClose"]),
     ], None),
+    # The shipped calendar opens the second hero event in 2063, once the first has ended.
+    (["--utc", "2063-01-10T12:00:00Z"], {}, [
+        ("", "Home", ["until Home 60", "wait 1"], []),
+        ("hero_event2", "EventHero2", ["cleared 1 12", "cleared 2 14", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
+                                       "wait 2", "close-above Home", "reveal Home/buttonEventHero2",
+                                       "tap Home/buttonEventHero2", "wait 1"], []),
+        ("hero_event2_pass", "EventHero2", ["tap EventHero2/heroTab3", "wait 0.3"], ["tap EventHero2/buttonBack"]),
+    ], None),
 ]
 
 # The languages in the order of the language setting, which is the order of the language window's buttons.
@@ -308,7 +316,6 @@ NOT_REACHED = {
 }
 # Windows that players reach and the tour does not visit yet, each with what stands in the way: to be emptied.
 NOT_VISITED_YET = {
-    "EventHero2": "the calendar opens the second hero event once the first has ended, in 2063",
 }
 # The developers' tools, only in a --debug run, whose tour visits them.
 DEBUG_ONLY = {"Debug"}
@@ -407,6 +414,8 @@ class Tour:
         for command in reach:
             if command.startswith("reveal "):  # the events' strip scrolled until that button shows
                 Taps(self.ask, self.size).reveal(command.split(" ", 1)[1])
+            elif command.startswith("close-above "):  # the popups that a new day shows by themselves closed
+                Taps(self.ask, self.size).close_above(command.split(" ", 1)[1])
             elif command.startswith("fall "):  # a roguelike floor played by no one but its offers' first cards
                 Taps(self.ask, self.size).fall(command.split(" ", 1)[1])
             else:
