@@ -5,6 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
+#include <bit>
+
 namespace ostrabay {
 
 REGISTER_COMPONENT(ParticleSystem);
@@ -13,7 +15,10 @@ namespace {
 
 struct Systems {
     std::vector<Ref<ParticleSystem>> enabled;
-    uint64_t seeds = 0;
+    // A system is seeded by the stage clock and its place among those enabled at that moment, never by how many the
+    // run made before, so that a battle's effects look alike whatever the menus showed.
+    double seedTime = -1;
+    uint64_t seedsAtThatTime = 0;
 };
 
 } // namespace
@@ -29,7 +34,12 @@ std::vector<ParticleSystem*> ParticleSystem::all() {
 void ParticleSystem::OnEnable() {
     Systems& systems = Shared<Systems>();
     systems.enabled.push_back(this);
-    _random = RandomSource(0x5eed0000 + ++systems.seeds);
+    const double now = Time::preciseStageTime();
+    if (now != systems.seedTime) {
+        systems.seedTime = now;
+        systems.seedsAtThatTime = 0;
+    }
+    _random = RandomSource(std::bit_cast<uint64_t>(now) * 0x9e3779b97f4a7c15u + 0x5eed0000 + ++systems.seedsAtThatTime);
     if (_playOnEnable) {
         _isEmitting = true;
         _hasNotified = false;
