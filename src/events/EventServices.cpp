@@ -76,26 +76,26 @@ void RegisterHero(NotiType gacha, NotiType quest, NotiType bundle, NotiType pass
 // What the configs ask of the running game: the commanders owned, which the summons' cards go to, the features open,
 // and which hero event's pool the event summon draws from; answered without side effects, since a draw or a text
 // look-up asks.
-class GameQueries : public ConfigQueries {
-public:
-    std::vector<CommanderID> CommandersOwned() const override {
+void RegisterConfigQueries() {
+    ConfigQueries& queries = Shared<ConfigQueries>();
+    queries.commandersOwned = [] {
         std::vector<CommanderID> owned;
         if (ProgressData* data = Progress::data())
             for (const CommanderID commander : EnumValues<CommanderID>())
                 if (data->formation().IsOwnedThisCommander(commander))
                     owned.push_back(commander);
         return owned;
-    }
-    bool IsFeatureUnlocked(FeatureType feature) const override {
+    };
+    queries.isFeatureUnlocked = [](FeatureType feature) {
         return Progress::data() && FeaturedTypeExtension::IsUnlockFeature(feature, false);
-    }
-    bool IsEventNewbieShown() const override { return NewbieShowing(); }
-    bool IsEventHero2Shown() const override {
+    };
+    queries.isEventNewbieShown = [] { return NewbieShowing(); };
+    queries.isEventHero2Shown = [] {
         GameController* hub = Shortcut::Controller();
         const EventHero2Controller* hero = hub ? hub->Event<EventHero2Controller>() : nullptr;
         return hero && Progress::data() && hero->IsRunning();
-    }
-};
+    };
+}
 
 void RegisterStamina() {
     NotiRules::Register(NotiType::EventStaminaLogin, [](int) {
@@ -118,7 +118,7 @@ void RegisterStamina() {
 } // namespace
 
 void Register() {
-    ConfigQueries::Install(std::make_unique<GameQueries>());
+    RegisterConfigQueries();
     ServerManager::Register();
     // While a festival shows, the VIP coins the player earns fill its daily VIP track.
     Shared<WalletServices>().isHalloweenEventShowing = [] { return Showing<HalloweenController>() != nullptr; };

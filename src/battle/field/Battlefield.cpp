@@ -52,6 +52,7 @@
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/LiveOwners.h"
 #include "state/shortcut/Shortcut.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/troop/Attacker.h"
@@ -67,10 +68,6 @@ REGISTER_COMPONENT(Battlefield);
 namespace {
 
 constexpr const char* IslandSceneTemplate = "battle/IslandScene";
-
-struct LiveBattlefield {
-    Ref<Battlefield> battlefield;
-};
 
 const GameConfig* Config() {
     const GameManager* game = GameManager::Ins();
@@ -94,13 +91,8 @@ void PlayBattleSound(const std::string& clip, std::optional<Vec3> where = std::n
 Battlefield::Battlefield() = default;
 Battlefield::~Battlefield() = default;
 
-Battlefield* Battlefield::Find() {
-    const LiveBattlefield* live = FindShared<LiveBattlefield>();
-    return live ? live->battlefield.get() : nullptr;
-}
-
 void Battlefield::OnCreate() {
-    Shared<LiveBattlefield>().battlefield = this;
+    LiveOwners::Enter(&LiveOwners::battlefield, this);
     if (!PoolHelper::assetLoader()) {
         _assetLoader = std::make_unique<AssetLoader>();
         PoolHelper::UseAssetLoader(_assetLoader.get());
@@ -113,7 +105,7 @@ void Battlefield::OnCreate() {
     else
         Log::Error("Battlefield | no game manager to register with");
     Shared<SettingProgress::Appliers>().weather = [] {
-        if (Battlefield* battlefield = Find())
+        if (Battlefield* battlefield = Shortcut::Battlefield())
             battlefield->OnWeatherChange();
     };
 }
@@ -124,8 +116,7 @@ void Battlefield::OnDestroy() {
         PoolHelper::UseAssetLoader(nullptr);
     if (_gameManager && _gameManager->battleStage() == this)
         _gameManager->SetBattleStage(nullptr);
-    if (LiveBattlefield* live = FindShared<LiveBattlefield>(); live && live->battlefield.get() == this)
-        live->battlefield = nullptr;
+    LiveOwners::Leave(&LiveOwners::battlefield, this);
 }
 
 Task<> Battlefield::Preload(std::vector<TemplateKey> keys) {
@@ -200,15 +191,15 @@ Island& Battlefield::FindIsland(Node& scene) {
 void Battlefield::PublishCurrentBattle() {
     LevelsConfig::CurrentBattle& current = Shared<LevelsConfig::CurrentBattle>();
     current.info = []() -> std::optional<BattleDescriptor> {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield ? std::optional(battlefield->_battleInfo.Descriptor()) : std::nullopt;
     };
     current.boatPaths = []() -> const BoatPathsConfig* {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield && battlefield->_island ? battlefield->_island->BoatPaths() : nullptr;
     };
     current.roguelikeWaves = []() -> std::optional<WavesConfigV2> {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         const GameConfig* config = Config();
         ProgressData* data = Progress::data();
         const BoatPathsConfig* paths =
@@ -298,15 +289,15 @@ void Battlefield::LinkWindows(CameraManager* camera) {
     hud.island = _island.get();
     hud.camera = camera;
     hud.selectTeam = [](DefenseTeam& team) {
-        if (Battlefield* battlefield = Find())
+        if (Battlefield* battlefield = Shortcut::Battlefield())
             battlefield->DoSelectTeam(&team);
     };
     hud.tap = [](const Ray& ray) {
-        if (Battlefield* battlefield = Find())
+        if (Battlefield* battlefield = Shortcut::Battlefield())
             battlefield->OnUserTap(ray);
     };
     hud.tapRecover = [] {
-        if (Battlefield* battlefield = Find())
+        if (Battlefield* battlefield = Shortcut::Battlefield())
             battlefield->OnUserTapRecover();
     };
     hud.reviveTeam = [](DefenseTeam& team) { team.ReviveWholeTeam(); };
@@ -326,30 +317,30 @@ void Battlefield::LinkWindows(CameraManager* camera) {
 
     BattleWindowsLink& windows = BattleWindows::Link();
     windows.battleInfo = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield ? &battlefield->_battleInfo : nullptr;
     };
     windows.starRating = []() -> const StarRating* {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield ? battlefield->_starRating.get() : nullptr;
     };
     windows.waveIndex = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield && battlefield->_attackSide ? battlefield->_attackSide->iWave() : 0;
     };
     windows.waveCount = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield && battlefield->_attackSide
                    ? static_cast<int>(battlefield->_attackSide->StoryWaves().Waves().size())
                    : 0;
     };
     windows.commanderDamage = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield && battlefield->_defenseSide ? battlefield->_defenseSide->GetTotalDamageCommanderDealt()
                                                         : std::vector<std::pair<CommanderID, float>>{};
     };
     windows.housesAtFullHealth = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         if (!battlefield || !battlefield->_island)
             return 0;
         const std::vector<House*> houses = battlefield->_island->Houses();
@@ -358,7 +349,7 @@ void Battlefield::LinkWindows(CameraManager* camera) {
     };
     windows.elitesAndBosses = [] {
         std::pair<int, int> count{0, 0};
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         if (!battlefield || !battlefield->_attackSide)
             return count;
         for (const WaveConfigV2& wave : battlefield->_attackSide->StoryWaves().Waves())
@@ -468,11 +459,11 @@ void Battlefield::LinkRoguelike() {
     }
     Roguelike::RoguelikeBattleLink& link = Roguelike::RoguelikeBattle::Link();
     link.reviveDefenseSide = [] {
-        Battlefield* battlefield = Find();
+        Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield ? battlefield->ReviveDefenseSide() : Task<>();
     };
     link.deployTeam = [](const TeamStatInput& team) -> Task<> {
-        Battlefield* battlefield = Find();
+        Battlefield* battlefield = Shortcut::Battlefield();
         if (!battlefield || !battlefield->_defenseSide || !battlefield->_spawner)
             return Task<>();
         std::optional<DefenseTeam::Spec> spec = battlefield->_spawner->MakeSpec(team.teamID, team.commanderID);
@@ -481,7 +472,7 @@ void Battlefield::LinkRoguelike() {
         return battlefield->_defenseSide->DeployNewTeamDuringBattle(std::move(*spec));
     };
     link.makeGiant = [](int teamID, float scale, bool announce) {
-        Battlefield* battlefield = Find();
+        Battlefield* battlefield = Shortcut::Battlefield();
         const GameConfig* config = Config();
         if (!battlefield || !battlefield->_defenseSide || !config)
             return;
@@ -499,42 +490,42 @@ void Battlefield::LinkRoguelike() {
         }
     };
     link.pauseBoats = [](bool pause) {
-        if (Battlefield* battlefield = Find(); battlefield && battlefield->_attackSide)
+        if (Battlefield* battlefield = Shortcut::Battlefield(); battlefield && battlefield->_attackSide)
             battlefield->_attackSide->OnboardPauseSpawnBoat(pause);
     };
     link.teamCount = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield && battlefield->_defenseSide ? battlefield->_defenseSide->TotalTeam() : 0;
     };
     link.livingTeams = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield && battlefield->_defenseSide ? static_cast<int>(battlefield->_defenseSide->Teams().size())
                                                         : 0;
     };
     link.defenders = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield && battlefield->_defenseSide ? battlefield->_defenseSide->Troops() : std::vector<Troop*>();
     };
     link.waveIndex = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield && battlefield->_attackSide ? battlefield->_attackSide->iWave() : 0;
     };
     link.waves = []() -> const WavesConfigV2* {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield && battlefield->_attackSide ? &battlefield->_attackSide->StoryWaves() : nullptr;
     };
     link.mainHouseHealth = [] {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         const House* house = battlefield && battlefield->_island ? battlefield->_island->MainHouse() : nullptr;
         return house && house->MaxHealth() > 0 ? house->RemainHealth() / house->MaxHealth() : 0.f;
     };
     link.hitMainHouse = [](float fraction) {
-        const Battlefield* battlefield = Find();
+        const Battlefield* battlefield = Shortcut::Battlefield();
         if (House* house = battlefield && battlefield->_island ? battlefield->_island->MainHouse() : nullptr)
             house->OnAttacked(house->MaxHealth() * fraction);
     };
     link.showChest = [](const Roguelike::RoguelikeChest& chest) {
-        Battlefield* battlefield = Find();
+        Battlefield* battlefield = Shortcut::Battlefield();
         if (!battlefield || !battlefield->_effectsHolder)
             return;
         Node& marker = Node::Create("RoguelikeChest", battlefield->_effectsHolder.get());
@@ -550,7 +541,7 @@ void Battlefield::LinkRoguelike() {
         battlefield->_chestMarker = &marker;
     };
     link.hideChest = [] {
-        if (Battlefield* battlefield = Find())
+        if (Battlefield* battlefield = Shortcut::Battlefield())
             if (Node* marker = std::exchange(battlefield->_chestMarker, nullptr).get())
                 marker->Destroy();
     };
@@ -561,7 +552,7 @@ void Battlefield::LinkRoguelike() {
     run->OnEnterBattle();
     if (_attackSide)
         _attackSide->onWaveStarting.Add(this, [](int iWave) {
-            if (Battlefield* battlefield = Find())
+            if (Battlefield* battlefield = Shortcut::Battlefield())
                 if (Roguelike::RoguelikeBattle* run = battlefield->RoguelikeBattle())
                     run->OnStartWave(iWave);
         });
@@ -579,7 +570,7 @@ void Battlefield::LinkRoguelike() {
     for (Side* side : {static_cast<Side*>(_defenseSide.get()), static_cast<Side*>(_attackSide.get())})
         if (side)
             side->onTroopDied.Add(this, [](Troop& troop) {
-                if (Battlefield* battlefield = Find())
+                if (Battlefield* battlefield = Shortcut::Battlefield())
                     if (Roguelike::RoguelikeBattle* run = battlefield->RoguelikeBattle())
                         run->OnTroopDie(troop);
             });
@@ -871,7 +862,7 @@ void Battlefield::InstallWorldHooks() {
     hooks.seaLevel = _island ? _island->SeaLevel() : hooks.seaLevel;
     hooks.sideTroops = [](SideID sideID) {
         std::vector<BattleUnit*> units;
-        Battlefield* battlefield = Find();
+        Battlefield* battlefield = Shortcut::Battlefield();
         Side* side = !battlefield                ? nullptr
                      : sideID == SideID::Defense ? static_cast<Side*>(battlefield->_defenseSide.get())
                                                  : static_cast<Side*>(battlefield->_attackSide.get());
@@ -881,11 +872,11 @@ void Battlefield::InstallWorldHooks() {
         return units;
     };
     hooks.selectedTeam = []() -> DefenseTeamLink* {
-        Battlefield* battlefield = Find();
+        Battlefield* battlefield = Shortcut::Battlefield();
         return battlefield ? battlefield->_selectTeam : nullptr;
     };
     hooks.houseDestroyed = [](House&, bool isMainHouse) {
-        Battlefield* battlefield = Find();
+        Battlefield* battlefield = Shortcut::Battlefield();
         if (!battlefield)
             return;
         if (battlefield->_starRating)
@@ -901,18 +892,18 @@ void Battlefield::InstallWorldHooks() {
     AttackerBrain::SetWorld({
         .allHousesDestroyed =
             [] {
-                const Battlefield* battlefield = Find();
+                const Battlefield* battlefield = Shortcut::Battlefield();
                 return battlefield && battlefield->_island && battlefield->_island->AllHouseDestroyed();
             },
         .attackHouse = [](Attacker& raider, House& house) { ThrowTorch(raider, house); },
         .gatherAreas =
             [] {
-                const Battlefield* battlefield = Find();
+                const Battlefield* battlefield = Shortcut::Battlefield();
                 return battlefield && battlefield->_island ? battlefield->_island->GatherAreas()
                                                            : std::vector<GatherArea*>();
             },
         .nearestInlineTeam = [](Vec3 from, DefenderClassID classID) -> std::optional<Vec3> {
-            const Battlefield* battlefield = Find();
+            const Battlefield* battlefield = Shortcut::Battlefield();
             const DefenseTeam* team = battlefield && battlefield->_defenseSide
                                           ? battlefield->_defenseSide->GetNearestInlineTeam(from, classID)
                                           : nullptr;
@@ -920,7 +911,7 @@ void Battlefield::InstallWorldHooks() {
         },
         .aliveHouses =
             [] {
-                const Battlefield* battlefield = Find();
+                const Battlefield* battlefield = Shortcut::Battlefield();
                 return battlefield && battlefield->_island ? LiveOnly(battlefield->_island->aliveHouses())
                                                            : std::vector<House*>();
             },
@@ -936,7 +927,7 @@ void Battlefield::ThrowTorch(Attacker& raider, House& house) {
         house.OnAttacked(raider, house.GetRandomBurnablePoint());
         return;
     }
-    if (Battlefield* battlefield = Find(); battlefield && battlefield->_effectsHolder)
+    if (Battlefield* battlefield = Shortcut::Battlefield(); battlefield && battlefield->_effectsHolder)
         torch->node().SetParent(battlefield->_effectsHolder.get());
     torch->SetupAndFire(raider, house);
 }

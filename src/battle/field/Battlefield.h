@@ -128,10 +128,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    // The live one, or null; reached through `Shortcut`.
-    static Battlefield* Find();
-    friend class Shortcut;
-
     // Taps count only while the battle runs.
     bool IsPlaying() const;
     Task<> Revive(bool restartOrSkipCurrentWave);

@@ -13,38 +13,23 @@
 
 namespace ostrabay {
 
-namespace {
-
-std::unique_ptr<GearController>& Slot() {
-    return Shared<std::unique_ptr<GearController>>();
-}
-
-} // namespace
-
-GearController& GearController::Current() {
-    std::unique_ptr<GearController>& slot = Slot();
-    if (!slot)
-        slot = std::make_unique<GearController>();
-    return *slot;
-}
-
 void GearController::Reset() {
-    Slot().reset();
+    Shared<std::unique_ptr<GearController>>().reset();
 }
 
 GearController& GearController::Install() {
     Reset();
-    GearController& registry = Current();
+    GearController& registry = Shortcut::Gear();
     registry.Initialize();
     WalletServices& services = Shared<WalletServices>();
-    services.refreshCommander = [](CommanderID commanderID) { Current().RefreshCommander(commanderID); };
-    services.resetCanMerge = [] { Current().ResetCanMerge(); };
+    services.refreshCommander = [](CommanderID commanderID) { Shortcut::Gear().RefreshCommander(commanderID); };
+    services.resetCanMerge = [] { Shortcut::Gear().ResetCanMerge(); };
     ItemViews::Register(RewardID::Commander, TemplateKey{"ui/commanders/items/Commander"});
     ItemViews::Register(RewardID::CommanderCard, TemplateKey{"ui/commanders/items/CommanderCard"});
     ItemViews::Register(RewardID::Gear, TemplateKey{"ui/commanders/items/Gear"});
     ItemViews::Register(RewardID::GearMaterial, TemplateKey{"ui/commanders/items/GearMaterial"});
     services.trackGearEarn = [](const BaseItem& gear, const std::string& source) {
-        if (const GearItemController* model = Current().GetGear(gear))
+        if (const GearItemController* model = Shortcut::Gear().GetGear(gear))
             model->TrackingEarn(source);
     };
     return registry;

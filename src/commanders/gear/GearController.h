@@ -52,10 +52,6 @@ public:
     static std::vector<std::shared_ptr<GearProgress>> AllGears();
 
 private:
-    // The hub's registry, made on first use.
-    static GearController& Current();
-    friend class Shortcut;
-
     GearItemController& Bind(const std::shared_ptr<GearProgress>& gear);
 
     OrderedMap<int, std::unique_ptr<GearItemController>> _gears;

@@ -9,6 +9,7 @@
 #include "data/gacha/RandomRate.h"
 #include "data/services/ConfigQueries.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 
 #include <algorithm>
 
@@ -140,7 +141,7 @@ HeroGachaNewConfig& GachaConfig::GetHeroGachaNew(GachaType type) {
 
 std::vector<HeroGachaConfig> GachaConfig::GetHeroConfig(GachaType type, int level) {
     if (type == GachaType::EventSummonSroll) {
-        return ConfigQueries::Current().IsEventHero2Shown() ? herosEvent2 : herosEvent;
+        return Shared<ConfigQueries>().IsEventHero2Shown() ? herosEvent2 : herosEvent;
     }
     return GetHeroGachaNew(type).GetLevel(level).configs;
 }
@@ -151,7 +152,7 @@ void GachaConfig::BindRandomTables(const GameConfig& config) {
 
 std::vector<BaseItem> GachaConfig::GetRandomHero(GachaType type, int level) {
     if (type == GachaType::EventSummonSroll) {
-        return GetRandomHerosEvent(ConfigQueries::Current().IsEventHero2Shown());
+        return GetRandomHerosEvent(Shared<ConfigQueries>().IsEventHero2Shown());
     }
     const GachaHeroRarityLevelConfig* odds = GetRarityLevelConfig(type, level);
     if (!odds) {
@@ -204,7 +205,7 @@ std::vector<BaseItem> GachaConfig::GetRandomHerosEvent(bool isEventHero2) {
 
 CommanderID GachaConfig::GetRandomCommanderId(GachaType type, HeroRarityID rarity) const {
     std::vector<CommanderID> pool = GetCommanderId(rarity);
-    const ConfigQueries& game = ConfigQueries::Current();
+    const ConfigQueries& game = Shared<ConfigQueries>();
     // The newbie event's hero is drawable only once that event is over.
     if (!game.IsFeatureUnlocked(FeatureType::EventNewbie) || game.IsEventNewbieShown()) {
         std::erase(pool, CommanderID::MageA);

@@ -8,6 +8,7 @@
 #include "data/gacha/RandomRate.h"
 #include "data/services/ConfigQueries.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ std::vector<const RandomRewardItem*> RandomConfig::GetRandomRewards(int count) c
 }
 
 std::vector<BaseItem> RandomConfig::GetRandomHeroReward(int count, GachaType gachaType) const {
-    const std::vector<CommanderID> owned = ConfigQueries::Current().CommandersOwned();
+    const std::vector<CommanderID> owned = Shared<ConfigQueries>().CommandersOwned();
     std::vector<BaseItem> items;
     for (const RandomRewardItem* entry : GetRandomRewards(count)) {
         BaseItem item = entry->ConvertBaseItem();

@@ -43,7 +43,7 @@ std::optional<std::string> Stem(const BaseItem& item, bool isDescription) {
         return item.Id < 0 ? kind + "_any" : Format("{0}_{1}", kind, static_cast<GearClassID>(item.Id));
     case RewardID::GachaKey: {
         const auto type = static_cast<GachaType>(item.Id);
-        const bool isSecondEvent = type == GachaType::EventSummonSroll && ConfigQueries::Current().IsEventHero2Shown();
+        const bool isSecondEvent = type == GachaType::EventSummonSroll && Shared<ConfigQueries>().IsEventHero2Shown();
         return Format(isSecondEvent ? "{0}_{1}2" : "{0}_{1}", kind, type);
     }
     case RewardID::ProcessPoint: return Format("{0}_{1}", kind, static_cast<ProcessType>(item.Id));

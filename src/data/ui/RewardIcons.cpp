@@ -36,7 +36,7 @@ Sprite CommonOrNone(RewardID rewardID, int id, const std::string& name) {
 
 std::string GachaKeyName(int id) {
     std::string name = "GachaKey-" + EnumToString(static_cast<GachaType>(id));
-    if (static_cast<GachaType>(id) == GachaType::EventSummonSroll && ConfigQueries::Current().IsEventHero2Shown())
+    if (static_cast<GachaType>(id) == GachaType::EventSummonSroll && Shared<ConfigQueries>().IsEventHero2Shown())
         name += "2";
     return name;
 }

@@ -20,16 +20,14 @@
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressTeam.h"
+#include "state/shortcut/LiveOwners.h"
+#include "state/shortcut/Shortcut.h"
 
 namespace ostrabay {
 
 REGISTER_COMPONENT(HomeStage);
 
 namespace {
-
-struct LiveStage {
-    Ref<HomeStage> stage;
-};
 
 // The direction in which the old model leaves: paging forward sends it to the left.
 float Side(TeamChangeFrom from) {
@@ -38,13 +36,8 @@ float Side(TeamChangeFrom from) {
 
 } // namespace
 
-HomeStage* HomeStage::Find() {
-    const LiveStage* live = FindShared<LiveStage>();
-    return live ? live->stage.get() : nullptr;
-}
-
 HomeStage* HomeStage::Ensure() {
-    if (HomeStage* stage = Find())
+    if (HomeStage* stage = Shortcut::HomeStage())
         return stage;
     const GameManager* game = GameManager::Ins();
     Node* scene = game && game->IsInHome() ? game->currentScene() : nullptr;
@@ -52,7 +45,7 @@ HomeStage* HomeStage::Ensure() {
 }
 
 void HomeStage::OnCreate() {
-    Shared<LiveStage>().stage = this;
+    LiveOwners::Enter(&LiveOwners::homeStage, this);
     HomeStageLayer::Apply(node());
     if (const GameConfig* config = Progress::config()) {
         const EffectsConfig& effects = config->Effects();
@@ -66,8 +59,7 @@ void HomeStage::OnCreate() {
 }
 
 void HomeStage::OnDestroy() {
-    if (LiveStage* live = FindShared<LiveStage>(); live && live->stage.get() == this)
-        live->stage = nullptr;
+    LiveOwners::Leave(&LiveOwners::homeStage, this);
     AssetLoader* loader = PoolHelper::assetLoader();
     if (loader && GameManager::Ins())
         for (const TemplateKey& key : _loadedARs)

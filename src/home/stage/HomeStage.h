@@ -79,10 +79,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The live one, or null; reached through `Shortcut`.
-    static HomeStage* Find();
-    friend class Shortcut;
-
     struct ShownTeam {
         int id = 0;
         CommanderID commanderID{};

@@ -5,6 +5,7 @@
 #include "data/services/ConfigQueries.h"
 #include "data/terms/TermHelper.h"
 #include "engine/core/Format.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -36,7 +37,7 @@ std::string TwoDecimals(float rate) {
 
 // Whether the second hero event is the one showing, for the event summon's table.
 bool IsEventHero2Shown() {
-    return ConfigQueries::Current().IsEventHero2Shown();
+    return Shared<ConfigQueries>().IsEventHero2Shown();
 }
 
 } // namespace

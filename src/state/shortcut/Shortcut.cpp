@@ -13,6 +13,7 @@
 #include "state/hub/GameController.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
+#include "state/shortcut/LiveOwners.h"
 #include "ui/effects/UIEffectClaim.h"
 #include "ui/manager/UIManager.h"
 
@@ -48,12 +49,17 @@ TimeManager* Shortcut::Time() {
     return game ? &game->Time() : nullptr;
 }
 
+// The registry is per-run state, so that `GearController::Reset` and each new run start it afresh.
 GearController& Shortcut::Gear() {
-    return GearController::Current();
+    std::unique_ptr<GearController>& registry = Shared<std::unique_ptr<GearController>>();
+    if (!registry)
+        registry = std::make_unique<GearController>();
+    return *registry;
 }
 
 UIManager* Shortcut::UI() {
-    return UIManager::Find();
+    const LiveOwners* live = FindShared<LiveOwners>();
+    return live ? live->ui.get() : nullptr;
 }
 
 Tutorial* Shortcut::Tutorial() {
@@ -68,7 +74,8 @@ NotiWindow* Shortcut::Noti() {
 }
 
 UIEffectClaim* Shortcut::EffectClaim() {
-    return UIEffectClaim::Find();
+    const LiveOwners* live = FindShared<LiveOwners>();
+    return live ? live->effectClaim.get() : nullptr;
 }
 
 MAXAdService* Shortcut::MAXService() {
@@ -114,11 +121,12 @@ class Inventory* Shortcut::Inventory() {
 }
 
 class Battlefield* Shortcut::Battlefield() {
-    return ostrabay::Battlefield::Find();
+    const LiveOwners* live = FindShared<LiveOwners>();
+    return live ? live->battlefield.get() : nullptr;
 }
 
 Roguelike::RoguelikeBattle* Shortcut::RoguelikeBattle() {
-    const class Battlefield* battlefield = ostrabay::Battlefield::Find();
+    const class Battlefield* battlefield = Battlefield();
     return battlefield ? battlefield->RoguelikeBattle() : nullptr;
 }
 
@@ -128,7 +136,8 @@ class BattleWindow* Shortcut::BattleWindow() {
 }
 
 class HomeStage* Shortcut::HomeStage() {
-    return ostrabay::HomeStage::Find();
+    const LiveOwners* live = FindShared<LiveOwners>();
+    return live ? live->homeStage.get() : nullptr;
 }
 
 Task<Ref<class HomeStage>> Shortcut::GetHomeStage() {

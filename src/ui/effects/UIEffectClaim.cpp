@@ -5,14 +5,11 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "state/shortcut/LiveOwners.h"
 #include "ui/UIServices.h"
 
 namespace ostrabay {
 namespace {
-
-struct LiveEffect {
-    Ref<UIEffectClaim> effect;
-};
 
 // A free one of the pool, or a new one.
 Node& Take(std::vector<Ref<Node>>& pool, const TemplateKey& key, Node& parent) {
@@ -26,18 +23,12 @@ Node& Take(std::vector<Ref<Node>>& pool, const TemplateKey& key, Node& parent) {
 
 } // namespace
 
-UIEffectClaim* UIEffectClaim::Find() {
-    const LiveEffect* live = FindShared<LiveEffect>();
-    return live ? live->effect.get() : nullptr;
-}
-
 void UIEffectClaim::OnCreate() {
-    Shared<LiveEffect>().effect = this;
+    LiveOwners::Enter(&LiveOwners::effectClaim, this);
 }
 
 void UIEffectClaim::OnDestroy() {
-    if (LiveEffect* live = FindShared<LiveEffect>(); live && live->effect.get() == this)
-        live->effect = nullptr;
+    LiveOwners::Leave(&LiveOwners::effectClaim, this);
 }
 
 Node& UIEffectClaim::GetItem() {

@@ -33,10 +33,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The live one, or null; reached through `Shortcut`.
-    static UIEffectClaim* Find();
-    friend class Shortcut;
-
     Node& GetItem();
     Node& GetFx();
     Task<> MoveCoinTask(Ref<Node> icon, Vec3 target);

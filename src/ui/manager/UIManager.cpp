@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "home/stage/HomeStage.h"
+#include "state/shortcut/LiveOwners.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/NoticeYesWindowData.h"
@@ -25,10 +26,6 @@
 
 namespace ostrabay {
 namespace {
-
-struct LiveManager {
-    Ref<UIManager> manager;
-};
 
 constexpr std::array ScreenWindows = {
     WindowID::CampaignWindow,  WindowID::Home,          WindowID::BattlePassWindow, WindowID::MergeGear,
@@ -47,18 +44,12 @@ Ref<T> Cache(UIFrame& frame, WindowID windowID) {
 
 } // namespace
 
-UIManager* UIManager::Find() {
-    const LiveManager* live = FindShared<LiveManager>();
-    return live ? live->manager.get() : nullptr;
-}
-
 void UIManager::OnCreate() {
-    Shared<LiveManager>().manager = this;
+    LiveOwners::Enter(&LiveOwners::ui, this);
 }
 
 void UIManager::OnDestroy() {
-    if (LiveManager* live = FindShared<LiveManager>(); live && live->manager.get() == this)
-        live->manager = nullptr;
+    LiveOwners::Leave(&LiveOwners::ui, this);
 }
 
 bool UIManager::IsScreenWindow(WindowID windowID) {

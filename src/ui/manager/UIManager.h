@@ -113,10 +113,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The live one, or null; reached through `Shortcut`.
-    static UIManager* Find();
-    friend class Shortcut;
-
     void OnUpdate() override;
     // Closes the tooltip on top first; then the top window, or brings home to its default tab, or asks to quit.
     void HandleBackKey();

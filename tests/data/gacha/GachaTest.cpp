@@ -1,17 +1,11 @@
 #include "data/gacha/GachaConfig.h"
 #include "data/gacha/RandomRate.h"
 #include "data/services/ConfigQueries.h"
+#include "engine/core/Shared.h"
 #include "support/EngineTest.h"
 
 namespace ostrabay {
 namespace {
-
-// The player's collection, as the game would report it.
-struct Owning : ConfigQueries {
-    explicit Owning(std::vector<CommanderID> owned) : owned(std::move(owned)) {}
-    std::vector<CommanderID> CommandersOwned() const override { return owned; }
-    std::vector<CommanderID> owned;
-};
 
 RandomRewardItem Entry(RewardID type, int id, int least, int most, float rate = 1) {
     RandomRewardItem entry;
@@ -25,9 +19,12 @@ RandomRewardItem Entry(RewardID type, int id, int least, int most, float rate = 
 
 class GachaTest : public EngineTest {
 protected:
-    ~GachaTest() override { ConfigQueries::Install(nullptr); }
+    ~GachaTest() override { Shared<ConfigQueries>() = {}; }
 
-    static void Own(std::vector<CommanderID> owned) { ConfigQueries::Install(std::make_unique<Owning>(owned)); }
+    // The player's collection, as the game would report it.
+    static void Own(std::vector<CommanderID> owned) {
+        Shared<ConfigQueries>().commandersOwned = [owned] { return owned; };
+    }
 
     static RandomConfig EpicCards() {
         RandomConfig table;

@@ -4,6 +4,7 @@
 #include "data/services/ConfigQueries.h"
 #include "data/terms/TermKey.h"
 #include "engine/core/Content.h"
+#include "engine/core/Shared.h"
 #include "support/EngineTest.h"
 
 namespace ostrabay {
@@ -28,11 +29,7 @@ protected:
         Content::Put("terms/en/shop.txt", "");
     }
 
-    ~TermHelperTest() override { ConfigQueries::Install(nullptr); }
-};
-
-struct EventHero2Shown : ConfigQueries {
-    bool IsEventHero2Shown() const override { return true; }
+    ~TermHelperTest() override { Shared<ConfigQueries>() = {}; }
 };
 
 TEST_F(TermHelperTest, KeysAreLowerCasedAndAMissingTermShowsItsKey) {
@@ -69,7 +66,7 @@ TEST_F(TermHelperTest, ItemNamesFollowTheKindOfTheItem) {
     const BaseItem scroll(RewardID::GachaKey, 1, static_cast<int>(GachaType::EventSummonSroll));
     const BaseItem goldKey(RewardID::GachaKey, 1, static_cast<int>(GachaType::GoldKey));
     EXPECT_EQ(TermHelper::GetName(scroll), "Scroll");
-    ConfigQueries::Install(std::make_unique<EventHero2Shown>());
+    Shared<ConfigQueries>().isEventHero2Shown = [] { return true; };
     EXPECT_EQ(TermHelper::GetName(scroll), "Second scroll");
     EXPECT_EQ(TermHelper::GetName(goldKey), "item/gachakey_goldkey");
 }

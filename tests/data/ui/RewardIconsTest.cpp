@@ -4,6 +4,7 @@
 #include "data/items/BaseItemConfig.h"
 #include "data/services/ConfigQueries.h"
 #include "engine/core/Content.h"
+#include "engine/core/Shared.h"
 #include "support/EngineTest.h"
 
 namespace ostrabay {
@@ -14,10 +15,6 @@ using testing::HasSubstr;
 
 constexpr std::string_view Square =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)";
-
-struct HeroTwoShown : ConfigQueries {
-    bool IsEventHero2Shown() const override { return true; }
-};
 
 class RewardIconsTest : public EngineTest {
 protected:
@@ -50,9 +47,9 @@ TEST_F(RewardIconsTest, NamesEachRewardByItsRuleAndIgnoresItsAmount) {
 
     const int eventScroll = int(GachaType::EventSummonSroll);
     EXPECT_EQ(Key(UIUtil::GetIcon(RewardID::GachaKey, eventScroll, 0, "")), "AtlasCommon/GachaKey-EventSummonSroll");
-    ConfigQueries::Install(std::make_unique<HeroTwoShown>());
+    Shared<ConfigQueries>().isEventHero2Shown = [] { return true; };
     EXPECT_EQ(Key(UIUtil::GetIcon(RewardID::GachaKey, eventScroll, 0, "")), "AtlasCommon/GachaKey-EventSummonSroll2");
-    ConfigQueries::Install(nullptr);
+    Shared<ConfigQueries>() = {};
 }
 
 TEST_F(RewardIconsTest, AMissingCommonPictureIsLoggedOnceAndShowsNoneWhileGearJustShowsNothing) {
