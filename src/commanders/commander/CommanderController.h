@@ -8,6 +8,7 @@
 #include "data/ids/GearClassID.h"
 #include "data/ids/StatID.h"
 #include "data/items/BaseItem.h"
+#include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
 
 #include <functional>
@@ -30,7 +31,7 @@ namespace ClassCommanderExtension {
 DefenderClassID GetDefenderClassID(ClassCommander classCommander);
 } // namespace ClassCommanderExtension
 
-class CommanderController {
+class CommanderController : public Object {
 public:
     static constexpr char PathConfig[] = "Configs/CommanderConfig";
 

@@ -7,6 +7,7 @@
 #include "data/ids/CommanderID.h"
 #include "data/ids/GearClassID.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <set>
@@ -46,7 +47,7 @@ public:
     // Rebinds the cached view-model, as after the commander was granted; nothing for one never asked for.
     void RefreshCommander(CommanderID commanderID);
     // The commander the commander window shows, or null.
-    CommanderController* TeamSelect = nullptr;
+    Ref<CommanderController> TeamSelect;
 
     // The bag's gears, then the worn ones in formation and slot order.
     static std::vector<std::shared_ptr<GearProgress>> AllGears();

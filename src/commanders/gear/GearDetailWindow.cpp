@@ -35,7 +35,7 @@ std::string AffectName(GearAffectID affect) {
 CommanderController* GearDetailWindow::ActingCommander() {
     const UIManager* manager = Shortcut::UI();
     const Window* commanders = manager ? manager->GetWindow(WindowID::CommanderDetail) : nullptr;
-    return commanders && commanders->IsOpen() ? Shortcut::Gear().TeamSelect : nullptr;
+    return commanders && commanders->IsOpen() ? Shortcut::Gear().TeamSelect.get() : nullptr;
 }
 
 void GearDetailWindow::OnCreate() {

@@ -2,6 +2,8 @@
 // offers the next level's price with enhance, and equip or unequip for the commander shown there.
 #pragma once
 
+#include "commanders/gear/GearItemController.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -66,7 +68,7 @@ private:
     OptionalRef<CanvasGroup> goFx;
     Tween _fx;
 
-    GearItemController* _gear = nullptr;
+    Ref<GearItemController> _gear;
 
     FIELDS(GearDetailWindow, UIItem, textName, textRarity, textLevel, textType, textAffectMain, subStats, setStats,
            SpentItems, buttonEnhance, buttonQuickEnhance, buttonEquip, buttonUnequip, goFx)

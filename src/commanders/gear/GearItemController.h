@@ -6,6 +6,7 @@
 #include "data/gear/Rarity.h"
 #include "data/ids/GearClassID.h"
 #include "data/items/BaseItem.h"
+#include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ struct GearSameSetBonusRowCSV;
 struct GearsMergeUnitConfig;
 class GearController;
 
-class GearItemController {
+class GearItemController : public Object {
 public:
     explicit GearItemController(GearController& owner) : _owner(&owner) {}
 

@@ -2,6 +2,8 @@
 // empty slot, and a badge while the worn gear can be enhanced now.
 #pragma once
 
+#include "commanders/gear/GearItemController.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
 #include "ui/items/UIBaseItem.h"
 
@@ -22,7 +24,7 @@ private:
     Ref<Label> textLevel;
     Ref<Node> goAdd;
     Ref<Node> goNoti;
-    GearItemController* _controller = nullptr;
+    Ref<GearItemController> _controller;
 
     FIELDS(UISlotGear, uiItem, textLevel, goAdd, goNoti)
 };

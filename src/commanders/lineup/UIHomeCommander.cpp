@@ -110,7 +110,7 @@ void UIHomeCommander::OpenCommander(CommanderID commanderID) {
     GearController& hub = Shortcut::Gear();
     hub.TeamSelect = &hub.GetCommander(commanderID);
     if (UIManager* manager = Shortcut::UI())
-        manager->RequestOpenWindow(WindowID::CommanderDetail, hub.TeamSelect);
+        manager->RequestOpenWindow(WindowID::CommanderDetail, hub.TeamSelect.get());
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
 }
 

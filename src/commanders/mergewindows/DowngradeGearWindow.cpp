@@ -22,8 +22,8 @@ void DowngradeGearWindow::OnShow(const std::any& showParam) {
 void DowngradeGearWindow::Refresh() {
     if (!_controller || !_controller->UserData())
         return;
-    uiInput->SetData(_controller->Data(), {}, false, true, _controller);
-    uiOutput->SetData(_controller->Data(), {}, false, true, _controller);
+    uiInput->SetData(_controller->Data(), {}, false, true, _controller.get());
+    uiOutput->SetData(_controller->Data(), {}, false, true, _controller.get());
     // What it becomes: the same piece with no stars.
     if (auto* card = dynamic_cast<UIGear*>(uiOutput->currentItem()))
         card->SetStat(0);

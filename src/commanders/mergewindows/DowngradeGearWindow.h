@@ -1,6 +1,7 @@
 // A gear given up for its stars: the gear now, what it becomes, the gear materials it gives back, and the downgrade.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/widgets/UIBaseButton.h"
 #include "ui/window/WindowOf.h"
@@ -30,7 +31,7 @@ private:
     Ref<UIBaseItem> uiOutputMaterial;
     Ref<UIBaseButton> buttonDowngrade;
 
-    GearItemController* _controller = nullptr;
+    Ref<GearItemController> _controller;
 
     FIELDS(DowngradeGearWindow, uiInput, uiOutput, uiOutputMaterial, buttonDowngrade)
 };

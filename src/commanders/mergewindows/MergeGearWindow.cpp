@@ -145,7 +145,7 @@ void MergeGearWindow::Refresh() {
     GearController& gears = Shortcut::Gear();
     uiInput->SetData(
         _gearInput ? std::optional(_gearInput->Data()) : std::nullopt,
-        [this](UIBaseItem& widget) { OnClickGearInput(widget); }, false, false, _gearInput);
+        [this](UIBaseItem& widget) { OnClickGearInput(widget); }, false, false, _gearInput.get());
     goNoneInput->SetActive(!_gearInput);
     goStat->SetActive(_gearInput != nullptr);
     _gearsMergeConfig = nullptr;
@@ -203,7 +203,7 @@ void MergeGearWindow::RefreshPreview() {
     const Rarity output = _gearsMergeConfig ? GearHelper::ToRarity(_gearsMergeConfig->Output()) : record.rarity();
     // The merged gear is shown as the input's piece at the grade the recipe makes.
     BaseItem shown = _gearInput->Data();
-    uiOutput->SetData(shown, {}, false, false, _gearInput);
+    uiOutput->SetData(shown, {}, false, false, _gearInput.get());
     if (auto* card = dynamic_cast<UIGear*>(uiOutput->currentItem())) {
         card->SetRarity(output.rarityID());
         card->SetStat(output.nStar());

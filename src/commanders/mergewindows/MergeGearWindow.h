@@ -2,9 +2,11 @@
 // merged gear's stats, and the merge. The grid offers what can still be chosen first and greys the rest.
 #pragma once
 
+#include "commanders/gear/GearItemController.h"
 #include "commanders/inventory/UIInventory.h"
 #include "commanders/lineup/LineupWidgets.h"
 #include "commanders/sort/UIFilterCommanderGear.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
 #include "ui/items/UIBaseItem.h"
 #include "ui/widgets/UIBaseButton.h"
@@ -92,7 +94,7 @@ private:
     // The gear slot and commander class filter.
     Ref<UIFilterCommanderGear> filterCommanderGear;
 
-    GearItemController* _gearInput = nullptr;
+    Ref<GearItemController> _gearInput;
     std::vector<std::optional<BaseItem>> _materials;
     const GearsMergeUnitConfig* _gearsMergeConfig = nullptr;
     std::vector<BaseItem> _items;

@@ -5,6 +5,7 @@
 #include "data/ids/CommanderID.h"
 #include "data/ids/StatID.h"
 #include "data/items/BaseItem.h"
+#include "engine/core/Object.h"
 
 #include <string>
 #include <utility>
@@ -14,7 +15,7 @@ namespace ostrabay {
 
 struct SkillTreeUserData;
 
-class SkillTreeController {
+class SkillTreeController : public Object {
 public:
     static constexpr int BranchCount = 6;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -87,7 +88,7 @@ private:
     std::vector<Ref<UISkillTreeSkillPassiveInfo>> passiveInfos;
     Ref<UIBaseButton> buttonClose;
 
-    SkillTreeController* _controller = nullptr;
+    Ref<SkillTreeController> _controller;
 
     FIELDS(UISkillTreePassive, icon, textName, textLevel, imageIncon_spear, passiveInfos, buttonClose)
 };

@@ -2,6 +2,8 @@
 // and the reset, which shows what a class's tree would give back and resets it for a price.
 #pragma once
 
+#include "commanders/skilltree/SkillTreeController.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/items/UIListSpentItem.h"
@@ -54,7 +56,7 @@ private:
     Ref<UIBaseButton> buttonQuickUpgrade;
     Ref<Node> goFx;
 
-    SkillTreeController* _controller = nullptr;
+    Ref<SkillTreeController> _controller;
 
     FIELDS(SkillTreeDetailWindow, icon, textName, textlevel, textCurrentStatKey, textCurrentStat, textNextStatKey,
            textNextStat, textLock, listSpent, buttonUpgrade, buttonQuickUpgrade, goFx)
@@ -77,7 +79,7 @@ private:
     Ref<UIBaseButton> buttonNo;
     Ref<UIBaseButton> buttonYes;
 
-    SkillTreeController* _controller = nullptr;
+    Ref<SkillTreeController> _controller;
 
     FIELDS(ResetSkillTreeWindow, textRewards, iamgeRewards, buttonNo, buttonYes)
 };

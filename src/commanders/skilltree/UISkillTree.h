@@ -5,6 +5,7 @@
 #include "commanders/commander/CommanderController.h"
 #include "commanders/lineup/LineupWidgets.h"
 #include "commanders/skilltree/SkillTreeWidgets.h"
+#include "engine/core/Ref.h"
 #include "ui/widgets/BaseTab.h"
 
 #include <vector>
@@ -45,7 +46,7 @@ private:
     Ref<Image> imageGlow;
 
     DefenderClassID _defenderClassID = DefenderClassID::Sword;
-    SkillTreeController* _controller = nullptr;
+    Ref<SkillTreeController> _controller;
     ClassCommander _classCommander = ClassCommander::Sword;
 
     FIELDS(UISkillTree, skillTreePassive, goLockPassive, textLevelPassiveSkill, skillTrees, filterClass,

@@ -2,8 +2,10 @@
 // plain card of commander shards (avatar and hero-rarity frame).
 #pragma once
 
+#include "commanders/commander/CommanderController.h"
 #include "commanders/views/CommanderIconPuppet.h"
 #include "commanders/windows/UIStars.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 #include "ui/items/IBaseItem.h"
 
@@ -54,7 +56,7 @@ private:
     OptionalRef<UIStars> stars;
     OptionalRef<Node> tagOnlyEvent;
 
-    CommanderController* _controller = nullptr;
+    Ref<CommanderController> _controller;
     bool _isWaiting = false;
     float _waitingTime = 0;
 

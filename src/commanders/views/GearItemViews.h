@@ -2,8 +2,10 @@
 // of a merge material, whose id is its rarity.
 #pragma once
 
+#include "commanders/gear/GearItemController.h"
 #include "data/ids/RarityID.h"
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 #include "ui/items/IBaseItem.h"
 
@@ -42,7 +44,7 @@ private:
     // One per rarity id, 0 to 5.
     std::vector<Color> colorGlows;
 
-    GearItemController* _controller = nullptr;
+    Ref<GearItemController> _controller;
 
     FIELDS(UIGear, rarityClass, stars, black, noti, glow, colorGlows)
 };

@@ -19,7 +19,7 @@ void StatsDetailWindow::OnCreate() {
 void StatsDetailWindow::OnShow(const std::any& showParam) {
     Window::OnShow(showParam);
     const auto* shown = ParamOf(showParam);
-    _controller = shown && *shown ? *shown : Shortcut::Gear().TeamSelect;
+    _controller = shown && *shown ? *shown : Shortcut::Gear().TeamSelect.get();
     // Every stat but the scale factor, which is no stat of the commander's.
     _datas.clear();
     if (_controller)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/StatID.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/RecyclingList.h"
 #include "ui/window/WindowOf.h"
 
@@ -29,7 +30,7 @@ private:
     void OnBind(Node& row, int index);
 
     Ref<RecyclingList> scrollRect;
-    CommanderController* _controller = nullptr;
+    Ref<CommanderController> _controller;
     std::vector<StatID> _datas;
 
     FIELDS(StatsDetailWindow, scrollRect)

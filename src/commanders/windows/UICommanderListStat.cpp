@@ -40,7 +40,8 @@ void UICommanderListStat::OnCreate() {
     if (buttonCommanderDetails)
         buttonCommanderDetails->AddListener({this, [this] {
                                                  if (UIManager* manager = Shortcut::UI())
-                                                     manager->RequestOpenWindow(WindowID::StatsDetail, _controller);
+                                                     manager->RequestOpenWindow(WindowID::StatsDetail,
+                                                                                _controller.get());
                                                  Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
                                              }});
 }

@@ -3,6 +3,7 @@
 
 #include "commanders/windows/UIStars.h"
 #include "data/ids/CommanderID.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,7 +46,7 @@ private:
     OptionalRef<UIBaseButton> buttonCommanderDetails;
     OptionalRef<CanvasGroup> animatorLevelUpStat;
     Tween _flash;
-    CommanderController* _controller = nullptr;
+    Ref<CommanderController> _controller;
 
     FIELDS(UICommanderListStat, textName, textClass, iconClass, stars, stats, statLevel, statPower,
            buttonCommanderDetails, animatorLevelUpStat)

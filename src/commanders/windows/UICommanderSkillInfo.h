@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -88,7 +89,7 @@ public:
 private:
     std::vector<Ref<UISkillLevel>> skillLevels;
     Ref<UISkillInfo> skillInfo;
-    CommanderController* _controller = nullptr;
+    Ref<CommanderController> _controller;
 
     FIELDS(UICommanderSkillInfo, skillLevels, skillInfo)
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/items/BaseItem.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "ui/items/UIBaseItem.h"
@@ -45,7 +46,7 @@ private:
     OptionalRef<UIBaseButton> buttonMoreOffer;
     Ref<Label> textTotalSpent;
     Ref<Slider> slider;
-    CommanderController* _controller = nullptr;
+    Ref<CommanderController> _controller;
     // The EXP items to spend, as many as the cards made.
     BaseItem _itemSpent{RewardID::ExpCommander, 0};
     // The EXP items owned when the window was shown.

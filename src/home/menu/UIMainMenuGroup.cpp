@@ -26,12 +26,12 @@ void UIMainMenuGroup::OnCreate() {
 void UIMainMenuGroup::Refresh() {
     if (!_isInit) {
         // Once: the buttons are the same for the life of the page, whether their features are open or not.
-        GoButtons = node().GetComponentsInChildren<UIBaseButton>(true);
+        GoButtons = RefsTo(node().GetComponentsInChildren<UIBaseButton>(true));
         _scroll = node().GetComponentInChildren<ScrollView>(true);
         _isInit = true;
     }
     const int shown = static_cast<int>(std::ranges::count_if(
-        GoButtons, [](const UIBaseButton* button) { return button->node().activeInHierarchy(); }));
+        LiveOnly(GoButtons), [](const UIBaseButton* button) { return button->node().activeInHierarchy(); }));
     imageBg->SetEnabled(shown > 0);
     const float margin = (shown >= 4 && _isShowMin) || (shown >= 6 && !_isShowMin) ? 35.f : 30.f;
     _rows = std::min(_isShowMin ? MinCount : RowsThatFit(MaxCount, margin), shown);

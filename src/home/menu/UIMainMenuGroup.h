@@ -42,7 +42,7 @@ private:
     float rowHeight = 182; // One button with its caption.
     int _rows = 0;
     OptionalRef<ScrollView> _scroll;
-    std::vector<UIBaseButton*> GoButtons;
+    std::vector<Ref<UIBaseButton>> GoButtons;
     bool _isInit = false;
     bool _isShowMin = false; // A group may start folded.
 

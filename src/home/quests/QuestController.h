@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/QuestType.h"
+#include "engine/core/Object.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +12,7 @@ namespace ostrabay {
 struct BaseQuestConfig;
 struct QuestUserData;
 
-class QuestController {
+class QuestController : public Object {
 public:
     using Listener = std::function<void(QuestController&)>;
 

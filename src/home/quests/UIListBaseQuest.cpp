@@ -118,7 +118,7 @@ std::vector<QuestController*> UIListBaseQuest::ShownQuests(QuestCategoryType cat
 void UIListBaseQuest::Refresh(int jumpIndex) {
     if (!_isInit)
         Init();
-    _datas = GetData();
+    _datas = RefsTo(GetData());
     Init();
     const float height = GetCellViewSize();
     scrollRect->SetRows(static_cast<int>(_datas.size()), [height](int) { return height; });

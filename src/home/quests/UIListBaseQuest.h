@@ -3,7 +3,9 @@
 #pragma once
 
 #include "data/ids/QuestType.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "home/quests/QuestController.h"
 
 #include <functional>
 
@@ -41,8 +43,11 @@ protected:
 private:
     // The listener a row leaves on its quest; a row knows its own by it.
     struct Listener {
-        UIBaseQuest* row;
-        void operator()(QuestController&) const { row->Refresh(); }
+        Ref<UIBaseQuest> row;
+        void operator()(QuestController&) const {
+            if (UIBaseQuest* quest = row.get())
+                quest->Refresh();
+        }
     };
 
     void Subscribe();
@@ -53,7 +58,7 @@ private:
     Ref<Image> process;
     Ref<Button> buttonGo;
     Ref<Button> buttonClaim;
-    QuestController* _controller = nullptr;
+    Ref<QuestController> _controller;
     OnClaimed _onClaim;
 
     FIELDS(UIBaseQuest, textTitle, textProcess, process, buttonGo, buttonClaim)
@@ -91,7 +96,7 @@ public:
     virtual float GetCellViewSize() const { return RowHeight; }
 
     int GetNumberOfCells() const { return static_cast<int>(_datas.size()); }
-    const std::vector<QuestController*>& datas() const { return _datas; }
+    const std::vector<Ref<QuestController>>& datas() const { return _datas; }
 
 protected:
     static constexpr float RowHeight = 140;
@@ -104,7 +109,7 @@ private:
     void Bind(Node& row, int index);
 
     Ref<RecyclingList> scrollRect;
-    std::vector<QuestController*> _datas;
+    std::vector<Ref<QuestController>> _datas;
     bool _isInit = false;
 
     FIELDS(UIListBaseQuest, scrollRect)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/ids/AdsType.h"
+#include "engine/core/Ref.h"
 #include "services/ads/AdService.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class MAXAdService : public Object {
 public:
     using Outcome = std::function<void(bool isSuccess, AdsType adsType)>;
 
-    // Both must outlive the service; `tracking` may be null.
+    // The network must outlive the service; `tracking` may be null, and is skipped once it is gone.
     MAXAdService(AdNetwork& network, AdServiceSettings settings, TrackingService* tracking);
 
     void Setup();
@@ -35,7 +36,7 @@ private:
 
     AdNetwork* _network;
     AdServiceSettings _settings;
-    TrackingService* _tracking;
+    Ref<TrackingService> _tracking;
     std::unique_ptr<AdService> _adServices;
     Outcome _onAdsComplete;
     AdsType _adsType = AdsType::None;

@@ -6,6 +6,8 @@
 
 namespace ostrabay {
 
+AppUpdateService::AppUpdateService(UpdateCheck& updateManager) : _appUpdateManager(&updateManager) {}
+
 void AppUpdateService::Start() {
     IECheckForUpdate();
     Log::Info("AppUpdateService | Init");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 
 namespace ostrabay {
@@ -12,8 +13,8 @@ struct AppUpdateInfo;
 
 class AppUpdateService : public Object {
 public:
-    // The update manager must outlive the service.
-    explicit AppUpdateService(UpdateCheck& updateManager) : _appUpdateManager(&updateManager) {}
+    // Once the update manager is gone, a check in hand ends with an error logged.
+    explicit AppUpdateService(UpdateCheck& updateManager);
 
     void Start();
     void OnUserCancelNewUpdate();
@@ -22,7 +23,7 @@ private:
     Task<> IECheckForUpdate();
     Task<> IEStartImmediateUpdate(AppUpdateInfo info);
 
-    UpdateCheck* _appUpdateManager;
+    Ref<UpdateCheck> _appUpdateManager;
 };
 
 } // namespace ostrabay
