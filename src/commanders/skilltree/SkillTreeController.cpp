@@ -225,9 +225,12 @@ std::vector<SkillTreeController::PassiveArgument> SkillTreeController::PassiveAr
 
 std::string SkillTreeController::GetPassiveSkillDescription(int level) const {
     std::vector<FormatArg> args;
-    for (const PassiveArgument& argument : PassiveArguments(_classId))
-        args.emplace_back(argument.keyLevel ? GetStatPassiveSkillDescription(argument.key, argument.keyLevel, level)
-                                            : GetStatPassiveSkillDescription(argument.key));
+    for (const PassiveArgument& argument : PassiveArguments(_classId)) {
+        const std::string base(argument.key);
+        args.emplace_back(argument.keyLevel.empty()
+                              ? GetStatPassiveSkillDescription(base)
+                              : GetStatPassiveSkillDescription(base, std::string(argument.keyLevel), level));
+    }
     const std::string key = Format("skill_tree/skill_tree_passive_{0}_desc", _classId);
     const std::string term = TermHelper::Translate(key);
     if (std::optional<std::string> text = TryFormat(term, args))

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,8 @@ public:
     // One {n} of a passive's description: the value of `key`, plus that of `keyLevel` for each passive level above
     // the first when `keyLevel` is set.
     struct PassiveArgument {
-        const char* key;
-        const char* keyLevel = nullptr;
+        std::string_view key;
+        std::string_view keyLevel;
     };
     // The arguments of the class's passive description, in the order of its {n}.
     static std::vector<PassiveArgument> PassiveArguments(DefenderClassID classID);

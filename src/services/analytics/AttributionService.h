@@ -9,6 +9,7 @@
 #include "services/ads/AdTypes.h"
 
 #include <string>
+#include <utility>
 
 namespace ostrabay {
 
@@ -31,14 +32,14 @@ public:
     void CompleteCampaign(int chapterId, int mapId, int difficulty);
 
 protected:
-    AttributionService(ReportSink& sink, const char* name) : _sink(&sink), _name(name) {}
+    AttributionService(ReportSink& sink, std::string name) : _sink(&sink), _name(std::move(name)) {}
     // A number-carrying event, worded as the service words it.
     virtual void SendCount(const std::string& event, int number) = 0;
     void Send(const std::string& kind, Json values);
 
 private:
     ReportSink* _sink;
-    const char* _name;
+    std::string _name;
     bool _isTest = false;
     bool _started = false;
 };

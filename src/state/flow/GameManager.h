@@ -3,8 +3,10 @@
 #pragma once
 
 #include "data/ids/GotoWindowType.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "foundation/pools/Singleton.h"
+#include "state/flow/BattleStage.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +18,6 @@ namespace ostrabay {
 
 class AudioService;
 class BattleInfo;
-class BattleStage;
 class GameConfig;
 class Node;
 class ProgressTeam;
@@ -79,9 +80,9 @@ public:
     Task<> ClearHome();
     Task<> ClearBattle();
 
-    // The battlefield's side of the flow; it must outlive its registration.
+    // The battlefield's side of the flow; null once it is gone.
     void SetBattleStage(BattleStage* stage) { _battleStage = stage; }
-    BattleStage* battleStage() const { return _battleStage; }
+    BattleStage* battleStage() const { return _battleStage.get(); }
     // The scene that home or the battle stands in; null before the first.
     Node* currentScene() const;
 
@@ -128,7 +129,7 @@ private:
     void PlayMusic(const std::string& clip) const;
     Task<> SwapScene(std::string name, std::string templateKey);
 
-    BattleStage* _battleStage = nullptr;
+    Ref<BattleStage> _battleStage;
     uint64_t _sceneChange = 0;
     uint64_t _lastSceneChange = 0;
     Ref<Node> _scene;

@@ -20,6 +20,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace ostrabay {
 namespace {
@@ -82,9 +84,9 @@ void CheckPassives(ContentReport& report) {
         const std::vector<SkillTreeController::PassiveArgument> arguments =
             SkillTreeController::PassiveArguments(classID);
         for (const SkillTreeController::PassiveArgument& argument : arguments)
-            for (const char* key : {argument.key, argument.keyLevel})
-                if (key)
-                    used.emplace(classID, key);
+            for (const std::string_view key : {argument.key, argument.keyLevel})
+                if (!key.empty())
+                    used.emplace(classID, std::string(key));
         const std::string lower = PelsoExtensions::EnumToLowString(classID);
         for (const std::string& key :
              {"skill_tree/skill_tree_passive_" + lower + "_name", "skill_tree/skill_tree_passive_" + lower + "_desc"})
