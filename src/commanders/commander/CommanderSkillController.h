@@ -3,6 +3,7 @@
 
 #include "data/commanders/CommanderConfig.h"
 #include "data/troops/TroopSkillCSV.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ private:
     std::string _keyName;
     std::string _keyDescription;
     std::vector<std::vector<std::string>> _params;
-    CommanderController* _controller;
+    ostrabay::Owner<CommanderController> _controller;
     std::string _keyIcon;
 };
 

@@ -7,6 +7,7 @@
 #include "data/ids/GearClassID.h"
 #include "data/items/BaseItem.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
 #include <functional>
@@ -93,7 +94,7 @@ private:
     // Measured on the commander window's commander, when there is one.
     void ShowStatChange(float powerBefore, const std::vector<float>& statsBefore) const;
 
-    GearController* _owner;
+    Owner<GearController> _owner;
     std::string _gearId;
     std::shared_ptr<GearProgress> _userData;
     const GearItemRowCSV* _config = nullptr;

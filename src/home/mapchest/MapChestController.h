@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/ModeID.h"
+#include "engine/core/Ref.h"
 
 namespace ostrabay {
 
@@ -32,7 +33,7 @@ public:
     bool CanShowNotiMapChest(LevelDifficulty difficulty) const;
 
 private:
-    CampaignChapterController* _chapter = nullptr;
+    Owner<CampaignChapterController> _chapter = nullptr;
     MapChestConfig* _config = nullptr;
     int _maxStar = 0;
 };
