@@ -257,6 +257,28 @@ TEST_F(BattleCommandsTest, AutoplayedBattlesEndAndCastTheSkillsWhoseRageIsFull) 
     }
 }
 
+// A lost roguelike floor offers its one revive. The autoplayer takes it by the window's video, as a player does, so
+// that the window closes, the wave begins again and the floor plays on; taken behind the window's back, the open
+// window held the battle paused and, once its count ran out, lost the floor that had just been revived.
+TEST(AutoplayRoguelikeTest, TakesTheRevivesOfferThroughItsWindowAndPlaysOn) {
+    Driver driver{{}};
+    const auto run = [&driver](std::string_view line) {
+        const std::optional<Json> answer = driver.Run(line);
+        return answer ? answer->Dump() : std::string();
+    };
+    ASSERT_THAT(run("until Home 60"), HasSubstr(R"("ok":true)"));
+    ASSERT_THAT(run("roguelike-start"), HasSubstr(R"("ok":true)"));
+    ASSERT_THAT(run("autoplay 20"), HasSubstr(R"("result":"timeout")"));
+    GameManager& game = *GameManager::Ins();
+    game.RequestAskForReviveWhenLost();
+    ASSERT_TRUE(game.IsAskingForRevive());
+    EXPECT_THAT(run("autoplay 30"), HasSubstr(R"("result":"timeout")"));
+    EXPECT_TRUE(game.IsBattling());
+    EXPECT_TRUE(game.IsRevivedOnce());
+    EXPECT_THAT(run("screen"), testing::Not(HasSubstr(R"("Revive")")));
+    EXPECT_GT(Time::timeScale(), 0);
+}
+
 // Ambushers flee their hitters each its own way, so that their crew's centroid lies where none of them stands: teams
 // sent there stood between ambushers that bombed them from beyond their reach, and won only after five minutes or more.
 // An ambusher level of the last chapter, 4-2 Easy, its raiders held at level 106 whatever the campaign's tuning says

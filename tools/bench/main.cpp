@@ -269,9 +269,6 @@ public:
                 _melee->TopUp(_target);
                 _frame = 0;
             }
-            GameManager& game = *GameManager::Ins();
-            if (game.IsAskingForRevive())
-                game.RequestRevive();
             _counter.Collect(nextIsTimed());
             const std::optional<Json> answer = _driver.Run("autoplay 0.5");
             if (const Json* ok = answer ? answer->Find("ok") : nullptr; !ok || ok->text != "true")

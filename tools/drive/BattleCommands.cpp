@@ -541,6 +541,28 @@ bool CastFullSkill(Driver& driver) {
     return false;
 }
 
+// Takes the revive that a lost roguelike battle offers by a press of the revive window's video, as a player would:
+// the window closes and the wave starts again. True while the offer stands, so that nothing else is done meanwhile.
+bool TakeRevive(Driver& driver) {
+    const GameManager* game = GameManager::Ins();
+    if (!game || !game->IsAskingForRevive())
+        return false;
+    Vec2 point;
+    try {
+        point = WindowPaths::PressPoint("Revive/buttonAds");
+    } catch (const DriveError&) {
+        // The window is still opening.
+        driver.StepFrames(2);
+        return true;
+    }
+    Shared<Input>().Queue({.type = InputEvent::Type::PointerMove, .position = point});
+    Shared<Input>().Queue({.type = InputEvent::Type::PointerDown, .position = point});
+    driver.StepSeconds(PressSeconds);
+    Shared<Input>().Queue({.type = InputEvent::Type::PointerUp, .position = point});
+    driver.StepFrames(2);
+    return true;
+}
+
 void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
     arguments.ExpectCount(0, 1);
     const double limit = arguments.size() == 1 ? arguments.Number(0) : AutoplaySeconds;
@@ -556,10 +578,10 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
         if (!live || !live->IsBattling())
             break;
         // A paused battle waits for the player: a tutorial's pointed control, say. It is theirs to tap.
-        if (Time::timeScale() <= 0 && !live->IsAskingForRevive())
+        if (TakeRevive(driver))
+            continue;
+        if (Time::timeScale() <= 0)
             break;
-        if (live->IsAskingForRevive())
-            live->RequestRevive();
         // A roguelike wave waits on its offer.
         if (PlayRoguelikeOffer(driver))
             continue;
