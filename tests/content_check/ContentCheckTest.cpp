@@ -65,6 +65,31 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
             testing::StartsWith("terms/en/broken.txt:2: "), testing::StartsWith("terms/xx/stray.txt: ")));
 }
 
+// The expedition's battle numbers, each broken in the shipped files: a streak without its top entry, a new-hero chance
+// that does not fall to 0, a rank-up weight of nothing, a wave without the raiders' bonus and a boon without its text.
+TEST_F(ContentCheckTest, TheExpeditionsBattleNumbersAndTextsAreHeldToWhatItDraws) {
+    const auto planted = [](const std::string& path, const std::string& from, const std::string& to) {
+        std::string text = Content::Read(path);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        Content::Put(path, text.replace(at, from.size(), to));
+    };
+    planted("config/RoguelikeConfig.json", "\"7\": 0.35,\n    \"8\": 0.4", "\"7\": 0.35");
+    planted("config/RoguelikeConfig.json", "\"5\": 0\n", "\"5\": 0.1\n");
+    planted("config/RoguelikeConfig.json", "\"_attackerWavesStatBonus\": [\n    0.0,",
+            "\"_attackerWavesStatBonus\": [");
+    planted("tables/roguelike/rank_rate.csv", "7,4,", "7,0,");
+    planted("terms/en/roguelike.txt", "roguelike/skill_20 =", "roguelike/skill_xx =");
+    const std::vector<std::string> problems = Problems({"expedition-battle"});
+    for (const char* expected :
+         {"config/RoguelikeConfig.json: the streak's house bonus has no entry for 8",
+          "config/RoguelikeConfig.json: the new-hero chance must fall from 1 with no team to 0 with five",
+          "config/RoguelikeConfig.json: the raiders' bonus by wave has 19 entries; the longest floor has 20 waves",
+          "tables/roguelike/rank_rate.csv: rank 7 has a rarity of no weight", "terms/en: no term roguelike/skill_20"})
+        EXPECT_THAT(problems, testing::Contains(expected));
+    EXPECT_EQ(problems.size(), 5u) << testing::PrintToString(problems);
+}
+
 TEST_F(ContentCheckTest, AnItemWhoseTooltipWouldShowItsKeyIsReported) {
     std::string items = Content::Read("terms/en/items.txt");
     const std::string_view unwritten = "item/gearmaterial_desc = ";
