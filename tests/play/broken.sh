@@ -96,8 +96,8 @@ stops config/Common.json '"BowC",' '"BowC"'
 stops config/CampaignConfig.json '"difficulty": "Easy"' '"difficulty": "Eazy"'
 stops ui/windows/BuyEnergy.xml '<text style="body"' '<txet style="body"'
 stops ui/windows/BuyEnergy.xml 'kit/panel_inset' 'kit/panel_insert'
-stops ui/windows/BuyEnergy.xml '<row gap="32" controlWidth="false" size="824 520">' \
-    '<row gap="32" controlWidth="false" size="824 520"><rect>'
+stops ui/windows/BuyEnergy.xml '<row gap="32" controlWidth="false">' \
+    '<row gap="32" controlWidth="false"><rect>'
 stops tables/troops/soldier_stat.csv 'SwordB,0.3,36.8,' 'SwordB,0.3,36.8x,'
 stops tables/troops/soldier_stat.csv 'SwordB,0.3,36.8,0,357,' 'SwordB,0.3,36.8,0357,'
 
