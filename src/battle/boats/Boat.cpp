@@ -146,11 +146,10 @@ void Boat::RamScan(float range, const AttackEffectUnit& effect) {
     const Vec3 prow = prowPosition();
     for (BattleUnit* defender : Shared<BattleWorldHooks>().Troops(SideID::Defense)) {
         if (GeoUtil::DistanceCompare(defender->unitNode().position(), prow, range) > 0 ||
-            std::ranges::any_of(_hittedDefenders, [&](const UnitRef& hit) { return hit == defender; }) ||
-            !defender->IsDamageable())
+            _hittedDefenders.contains(defender) || !defender->IsDamageable())
             continue;
         defender->TakeObjectHit(prow, 0, effect);
-        _hittedDefenders.emplace_back(defender);
+        _hittedDefenders.insert(defender);
     }
 }
 

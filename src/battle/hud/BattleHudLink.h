@@ -23,7 +23,7 @@ struct BattleHudLink {
     const BattleInfo* info = nullptr;
     Ref<DefenseSide> defenseSide;
     Ref<AttackSide> attackSide;
-    Ref<StarRating> starRating;
+    StarRating* starRating = nullptr;
     Ref<Island> island;
     Ref<CameraManager> camera;
 

@@ -88,8 +88,6 @@ private:
     void FindAllNeighborAreas();
     void Pulse(float scaleY, int loops);
     void SetBodyMaterial(const Material& material);
-    BodySet* Body() { return !_hasBody ? nullptr : _isMainHouse ? &_main : &_sub; }
-    const BodySet* Body() const { return !_hasBody ? nullptr : _isMainHouse ? &_main : &_sub; }
 
     BodySet _main;
     BodySet _sub;
@@ -98,7 +96,7 @@ private:
     float _totalHealth = TotalHealthDefault;
     int _houseDestroyRecoverTroopCount = 3;
 
-    bool _hasBody = false; // Set up for a battle: `Body` is the main or the sub set.
+    BodySet* _body = nullptr;
     Ref<Island> _island;
     bool _isMainHouse = false;
     std::vector<Ref<GatherArea>> _neighborAreas;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "battle/island/IslandMap.h"
-#include "engine/core/Ref.h"
 #include "engine/physics/TriangleMesh.h"
 
 #include <memory>
@@ -14,8 +13,8 @@ class NavMesh;
 class Node;
 
 struct BuiltIsland {
-    Ref<Node> root;
-    Ref<Island> island;
+    Node* root = nullptr;
+    Island* island = nullptr;
     // What the navigation mesh was baked from: the walkable ground, with the houses left out.
     TriangleMesh ground;
     std::shared_ptr<NavMesh> navMesh;

@@ -25,10 +25,10 @@ void Axe::OnHitTroop(BattleUnit* troop) {
             _thrown.Damage(*troop);
         return;
     }
-    if (std::ranges::any_of(_hittedTroops, [&](const UnitRef& hit) { return hit == troop; }))
+    if (std::ranges::find(_hittedTroops, troop) != _hittedTroops.end())
         return;
     _thrown.Damage(*troop);
-    _hittedTroops.emplace_back(troop);
+    _hittedTroops.push_back(troop);
     if (static_cast<int>(_hittedTroops.size()) >= _maxTroopCanHit)
         PoolThis();
 }

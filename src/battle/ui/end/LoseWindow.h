@@ -64,6 +64,7 @@ private:
     Ref<UIBaseButton> buttonReplay;
     Ref<UIAmountEnergy> amountEnergy;
 
+    CampaignLevelController* _controllerLevel = nullptr;
     std::vector<BaseItem> _rewards;
     BaseItem _spentEnergy;
 

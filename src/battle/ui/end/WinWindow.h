@@ -80,6 +80,7 @@ private:
     Ref<UIAmountEnergy> amountEnergy;
 
     bool _firstWin = false;
+    CampaignLevelController* _controllerLevel = nullptr;
     std::vector<BaseItem> _rewards;
     BaseItem _spentEnergy;
 
