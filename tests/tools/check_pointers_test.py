@@ -22,7 +22,6 @@ private:
     Troop* _leader = nullptr;
     std::vector<Troop*> _members;
     Ref<Troop> _target;
-    Owner<Side> _side = nullptr;
     const char* _name = "a*b;";
     int _count = 0; // Troop* in a comment
 };

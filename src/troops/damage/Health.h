@@ -1,7 +1,6 @@
 // A troop's health: its total, taken from the Health stat, and what remains of it.
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "troops/troop/Key.h"
 
 namespace ostrabay {
@@ -28,7 +27,7 @@ private:
     void OnHealthTotalChanged();
     void Changed(float change, bool fromCritical, bool fromRevive);
 
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     float _totalHealth = 0;
     float _remainHealth = 0;
     float _healthScale = 0;

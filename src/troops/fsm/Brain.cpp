@@ -40,7 +40,7 @@ bool SameInjectData(const std::any& a, const std::any& b) {
 Brain::~Brain() = default;
 
 bool Brain::IsFreeToCastSkill() const {
-    return currentState() && !InState({EState::Skill, EState::Item, EState::Passive, EState::Die});
+    return _currentState && !InState({EState::Skill, EState::Item, EState::Passive, EState::Die});
 }
 
 void Brain::Setup(Troop& troop, Key troopKey) {
@@ -51,8 +51,8 @@ void Brain::Setup(Troop& troop, Key troopKey) {
 }
 
 void Brain::OnUpdate(bool frequencyAllow) {
-    if (State* current = currentState())
-        current->Update(_troopKey, frequencyAllow);
+    if (_currentState)
+        _currentState->Update(_troopKey, frequencyAllow);
 }
 
 void Brain::TransitionTo(EState nextEState, int nextSubState, bool isInit, std::any injectData) {
@@ -66,20 +66,14 @@ void Brain::TransitionTo(EState nextEState, int nextSubState, bool isInit, std::
 }
 
 void Brain::TransitionTo(State& nextState, int nextSubState, bool isInit, std::any injectData) {
-    const auto place = std::ranges::find_if(_allStates, [&](const auto& state) { return state.get() == &nextState; });
-    if (place == _allStates.end()) {
-        Log::Error("TransitionTo {0}: not a state of this brain", nextState.eState());
-        return;
-    }
-    State* current = currentState();
-    if (!isInit && &nextState == current && nextSubState == _currentSubState &&
+    if (!isInit && &nextState == _currentState && nextSubState == _currentSubState &&
         SameInjectData(injectData, _currentInjectData))
         return;
-    _last = _current;
+    _lastState = _currentState;
     _lastSubState = _currentSubState;
-    if (current && current->troopKey() == _troopKey)
-        current->Exit(_troopKey);
-    _current = static_cast<int>(place - _allStates.begin());
+    if (_currentState && _currentState->troopKey() == _troopKey)
+        _currentState->Exit(_troopKey);
+    _currentState = &nextState;
     _currentInjectData = injectData;
     _currentSubState = nextSubState;
     // The entry may itself transition on; this brain then already stands in that later state.
@@ -88,8 +82,7 @@ void Brain::TransitionTo(State& nextState, int nextSubState, bool isInit, std::a
 }
 
 bool Brain::InState(EState compareState) const {
-    const State* current = currentState();
-    return current && current->eState() == compareState;
+    return _currentState && _currentState->eState() == compareState;
 }
 
 bool Brain::InState(EState compareState, int compareSubState) const {
@@ -101,26 +94,25 @@ bool Brain::InState(EState compareState, std::initializer_list<int> compareSubst
 }
 
 bool Brain::InState(std::initializer_list<EState> compareStates) const {
-    const State* current = currentState();
-    return current && std::ranges::find(compareStates, current->eState()) != compareStates.end();
+    return _currentState && std::ranges::find(compareStates, _currentState->eState()) != compareStates.end();
 }
 
 void Brain::RequestChangeAnim(const State& requestingState, AnimGroup animGroup) {
-    if (&requestingState != currentState())
+    if (&requestingState != _currentState)
         return;
     _defaultAnim = animGroup;
     _troop->RequestChangeAnim(animGroup, _troopKey);
 }
 
 void Brain::RequestChangeInhouseAnim(const State& requestingState, AnimGroup animGroup) {
-    if (&requestingState != currentState())
+    if (&requestingState != _currentState)
         return;
     _inhouseAnim = animGroup;
     _troop->RequestChangeAnim(animGroup, _troopKey);
 }
 
 void Brain::RequestChangeMoveMethod(const State& requestingState, MoveMethod moveMethod) {
-    if (&requestingState != currentState())
+    if (&requestingState != _currentState)
         return;
     _moveMethod = moveMethod;
     _troop->RequestChangeMoveMethod(_troopKey, moveMethod);

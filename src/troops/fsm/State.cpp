@@ -32,8 +32,11 @@ void State::Enter(Key key, int subState, std::any injectData) {
     if (const MoveMethod method = MoveMethodFor(subState); method != MoveMethod::None)
         _brain->RequestChangeMoveMethod(*this, method);
     _subState = subState;
-    if (injectData.has_value())
+    if (injectData.has_value()) {
+        _injectData = &injectData;
         OnApplyInjectData(injectData);
+        _injectData = nullptr;
+    }
     _enterFramestamp = Time::frameCount();
     OnEnter();
 }

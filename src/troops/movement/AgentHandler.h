@@ -61,9 +61,9 @@ private:
     void CheckStuck();
     void Turn();
 
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     Key _troopKey;
-    Ref<NavMeshAgent> _agent;
+    NavMeshAgent* _agent = nullptr;
     float _defaultStopRange = 0;
     bool _setupOnce = false;
     float _speed = 0;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "troops/troop/Key.h"
 
@@ -36,9 +35,9 @@ public:
     Signal<Vec3> onWaterSplash;
 
 private:
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     Key _troopKey;
-    Ref<Rigidbody> _rigidbody;
+    Rigidbody* _rigidbody = nullptr;
     float _seaLevel = 0;
     bool _isSimulating = false;
     bool _onBoat = false;

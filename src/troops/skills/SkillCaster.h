@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "troops/troop/Key.h"
 
 #include <limits>
@@ -48,7 +47,7 @@ private:
     bool SkillBusy() const;
     bool TryCast(Troop* currentTarget);
 
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     int _ragePoint = 0;
     int _maxRage = 0;
     float _maxRage_1 = 0;

@@ -2,8 +2,6 @@
 // stack falls off together once no stack has been added for a while.
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include "data/ids/StatID.h"
 #include "troops/stats/Stat.h"
 
@@ -33,7 +31,7 @@ public:
     int Cap() const { return _cap; }
 
 private:
-    Ref<TroopStat> _stat;
+    TroopStat* _stat = nullptr;
     StatID _statID{};
     float _perStack = 0;
     int _cap = 0;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "data/troops/TroopStatConfig.h"
-#include "engine/core/Ref.h"
 
 namespace ostrabay {
 
@@ -20,7 +19,7 @@ public:
 private:
     float HeightFactor() const;
 
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     bool _isArcher = false;
     TroopStatRangeConfig _rangeConfig;
     float _rangeAttack = 0;

@@ -22,10 +22,10 @@ TroopStat::~TroopStat() {
 }
 
 void TroopStat::Unlink() {
-    if (TroopStat* original = _original.get())
-        std::erase_if(original->_clones, [this](const Ref<TroopStat>& clone) { return !clone || clone.get() == this; });
+    if (_original)
+        std::erase(_original->_clones, this);
     _original = nullptr;
-    for (TroopStat* clone : Clones())
+    for (TroopStat* clone : _clones)
         clone->_original = nullptr;
     _clones.clear();
 }
@@ -85,12 +85,13 @@ void TroopStat::ApplyFactorFromCommanderToTroop() {
 void TroopStat::SetAsCloneInstance(TroopStat& originalInstance) {
     Unlink();
     _original = &originalInstance;
-    originalInstance._clones.emplace_back(this);
+    originalInstance._clones.push_back(this);
 }
 
 void TroopStat::OnOriginalInstanceRecalculated() {
     // A copy's recalculation cannot add or remove copies, but walk a snapshot all the same.
-    for (TroopStat* clone : Clones())
+    const std::vector<TroopStat*> clones = _clones;
+    for (TroopStat* clone : clones)
         clone->OnOriginalRecalculated(*this);
 }
 

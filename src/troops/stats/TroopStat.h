@@ -1,8 +1,6 @@
 // Every stat of one unit, and the per-troop copies that follow it when it is recalculated.
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "troops/stats/Stat.h"
 
 #include <array>
@@ -15,8 +13,7 @@ namespace ostrabay {
 class TroopStatConfig;
 struct TroopStatRowCSV;
 
-// An object, so that a copy and the stat it follows hold one another by `Ref`.
-class TroopStat : public Object {
+class TroopStat {
 public:
     static constexpr int StatCount = 14;
     // The stats a soldier takes from its commander, times its Factor.
@@ -47,7 +44,7 @@ public:
 
     // Makes this instance follow `originalInstance`, leaving any it followed before and dropping its own copies.
     void SetAsCloneInstance(TroopStat& originalInstance);
-    std::vector<TroopStat*> Clones() const { return LiveOnly(_clones); }
+    const std::vector<TroopStat*>& Clones() const { return _clones; }
     void OnOriginalInstanceRecalculated();
     void OnOriginalRecalculated(const TroopStat& originalInstance);
 
@@ -64,8 +61,8 @@ private:
     void Unlink();
 
     std::array<Stat, StatCount> _stats;
-    Ref<TroopStat> _original;
-    std::vector<Ref<TroopStat>> _clones;
+    TroopStat* _original = nullptr;
+    std::vector<TroopStat*> _clones;
 };
 
 } // namespace ostrabay

@@ -1,8 +1,6 @@
 // Chances for a troop to send part of each hit back to its attacker; they last until removed.
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -30,7 +28,7 @@ public:
     void OnAttacked(Troop* attacker, float takenDamage);
 
 private:
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     std::vector<Deflect> _deflects;
 };
 

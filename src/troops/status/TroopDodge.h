@@ -1,8 +1,6 @@
 // Chances for a troop to make hits miss, each until a time; only the best one counts.
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include <vector>
 
 namespace ostrabay {
@@ -24,7 +22,7 @@ private:
 
     void DropExpired();
 
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     std::vector<Dodge> _dodges;
 };
 

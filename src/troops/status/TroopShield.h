@@ -1,9 +1,6 @@
 // Damage cuts on a troop, each usable a number of times or until a time.
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-
 #include <limits>
 #include <memory>
 #include <vector>
@@ -12,8 +9,7 @@ namespace ostrabay {
 
 class Troop;
 
-// An object, so that a skill that gave it can tell once it is gone with its troop's life.
-class Shield : public Object {
+class Shield {
 public:
     Shield(float reduceDamagePercent, int nTimeCanBeUsed);
     Shield(float reduceDamagePercent, float duration);
@@ -40,15 +36,14 @@ public:
     Shield& AddShield(float reduceDamagePercent, float duration);
     // Every usable shield works on the hit: the sum of their cuts, each spending one use.
     float UseShields(float inputDamage);
-    // The shields not yet used up, in the order they were added.
-    std::vector<Shield*> Shields() const;
+    const std::vector<Shield*>& Shields() const { return _active; }
 
 private:
     Shield& Add(Shield shield);
 
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     std::vector<std::unique_ptr<Shield>> _shields;
-    std::vector<size_t> _active; // Places in `_shields`.
+    std::vector<Shield*> _active;
 };
 
 } // namespace ostrabay

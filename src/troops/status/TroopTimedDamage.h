@@ -1,8 +1,6 @@
 // Burning or poison on a troop: a share of its full health every second until a time, whoever caused it.
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include <string_view>
 
 namespace ostrabay {
@@ -27,7 +25,7 @@ public:
 private:
     float _rate;
     std::string_view _name;
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     float _damage = 0;
     float _availableUntil = 0;
     float _nextTime = 0;

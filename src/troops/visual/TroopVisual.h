@@ -52,7 +52,7 @@ private:
     void RefreshScale();
     void SetFade(float fade);
 
-    Owner<Troop> _troop = nullptr;
+    Troop* _troop = nullptr;
     Ref<Node> _weaponTrail;
     Tween _scaleTween;
     bool _setupOnce = false;

@@ -48,21 +48,17 @@ bool StrikesInMelee(const Troop& raider, const Troop& defender) {
 
 } // namespace
 
-DefenderSkill& DefenderBrain::Skill() const {
-    return StateOf<DefenderSkill>();
-}
-
 void DefenderBrain::OnSetup() {
     _defender = dynamic_cast<Defender*>(&troop());
     if (!_defender)
         Log::Error("A defender's brain drives a troop that is no defender: {0}", troop().node().name());
-    AddState<DefenderIdle>();
-    AddState<DefenderRun>();
-    AddState<DefenderAttack>();
-    AddState<DefenderSkill>();
-    AddState<DefenderItem>();
-    AddState<DefenderPassive>();
-    AddState<DefenderDie>();
+    _idle = &AddState<DefenderIdle>();
+    _run = &AddState<DefenderRun>();
+    _attack = &AddState<DefenderAttack>();
+    _skill = &AddState<DefenderSkill>();
+    _item = &AddState<DefenderItem>();
+    _passive = &AddState<DefenderPassive>();
+    _die = &AddState<DefenderDie>();
     Signal<>& arrival = troop().agentHandler().onReachDestination;
     arrival.RemoveAll(&troop());
     arrival.Add(&troop(), [this] { OnReachDestination(); });
@@ -71,11 +67,11 @@ void DefenderBrain::OnSetup() {
         AnimEventRelay& events = animator->events;
         events.attackMid.Add(&troop(), [this] {
             if (InState(EState::Attack, DefenderAttack::Enemy))
-                StateOf<DefenderAttack>().OnAttackMid();
+                _attack->OnAttackMid();
         });
         events.attackEnd.Add(&troop(), [this] {
             if (InState(EState::Attack, DefenderAttack::Enemy))
-                StateOf<DefenderAttack>().OnAttackEnd();
+                _attack->OnAttackEnd();
         });
         events.getUpEnd.Add(&troop(), [this] {
             if (InState(EState::Passive, DefenderPassive::GetUp))
@@ -194,9 +190,9 @@ void DefenderBrain::OnSuicideDone() {
 
 void DefenderBrain::OnReachDestination() {
     if (InState(EState::Run))
-        StateOf<DefenderRun>().OnReachDestination();
+        _run->OnReachDestination();
     else if (InState(EState::Item, DefenderItem::Mines))
-        StateOf<DefenderItem>().OnReachDestination();
+        _item->OnReachDestination();
 }
 
 Attacker* DefenderBrain::ScanTarget(float range, Vec3 customSource, bool meleeScanOnBoat) {

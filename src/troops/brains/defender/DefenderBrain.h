@@ -11,7 +11,6 @@
 #include "troops/fsm/Command.h"
 
 #include <functional>
-#include <optional>
 #include <utility>
 
 namespace ostrabay {
@@ -79,7 +78,7 @@ public:
     bool completeGather() const { return _completeGather; }
     float completeGatherTime() const { return _completeGatherTime; }
     House* retreatHouse() const;
-    DefenderSkill& Skill() const;
+    DefenderSkill& Skill() const { return *_skill; }
     bool isDecisionFree() const;
     const AttackEffectUnit& lastAttackEffect() const { return _lastAttackEffect; }
     bool gatherOrdered() const { return _commandGather.Active(); }
@@ -88,9 +87,7 @@ public:
     // The `defender` section of the team's soldier config, which idling and gathering follow; the troop's own until
     // the team sets it. It must outlive this life.
     const TroopExtraAI::Defender& extraAIDefender() const;
-    void SetTeamExtraAI(const TroopExtraAI::Defender* teamAI) {
-        _teamAI = teamAI ? std::optional(*teamAI) : std::nullopt;
-    }
+    void SetTeamExtraAI(const TroopExtraAI::Defender* teamAI) { _teamAI = teamAI; }
     // The commander's skill caster: given the raider about to be attacked, true when it cast the skill instead.
     using AttackEnemyCast = std::function<bool(Attacker& target)>;
     void SetSkillCaster(AttackEnemyCast caster) { _skillCaster = std::move(caster); }
@@ -115,7 +112,14 @@ private:
     Attacker* MeleeScanTarget(float range, Vec3 source, bool includeOnBoat);
     Attacker* RangeScanTarget(float range, Vec3 source);
 
-    Owner<Defender> _defender = nullptr;
+    Defender* _defender = nullptr;
+    DefenderIdle* _idle = nullptr;
+    DefenderRun* _run = nullptr;
+    DefenderAttack* _attack = nullptr;
+    DefenderSkill* _skill = nullptr;
+    DefenderItem* _item = nullptr;
+    DefenderPassive* _passive = nullptr;
+    DefenderDie* _die = nullptr;
     bool _completeGather = false;
     float _completeGatherTime = 0; // Game time.
     Ref<GatherArea> _gatherArea;
@@ -127,7 +131,7 @@ private:
     Command<GatherOrder> _commandGather;
     Command<Ref<House>> _commandRetreat;
     Command<bool> _commandSuicide;
-    std::optional<TroopExtraAI::Defender> _teamAI;
+    const TroopExtraAI::Defender* _teamAI = nullptr;
     AttackEnemyCast _skillCaster;
 };
 

@@ -2,8 +2,6 @@
 // passive poisons by chance with every hit the mage deals, and makes each bite strike twice.
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include "data/battle/EffectUnitConfig.h"
 #include "troops/skills/TroopActiveSkill.h"
 #include "troops/skills/TroopPassiveSkill.h"
@@ -26,7 +24,7 @@ protected:
     FIELDS(ActiveSkillMageB, _travelVFX, _hitVFX)
 
 private:
-    Ref<PassiveSkillMageB> _passiveSkillMageB;
+    PassiveSkillMageB* _passiveSkillMageB = nullptr;
     Routine _ieSnakeAttack;
 };
 

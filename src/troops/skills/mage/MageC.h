@@ -2,8 +2,6 @@
 // the stun and, after the burst, lets the mage's bolts stun for a while.
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include "troops/skills/TroopActiveSkill.h"
 #include "troops/skills/TroopPassiveSkill.h"
 
@@ -21,7 +19,7 @@ protected:
 private:
     Routine IEPassiveBuffAffect(float duration);
 
-    Ref<PassiveSkillMageC> _passiveSkillMageC;
+    PassiveSkillMageC* _passiveSkillMageC = nullptr;
     int _echoes = 0; // Echoes under way: a later cast's echo runs beside an earlier one.
 };
 

@@ -2,8 +2,6 @@
 // those allies against one hit, and heals and strengthens the mage.
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include "data/battle/EffectUnitConfig.h"
 #include "troops/skills/TroopActiveSkill.h"
 #include "troops/skills/TroopPassiveSkill.h"
@@ -24,7 +22,7 @@ protected:
     FIELDS(ActiveSkillMageD, _explosiveVFX, _hitVFX)
 
 private:
-    Ref<PassiveSkillMageD> _passiveSkillMageD;
+    PassiveSkillMageD* _passiveSkillMageD = nullptr;
 };
 
 class PassiveSkillMageD : public TroopPassiveSkill {

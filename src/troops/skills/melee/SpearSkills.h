@@ -2,8 +2,6 @@
 // commander's reach, the thunder that weakens, and the passives that grow with kills and strike again.
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include "data/battle/EffectUnitConfig.h"
 #include "engine/render/Material.h"
 #include "troops/skills/StackingBuff.h"
@@ -41,7 +39,7 @@ protected:
     FIELDS(ActiveSkillSpearB, _travelVFX, _hitVFX)
 
 private:
-    Ref<PassiveSkillSpearB> _passiveSkillSpearB;
+    PassiveSkillSpearB* _passiveSkillSpearB = nullptr;
     Routine _ieRaid;
 };
 
@@ -71,7 +69,7 @@ protected:
     FIELDS(ActiveSkillSpearD, _explosiveVFX, _hitVFX)
 
 private:
-    Ref<PassiveSkillSpearD> _passiveSkillSpearD;
+    PassiveSkillSpearD* _passiveSkillSpearD = nullptr;
 };
 
 class PassiveSkillSpearA : public TroopPassiveSkill {
