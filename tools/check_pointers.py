@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """check_pointers.py SRC LIST FOLDER...: no header of the FOLDERs of SRC declares a member that keeps a raw pointer (a
 `T*`, or a container or pair of them) across frames, but for those that LIST names. A member that outlives the call
-holds a `Ref<T>` instead, which reads as null once its object is gone. LIST holds one `path: member` a line, and `#`
+holds a `Ref<T>` instead, which reads as null once its object is gone; a part's pointer to its own owner is written
+`Owner<T>`, which this check lets pass. LIST holds one `path: member` a line, and `#`
 comments; an entry that no longer matches is an error too, so the list only shrinks.
 
 --count prints the pointer members found, by folder, and checks nothing."""

@@ -65,6 +65,11 @@ private:
     ObjectId _id;
 };
 
+// The one raw pointer that a member may keep across frames: a part's pointer to the object that owns it, which holds
+// the part as a member or owns the node that the part's component sits on, and so lives exactly as long as the part.
+template <class T>
+using Owner = T*;
+
 // The objects of `refs` that are still there, in order: a copy for one call.
 template <class T>
 std::vector<T*> LiveOnly(const std::vector<Ref<T>>& refs) {
