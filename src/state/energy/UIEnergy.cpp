@@ -23,6 +23,7 @@
 #include "ui/effects/UIEffectClaim.h"
 #include "ui/manager/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrabay {
@@ -66,7 +67,9 @@ void UIEnergy::SetTime(float time) {
         textTime->SetText(FullTime);
         return;
     }
-    const int seconds = std::max(0, static_cast<int>(std::floor(time)));
+    // Before the first refill has an anchor the time left is far below zero; clamp before the cast.
+    constexpr float Day = 24 * 60 * 60;
+    const int seconds = static_cast<int>(std::clamp(std::floor(time), 0.0f, Day));
     textTime->SetText(TimeManager::FormatSecondsToMMSS(seconds));
 }
 

@@ -141,7 +141,8 @@ TEST_F(UISettingTest, TheGameSettingGroupsEveryWindowOnceAndKeepsTheSharedOnesIn
 // A reward slot of any home window opens the choice box, and the festivals and the expedition open the rules: both
 // stand above every home window but the one-button notice, so that they never open behind the window that asked.
 TEST_F(UISettingTest, TheChoiceBoxAndTheRulesOpenAboveEveryHomeWindow) {
-    const std::vector<WindowID>& home = UISetting::Load().groups.at(GroupID::Home);
+    const UISetting setting = UISetting::Load();
+    const std::vector<WindowID>& home = setting.groups.at(GroupID::Home);
     const std::set<WindowID> popups{WindowID::ItemSelect, WindowID::Rule};
     const auto first = std::ranges::find_if(home, [&](WindowID id) { return popups.contains(id); });
     std::set<WindowID> above(first, home.end());
