@@ -1,9 +1,9 @@
-"""monkey.py DRIVE [--long]: random inputs in bursts, from a new save, from a rich one and from one in the middle of the
-tutorial (its guided first battles done, its home lessons to come, the tutorial on), over several seeds. After each
-burst the wallet holds no negative amount, and back presses (or the one leaving button where back does nothing) reach
-the home screen within a few inputs; while a lesson runs, its pointed control is the way on, and a lesson that moves
-on counts as a way out. The run ends in order, and nothing but the game's own info lines is logged as a fault: a
-sanitizer report or a crash fails it."""
+"""monkey.py DRIVE [--long] [--seeds FIRST-LAST]: random inputs in bursts, from a new save, from a rich one and from one
+in the middle of the tutorial (its guided first battles done, its home lessons to come, the tutorial on), over several
+seeds (the form's own, or those asked). After each burst the wallet holds no negative amount, and back presses (or the
+one leaving button where back does nothing) reach the home screen within a few inputs; while a lesson runs, its pointed
+control is the way on, and a lesson that moves on counts as a way out. The run ends in order, and nothing but the game's
+own info lines is logged as a fault: a sanitizer report or a crash fails it."""
 import shutil
 import sys
 import tempfile
@@ -128,9 +128,18 @@ def run(drive, seed, kind, form):
     return errors, most_home, len(lessons)
 
 
+def seeds_asked(form):
+    """The seeds of `--seeds FIRST-LAST`, or the form's own."""
+    if "--seeds" not in sys.argv:
+        return form["seeds"]
+    first, _, last = sys.argv[sys.argv.index("--seeds") + 1].partition("-")
+    return tuple(range(int(first), int(last or first) + 1))
+
+
 def main():
     drive = sys.argv[1]
-    form = LONG if is_long() else SHORT
+    form = dict(LONG if is_long() else SHORT)
+    form["seeds"] = seeds_asked(form)
     start = time.monotonic()
     inputs = 0
     for seed in form["seeds"]:

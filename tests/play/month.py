@@ -12,6 +12,7 @@ import datetime
 import json
 import os
 import pathlib
+import re
 import shutil
 import sys
 import tempfile
@@ -55,13 +56,27 @@ SPINS = ("wheelSpin", "raidSpin")
 SKIPS = ("spinSkip", "wheelSkip", "raidSkip")
 # A track's reward, claimed by a tap once its points are reached; before that the tap shows what it holds.
 STEP = "stepSlot"
-# The daily shop's wares, each shown as its reward above its buy button.
+# The daily shop's wares, each shown as its reward above its buy button; the hero shop's likewise, in its table's order.
 WARE, BUY = "Shop/reward", "Shop/buttonBuy"
+HERO_WARE, HERO_BUY = "HeroShop/reward", "HeroShop/buttonBuy"
+# The lineup's five places, and the presses a commander's level-up takes at most in a day.
+LINEUP_SLOTS = 5
+MOST_LEVEL_UPS = 60
+# A commander's rarity as its card's frame shows it (blue, purple, gold, red): only gold and red ones take stars.
+EPIC, LEGENDARY, MYTHIC = 1, 2, 3
+RARITY = {1100: LEGENDARY, 2100: LEGENDARY, 3300: LEGENDARY, 4300: LEGENDARY, 5000: LEGENDARY,
+          101000: MYTHIC, 102000: MYTHIC, 105000: MYTHIC,
+          1200: EPIC, 2200: EPIC, 3200: EPIC, 4100: EPIC, 5100: EPIC}
+# The shards that a gold or red commander's stars cost, worth gems to a player who wants the stars.
+STAR_SHARDS = ("HeroShard:Legendary", "HeroShard:Mythic")
+DIFFICULTIES = ("Easy", "Normal", "Hard")
+# A level lost this often in a day is left for another day, and another open level is played in its place.
+MOST_LOSSES_A_DAY = 2
 
 
-COLUMNS = ("Day", "Account", "Campaign", "Heroes", "Best hero", "Gems", "Coins", "Tower", "Vault", "Forge",
-           "Shrine", "Expedition", "Battles won/lost", "Claims", "Draws", "Bought", "Stars", "Events", "Event claims", "Gems spent",
-           "Coins spent")
+COLUMNS = ("Day", "Account", "Campaign", "Normal/Hard won", "Heroes", "Lineup", "Gems", "Coins", "Tower", "Vault",
+           "Forge", "Shrine", "Expedition", "Battles won/lost", "Claims", "Draws", "Bought", "Stars", "Events",
+           "Event claims", "Gems spent", "Coins spent")
 
 
 class Tally:
@@ -77,10 +92,12 @@ class Tally:
         self.bought = 0
         self.stars = 0
         self.ten_draws = 0
+        self.swaps = 0
         self.spent = {GEM: 0, COIN: 0}
 
     def anything(self):
-        return self.won + self.lost + self.claims + self.draws + self.event_claims + self.bought + self.stars > 0
+        return (self.won + self.lost + self.claims + self.draws + self.event_claims + self.bought + self.stars +
+                self.swaps > 0)
 
 
 def campaign_reached(progress):
@@ -92,6 +109,28 @@ def campaign_reached(progress):
             if won:
                 best = f"{chapter['id'] + 1}-{island['_index'] + 1} {('Easy', 'Normal', 'Hard')[max(won)]}"
     return best
+
+
+def won_harder(progress):
+    """How many levels have been won on Normal and on Hard."""
+    islands = [island for chapter in progress["_map"]["_campaigns"] for island in chapter["_islands"]]
+    return [sum(any(d["isWin"] and d["difficulty"] == difficulty for d in island["dificultyProgress"])
+                for island in islands) for difficulty in (1, 2)]
+
+
+def lineup(progress):
+    """The lineup's levels in its order, each with its rarity's letter and its star key where it has one: "60C"."""
+    formation = progress["_formation"]
+    teams = {team["_id"]: team for team in formation["_teams"]}
+    shown = []
+    for team in (teams[i] for i in formation["playTeams"][formation["playTeamsSelect"]]["teams"]):
+        star = f"*{team['star']}" if team.get("star") else ""
+        shown.append(f"{team['_commanderLevel']}{'CELM'[rarity(team)]}{star}")
+    return " ".join(shown)
+
+
+def rarity(team):
+    return RARITY.get(team["_commanderID"], 0)
 
 
 def amount(progress, reward_id):
@@ -113,8 +152,20 @@ class Month:
         self.session = None
         self.strip = Taps(self)
         # What each of the daily shop's wares costs, as its price label reads, from the game's own shop table.
-        shop = pathlib.Path(drive).resolve().parent.parent / "share/ostrabay/content/config/ShopConfig.json"
-        self.prices = {ware["id"]: ware["spent"].split() for ware in json.loads(shop.read_text())["dailyShops"]}
+        content = pathlib.Path(drive).resolve().parent.parent / "share/ostrabay/content"
+        shop = json.loads((content / "config/ShopConfig.json").read_text())
+        self.prices = {ware["id"]: ware["spent"].split() for ware in shop["dailyShops"]}
+        self.hero_prices = {int(key): ware["spent"].split() for key, ware in shop["heroShops"].items()}
+        self.hero_rewards = {int(key): ware["rewards"][0] for key, ware in shop["heroShops"].items()}
+        # The coins each commander level costs, to judge whether a new commander can be raised today.
+        levels = json.loads((content / "config/Commander.json").read_text())["levelUps"]
+        self.level_coins = {row["level"]: sum(int(r.split()[1]) for r in row["rewards"] if r.startswith("Coin "))
+                            for row in levels.values()}
+        # The chapters by the names that the campaign window shows.
+        terms = (content / "terms/en/home.txt").read_text().splitlines()
+        self.chapters = {value.strip(): int(key.split("_")[1]) for key, _, value in
+                         (line.partition("=") for line in terms) if re.fullmatch(r"ui/chapter_\d+_name ", key)}
+        self.losses = {}
         self.open(tutorial)
 
     # The conversation with the game.
@@ -181,8 +232,11 @@ class Month:
         self.home()
         self.claims(tally)
         self.summon(tally)
+        self.losses = {}
+        self.rearrange_lineup(tally)
         self.level_up(tally)
-        # What the lineup leaves of the coins goes to the shop.
+        # What the lineup leaves of the coins goes to the shops.
+        self.hero_shop(tally)
         self.daily_shop(tally)
         self.campaign(tally)
         self.modes(tally)
@@ -209,11 +263,11 @@ class Month:
         p = self.progress()
         teams = p["_formation"]["_teams"]
         dungeons = {d["dungeonType"]: d["_currentLevelIndex"] for d in p["dungeon"]["dungeons"]}
-        return (day, p["account"]["level"] + 1, campaign_reached(p), len(teams),
-                max(team["_commanderLevel"] for team in teams), amount(p, GEM), amount(p, COIN),
+        return (day, p["account"]["level"] + 1, campaign_reached(p), "/".join(str(n) for n in won_harder(p)),
+                len(teams), lineup(p), amount(p, GEM), amount(p, COIN),
                 p["tower"]["_currentLevelIndex"], dungeons.get(0, 0), dungeons.get(1, 0), dungeons.get(2, 0),
-                p["_roguelike"]["_thFloor"], f"{tally.won}/{tally.lost}", tally.claims, tally.draws, tally.bought, tally.stars, tally.events,
-                tally.event_claims, tally.spent[GEM], tally.spent[COIN])
+                p["_roguelike"]["_thFloor"], f"{tally.won}/{tally.lost}", tally.claims, tally.draws, tally.bought,
+                tally.stars, tally.events, tally.event_claims, tally.spent[GEM], tally.spent[COIN])
 
     def wallet(self):
         p = self.progress()
@@ -272,27 +326,44 @@ class Month:
         self.tap("Home/tab2", 1)
         self.home()
         self.tap("Home/currencyPlus", 1)
-        if not self.tap_if("Shop/shopTab1", 1):
-            self.home()
-            return
+        if self.tap_if("Shop/shopTab1", 1):
+            self.buy_wares(tally, WARE, BUY, lambda record, slot: self.prices[record["_shop"]["dailyShopIds"][slot]])
+        self.home()
+
+    def hero_shop(self, tally):
+        """The hero shop beside the summons: its wares priced in coins, and the shards that star a gold or red
+        commander priced in gems, where the gems leave a ten-draw."""
+        self.home()
+        self.tap("Home/tab0", 1)
+        if self.tap_if("Home/buttonHeroShop", 1) and "HeroShop" in self.windows():
+            self.buy_wares(tally, HERO_WARE, HERO_BUY, lambda record, slot: self.hero_prices[slot],
+                           gems=lambda slot: self.hero_rewards[slot].startswith(STAR_SHARDS))
+        self.home()
+
+    def buy_wares(self, tally, ware_name, buy_name, price_of, gems=None):
+        """Buys each ware shown whose price the wallet pays: in coins always, in gems where `gems` takes its slot and
+        the gems leave a ten-draw; then scrolls the list on."""
         spent = set()
         for _ in range(3):
             for _ in range(12):
                 record = self.progress()
-                shown = record["_shop"]["dailyShopIds"]
                 buttons = self.screen()["buttons"]
-                wares = {b["path"]: b for b in buttons if b["path"].split("[")[0] == WARE}
-                buys = [b for b in buttons if b["path"].split("[")[0] == BUY and b["path"] not in spent]
+                wares = {b["path"]: b for b in buttons if b["path"].split("[")[0] == ware_name}
+                buys = [b for b in buttons if b["path"].split("[")[0] == buy_name and b["path"] not in spent]
                 chosen = None
                 for buy in buys:
-                    # The ware is the reward just above the button, in the order the day drew them.
+                    # The ware is the reward just above the button, in the order of its list.
                     ware = next((path for path, w in wares.items() if abs(w["x"] - buy["x"]) < 10 and
                                  0 < buy["y"] - w["y"] < 120), None)
                     if ware is None:
                         continue
                     slot = int(ware.split("[")[1][:-1]) if "[" in ware else 0
-                    kind, price = self.prices[shown[slot]]
+                    kind, price = price_of(record, slot)
                     if kind == "Coin" and int(price) <= amount(record, COIN):
+                        chosen = buy["path"]
+                        break
+                    if (kind == "Gem" and gems and gems(slot) and
+                            int(price) + TEN_DRAW_GEMS <= amount(record, GEM)):
                         chosen = buy["path"]
                         break
                 if not chosen:
@@ -307,7 +378,6 @@ class Month:
                     self.spend(tally, before)
             self("drag 270 800 270 400")
             self("wait 0.6")
-        self.home()
 
     def summon(self, tally, most=10):
         """Each summon page's free draw, its draws by the keys or scrolls held, ten at a time while they last, and its
@@ -338,17 +408,68 @@ class Month:
                         tally.claims += 1
                     self.spend(tally, before)
 
-    def level_up(self, tally):
-        """Coins into the lineup's commanders, first to last, while a level-up is pressable; then a star, where the
-        commander has stars and its shards pay for one."""
-        for slot in range(3):
+    def rearrange_lineup(self, tally):
+        """A gold or red commander takes the place of the weakest of a lower rarity in the lineup, when the coins
+        held would raise it to that one's level: the grid of those outside the lineup shows the rarest first."""
+        for _ in range(LINEUP_SLOTS):
+            record = self.progress()
+            formation = record["_formation"]
+            teams = {team["_id"]: team for team in formation["_teams"]}
+            chosen = formation["playTeams"][formation["playTeamsSelect"]]["teams"]
+            outside = sorted((team for team in formation["_teams"] if team["_id"] not in chosen),
+                             key=lambda team: -rarity(team))
+            if not outside or len(chosen) < LINEUP_SLOTS:
+                return
+            best = outside[0]
+            slot = min(range(len(chosen)),
+                       key=lambda i: (rarity(teams[chosen[i]]), teams[chosen[i]]["_commanderLevel"]))
+            weakest = teams[chosen[slot]]
+            raising = sum(self.level_coins.get(level, 0)
+                          for level in range(best["_commanderLevel"], weakest["_commanderLevel"]))
+            if rarity(best) <= rarity(weakest) or raising > amount(record, COIN):
+                return
+            self.heroes_page()
+            self.tap("Home/buttonTeam", 1)
+            self.tap(f"PickCommander/lineup{slot}", 0.6)
+            self.tap("PickCommander/gridCell", 1.5)
+            self.tap_if("PickCommander/buttonBack", 1)
+            after = self.progress()["_formation"]
+            now = after["playTeams"][after["playTeamsSelect"]]["teams"]
+            if best["_id"] not in now or weakest["_id"] in now:
+                raise DriveFailed(f"the lineup {chosen} did not take commander {best['_commanderID']} in place of "
+                                  f"{weakest['_commanderID']}: {now}")
+            tally.swaps += 1
+
+    def heroes_page(self):
+        """The home screen's heroes page, free of the lesson that it may begin (changing the lineup, once five
+        commanders are owned): the lesson is followed, and the page shown again."""
+        for _ in range(3):
             self.home()
-            self.tap("Home/tab1", 1)
+            self.tap("Home/tab1", 1.5)
+            if not self("tutorial")["running"] and CATCHER not in self.paths():
+                return
+            self.follow_tutorial()
+        raise DriveFailed(f"the heroes page stays under a lesson: {self('tutorial')}")
+
+    def level_up(self, tally):
+        """Coins into the lineup's commanders, the rarest first, while a level-up is pressable; then a star, where
+        the commander has stars and its shards pay for one, and the levels that star opens."""
+        formation = self.progress()["_formation"]
+        teams = {team["_id"]: team for team in formation["_teams"]}
+        chosen = formation["playTeams"][formation["playTeamsSelect"]]["teams"]
+        for slot in sorted(range(len(chosen)), key=lambda i: -rarity(teams[chosen[i]])):
+            self.heroes_page()
             if not self.tap_if(f"Home/lineup{slot}", 1):
                 continue
-            self.press_while("CommanderDetail/buttonLevelUp", tally)
-            if self.tap_if("CommanderDetail/tab1", 0.6):
-                tally.stars += self.press_while("CommanderDetail/buttonStarUp", tally)
+            for _ in range(6):
+                self.tap_if("CommanderDetail/tab0", 0.6)
+                self.press_while("CommanderDetail/buttonLevelUp", tally, MOST_LEVEL_UPS)
+                if not self.tap_if("CommanderDetail/tab1", 0.6):
+                    break
+                stars = self.press_while("CommanderDetail/buttonStarUp", tally, 1)
+                tally.stars += stars
+                if not stars:
+                    break
         self.home()
 
     def press_while(self, button, tally, most=10):
@@ -365,14 +486,81 @@ class Month:
         return most
 
     def campaign(self, tally, most=12):
+        """The levels a player who wants every star goes for: the story on Easy first, then the open levels of the
+        harder difficulties, the earlier chapters first, each chosen in the campaign window; a level lost twice today
+        waits for another day. With no such level open, the home screen's own offer."""
+        locked = set()
+        played = 0
         for _ in range(most):
-            result = self.play_campaign_level()
+            target = self.choose_level(locked)
+            if target is None and played:
+                return
+            result = self.play_campaign_level(target=target)
+            if result == "locked":
+                locked.add(target)
+                continue
             if result is None:
                 return
+            played += 1
             if result == "win":
                 tally.won += 1
             else:
                 tally.lost += 1
+                self.losses[target] = self.losses.get(target, 0) + 1
+            if target is None:
+                # The home screen's offer shows that the campaign leads on; it is not played twice in a row.
+                return
+
+    def choose_level(self, locked):
+        """The next level to play as (chapter, difficulty, index), or None for the home screen's offer: of each
+        chapter and difficulty, the first level whose star of winning is not won yet and whose way there is won."""
+        def won(island, difficulty):
+            return any(d["isWin"] for d in island["dificultyProgress"] if d["difficulty"] >= difficulty)
+
+        chapters = [sorted(chapter["_islands"], key=lambda island: island["_index"])
+                    for chapter in sorted(self.progress()["_map"]["_campaigns"], key=lambda chapter: chapter["id"])]
+        candidates = []
+        for chapter, islands in enumerate(chapters):
+            for difficulty in range(len(DIFFICULTIES)):
+                index = next((i for i, island in enumerate(islands) if not any(
+                    d["isWin"] for d in island["dificultyProgress"] if d["difficulty"] == difficulty)), None)
+                if index is None:
+                    continue
+                if index > 0:
+                    open_ = won(islands[index - 1], difficulty)
+                elif difficulty > 0:
+                    open_ = won(islands[0], difficulty - 1) and won(islands[-1], difficulty - 1)
+                else:
+                    open_ = chapter == 0 or won(chapters[chapter - 1][-1], 0)
+                target = (chapter, difficulty, index)
+                if open_ and target not in locked and self.losses.get(target, 0) < MOST_LOSSES_A_DAY:
+                    candidates.append(target)
+        # The story first; then the harder runs, an early chapter's Hard beside a later one's Normal.
+        candidates.sort(key=lambda t: (t[1] > 0, t[0] + t[1], t[0]))
+        return candidates[0] if candidates else None
+
+    def pick_level(self, chapter, difficulty, index):
+        """Chooses the level in the open campaign window by its arrows, difficulty and level row; whether its Start
+        shows."""
+        names = {number: name for name, number in self.chapters.items()}
+        for _ in range(len(names) + 1):
+            if names[chapter] in self.screen()["texts"]:
+                break
+            self.tap("CampaignWindow/buttonPrev", 0.5)
+        self.tap(f"CampaignWindow/button{DIFFICULTIES[difficulty]}", 0.6)
+        wanted = (DIFFICULTIES[difficulty], chapter + 1, index + 1)
+        for _ in range(25):
+            shown = next((m for m in (re.fullmatch(r"(Easy|Normal|Hard) (\d+) - (\d+)", text)
+                                      for text in self.screen()["texts"]) if m), None)
+            if shown is None:
+                raise DriveFailed(f"the campaign window names no level: {self.screen()['texts']}")
+            at = (shown[1], int(shown[2]), int(shown[3]))
+            if at == wanted:
+                return "CampaignWindow/buttonStart" in self.paths()
+            # One card along the level row, the way to the wanted level.
+            self("drag 370 340 170 340" if at[2] < wanted[2] else "drag 170 340 370 340")
+            self("wait 0.8")
+        raise DriveFailed(f"the campaign window did not reach {wanted}")
 
     def modes(self, tally):
         """The tower's next floor, each open dungeon's entries and an expedition floor, as far as each is open."""
@@ -527,15 +715,22 @@ class Month:
             self.tap(ends[0], 2)
         return result
 
-    def play_campaign_level(self, follow=True):
-        """The home screen's next level; None when it cannot start (no energy). Inside a lesson (`follow` false) the
-        way home leaves what the lesson shows to the lesson."""
+    def play_campaign_level(self, follow=True, target=None):
+        """The home screen's next level, or the `target` (chapter, difficulty, index) chosen in the campaign window;
+        None when it cannot start (no energy), "locked" when the target cannot be played. Inside a lesson (`follow`
+        false) the way home leaves what the lesson shows to the lesson."""
         go_home = self.home if follow else lambda: leave_to_home(self.session, 25)
         go_home()
         self.tap("Home/tab2", 1)
         # What the page shows on its own as it comes (an offer, the day's gifts) is closed first.
         go_home()
-        if not self.tap_if("Home/buttonBattle", 1) or "CampaignWindow/buttonStart" not in self.paths():
+        if not self.tap_if("Home/buttonBattle", 1):
+            if follow:
+                raise DriveFailed(f"the home screen offers no battle: {self.screen()}")
+            return None
+        if target is not None and not self.pick_level(*target):
+            return "locked"
+        if "CampaignWindow/buttonStart" not in self.paths():
             if follow:
                 raise DriveFailed(f"the campaign offers no level to play: {self.screen()}")
             return None
