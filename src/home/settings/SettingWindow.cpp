@@ -32,6 +32,7 @@ namespace ostrabay {
 namespace {
 
 constexpr std::array GraphicNames = {"low", "medium", "high"};
+constexpr std::array RefreshEvents = {EventID::NameUserChange, EventID::ChangeAvatar};
 
 SettingProgress* Settings() {
     ProgressData* data = Progress::data();
@@ -106,6 +107,21 @@ void SettingWindow::OnShow(const std::any& showParam) {
         sliderSound->SetValueWithoutNotify(setting->sound);
     }
     Refresh();
+}
+
+void SettingWindow::OnEnable() {
+    for (const EventID event : RefreshEvents)
+        EventDispatcher::RegisterListener(event, this, &SettingWindow::OnEvent);
+    // The language's name and the profile line are written here, not bound to terms: a language picked in the
+    // language window above rewrites them at once.
+    Shared<Localization>().onLanguageChanged.Add(this, &SettingWindow::Refresh);
+}
+
+void SettingWindow::OnDisable() {
+    Window::OnDisable();
+    for (const EventID event : RefreshEvents)
+        EventDispatcher::RemoveListener(event, this, &SettingWindow::OnEvent);
+    Shared<Localization>().onLanguageChanged.Remove(this, &SettingWindow::Refresh);
 }
 
 void SettingWindow::Refresh() {

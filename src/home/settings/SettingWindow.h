@@ -20,8 +20,12 @@ public:
 protected:
     void OnCreate() override;
     void OnShow(const std::any& showParam) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnEvent(const std::any&) { Refresh(); }
+
     std::vector<Ref<Node>> _graphicTicks; // By graphics level.
     Ref<Label> _languageTxt;
     Ref<Label> _versionTxt;

@@ -6,9 +6,11 @@
 #include "engine/core/Shared.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "fixtures/HomeGameTest.h"
+#include "foundation/save/VeskSave.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "home/campaign/CampaignChapterController.h"
 #include "home/campaign/CampaignController.h"
@@ -21,6 +23,7 @@
 #include "state/shortcut/Shortcut.h"
 #include "support/ScreenCheck.h"
 #include "ui/manager/UIManager.h"
+#include "ui/widgets/UIBaseButton.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -110,6 +113,38 @@ TEST_F(SystemWindowsTest, CustomerServiceOpensTheSocialPageAndPaysNothing) {
     Window& again = Open(WindowID::SettingsWindow);
     EXPECT_EQ(Gems(), before);
     EXPECT_TRUE(IsShown(again, "settingPageReward"));
+}
+
+// Each language is named in its own words and the current one is ticked. A pick switches the game at once, the
+// settings window under the language window too, and goes into the save; picking the current one changes nothing.
+TEST_F(SystemWindowsTest, APickedLanguageTakesOverAtOnceEvenUnderTheWindowAndIsSaved) {
+    Window& settings = Open(WindowID::SettingsWindow);
+    EXPECT_EQ(TextOf(settings, "settingLanguage"), "English");
+    Window& languages = Open(WindowID::Language);
+    const auto ticked = [&] {
+        std::vector<int> shown;
+        for (int index = 0; index < 16; ++index)
+            if (IsShown(languages, fmt::format("languageTick{}", index)))
+                shown.push_back(index);
+        return shown;
+    };
+    EXPECT_THAT(ticked(), testing::ElementsAre(0));
+    EXPECT_EQ(Find(languages, "language10").RequireComponent<UIBaseButton>().text()->text(), "ไทย");
+
+    Press(languages, "language10");
+    EXPECT_EQ(Shared<Localization>().currentLanguage(), "Thai");
+    EXPECT_THAT(ticked(), testing::ElementsAre(10));
+    EXPECT_EQ(TextOf(settings, "settingLanguage"), "ไทย");
+    VeskSave::Flush();
+    EXPECT_EQ(VeskSave::Load<ProgressData>()->setting().Language(), LanguageID::Thai);
+
+    const Object watcher;
+    int changes = 0;
+    Shared<Localization>().onLanguageChanged.Add(&watcher, [&] { ++changes; });
+    Press(languages, "language10");
+    EXPECT_EQ(changes, 0);
+    EXPECT_THAT(ticked(), testing::ElementsAre(10));
+    Shared<Localization>().onLanguageChanged.RemoveAll(&watcher);
 }
 
 TEST_F(SystemWindowsTest, TheRatingPromptLeadsToTheStoreOrAfterANoToTheChat) {
