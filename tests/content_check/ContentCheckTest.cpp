@@ -7,7 +7,6 @@
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
-#include <map>
 #include <string>
 
 namespace ostrabay {
@@ -99,7 +98,7 @@ TEST_F(ContentCheckTest, AnItemWhoseTooltipWouldShowItsKeyIsReported) {
     EXPECT_THAT(Problems({"terms"}), testing::Contains("terms/en: no term item/gearmaterial_desc"));
 }
 
-// Each language holds to its English text; a term that it has yet to translate is noted, and fails nothing.
+// Each language holds to its English text, and has every term that English has.
 TEST_F(ContentCheckTest, ATranslationThatStraysFromItsEnglishTextIsReportedAtItsLine) {
     const auto edit = [](const std::string& path, const std::string& from, const std::string& to) {
         std::string text = Content::Read(path);
@@ -125,19 +124,8 @@ TEST_F(ContentCheckTest, ATranslationThatStraysFromItsEnglishTextIsReportedAtIts
                     "terms/pt/keys.txt:31: ui/free is still in English (or list it under \"Kept as in English\" in "
                     "the glossary)",
                     "terms/zh-Hans/keys.txt:31: ui/free has a character that no font shows, U+10FFFD",
-                    "terms/nl/planted.txt:1: ui/no_such_term has no English text"));
-    // Terms that arrive in English alone wait in every language: the removed one adds to Malay's count over that of
-    // Vietnamese, which is translated alongside.
-    std::map<std::string, int> waiting;
-    const std::string_view terms[] = {"terms"};
-    const ContentReport report = CheckContent(terms);
-    for (const ContentProblem& note : report.notes()) {
-        const std::string text = note.ToString();
-        for (const std::string language : {"ms", "vi"})
-            if (text.starts_with("terms/" + language + ": "))
-                waiting[language] = std::stoi(text.substr(language.size() + 8));
-    }
-    EXPECT_EQ(waiting["ms"], waiting["vi"] + 1);
+                    "terms/nl/planted.txt:1: ui/no_such_term has no English text",
+                    "terms/ms: 1 term has no translation into Malay: ui/free"));
 }
 
 TEST_F(ContentCheckTest, ABlankEffectOrThrownObjectATemplateThatDoesNotBuildAndShortAssetListsAreReported) {

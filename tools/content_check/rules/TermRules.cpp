@@ -185,8 +185,9 @@ void UseLanguageFonts(ContentReport& report) {
 }
 
 // Every language says what English says: each key and no other, never empty, with the same places and tags, in
-// characters that a font of its own shows, and in its own words unless its glossary keeps the English ones. A key
-// that English has and a language lacks waits for its translation: the game shows the English text meanwhile.
+// characters that a font of its own shows, and in its own words unless its glossary keeps the English ones. A term
+// arrives in every language at once, so a key that English has and a language lacks is a fault too (the game would
+// show its English text there).
 void CheckTranslations(Localization& localization, ContentReport& report) {
     UseLanguageFonts(report);
     const Localization::Terms& english = localization.TermsOf(EnumName(LanguageID::English));
@@ -236,18 +237,20 @@ void CheckTranslations(Localization& localization, ContentReport& report) {
             continue;
         }
         constexpr int MostNamed = 12;
-        std::string waiting;
+        std::string untranslated;
         int count = 0;
         for (const auto& [key, text] : english) {
             if (!terms->contains(key) && ++count <= MostNamed) {
-                waiting += (count == 1 ? "" : ", ") + key;
+                untranslated += (count == 1 ? "" : ", ") + key;
             }
         }
         if (count > MostNamed) {
-            waiting += Format(" and {0} more", count - MostNamed);
+            untranslated += Format(" and {0} more", count - MostNamed);
         }
         if (count > 0) {
-            report.Note(folder, 0, Format("{0} terms wait for their translation into {1}: {2}", count, name, waiting));
+            report.Add(folder, 0,
+                       Format("{0} {1} no translation into {2}: {3}", count, count == 1 ? "term has" : "terms have",
+                              name, untranslated));
         }
     }
 }
