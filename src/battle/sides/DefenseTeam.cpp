@@ -249,7 +249,7 @@ void DefenseTeam::OnRetreatHouseFallen(House& house) {
 }
 
 void DefenseTeam::OnHouseRecoverDone(House& house, GatherArea* newArea, HouseRecoverID recoverID, int troopCount) {
-    RecoverFromHouse(Ref<House>(&house), Ref<GatherArea>(newArea), recoverID, troopCount);
+    _houseExit = RecoverFromHouse(Ref<House>(&house), Ref<GatherArea>(newArea), recoverID, troopCount);
 }
 
 Task<> DefenseTeam::RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, HouseRecoverID recoverID,
@@ -310,7 +310,8 @@ Task<> DefenseTeam::RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, 
                 OrderGather(member, *_gatherArea);
             if (throughDoor)
                 co_await Delay(HouseExitSpacing, cancel);
-        } else if (Defender* soldier = _spec.makeMember ? _spec.makeMember(*this, false) : nullptr) {
+        } else if (Defender* soldier =
+                       TroopCount() < fullCount && _spec.makeMember ? _spec.makeMember(*this, false) : nullptr) {
             letOut.push_back(soldier);
             soldier->CommandWarpToPosition(door);
             if (_gatherArea)
@@ -367,6 +368,10 @@ GatherArea* DefenseTeam::ReviveArea() {
 }
 
 Task<> DefenseTeam::ReviveWholeTeam() {
+    // A team still coming out of its house is let out first: the house adds the soldiers it returns with at the
+    // door, and a revive that filled the team meanwhile would add them twice.
+    while (_houseExit.isRunning())
+        co_await _houseExit.Finished();
     GatherArea* area = ReviveArea();
     if (!area) {
         Log::Error("Gather area not found");

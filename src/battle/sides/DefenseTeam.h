@@ -117,6 +117,8 @@ private:
     Ref<House> _retreatHouse;
     float _totalDamageCommanderDealt = 0;
     CancelSource _houseSpawnCancel;
+    // The house's letting out of the team, while it runs.
+    Task<> _houseExit;
     std::array<bool, Constant::maxTeamTroop> _anchorFlags{};
     int _anchorCount = 0;
 };

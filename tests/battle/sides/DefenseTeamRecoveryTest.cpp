@@ -293,6 +293,24 @@ TEST_F(DefenseTeamRecoveryTest, ATeamRevivedPartlyInsideAHouseIsMadeWholeByTheHo
     ExpectGathered(team);
 }
 
+// A revive that comes while the house is still letting the team out, its living members already out and the soldiers
+// it adds still to come: the two must not both fill the team.
+TEST_F(DefenseTeamRecoveryTest, ARevivedTeamThatIsStillLeavingItsHouseIsFilledOnce) {
+    DefenseTeam& team = Deploy(6);
+    for (int i = 0; i < 3; ++i)
+        Kill(*Soldiers(team)[0]);
+    House& house = RetreatAll(team);
+    house.OnRecoverDone(HouseRecoverID::HouseNormal);
+    RunFor(2 * DefenseTeam::HouseExitSpacing + 0.02);
+    ASSERT_EQ(team.TroopCount(), 3);
+    team.ReviveWholeTeam();
+    RunFor(4 * DefenseTeam::HouseExitSpacing + 6 * DefenseTeam::ReviveSpacing);
+    EXPECT_EQ(team.TroopCount(), 6);
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(team.retreatHouse(), nullptr);
+    ExpectGathered(team);
+}
+
 TEST_F(DefenseTeamRecoveryTest, AHouseThatFallsAsTheTeamWalksInLetsItOutToAnArea) {
     DefenseTeam& team = Deploy(4);
     House& house = *built.island->GetNearestFreeHouse(team.GetCentroid());
