@@ -89,6 +89,34 @@ TEST_F(ContentCheckTest, TheExpeditionsBattleNumbersAndTextsAreHeldToWhatItDraws
     EXPECT_EQ(problems.size(), 5u) << testing::PrintToString(problems);
 }
 
+// The expedition's floors, each broken in the shipped files: a raider kind with no difficulty, which would come as an
+// Easy one, an elite's boat of four, an island that lost a start area and a dock, and a last wave with no plan.
+TEST_F(ContentCheckTest, TheExpeditionsFloorsAreHeldToTheirIslandsRaidersAndWaves) {
+    const auto planted = [](const std::string& path, const std::string& from, const std::string& to) {
+        std::string text = Content::Read(path);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        Content::Put(path, text.replace(at, from.size(), to));
+    };
+    planted("tables/roguelike/attacker_difficulty.csv", "S1_ArcherA,Easy\n", "");
+    planted("config/RoguelikeConfig.json", "\"Elite\": {\n        \"min\": 1,\n        \"max\": 1",
+            "\"Elite\": {\n        \"min\": 1,\n        \"max\": 4");
+    planted("islands/rogue-2.txt", "~D 0. 0S", "~~ 0. 0.");
+    planted("tables/roguelike/subwave_types.csv", "\n20,1,SuperHard\n20,2,Hard", "");
+    const std::vector<std::string> problems = Problems({"expedition-islands", "expedition-raiders"});
+    EXPECT_THAT(problems,
+                testing::UnorderedElementsAre(
+                    "tables/roguelike/attacker_difficulty.csv: S1_ArcherA has no difficulty",
+                    "config/RoguelikeConfig.json: a boat of Elite raiders carries 1 to 4; it carries 1 to 3",
+                    "islands/rogue-2.txt: has 4 start areas; a floor fields 5 teams",
+                    "config/IslandsOutsideConfig.json: counts 9 boat paths on islands/rogue-2, which has 8 docks",
+                    "tables/roguelike: the wave tables cannot make floor 11",
+                    "tables/roguelike: the wave tables cannot make floor 12"));
+    // The tables' own errors as they are read, once for the kind and once for each floor that reaches wave 20.
+    EXPECT_THAT(log.TakeErrors(), testing::UnorderedElementsAre("Not found attacker S1_ArcherA", "Not found wave 20",
+                                                                "Not found wave 20"));
+}
+
 TEST_F(ContentCheckTest, AnItemWhoseTooltipWouldShowItsKeyIsReported) {
     std::string items = Content::Read("terms/en/items.txt");
     const std::string_view unwritten = "item/gearmaterial_desc = ";
