@@ -3,6 +3,7 @@
 #include "commanders/lineup/Lineup.h"
 #include "commanders/views/CommanderItemViews.h"
 #include "data/terms/TermHelper.h"
+#include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -44,7 +45,8 @@ void UIRougelikePickTeamStat::SetData(DefenderClassID classID, float damagePerce
         textDamage->SetText("-");
         return;
     }
-    textDamage->SetText((whole > 0 ? "+" : "") + std::to_string(whole) + "%");
+    // A penalty carries its own sign; the colour tells a bonus from it.
+    textDamage->SetText(Format("{0}%", whole));
     if (colors.size() >= 2)
         textDamage->SetColor(isActive ? colors[0] : colors[1]);
 }
