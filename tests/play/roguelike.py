@@ -4,8 +4,9 @@ plays on, picking at every offer, until the boss falls: every wave offered a boo
 one cut down made whole, an elite's chest came the wave after, the exchange followed wave index 6, the win showed and
 paid what the menu promised, and the floor and the streak rose, kept by a restart. The next floor is left from the
 pause window during its first offer, the streak kept by a video; started again after a restart, it offers its first
-heroes afresh and they deploy, with no boon left over and the screen taking taps, and is played to its end. On both
-floors a commander at the top rank stands as a giant."""
+heroes afresh and they deploy, with no boon left over and the screen taking taps, and is played to its end, its
+one-pick offers taken for the climb of the highest commander: one reaches the top rank and stands as a giant, as any
+commander at the top rank does on both floors."""
 import sys
 import tempfile
 
@@ -110,25 +111,50 @@ check(game("autoplay 100")["result"] == "timeout", "the floor ended within its f
 owned(game)
 
 
-def play_on(session):
+def climb(session, run):
+    """Taps the card of a one-pick offer that climbs the highest commander still below the top rank, as a player set
+    on a giant would. Whether it tapped."""
+    if not run["offer"] or run.get("picks") != 1:
+        return False
+    ranks = {team["commander"]: team["rank"] for team in run["teams"]}
+    climbs = [(ranks.get(card["commander"], 0), card["rank"], i) for i, card in enumerate(run["cards"])
+              if "commander" in card and not card["joins"] and not card["chosen"]]
+    if not climbs:
+        return False
+    card = f"Roguelike/boonCard[{max(climbs)[2]}]"
+    # The cards fly in and take taps once they have landed.
+    for _ in range(10):
+        if card in [button["path"] for button in session("screen")["buttons"]]:
+            session(f"tap {card}")
+            session("wait 0.5")
+            return True
+        session("wait 0.3")
+    return False
+
+
+def play_on(session, steer=False):
     """Plays the floor to its end by the autoplayer, a few seconds at a time, and looks at each wave's end and the next
     one's start: the teams the wave cut down stand whole before the next offer, and a commander at the top rank is a
-    giant whenever it stands. How many waves began with losses made good."""
+    giant whenever it stands. How many waves began with losses made good, and whether a giant stood."""
     revived = watched = 0
+    giant = False
     wave, fought = -1, False
     while True:
         field = session("field")
         if field["state"] != "battle":
-            return revived
+            return revived, giant
         if field["wave"] != wave:
             wave, fought = field["wave"], False
         fought |= field["raiders"] > 0
         run = session("roguelike")
+        if steer and climb(session, run):
+            continue
         for team in run["teams"]:
             standing = [shown for shown in field["teams"] if shown["commander"] == team["commander"] and
                         shown["health"] > 0]
             if team["rank"] == 8 and standing:
                 check(standing[0]["scale"] > 1.15, f"{team['commander']} stands at rank 8 and is no giant: {standing}")
+                giant = True
         if fought and not field["raiders"] and not run["waiting"] and wave + 1 < field["waves"]:
             down = [team["commander"] for team in field["teams"] if team["troops"] < team["full"]]
             down += ["a fallen team"] * field["deadTeams"]
@@ -149,10 +175,10 @@ def play_on(session):
         if watching:
             session("wait 0.5")
         elif session("autoplay 3")["result"] != "timeout":
-            return revived
+            return revived, giant
 
 
-revived = play_on(game)
+revived, _ = play_on(game)
 check(revived > 0, "no wave began with losses to make good")
 run = game("roguelike")
 tally = run["tally"]
@@ -205,6 +231,8 @@ game.close()
 game = Session(drive, seed=SEED, data_dir=data)
 start_again(game)
 # That floor played to its end: the climb goes on, and a commander that reaches the top rank stands as a giant.
-play_on(game)
+_, giant = play_on(game, steer=True)
+run = game("roguelike")
+check(giant and any(team["rank"] == 8 for team in run["teams"]), f"no commander climbed to a giant: {run['teams']}")
 check(game("errors")["count"] == 0, "errors were logged")
 game.close()
