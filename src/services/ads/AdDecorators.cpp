@@ -4,7 +4,7 @@ namespace ostrabay {
 
 // Handlers are called through `this`, so that a subclass's overrides take the events.
 void BannerDecorator::SetAdapter(IBannerAdapter& adapter) {
-    _links.Clear();
+    _links.Clear(_adapter.get());
     _adapter = &adapter;
     _links.Listen(adapter.OnLoadFailed, this, [this](AdError error) { LoadFailedHandler(std::move(error)); });
     _links.Listen(adapter.OnLoadSucceeded, this,
@@ -14,7 +14,7 @@ void BannerDecorator::SetAdapter(IBannerAdapter& adapter) {
 }
 
 void InterstitialDecorator::SetAdapter(IInterstitialAdapter& adapter) {
-    _links.Clear();
+    _links.Clear(_adapter.get());
     _adapter = &adapter;
     _links.Listen(adapter.OnLoadFailed, this, [this](AdError error) { LoadFailedHandler(std::move(error)); });
     _links.Listen(adapter.OnShowFailed, this, [this](AdError error) { ShowFailedHandler(std::move(error)); });
@@ -28,7 +28,7 @@ void InterstitialDecorator::SetAdapter(IInterstitialAdapter& adapter) {
 }
 
 void RewardVideoDecorator::SetAdapter(IRewardVideoAdapter& adapter) {
-    _links.Clear();
+    _links.Clear(_adapter.get());
     _adapter = &adapter;
     _links.Listen(adapter.OnShowFailed, this, [this](AdError error) { ShowFailedHandler(std::move(error)); });
     _links.Listen(adapter.OnVideoOpened, this, [this] { VideoOpenedHandler(); });
@@ -42,7 +42,7 @@ void RewardVideoDecorator::SetAdapter(IRewardVideoAdapter& adapter) {
 }
 
 void AppOpenDecorator::SetAdapter(IAppOpenAdapter& adapter) {
-    _links.Clear();
+    _links.Clear(_adapter.get());
     _adapter = &adapter;
     _links.Listen(adapter.OnLoadFailed, this, [this](AdError error) { LoadFailedHandler(std::move(error)); });
     _links.Listen(adapter.OnShowFailed, this, [this](AdError error) { ShowFailedHandler(std::move(error)); });

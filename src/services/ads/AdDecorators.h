@@ -1,8 +1,9 @@
 // Adapters that wrap another of the same format: operations go to the wrapped one, and its events come back through
-// virtual handlers that re-raise them, so that a subclass can act on them. The wrapped adapter must outlive its
-// decorator.
+// virtual handlers that re-raise them, so that a subclass can act on them. The wrapped adapter is held by Ref: one used
+// after it is gone is a null-handle error, not freed memory.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "services/ads/AdContracts.h"
 
 #include <functional>
@@ -19,9 +20,12 @@ public:
         signal.Add(owner, std::move(function));
         _unlinks.push_back([&signal, owner] { signal.RemoveAll(owner); });
     }
-    void Clear() {
-        for (const auto& unlink : std::exchange(_unlinks, {}))
-            unlink();
+    // Takes the listeners off `adapter`, the one they were put on; once that is gone, they went with it.
+    void Clear(const Object* adapter) {
+        const std::vector<std::function<void()>> unlinks = std::exchange(_unlinks, {});
+        if (adapter)
+            for (const auto& unlink : unlinks)
+                unlink();
     }
 
 private:
@@ -31,7 +35,7 @@ private:
 class BannerDecorator : public IBannerAdapter {
 public:
     explicit BannerDecorator(IBannerAdapter& adapter) { SetAdapter(adapter); }
-    ~BannerDecorator() override { _links.Clear(); }
+    ~BannerDecorator() override { _links.Clear(_adapter.get()); }
     IBannerAdapter& Adapter() const { return *_adapter; }
     void SetAdapter(IBannerAdapter& adapter);
 
@@ -47,13 +51,13 @@ protected:
 
 private:
     AdapterLinks _links;
-    IBannerAdapter* _adapter = nullptr;
+    Ref<IBannerAdapter> _adapter;
 };
 
 class InterstitialDecorator : public IInterstitialAdapter {
 public:
     explicit InterstitialDecorator(IInterstitialAdapter& adapter) { SetAdapter(adapter); }
-    ~InterstitialDecorator() override { _links.Clear(); }
+    ~InterstitialDecorator() override { _links.Clear(_adapter.get()); }
     IInterstitialAdapter& Adapter() const { return *_adapter; }
     void SetAdapter(IInterstitialAdapter& adapter);
 
@@ -72,13 +76,13 @@ protected:
 
 private:
     AdapterLinks _links;
-    IInterstitialAdapter* _adapter = nullptr;
+    Ref<IInterstitialAdapter> _adapter;
 };
 
 class RewardVideoDecorator : public IRewardVideoAdapter {
 public:
     explicit RewardVideoDecorator(IRewardVideoAdapter& adapter) { SetAdapter(adapter); }
-    ~RewardVideoDecorator() override { _links.Clear(); }
+    ~RewardVideoDecorator() override { _links.Clear(_adapter.get()); }
     IRewardVideoAdapter& Adapter() const { return *_adapter; }
     void SetAdapter(IRewardVideoAdapter& adapter);
 
@@ -98,14 +102,14 @@ protected:
 
 private:
     AdapterLinks _links;
-    IRewardVideoAdapter* _adapter = nullptr;
+    Ref<IRewardVideoAdapter> _adapter;
 };
 
 // Clicks are forwarded too, though nothing in the game listens for them.
 class AppOpenDecorator : public IAppOpenAdapter {
 public:
     explicit AppOpenDecorator(IAppOpenAdapter& adapter) { SetAdapter(adapter); }
-    ~AppOpenDecorator() override { _links.Clear(); }
+    ~AppOpenDecorator() override { _links.Clear(_adapter.get()); }
     IAppOpenAdapter& Adapter() const { return *_adapter; }
     void SetAdapter(IAppOpenAdapter& adapter);
 
@@ -124,7 +128,7 @@ protected:
 
 private:
     AdapterLinks _links;
-    IAppOpenAdapter* _adapter = nullptr;
+    Ref<IAppOpenAdapter> _adapter;
 };
 
 } // namespace ostrabay

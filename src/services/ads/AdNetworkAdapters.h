@@ -1,7 +1,8 @@
 // The ads layer bound to the mediation network: one mediation adapter and one adapter per format, each turning the
-// network's callbacks of its format into the layer's events. The network must outlive them.
+// network's callbacks of its format into the layer's events. Each holds the network by Ref.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "platform/ads/AdNetwork.h"
 #include "services/ads/NullAdapters.h"
 
@@ -24,7 +25,7 @@ public:
     void SetPause(bool) override {}
 
 private:
-    AdNetwork* _network;
+    Ref<AdNetwork> _network;
 };
 
 class AdNetworkBanner : public IBannerAdapter {
@@ -41,7 +42,7 @@ public:
     AdPlacement AdPlacement{"Banner"};
 
 private:
-    AdNetwork* _network;
+    Ref<AdNetwork> _network;
 };
 
 class AdNetworkInterstitial : public IInterstitialAdapter {
@@ -56,7 +57,7 @@ public:
     std::optional<AdPlacement> AdPlacement;
 
 private:
-    AdNetwork* _network;
+    Ref<AdNetwork> _network;
 };
 
 class AdNetworkRewardVideo : public IRewardVideoAdapter {
@@ -71,7 +72,7 @@ public:
     std::optional<AdPlacement> AdPlacement;
 
 private:
-    AdNetwork* _network;
+    Ref<AdNetwork> _network;
 };
 
 class AdNetworkAppOpen : public IAppOpenAdapter {
@@ -85,7 +86,7 @@ public:
     AdPlacement AdPlacement{"AppOpen"};
 
 private:
-    AdNetwork* _network;
+    Ref<AdNetwork> _network;
 };
 
 } // namespace ostrabay

@@ -17,7 +17,6 @@ class AdService : public Object {
 public:
     static constexpr int Priority = 0;
 
-    // The network must outlive the service.
     AdService(AdNetwork& network, AdServiceSettings settings) : _network(&network), _settings(std::move(settings)) {}
 
     // Done once the network has reported its start, successful or not.
@@ -32,7 +31,7 @@ public:
     IAppOpenAdapter* AppOpen() const { return _appOpen.get(); }
 
 private:
-    AdNetwork* _network;
+    Ref<AdNetwork> _network;
     AdServiceSettings _settings;
     bool _initialized = false;
     std::unique_ptr<AdNetworkAdapter> _adAdapter;

@@ -1,5 +1,5 @@
 // Decorators that reload by themselves: a failed load waits for the shared strategy, a shown or failed-to-show ad is
-// replaced at once, and a load success resets the back-off. The strategy must outlive them.
+// replaced at once, and a load success resets the back-off. The strategy is held by Ref.
 #pragma once
 
 #include "services/ads/AdDecorators.h"
@@ -18,7 +18,7 @@ protected:
     void LoadFailedHandler(AdError error) override;
 
 private:
-    IRequestStrategy* _strategy;
+    Ref<IRequestStrategy> _strategy;
 };
 
 // What the three full-screen formats share; each format adds its own "closed" handler, which replaces the ad at once.
@@ -47,7 +47,7 @@ protected:
     }
 
 private:
-    IRequestStrategy* _strategy;
+    Ref<IRequestStrategy> _strategy;
 };
 
 class AutoRequestInterstitial : public AutoRequestFullScreen<InterstitialDecorator> {

@@ -17,7 +17,7 @@ class MAXAdService : public Object {
 public:
     using Outcome = std::function<void(bool isSuccess, AdsType adsType)>;
 
-    // The network must outlive the service; `tracking` may be null, and is skipped once it is gone.
+    // `tracking` may be null, and is skipped once it is gone.
     MAXAdService(AdNetwork& network, AdServiceSettings settings, TrackingService* tracking);
 
     void Setup();
@@ -34,7 +34,7 @@ private:
     void OnRewarded(const AdPlacement& placement);
     void OnShowFailed();
 
-    AdNetwork* _network;
+    Ref<AdNetwork> _network;
     AdServiceSettings _settings;
     Ref<TrackingService> _tracking;
     std::unique_ptr<AdService> _adServices;

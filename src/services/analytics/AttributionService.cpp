@@ -44,8 +44,9 @@ void AttributionService::CompleteCampaign(int chapterId, int mapId, int difficul
     Send("event", Json::MakeObject({{"name", "map_complete_" + std::to_string(map)}}));
 }
 
-AppsflyerService::AppsflyerService(ReportSink& sink, std::string devKey, std::string appId, std::string customerUserId)
-    : AttributionService(sink, "appsflyer"), _devKey(std::move(devKey)), _appId(std::move(appId)),
+AppsflyerService::AppsflyerService(std::shared_ptr<ReportSink> sink, std::string devKey, std::string appId,
+                                   std::string customerUserId)
+    : AttributionService(std::move(sink), "appsflyer"), _devKey(std::move(devKey)), _appId(std::move(appId)),
       _customerUserId(std::move(customerUserId)) {}
 
 void AppsflyerService::AdRevenue(const ImpressionData& impressionData) {

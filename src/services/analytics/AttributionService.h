@@ -8,6 +8,7 @@
 #include "platform/purchase/PurchaseChannel.h"
 #include "services/ads/AdTypes.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -32,13 +33,14 @@ public:
     void CompleteCampaign(int chapterId, int mapId, int difficulty);
 
 protected:
-    AttributionService(ReportSink& sink, std::string name) : _sink(&sink), _name(std::move(name)) {}
+    AttributionService(std::shared_ptr<ReportSink> sink, std::string name)
+        : _sink(std::move(sink)), _name(std::move(name)) {}
     // A number-carrying event, worded as the service words it.
     virtual void SendCount(const std::string& event, int number) = 0;
     void Send(const std::string& kind, Json values);
 
 private:
-    ReportSink* _sink;
+    std::shared_ptr<ReportSink> _sink;
     std::string _name;
     bool _isTest = false;
     bool _started = false;
@@ -47,7 +49,8 @@ private:
 class AppsflyerService : public AttributionService {
 public:
     // The keys are the build's settings.
-    AppsflyerService(ReportSink& sink, std::string devKey, std::string appId, std::string customerUserId);
+    AppsflyerService(std::shared_ptr<ReportSink> sink, std::string devKey, std::string appId,
+                     std::string customerUserId);
     void AdRevenue(const ImpressionData& impressionData) override;
     void IAPRevenue(const PurchaseChannel::Receipt& product) override;
 
@@ -60,7 +63,7 @@ private:
 
 class SingularService : public AttributionService {
 public:
-    explicit SingularService(ReportSink& sink) : AttributionService(sink, "singular") {}
+    explicit SingularService(std::shared_ptr<ReportSink> sink) : AttributionService(std::move(sink), "singular") {}
     void AdRevenue(const ImpressionData& impressionData) override;
     void IAPRevenue(const PurchaseChannel::Receipt& product) override;
 

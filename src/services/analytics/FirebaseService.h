@@ -7,6 +7,7 @@
 #include "services/analytics/AnalyticsParameter.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ struct AnalyticProgress;
 
 class FirebaseService : public Object {
 public:
-    explicit FirebaseService(ReportSink& sink) : _sink(&sink) {}
+    explicit FirebaseService(std::shared_ptr<ReportSink> sink) : _sink(std::move(sink)) {}
 
     // Completes also when the service cannot start: collection then stays off.
     Task<> Setup(bool isTest);
@@ -89,7 +90,7 @@ public:
 private:
     void SetCounterProperty(const std::string& key, int AnalyticProgress::* counter);
 
-    ReportSink* _sink;
+    std::shared_ptr<ReportSink> _sink;
     bool _isDebug = false;
     bool _collecting = false;
 };

@@ -14,11 +14,11 @@ bool TrackingSettings::IsTestMode() const {
 
 Task<> TrackingService::Setup() {
     const bool isTest = _settings.IsTestMode();
-    _firebase = std::make_unique<FirebaseService>(*_sink);
+    _firebase = std::make_unique<FirebaseService>(_sink);
     co_await _firebase->Setup(_settings.onEnableTracking ? false : isTest);
-    _singular = std::make_unique<SingularService>(*_sink);
+    _singular = std::make_unique<SingularService>(_sink);
     co_await _singular->Setup(isTest);
-    _appsflyer = std::make_unique<AppsflyerService>(*_sink, _settings.appsflyerDevKey, _settings.appsflyerAppId,
+    _appsflyer = std::make_unique<AppsflyerService>(_sink, _settings.appsflyerDevKey, _settings.appsflyerAppId,
                                                     _settings.deviceId);
     co_await _appsflyer->Setup(isTest);
 }

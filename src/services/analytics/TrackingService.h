@@ -36,7 +36,9 @@ struct TrackingSettings {
 
 class TrackingService : public Object {
 public:
-    TrackingService(ReportSink& sink, TrackingSettings settings) : _sink(&sink), _settings(std::move(settings)) {}
+    // The services it starts share its sink, and keep it while any of them is there.
+    TrackingService(std::shared_ptr<ReportSink> sink, TrackingSettings settings)
+        : _sink(std::move(sink)), _settings(std::move(settings)) {}
 
     // Firebase, then Singular, then AppsFlyer; a failing start ends the set-up there, with its error.
     Task<> Setup();
@@ -64,7 +66,7 @@ public:
     void TrackingStageFireBase(const BattleInfo& battleInfo, const std::string& result, bool isRevived);
 
 private:
-    ReportSink* _sink;
+    std::shared_ptr<ReportSink> _sink;
     TrackingSettings _settings;
     std::unique_ptr<FirebaseService> _firebase;
     std::unique_ptr<SingularService> _singular;

@@ -106,9 +106,10 @@ void Vozizod::Setup() {
             audio->PlaySoundAt(clip, where);
     });
     Shared<TimescaleService>().Reset();
-    _reports = std::make_unique<ReportFile>(
-        Application::dataDirectory().empty() ? std::filesystem::path() : Application::dataDirectory() / ReportsFile);
-    _trackingService = std::make_unique<TrackingService>(*_reports, ReadTrackingSettings());
+    _trackingService = std::make_unique<TrackingService>(
+        std::make_shared<ReportFile>(Application::dataDirectory().empty() ? std::filesystem::path()
+                                                                          : Application::dataDirectory() / ReportsFile),
+        ReadTrackingSettings());
     _trackingService->Setup();
     // What the wallet and the feature controllers report goes to the analytics service.
     WalletServices& wallet = Shared<WalletServices>();

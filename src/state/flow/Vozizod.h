@@ -16,7 +16,6 @@ class LocalAdNetwork;
 class LocalUpdateCheck;
 class MAXAdService;
 class PurchaseService;
-class ReportFile;
 class TrackingService;
 
 class Vozizod : public Component {
@@ -41,7 +40,6 @@ public:
 private:
     void SetupOnline();
 
-    std::unique_ptr<ReportFile> _reports;
     std::unique_ptr<TrackingService> _trackingService;
     std::unique_ptr<PurchaseService> _purchase;
     std::unique_ptr<LocalAdNetwork> _adNetwork;

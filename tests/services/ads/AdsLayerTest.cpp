@@ -142,13 +142,13 @@ protected:
 
     std::vector<std::string> Reports() {
         std::vector<std::string> lines;
-        std::ifstream file(reports.path());
+        std::ifstream file(reports->path());
         for (std::string line; std::getline(file, line);)
             lines.push_back(line);
         return lines;
     }
 
-    ReportFile reports{dataDirectory.path() / "reports.jsonl"};
+    std::shared_ptr<ReportFile> reports = std::make_shared<ReportFile>(dataDirectory.path() / "reports.jsonl");
     TrackingService tracking;
     MAXAdService ads{network, AdServiceSettings{}, &tracking};
     std::vector<std::string> shown;

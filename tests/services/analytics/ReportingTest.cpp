@@ -26,13 +26,13 @@ class ReportingTest : public EngineTest {
 protected:
     std::vector<std::string> Reports() const {
         std::vector<std::string> lines;
-        std::ifstream stream(file.path());
+        std::ifstream stream(file->path());
         for (std::string line; std::getline(stream, line);)
             lines.push_back(line);
         return lines;
     }
 
-    ReportFile file{dataDirectory.path() / "reports.jsonl"};
+    std::shared_ptr<ReportFile> file = std::make_shared<ReportFile>(dataDirectory.path() / "reports.jsonl");
 };
 
 TEST_F(ReportingTest, AnalyticsLeavesOutEmptyParametersAndSendsNothingInTestMode) {
@@ -103,7 +103,7 @@ TEST_F(ReportingTest, TestModeAndAFailedStart) {
     EXPECT_FALSE((TrackingSettings{.userId = "", .userIgnoreTracking = {""}}).IsTestMode());
 
     // Analytics cannot start: it stays off, and the set-up goes on to attribution, which fails and ends it.
-    file.SetFailing(true);
+    file->SetFailing(true);
     TrackingService tracking(file, {});
     EXPECT_EQ(tracking.Setup().status(), TaskStatus::Failed);
     Step();
