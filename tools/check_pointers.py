@@ -2,7 +2,8 @@
 """check_pointers.py SRC LIST FOLDER...: no header of the FOLDERs of SRC declares a member that keeps a raw pointer (a
 `T*`, or a container or pair of them) across frames, but for those that LIST names. A member that outlives the call
 holds a `Ref<T>` instead, which reads as null once its object is gone; a part's pointer to its own owner is written
-`Owner<T>`, which this check lets pass. LIST holds one `path: member` a line, and `#`
+`Owner<T>`, which this check lets pass. So does a `const` pointer to a type that data/ defines: the config is loaded
+once, never reloaded or changed, and outlives whatever reads it. LIST holds one `path: member` a line, and `#`
 comments; an entry that no longer matches is an error too, so the list only shrinks.
 
 --count prints the pointer members found, by folder, and checks nothing."""
@@ -16,6 +17,8 @@ OPENS_ENUM = re.compile(r"\benum\b[^;()]*\{")
 NOT_A_MEMBER = re.compile(r"^\s*(static|return|using|typedef|friend|template|case|delete|else|if|for|while|#)\b")
 # Listener lists name the pointers they pass, and keep none.
 LISTENERS = re.compile(r"\s*(Signal|Callback|std::function)\b")
+DEFINES_TYPE = re.compile(r"^\s*(?:class|struct)\s+(\w+)\b(?![^;{]*;)")
+POINTEE = re.compile(r"\bconst\s+(?:\w+::)*(\w+)\s*\*")
 MEMBER = re.compile(r"^\s*(?:mutable\s+)?(?P<type>[\w:<>,\s]*\*[\w:<>,*\s]*?)\s*\b(?P<name>\w+)\s*(?:=[^;]*|\{[^;]*\})?;")
 
 
@@ -32,7 +35,7 @@ def pointer_members(path):
         if stack and stack[-1] == "class" and "(" not in line and not NOT_A_MEMBER.match(line):
             match = MEMBER.match(line)
             if match and "*" in match["type"] and not LISTENERS.match(match["type"]):
-                yield number, match["name"]
+                yield number, match["name"], match["type"]
         opener = "class" if OPENS_CLASS.search(line) else "enum" if OPENS_ENUM.search(line) else "block"
         for char in line:
             if char == "{":
@@ -42,11 +45,29 @@ def pointer_members(path):
                 stack.pop()
 
 
+def config_types(src):
+    """The types that the headers of data/ define: the config's files, tables and rows."""
+    names = set()
+    for path in (src / "data").rglob("*.h") if (src / "data").is_dir() else ():
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if match := DEFINES_TYPE.match(code_of(line)):
+                names.add(match[1])
+    return names
+
+
+def into_config(member_type, configs):
+    """Whether every pointer of the member's type is a `const` pointer to a config type."""
+    rest = POINTEE.sub(lambda match: "" if match[1] in configs else match[0], member_type)
+    return "*" not in rest
+
+
 def found(src, folders):
+    configs = config_types(src)
     for folder in folders:
         for path in sorted((src / folder).rglob("*.h")):
-            for number, name in pointer_members(path):
-                yield path, number, name
+            for number, name, member_type in pointer_members(path):
+                if not into_config(member_type, configs):
+                    yield path, number, name
 
 
 def main(argv):

@@ -46,21 +46,37 @@ const CommanderConfig& LoadConfig() {
 
 } // namespace
 
-void CommanderController::SetData(CommanderID commanderID, ProgressTeam* userData) {
+void CommanderController::SetData(CommanderID commanderID) {
+    Bind(commanderID, nullptr);
+}
+
+ProgressTeam* CommanderController::Record() const {
+    if (_temporary)
+        return _temporary.get();
+    ProgressData* data = Progress::data();
+    return data ? data->formation().GetTeam(_commanderID) : nullptr;
+}
+
+ProgressTeam& CommanderController::UserData() const {
+    ProgressTeam* record = Record();
+    if (!record)
+        throw std::logic_error(Format("commander {0} has no team in the live save", _commanderID));
+    return *record;
+}
+
+void CommanderController::Bind(CommanderID commanderID, std::unique_ptr<ProgressTeam> record) {
     _commanderID = commanderID;
     _heroRarity = CommanderExts::ToRarityID(commanderID);
     _classID = CommanderExts::ToClassID(commanderID);
     ProgressData* data = Progress::data();
-    if (!userData && data)
-        userData = data->formation().GetTeam(commanderID);
-    if (userData) {
-        _userData = userData;
+    if (record) {
+        _temporary = std::move(record);
+    } else if (data && data->formation().GetTeam(commanderID)) {
         _temporary.reset();
     } else {
         const TeamStatInput team = TeamsStatV2::CreateTemporaryTeam(commanderID, 1);
         _temporary = std::make_unique<ProgressTeam>(team.teamID, commanderID, 1);
         _temporary->RuntimeSetup();
-        _userData = _temporary.get();
     }
     _config = &LoadConfig();
     _isOwned = data && data->formation().IsOwnedThisCommander(commanderID);
@@ -81,7 +97,8 @@ void CommanderController::SetData(CommanderID commanderID, ProgressTeam* userDat
 }
 
 int CommanderController::GetLevel() const {
-    return !_userData || _userData->commanderLevel() == 0 ? 1 : _userData->commanderLevel();
+    const ProgressTeam* record = Record();
+    return !record || record->commanderLevel() == 0 ? 1 : record->commanderLevel();
 }
 
 std::string CommanderController::GetLocalizeLevel() const {
@@ -109,7 +126,8 @@ std::string CommanderController::GetSpriteClassName() const {
 }
 
 float CommanderController::GetStat(StatID stat) const {
-    TeamStatV2* stats = _userData ? TeamsStatV2::GetRuntimeStat(_userData->ID()) : nullptr;
+    const ProgressTeam* record = Record();
+    TeamStatV2* stats = record ? TeamsStatV2::GetRuntimeStat(record->ID()) : nullptr;
     return stats ? stats->CommanderV2()[stat] : 0;
 }
 
@@ -134,33 +152,32 @@ void CommanderController::SetShowcase(CommanderID commanderID, int commanderLeve
     const TeamStatInput team = TeamsStatV2::CreateTemporaryTeam(commanderID, commanderLevel);
     auto record = std::make_unique<ProgressTeam>(team.teamID, commanderID, commanderLevel);
     record->RuntimeSetup();
-    SetData(commanderID, record.get());
+    Bind(commanderID, std::move(record));
     // The first star whose cap holds that level, so that the level reads within its cap.
     for (const auto& [key, star] : _config->starConfigs)
         if (star.levelMax >= commanderLevel) {
-            record->SetStar(key);
+            _temporary->SetStar(key);
             break;
         }
-    _temporary = std::move(record);
     _isOwned = true;
 }
 
 bool CommanderController::CanUpgrade() const {
-    return _userData->commanderLevel() < GetLevelMax();
+    return UserData().commanderLevel() < GetLevelMax();
 }
 
 int CommanderController::GetLevelMax() const {
-    const CommanderStarConfig* star = _config->GetStarConfig(_userData->Star());
+    const CommanderStarConfig* star = _config->GetStarConfig(UserData().Star());
     return star ? star->levelMax : 0;
 }
 
 bool CommanderController::IsMaxLevel() const {
-    return _userData->commanderLevel() >= GetLevelMax() - 1;
+    return UserData().commanderLevel() >= GetLevelMax() - 1;
 }
 
 const std::vector<BaseItem>& CommanderController::GetItemSpentUpgrade() const {
     // A missing row reads as a free level; the config stores the empty row it makes.
-    return const_cast<CommanderConfig*>(_config)->GetLevelUpConfig(_userData->commanderLevel()).rewards;
+    return const_cast<CommanderConfig*>(_config)->GetLevelUpConfig(UserData().commanderLevel()).rewards;
 }
 
 bool CommanderController::CanShowNotiUpgrade() const {
@@ -184,14 +201,14 @@ bool CommanderController::CanShowNotiUpgrade() const {
 
 void CommanderController::UpgradeLevel() {
     if (CanUpgrade())
-        _userData->LevelUpCommander();
+        UserData().LevelUpCommander();
 }
 
 bool CommanderController::ShowNotiCanEnhanceGear() const {
     if (!_isOwned)
         return false;
     GearController& gears = Shortcut::Gear();
-    for (const ProgressTeamSlot& slot : _userData->Slots())
+    for (const ProgressTeamSlot& slot : UserData().Slots())
         if (slot.Gear())
             if (GearItemController* gear = gears.GetGear(slot.Gear()->IDSave()); gear && gear->CanActiveButtonEnhance())
                 return true;
@@ -200,7 +217,7 @@ bool CommanderController::ShowNotiCanEnhanceGear() const {
 
 int CommanderController::CountGearSetEquiped(const std::string& setID) const {
     int count = 0;
-    for (const ProgressTeamSlot& slot : _userData->Slots())
+    for (const ProgressTeamSlot& slot : UserData().Slots())
         if (slot.Gear())
             if (const GearItemRowCSV* row = GearHelper::GetGearConfig(slot.Gear()->GearID());
                 row && row->SetID == setID)
@@ -212,7 +229,7 @@ int CommanderController::CountGearSetEquipedAfterEquip(const std::string& setID,
                                                        const GearItemController& gearWithAdd) const {
     int count = 0;
     std::set<GearClassID> slots;
-    for (const ProgressTeamSlot& slot : _userData->Slots())
+    for (const ProgressTeamSlot& slot : UserData().Slots())
         if (slot.Gear())
             if (const GearItemRowCSV* row = GearHelper::GetGearConfig(slot.Gear()->GearID());
                 row && row->SetID == setID) {
@@ -248,7 +265,7 @@ bool CommanderController::HasGearClassInInventory(GearClassID gearClass) const {
 
 bool CommanderController::CanEquipGear() const {
     for (const GearClassID slot : EnumValues<GearClassID>())
-        if (!_userData->GetGear(static_cast<int>(slot)) && HasGearClassInInventory(slot))
+        if (!UserData().GetGear(static_cast<int>(slot)) && HasGearClassInInventory(slot))
             return true;
     return false;
 }
@@ -256,22 +273,22 @@ bool CommanderController::CanEquipGear() const {
 void CommanderController::QuickRemoveGear() {
     GearController& gears = Shortcut::Gear();
     for (int slot = 0; slot < 4; ++slot)
-        if (const std::shared_ptr<GearProgress> worn = _userData->GetGear(slot))
+        if (const std::shared_ptr<GearProgress> worn = UserData().GetGear(slot))
             if (GearItemController* gear = gears.GetGear(worn->IDSave()))
                 gear->Unequip();
 }
 
 bool CommanderController::IsNewCommander() const {
-    return _userData->IsNewHero();
+    return UserData().IsNewHero();
 }
 
 void CommanderController::SetNewCommander() {
     if (_isOwned)
-        _userData->SetIsNewHero(false);
+        UserData().SetIsNewHero(false);
 }
 
 std::tuple<int, int, int> CommanderController::GetNextStar() const {
-    const int star = _userData->Star();
+    const int star = UserData().Star();
     const int count = star % 10;
     const int rank = count < 5 ? star / 10 : star / 10 + 1;
     const int next = count < 5 ? count + 1 : 1;
@@ -279,11 +296,11 @@ std::tuple<int, int, int> CommanderController::GetNextStar() const {
 }
 
 bool CommanderController::IsMaxStar() const {
-    return _userData->Star() > 30;
+    return UserData().Star() > 30;
 }
 
 const std::vector<BaseItem>* CommanderController::SpentItemStar() const {
-    return SpentItemStar(_userData->Star());
+    return SpentItemStar(UserData().Star());
 }
 
 const std::vector<BaseItem>* CommanderController::SpentItemStar(int key) const {
@@ -300,7 +317,7 @@ void CommanderController::StarUp(const std::function<void()>& onRefresh) {
     // A copy: listeners of each spent item may rebind this model.
     const std::vector<BaseItem> cost = *price;
     GameUtils::SpentData(cost, "commander_star_up");
-    _userData->SetStar(next);
+    UserData().SetStar(next);
     Progress::OnDataChanged(EventID::None);
     if (onRefresh)
         onRefresh();

@@ -39,9 +39,9 @@ public:
     CommanderController(const CommanderController&) = delete;
     CommanderController& operator=(const CommanderController&) = delete;
 
-    // Binds to `userData`, else to the formation's team of this commander, else to a temporary level-1 record. May
-    // be called again, as when the commander is granted.
-    void SetData(CommanderID commanderID, ProgressTeam* userData = nullptr);
+    // Reads the formation's team of this commander in the live save, afresh at each use, or, for one not owned, a
+    // temporary level-1 record. May be called again, as when the commander is granted.
+    void SetData(CommanderID commanderID);
 
     // The level an event shows its featured commander at: the highest a commander reaches, up to 420.
     static constexpr int ShowcaseLevelMost = 420;
@@ -52,7 +52,7 @@ public:
     void SetShowcase(CommanderID commanderID, int commanderLevel);
 
     CommanderID commanderID() const { return _commanderID; }
-    ProgressTeam& UserData() const { return *_userData; }
+    ProgressTeam& UserData() const;
     const CommanderConfig& Config() const { return *_config; }
     bool IsOwned() const { return _isOwned; }
     DefenderClassID ClassID() const { return _classID; }
@@ -114,11 +114,15 @@ public:
     CommanderSkillController* GetOrAddSkillConfig(SkillType skillType, int skillIndex);
 
 private:
+    // Binds to `record` when one is given, else as `SetData` says.
+    void Bind(CommanderID commanderID, std::unique_ptr<ProgressTeam> record);
+    // Null once the commander's team is gone from the live save.
+    ProgressTeam* Record() const;
+
     CommanderID _commanderID{};
     BaseItem _data;
     OrderedMap<int, std::vector<BaseItem>> _itemSpentStarUp;
-    ProgressTeam* _userData = nullptr;
-    // The temporary record of a commander not owned.
+    // The temporary record of a commander not owned, or on show.
     std::unique_ptr<ProgressTeam> _temporary;
     const CommanderConfig* _config = nullptr;
     bool _isOwned = false;

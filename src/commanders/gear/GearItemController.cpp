@@ -56,16 +56,19 @@ void GearItemController::SetData(const std::shared_ptr<GearProgress>& userData) 
 
 void GearItemController::InitTeamEquipGear() {
     _teamId = -1;
-    _team = nullptr;
     ProgressData* data = Progress::data();
     if (!data)
         return;
     for (ProgressTeam& team : data->formation().teams())
         if (team.GetIndexSlot(_userData.get()) >= 0) {
             _teamId = team.ID();
-            _team = &team;
             return;
         }
+}
+
+ProgressTeam* GearItemController::Team() const {
+    ProgressData* data = Progress::data();
+    return data && _teamId >= 0 ? data->formation().GetTeam(_teamId) : nullptr;
 }
 
 void GearItemController::CheckAndInitSubAffects() {
@@ -192,10 +195,10 @@ void GearItemController::Unequip() {
     CommanderController* commander = _owner->TeamSelect;
     const float powerBefore = commander ? commander->GetPower() : 0;
     const std::vector<float> statsBefore = commander ? commander->GetAllStat() : std::vector<float>{};
-    if (_team) {
-        const int slot = _team->GetIndexSlot(_userData.get());
+    if (ProgressTeam* team = Team()) {
+        const int slot = team->GetIndexSlot(_userData.get());
         if (slot >= 0)
-            _team->UnEquipGear(slot);
+            team->UnEquipGear(slot);
     }
     InitTeamEquipGear();
     EventDispatcher::PostEvent(EventID::RefreshCommanderWindow);

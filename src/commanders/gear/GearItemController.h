@@ -40,7 +40,8 @@ public:
     const GearItemRowCSV* Config() const { return _config; }
     const BaseItem& Data() const { return _data; }
     int TeamId() const { return _teamId; }
-    ProgressTeam* Team() const { return _team; }
+    // The wearer's team in the live save, read afresh; null for a gear not worn.
+    ProgressTeam* Team() const;
     bool IsMaxRarity() const { return _isMaxRarity; }
     bool CanMerge = false;
     // Fired after a downgrade, to the window and every card that shows the gear.
@@ -100,7 +101,6 @@ private:
     const GearItemRowCSV* _config = nullptr;
     BaseItem _data;
     int _teamId = -1;
-    ProgressTeam* _team = nullptr;
     bool _isMaxRarity = false;
 };
 

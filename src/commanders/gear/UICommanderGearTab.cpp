@@ -57,7 +57,7 @@ std::vector<GearItemController*> UICommanderGearTab::BagGears() const {
     const auto& bag = data->inventory().Gears();
     std::vector<GearItemController*> gears;
     for (GearItemController* gear :
-         SortGear(std::vector<std::shared_ptr<GearProgress>>(bag.begin(), bag.end())).AllGears())
+         SortGear::Sorted(std::vector<std::shared_ptr<GearProgress>>(bag.begin(), bag.end())))
         if (gear && gear->Config() && !gear->UserData()->IsMaterial() && gear->ClassID() == commander->ClassID() &&
             (_classGear == ClassGear::All || gear->SlotIndex() == UIFilterGear::GetGearClassID(_classGear)))
             gears.push_back(gear);

@@ -30,7 +30,7 @@ std::vector<BaseItem> Gears(ProgressData& data) {
             if (std::shared_ptr<GearProgress> worn = team.GetGear(slot))
                 gears.push_back(std::move(worn));
     std::vector<BaseItem> items;
-    for (const GearItemController* gear : SortGear(gears).AllGears())
+    for (const GearItemController* gear : SortGear::Sorted(gears))
         items.push_back(gear->Data());
     return items;
 }

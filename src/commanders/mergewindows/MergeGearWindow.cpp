@@ -173,8 +173,7 @@ void MergeGearWindow::Refresh() {
         if (GearItemController* model = gears.GetGear(gear->IDSave()))
             all.push_back(model);
     const DefenderClassID classFilter = ClassCommanderExtension::GetDefenderClassID(_classCommander);
-    const SortGear sorted(all);
-    for (GearItemController* gear : sorted.AllGears()) {
+    for (GearItemController* gear : SortGear::Sorted(all)) {
         if (gear->IsMaxRarity() || !gear->Config())
             continue;
         if (_classGear != ClassGear::All && gear->SlotIndex() != UIFilterGear::GetGearClassID(_classGear))

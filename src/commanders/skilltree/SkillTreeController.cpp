@@ -43,23 +43,27 @@ void Toast(const std::string& text) {
 
 SkillTreeController::SkillTreeController(DefenderClassID defenderClassID) : _classId(defenderClassID) {
     const GameConfig& config = Config();
-    _userData = &Progress::data()->skillTree.GetSkillTree(defenderClassID);
     // Every branch has its entry, so that one never raised counts as the lowest.
+    SkillTreeUserData& record = UserData();
     for (int branch = 0; branch < BranchCount; ++branch)
-        _userData->stats.GetItems(branch);
+        record.stats.GetItems(branch);
     for (const ListBaseItem& row : config.SkillTree().upgrades)
         _upgradesConfig.push_back(row.items);
     _spentReset = config.SkillTree().spentReset;
     _sizeTroopDefault = config.Common().StartTroopCountInTeam(defenderClassID);
 }
 
+SkillTreeUserData& SkillTreeController::UserData() const {
+    return Progress::data()->skillTree.GetSkillTree(_classId);
+}
+
 int SkillTreeController::GetLevel(int statIndex) const {
-    return _userData->stats.GetItems(statIndex).value;
+    return UserData().stats.GetItems(statIndex).value;
 }
 
 int SkillTreeController::GetLevelMinStat() const {
     int lowest = GetLevel(0);
-    for (const ValueUserData& branch : _userData->stats.items)
+    for (const ValueUserData& branch : UserData().stats.items)
         lowest = std::min(lowest, branch.value);
     return lowest;
 }
@@ -101,7 +105,7 @@ bool SkillTreeController::Upgrade(bool canShowNoti, bool canSave) {
     if (!CanUpgrade(StatSelect, canShowNoti))
         return false;
     GameUtils::SpentData(GetItemSpentUpgrade(StatSelect), "skill_tree_upgrade");
-    ++_userData->stats.GetItems(StatSelect).value;
+    ++UserData().stats.GetItems(StatSelect).value;
     if (canSave)
         Progress::OnDataChanged(EventID::None);
     return true;
@@ -150,7 +154,7 @@ void SkillTreeController::Reset() {
     const std::vector<BaseItem> refund = GetRewardReset();
     if (!refund.empty()) {
         GameUtils::SpentData(_spentReset, "skill_tree_reset");
-        _userData->stats.Reset();
+        UserData().stats.Reset();
         GameUtils::EarnData(refund, "skill_tree_reset", true);
     }
     TrackingReset();

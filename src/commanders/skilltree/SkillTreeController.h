@@ -33,7 +33,8 @@ public:
 
     explicit SkillTreeController(DefenderClassID defenderClassID);
 
-    SkillTreeUserData& UserData() const { return *_userData; }
+    // The class's record in the live save, read afresh at each use.
+    SkillTreeUserData& UserData() const;
     DefenderClassID ClassId() const { return _classId; }
     const BaseItem& SpentReset() const { return _spentReset; }
     // The branch the player last opened; `Upgrade` acts on it.
@@ -82,7 +83,6 @@ public:
 private:
     std::string LowerClassName() const;
 
-    SkillTreeUserData* _userData;
     DefenderClassID _classId;
     BaseItem _spentReset;
     int _sizeTroopDefault = 0;

@@ -11,21 +11,18 @@
 
 namespace ostrabay {
 
-SortGear::SortGear(const std::vector<std::shared_ptr<GearProgress>>& gearProgresses) {
+std::vector<GearItemController*> SortGear::Sorted(const std::vector<std::shared_ptr<GearProgress>>& gearProgresses) {
     GearController& registry = Shortcut::Gear();
+    std::vector<GearItemController*> models;
     for (const std::shared_ptr<GearProgress>& gear : gearProgresses)
         if (GearItemController* model = registry.GetGear(gear->IDSave()))
-            _allGears.push_back(model);
-    Sort();
+            models.push_back(model);
+    return Sorted(std::move(models));
 }
 
-SortGear::SortGear(std::vector<GearItemController*> gears) : _allGears(std::move(gears)) {
-    std::erase(_allGears, nullptr);
-    Sort();
-}
-
-void SortGear::Sort() {
-    StableSort(_allGears, [](const GearItemController* a, const GearItemController* b) {
+std::vector<GearItemController*> SortGear::Sorted(std::vector<GearItemController*> gears) {
+    std::erase(gears, nullptr);
+    StableSort(gears, [](const GearItemController* a, const GearItemController* b) {
         const Rarity& ra = a->UserData()->rarity();
         const Rarity& rb = b->UserData()->rarity();
         // Higher rarity and stars first, then class and id ascending.
@@ -35,6 +32,7 @@ void SortGear::Sort() {
         };
         return key(a, ra) < key(b, rb);
     });
+    return gears;
 }
 
 } // namespace ostrabay

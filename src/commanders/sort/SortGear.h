@@ -15,21 +15,12 @@ class GearProgress;
 // The slot filter of gear lists; All comes last here.
 ENUM(ClassGear, Weapon = 0, Armor = 1, Helm = 2, Boots = 3, All = 4);
 
-class SortGear {
-public:
-    SortGear() = default;
-    // Each saved gear through its view-model; a gear without one is left out.
-    explicit SortGear(const std::vector<std::shared_ptr<GearProgress>>& gearProgresses);
-    explicit SortGear(std::vector<GearItemController*> gears);
-
-    // The sorted view-models, which the registry owns. A temporary hands its list over, so nothing outlives it.
-    const std::vector<GearItemController*>& AllGears() const& { return _allGears; }
-    std::vector<GearItemController*> AllGears() && { return std::move(_allGears); }
-
-private:
-    void Sort();
-
-    std::vector<GearItemController*> _allGears;
-};
+// The sorted view-models, which the registry owns: a list for one call.
+namespace SortGear {
+// Each saved gear through its view-model; a gear without one is left out.
+std::vector<GearItemController*> Sorted(const std::vector<std::shared_ptr<GearProgress>>& gearProgresses);
+// Nulls are left out.
+std::vector<GearItemController*> Sorted(std::vector<GearItemController*> gears);
+} // namespace SortGear
 
 } // namespace ostrabay

@@ -29,6 +29,11 @@ namespace {
 BaseItem CommanderItem(const ProgressTeam& team) {
     return BaseItem(RewardID::Commander, 1, static_cast<int>(team.commanderID()));
 }
+
+ProgressTeam* FormationTeam(int teamId) {
+    ProgressData* data = Progress::data();
+    return data && teamId >= 0 ? data->formation().GetTeam(teamId) : nullptr;
+}
 } // namespace
 
 void UISlotCommander::OnCreate() {
@@ -38,11 +43,15 @@ void UISlotCommander::OnCreate() {
 
 void UISlotCommander::HandleClick() {
     if (_onClick)
-        _onClick(_progressTeam);
+        _onClick(progressTeam());
+}
+
+ProgressTeam* UISlotCommander::progressTeam() const {
+    return FormationTeam(_teamId);
 }
 
 void UISlotCommander::SetData(ProgressTeam* progressTeam, OnClick onClick) {
-    _progressTeam = progressTeam;
+    _teamId = progressTeam ? progressTeam->ID() : -1;
     _onClick = std::move(onClick);
     baseItem->node().SetActive(progressTeam != nullptr);
     if (progressTeam)
@@ -74,11 +83,15 @@ void UISlotCommanderLong::OnCreate() {
 
 void UISlotCommanderLong::HandleClick() {
     if (_onClick)
-        _onClick(*this, _progressTeam);
+        _onClick(*this, progressTeam());
+}
+
+ProgressTeam* UISlotCommanderLong::progressTeam() const {
+    return FormationTeam(_teamId);
 }
 
 void UISlotCommanderLong::SetData(ProgressTeam* progressTeam, OnClick onClick) {
-    _progressTeam = progressTeam;
+    _teamId = progressTeam ? progressTeam->ID() : -1;
     _onClick = std::move(onClick);
     _data = progressTeam ? std::optional(CommanderItem(*progressTeam)) : std::nullopt;
     if (Node* marker = plus.get())

@@ -20,8 +20,10 @@ class UISlotCommander : public Component {
 public:
     using OnClick = std::function<void(ProgressTeam*)>;
 
+    // A formation team of the live save, or null for an empty slot.
     void SetData(ProgressTeam* progressTeam, OnClick onClick = {});
-    ProgressTeam* progressTeam() const { return _progressTeam; }
+    // Read afresh by the team's id; null for an empty slot, or once the team is gone.
+    ProgressTeam* progressTeam() const;
 
 protected:
     void OnCreate() override;
@@ -34,7 +36,7 @@ private:
     OptionalRef<UIBaseButton> buttonClick;
 
     OnClick _onClick;
-    ProgressTeam* _progressTeam = nullptr;
+    int _teamId = -1;
 
     FIELDS(UISlotCommander, goPlus, baseItem, buttonClick)
 };
@@ -59,9 +61,11 @@ class UISlotCommanderLong : public Component {
 public:
     using OnClick = std::function<void(UISlotCommanderLong&, ProgressTeam*)>;
 
+    // A formation team of the live save, or null for an empty slot.
     void SetData(ProgressTeam* progressTeam, OnClick onClick);
     void SetSelect(bool isActive);
-    ProgressTeam* progressTeam() const { return _progressTeam; }
+    // Read afresh by the team's id; null for an empty slot, or once the team is gone.
+    ProgressTeam* progressTeam() const;
     // The team's commander as an item, or none for an empty slot.
     const std::optional<BaseItem>& Data() const { return _data; }
     UICommander& commanderCard() const;
@@ -78,7 +82,7 @@ private:
     OptionalRef<Node> goSelect;
 
     OnClick _onClick;
-    ProgressTeam* _progressTeam = nullptr;
+    int _teamId = -1;
     std::optional<BaseItem> _data;
 
     FIELDS(UISlotCommanderLong, commander, buttonClick, plus, goSelect)

@@ -59,6 +59,13 @@ MapChestDifficultyConfig& MapChestConfig::GetDifficulty(LevelDifficulty difficul
     return Lookup::GetOrCreate(difficultys, &MapChestDifficultyConfig::difficulty, difficulty);
 }
 
+const MapChestDifficultyConfig* MapChestConfig::FindDifficulty(LevelDifficulty difficulty) const {
+    for (const auto& [key, chests] : difficultys)
+        if (chests.difficulty == difficulty)
+            return &chests;
+    return nullptr;
+}
+
 CampaignChapterConfig& CampaignConfig::GetChapter(int chapterId) {
     return Lookup::GetOrCreate(chapters, &CampaignChapterConfig::chapterId, chapterId);
 }

@@ -101,6 +101,8 @@ struct MapChestConfig {
     OrderedMap<LevelDifficulty, MapChestDifficultyConfig> difficultys;
 
     MapChestDifficultyConfig& GetDifficulty(LevelDifficulty difficulty);
+    // Null for a difficulty without chests.
+    const MapChestDifficultyConfig* FindDifficulty(LevelDifficulty difficulty) const;
 
     FIELDS(MapChestConfig, chapterId, difficultys)
 };

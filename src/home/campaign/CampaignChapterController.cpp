@@ -9,19 +9,24 @@
 
 namespace ostrabay {
 
-void CampaignChapterController::Init(int chapterId, const GameConfig& config, MapProgress& map) {
+void CampaignChapterController::Init(int chapterId, const GameConfig& config) {
     _chapterId = chapterId;
-    _userData = &map.GetCampaignProgress(chapterId);
-    _config = &config.Campaign().GetChapter(chapterId);
+    UserData(); // The save holds the chapter's record from the model's making on.
+    CampaignChapterConfig& chapter = config.Campaign().GetChapter(chapterId);
+    _config = &chapter;
     _maxLevel = static_cast<int>(_config->easyLevel.size());
     for (const LevelDifficulty difficulty : {LevelDifficulty::Easy, LevelDifficulty::Normal, LevelDifficulty::Hard})
         for (int level = 0; level < _maxLevel; ++level) {
             auto [at, added] =
                 _levels.try_emplace(GetKey(difficulty, level), CampaignLevelController(chapterId, difficulty, level));
             if (added)
-                at->second.Initialize(*_config, *_userData, config.Levels());
+                at->second.Initialize(chapter, config.Levels());
         }
     _mapChest.Init(*this, config);
+}
+
+CampaignProgress& CampaignChapterController::UserData() const {
+    return CampaignLevelController::Records(_chapterId);
 }
 
 std::string CampaignChapterController::ChapterName() const {

@@ -12,7 +12,6 @@ namespace ostrabay {
 
 class CampaignProgress;
 class GameConfig;
-class MapProgress;
 struct CampaignChapterConfig;
 
 class CampaignChapterController {
@@ -22,11 +21,11 @@ public:
     CampaignChapterController(const CampaignChapterController&) = delete;
     CampaignChapterController& operator=(const CampaignChapterController&) = delete;
 
-    // The config and the record must outlive the model, which must stay where it is. Chapter ids count from 0.
-    void Init(int chapterId, const GameConfig& config, MapProgress& map);
+    // The model must stay where it is; its record is the live save's, read afresh. Chapter ids count from 0.
+    void Init(int chapterId, const GameConfig& config);
 
     int ChapterId() const { return _chapterId; }
-    CampaignProgress& UserData() const { return *_userData; }
+    CampaignProgress& UserData() const;
     const CampaignChapterConfig& Config() const { return *_config; }
     // The level count of every difficulty, from the Easy run.
     int MaxLevel() const { return _maxLevel; }
@@ -44,8 +43,7 @@ public:
 
 private:
     int _chapterId = 0;
-    CampaignProgress* _userData = nullptr;
-    CampaignChapterConfig* _config = nullptr;
+    const CampaignChapterConfig* _config = nullptr;
     int _maxLevel = 0;
     std::map<int, CampaignLevelController> _levels;
     MapChestController _mapChest;

@@ -49,7 +49,7 @@ LevelDifficulty Easier(LevelDifficulty difficulty) {
 
 } // namespace
 
-CampaignController::CampaignController(const GameConfig& config, ProgressData& data) : _config(&config), _data(&data) {}
+CampaignController::CampaignController(const GameConfig& config) : _config(&config) {}
 
 std::string CampaignController::DifficultyName(LevelDifficulty difficulty) {
     std::string name = EnumName(difficulty);
@@ -62,7 +62,7 @@ void CampaignController::Init() {
     for (int chapterId = 0; chapterId < maxCampaign; ++chapterId) {
         auto [at, added] = _chapter.try_emplace(chapterId);
         if (added)
-            at->second.Init(chapterId, *_config, UserData());
+            at->second.Init(chapterId, *_config);
     }
     UpdateLevelMax();
     if (const CampaignChapterController* selected = GetChapter();
@@ -72,7 +72,10 @@ void CampaignController::Init() {
 }
 
 MapProgress& CampaignController::UserData() const {
-    return _data->map();
+    ProgressData* data = Progress::data();
+    if (!data)
+        throw std::logic_error("the campaign needs the progress");
+    return data->map();
 }
 const CampaignConfig& CampaignController::Config() const {
     return _config->Campaign();
@@ -131,7 +134,7 @@ void CampaignController::UpdateLevelMax() {
     CheckLevelMax();
     if (!IsIslandPassed(0, 0, LevelDifficulty::Easy))
         LevelMax = -1;
-    _data->analytic.campaignCurrent = LevelMax + ChapterIdMax * 100;
+    Progress::data()->analytic.campaignCurrent = LevelMax + ChapterIdMax * 100;
     if (FirebaseService* firebase = Shortcut::Firebase())
         firebase->campaign_current();
     if (GameController* hub = Shortcut::Controller())
@@ -302,8 +305,9 @@ CampaignController::Win CampaignController::RecordWin(CampaignLevelController& l
     const std::vector<BaseItem> chests = level.CheckAndClaimReward(level.Difficulty());
 
     win.cardsPerTeam = win.firstWin ? config.firstWinCommanderCard : config.winCommanderCard;
-    for (const int teamID : _data->formation().RecentPlayTeams())
-        if (const ProgressTeam* team = _data->formation().GetTeam(teamID))
+    Formation& formation = Progress::data()->formation();
+    for (const int teamID : formation.RecentPlayTeams())
+        if (const ProgressTeam* team = formation.GetTeam(teamID))
             win.commanderCards.emplace_back(RewardID::CommanderCard, win.cardsPerTeam,
                                             static_cast<int>(team->commanderID()));
 

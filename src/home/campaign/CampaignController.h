@@ -18,13 +18,12 @@ namespace ostrabay {
 
 class GameConfig;
 class MapProgress;
-class ProgressData;
 struct CampaignConfig;
 
 class CampaignController {
 public:
-    // The config and the record must outlive the model.
-    CampaignController(const GameConfig& config, ProgressData& data);
+    // The record is the live save's, read afresh at each use.
+    explicit CampaignController(const GameConfig& config);
 
     // "Easy", "Normal" or "Hard" in the player's language.
     static std::string DifficultyName(LevelDifficulty difficulty);
@@ -126,7 +125,6 @@ private:
     int MaxLevelOf(int chapterId);
 
     const GameConfig* _config;
-    ProgressData* _data;
     std::map<int, CampaignChapterController> _chapter;
 };
 

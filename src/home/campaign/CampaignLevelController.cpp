@@ -6,6 +6,8 @@
 #include "data/levels/LevelsConfig.h"
 #include "data/troops/Classify.h"
 #include "state/progress/MapProgress.h"
+#include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/wallet/Wallet.h"
 
 namespace ostrabay {
@@ -13,10 +15,20 @@ namespace ostrabay {
 CampaignLevelController::CampaignLevelController(int chapter, LevelDifficulty difficulty, int level)
     : _chapter(chapter), _difficulty(difficulty), _level(level) {}
 
-void CampaignLevelController::Initialize(CampaignChapterConfig& chapterConfig, CampaignProgress& chapterData,
-                                         const LevelsConfig& levels) {
+CampaignProgress& CampaignLevelController::Records(int chapter) {
+    ProgressData* data = Progress::data();
+    if (!data)
+        throw std::logic_error("the campaign needs the progress");
+    return data->map().GetCampaignProgress(chapter);
+}
+
+IslandProgress& CampaignLevelController::UserData() const {
+    return Records(_chapter).GetIsland(_level);
+}
+
+void CampaignLevelController::Initialize(CampaignChapterConfig& chapterConfig, const LevelsConfig& levels) {
     _config = &chapterConfig.GetLevel(_difficulty, _level);
-    _userData = &chapterData.GetIsland(_level);
+    UserData(); // The save holds the island's record from the model's making on.
     _levels = &levels;
     const int thChapter = _chapter + 1;
     const int thLevel = _level + 1;
@@ -46,15 +58,15 @@ std::optional<WavesConfigV2> CampaignLevelController::WavesConfig() const {
 }
 
 bool CampaignLevelController::IsPass(LevelDifficulty difficulty) const {
-    return _userData->IsPassed() && _userData->Difficulty() >= difficulty;
+    return UserData().IsPassed() && UserData().Difficulty() >= difficulty;
 }
 
 void CampaignLevelController::OnBattleEnd(bool isWin) {
-    _userData->OnBattleEnd(isWin, _difficulty);
+    UserData().OnBattleEnd(isWin, _difficulty);
 }
 
 std::vector<BaseItem> CampaignLevelController::CheckAndClaimReward(LevelDifficulty difficulty) {
-    IslandDificultyProgress& record = _userData->GetOrCreateDificultyProgress(difficulty);
+    IslandDificultyProgress& record = UserData().GetOrCreateDificultyProgress(difficulty);
     const std::vector<BaseItem>& rewards = _config->rewardRequipment;
     std::vector<BaseItem> claimed;
     for (int index = 0; index < static_cast<int>(rewards.size()); ++index)

@@ -25,15 +25,17 @@ public:
     // Chapter and level count from 0.
     CampaignLevelController(int chapter, LevelDifficulty difficulty, int level);
 
-    // The configs and the record must outlive the model.
-    void Initialize(CampaignChapterConfig& chapterConfig, CampaignProgress& chapterData, const LevelsConfig& levels);
+    // The record is the live save's, read afresh at each use.
+    void Initialize(CampaignChapterConfig& chapterConfig, const LevelsConfig& levels);
+    // The chapter's records in the live save, made on first ask.
+    static CampaignProgress& Records(int chapter);
 
     int Chapter() const { return _chapter; }
     LevelDifficulty Difficulty() const { return _difficulty; }
     int Level() const { return _level; }
     const CampaignLevelConfig& Config() const { return *_config; }
     // Shared by the three difficulties of this level.
-    IslandProgress& UserData() const { return *_userData; }
+    IslandProgress& UserData() const;
     const std::vector<AttackerID>& AttackerIDs() const { return _attackerIDs; }
     bool HasBoss() const { return _hasBoss; }
     bool HasElite() const { return _hasElite; }
@@ -59,7 +61,6 @@ private:
     LevelDifficulty _difficulty;
     int _level;
     const CampaignLevelConfig* _config = nullptr;
-    IslandProgress* _userData = nullptr;
     std::vector<AttackerID> _attackerIDs;
     bool _hasBoss = false;
     bool _hasElite = false;

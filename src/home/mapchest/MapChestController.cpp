@@ -44,9 +44,9 @@ bool MapChestController::ClaimChestMap(LevelDifficulty difficulty, int index) {
     if (!CanClaim(difficulty, index))
         return false;
     UserData().GetMapChest(difficulty).ClaimedMapChest()[index] = true;
-    const std::vector<BaseItem>& rewards = _config->GetDifficulty(difficulty).rewards;
-    if (index < static_cast<int>(rewards.size()))
-        GameUtils::EarnData(rewards[index], "map_chest", true);
+    if (const MapChestDifficultyConfig* chests = _config->FindDifficulty(difficulty);
+        chests && index < static_cast<int>(chests->rewards.size()))
+        GameUtils::EarnData(chests->rewards[index], "map_chest", true);
     Progress::OnDataChanged();
     return true;
 }

@@ -15,7 +15,7 @@ class MapChestController {
 public:
     static constexpr int ChestCount = 3;
 
-    // The chapter and the config must outlive the model.
+    // The chapter owns the model.
     void Init(CampaignChapterController& chapterController, const GameConfig& config);
 
     int ChapterId() const;
@@ -34,7 +34,7 @@ public:
 
 private:
     Owner<CampaignChapterController> _chapter = nullptr;
-    MapChestConfig* _config = nullptr;
+    const MapChestConfig* _config = nullptr;
     int _maxStar = 0;
 };
 

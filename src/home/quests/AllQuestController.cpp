@@ -13,11 +13,13 @@
 
 namespace ostrabay {
 
-AllQuestController::AllQuestController(const GameConfig& config, ProgressData& data)
-    : Daily(config.Quests(), data.quest), Weekly(config.Quests(), data.quest), Achievement(config.Quests(), data.quest),
-      EventNewbie(config.Quests(), data.quest), EventHero(config.Quests(), data.quest),
-      BossRaid(config.Quests(), data.quest), Halloween(config.Quests(), data.quest),
-      EventHero2(config.Quests(), data.quest), Christmas(config.Quests(), data.quest), _data(&data) {}
+AllQuestController::AllQuestController(const GameConfig& config)
+    : Daily(config), Weekly(config), Achievement(config), EventNewbie(config), EventHero(config), BossRaid(config),
+      Halloween(config), EventHero2(config), Christmas(config) {}
+
+std::array<CategoryQuestController*, 9> AllQuestController::Categories() {
+    return {&Daily, &Weekly, &Achievement, &EventNewbie, &EventHero, &BossRaid, &Halloween, &EventHero2, &Christmas};
+}
 
 namespace {
 
@@ -42,19 +44,17 @@ void AllQuestController::Init() {
     BossRaid.SetData(C::BossRaid, false);
     Halloween.SetData(C::Halloween, true);
     Christmas.SetData(C::Christmas, true);
-    Trigger(QuestType::LevelAccount, _data->account.level);
+    if (const ProgressData* data = Progress::data())
+        Trigger(QuestType::LevelAccount, data->account.level);
 }
 
 void AllQuestController::Trigger(QuestType questType, int count, const QuestController::Listener& onComplete,
                                  bool canSave, int value) {
     if (count < 1)
         return;
-    if (_categorys.empty())
-        _categorys = {&Daily,    &Weekly,    &Achievement, &EventNewbie, &EventHero,
-                      &BossRaid, &Halloween, &EventHero2,  &Christmas};
     // The raid's quests count while the raid is open, and only then.
     BossRaid.SetCanTrigger(IsBossRaidOpen());
-    for (CategoryQuestController* category : _categorys)
+    for (CategoryQuestController* category : Categories())
         category->Trigger(questType, count, onComplete, value);
     if (canSave && Time::time() - _lastSaveTime > SAVE_INTERVAL) {
         _lastSaveTime = Time::time();
@@ -88,15 +88,18 @@ void AllQuestController::NewWeek() {
 }
 
 void AllQuestController::WinBattle(ModeID modeID) {
+    const ProgressData* data = Progress::data();
+    if (!data)
+        return;
     switch (modeID) {
     case ModeID::Story: Trigger(QuestType::PlayCampaign, 1); break;
     case ModeID::Tower:
         Trigger(QuestType::WinTower, 1);
-        Trigger(QuestType::ReachTowerWave, _data->tower.lastLevelIndexCleared());
+        Trigger(QuestType::ReachTowerWave, data->tower.lastLevelIndexCleared());
         break;
     case ModeID::Dungeon:
         Trigger(QuestType::PlayDungeon, 1);
-        Trigger(QuestType::ReachDungeonStage, _data->dungeon.GetDungeonMaxLevel());
+        Trigger(QuestType::ReachDungeonStage, data->dungeon.GetDungeonMaxLevel());
         break;
     default: break;
     }
@@ -110,23 +113,21 @@ void AllQuestController::LoseBattle(ModeID modeID) {
 }
 
 void AllQuestController::TriggerHeroReachLevel() {
-    const auto& teams = _data->formation().teams();
-    if (teams.empty())
+    ProgressData* data = Progress::data();
+    if (!data || data->formation().teams().empty())
         return;
     int level = 0;
-    for (const auto& team : teams)
+    for (const auto& team : data->formation().teams())
         level = std::max(level, team.commanderLevel());
     Trigger(QuestType::HeroReachLevel, level);
 }
 
 // The display groups go with the quests they point at.
 void AllQuestController::Clear() {
-    for (CategoryQuestController* category : _categorys) {
+    for (CategoryQuestController* category : Categories()) {
         category->ShowQuest.showQuests.clear();
         category->Quests.clear();
     }
-    Achievement.ShowQuest.showQuests.clear();
-    Achievement.Quests.clear();
 }
 
 } // namespace ostrabay

@@ -5,19 +5,18 @@
 #include "data/ids/ModeID.h"
 #include "home/quests/CategoryQuestController.h"
 
-#include <vector>
+#include <array>
 
 namespace ostrabay {
 
 class GameConfig;
-class ProgressData;
 
 class AllQuestController {
 public:
     static constexpr float SAVE_INTERVAL = 1.f; // Seconds of game time.
 
-    // Both must outlive the hub.
-    AllQuestController(const GameConfig& config, ProgressData& data);
+    // The quests' records are the live save's, read afresh at each use.
+    explicit AllQuestController(const GameConfig& config);
     // Loads the nine categories and reports the account level.
     void Init();
     // A count below 1 does nothing; a report saves only when allowed and a second has passed since the last.
@@ -45,8 +44,9 @@ public:
     CategoryQuestController Christmas;
 
 private:
-    ProgressData* _data;
-    std::vector<CategoryQuestController*> _categorys; // Filled at the first report, in category order.
+    // The nine, in category order: a list for one call.
+    std::array<CategoryQuestController*, 9> Categories();
+
     float _lastSaveTime = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "home/quests/CategoryQuestController.h"
 
+#include "data/config/GameConfig.h"
 #include "data/home/QuestsConfig.h"
 #include "state/progress/HomeProgress.h"
 #include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 
 namespace ostrabay {
 namespace {
@@ -33,19 +35,28 @@ void CategoryQuestController::Init(bool canTrigger) {
     if (!Quests.empty())
         return;
     CanTrigger = canTrigger;
-    QuestCategoryUserData& records = _progress->GetQuestCategory(Category);
-    if (QuestsConfig::Table* table = _config->GetQuestCategory(Category))
-        for (auto& [id, row] : *table)
-            Append(records.GetQuestUserData(row.questId), row, canTrigger);
+    QuestCategoryUserData& records = Records();
+    if (QuestsConfig::Table* table = _config->Quests().GetQuestCategory(Category))
+        for (auto& [id, row] : *table) {
+            records.GetQuestUserData(row.questId); // The save holds each quest's record from its loading on.
+            Append(row, canTrigger);
+        }
     std::vector<QuestController*> quests;
     for (const auto& quest : Quests)
         quests.push_back(quest.get());
     ShowQuest.Init(quests);
 }
 
-QuestController& CategoryQuestController::Append(QuestUserData& record, BaseQuestConfig& config, bool canTrigger) {
+QuestCategoryUserData& CategoryQuestController::Records() const {
+    ProgressData* data = Progress::data();
+    if (!data)
+        throw std::logic_error("a quest category needs the progress");
+    return data->quest.GetQuestCategory(Category);
+}
+
+QuestController& CategoryQuestController::Append(const BaseQuestConfig& config, bool canTrigger) {
     auto quest = std::make_unique<QuestController>();
-    quest->SetData(record, config, Category);
+    quest->SetData(config, Category);
     quest->CanTrigger = canTrigger;
     return *Quests.emplace_back(std::move(quest));
 }
@@ -87,8 +98,8 @@ QuestController& CategoryQuestController::GetQuest(int id) {
     for (const auto& quest : Quests)
         if (quest->QuestId() == id)
             return *quest;
-    QuestUserData& record = _progress->GetQuestCategory(Category).GetQuestUserData(id);
-    return Append(record, ConfigRow(*_config, Category, id), false);
+    Records().GetQuestUserData(id);
+    return Append(ConfigRow(_config->Quests(), Category, id), false);
 }
 
 void CategoryQuestController::ResetQuests() {

@@ -9,13 +9,13 @@
 
 namespace ostrabay {
 
-struct QuestsConfig;
-struct QuestProgress;
+class GameConfig;
+struct QuestCategoryUserData;
 
 class CategoryQuestController {
 public:
-    // Both must outlive the category; config rows are made on first use by `GetQuest`.
-    CategoryQuestController(QuestsConfig& config, QuestProgress& progress) : _config(&config), _progress(&progress) {}
+    // Config rows are made on first use by `GetQuest`; the records are the live save's, read afresh.
+    explicit CategoryQuestController(const GameConfig& config) : _config(&config) {}
     virtual ~CategoryQuestController() = default;
 
     void SetData(QuestCategoryType category, bool canTrigger);
@@ -37,10 +37,11 @@ public:
     bool CanTrigger = false;
 
 private:
-    QuestController& Append(QuestUserData& record, BaseQuestConfig& config, bool canTrigger);
+    QuestController& Append(const BaseQuestConfig& config, bool canTrigger);
+    // The category's records in the live save, each quest's made on first ask.
+    QuestCategoryUserData& Records() const;
 
-    QuestsConfig* _config;
-    QuestProgress* _progress;
+    const GameConfig* _config;
 };
 
 } // namespace ostrabay

@@ -7,32 +7,39 @@
 #include "services/analytics/FirebaseService.h"
 #include "state/progress/HomeProgress.h"
 #include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "state/wallet/Wallet.h"
 
 namespace ostrabay {
 
-void QuestController::SetData(QuestUserData& userData, BaseQuestConfig& config, QuestCategoryType category) {
-    _userData = &userData;
+void QuestController::SetData(const BaseQuestConfig& config, QuestCategoryType category) {
     _config = &config;
     _category = category;
     CanTrigger = false;
     _source = EnumName(category);
 }
 
+QuestUserData& QuestController::UserData() const {
+    ProgressData* data = Progress::data();
+    if (!data)
+        throw std::logic_error("a quest needs the progress");
+    return data->quest.GetQuestCategory(_category).GetQuestUserData(_config->questId);
+}
+
 int QuestController::QuestId() const {
     return _config->questId;
 }
 int QuestController::Count() const {
-    return _userData->Count;
+    return UserData().Count;
 }
 void QuestController::SetCount(int count) {
-    _userData->Count = count;
+    UserData().Count = count;
     if (OnRefresh)
         OnRefresh(*this);
 }
 bool QuestController::Received() const {
-    return _userData->Received;
+    return UserData().Received;
 }
 bool QuestController::IsComplete() const {
     return Count() >= _config->count;
@@ -74,7 +81,7 @@ void QuestController::TriggerQuest(QuestType questType, int quanity, const Liste
 void QuestController::Claim() {
     if (!CanReceive())
         return;
-    _userData->Received = true;
+    UserData().Received = true;
     const bool showPopup = _category != QuestCategoryType::Daily && _category != QuestCategoryType::Weekly;
     GameUtils::EarnData(_config->rewards, _source, showPopup);
     if (!showPopup && !_config->rewards.empty())
@@ -86,8 +93,8 @@ void QuestController::Claim() {
 }
 
 void QuestController::ResetQuest() {
-    _userData->Count = 0;
-    _userData->Received = false;
+    UserData().Count = 0;
+    UserData().Received = false;
 }
 
 std::string QuestController::GetCountUI() const {

@@ -18,8 +18,9 @@ public:
 
     virtual ~QuestController() = default;
 
-    // Both records must outlive the quest. Counting starts off.
-    void SetData(QuestUserData& userData, BaseQuestConfig& config, QuestCategoryType category);
+    // The config row, and the quest's record in the live save by the row's id, read afresh at each use. Counting
+    // starts off.
+    void SetData(const BaseQuestConfig& config, QuestCategoryType category);
 
     // Applies one report: of this quest's type and value, a positive amount, while counting and not yet complete.
     virtual void TriggerQuest(QuestType questType, int quanity, const Listener& onComplete, int value);
@@ -35,7 +36,7 @@ public:
     std::string GetTitle() const;
 
     const BaseQuestConfig& Config() const { return *_config; }
-    QuestUserData& UserData() const { return *_userData; }
+    QuestUserData& UserData() const;
     QuestCategoryType Category() const { return _category; }
     const std::string& Source() const { return _source; }
     int QuestId() const;
@@ -51,8 +52,7 @@ public:
     Listener OnClaim;
 
 private:
-    BaseQuestConfig* _config = nullptr;
-    QuestUserData* _userData = nullptr;
+    const BaseQuestConfig* _config = nullptr;
     QuestCategoryType _category = QuestCategoryType::Daily;
     std::string _source; // The analytics source of the rewards: the category's name.
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ids/QuestType.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
     QuestController* GetShowQuest() const;
 
     QuestType QuestType;
-    std::vector<QuestController*> quests;
+    // Those of the category that still stand; a quest gone with its category reads as null.
+    std::vector<Ref<QuestController>> quests;
 };
 
 } // namespace ostrabay

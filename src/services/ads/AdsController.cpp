@@ -5,13 +5,20 @@
 #include "foundation/events/EventDispatcher.h"
 #include "state/helpers/OnlineChecks.h"
 #include "state/progress/Progress.h"
+#include "state/progress/ProgressData.h"
 #include "state/progress/UserData.h"
 
 namespace ostrabay {
 
-void AdsController::Init(const AdsConfig* config, ValueUserData& userData) {
+void AdsController::Init(const AdsConfig* config, AdsType adsType) {
     _config = config;
-    _userData = &userData;
+    _counter = adsType;
+    UserData(); // The save holds the counter from the gate's making on.
+}
+
+ValueUserData* AdsController::UserData() const {
+    ProgressData* data = Progress::data();
+    return data ? &data->GetAds(_counter) : nullptr;
 }
 
 AdsType AdsController::adsType() const {
@@ -19,7 +26,8 @@ AdsType AdsController::adsType() const {
 }
 
 bool AdsController::CanShowAds() const {
-    return _config && _userData && _userData->value < _config->limit && Progress::IsSyncedTime();
+    const ValueUserData* views = UserData();
+    return _config && views && views->value < _config->limit && Progress::IsSyncedTime();
 }
 
 void AdsController::ShowAds(std::function<void()> showAdsComplete, bool canShowNoti) {
@@ -36,7 +44,8 @@ void AdsController::ShowAds(std::function<void()> showAdsComplete, bool canShowN
 }
 
 void AdsController::OnShowAdsComplete() {
-    ++_userData->value;
+    if (ValueUserData* views = UserData())
+        ++views->value;
     Progress::OnDataChanged(EventID::None);
     OnRefresh();
     if (_showAdsComplete)
@@ -45,13 +54,14 @@ void AdsController::OnShowAdsComplete() {
 }
 
 void AdsController::Reset() {
-    if (_userData)
-        _userData->value = 0;
+    if (ValueUserData* views = UserData())
+        views->value = 0;
 }
 
 std::string AdsController::GetLimit() const {
     const int limit = _config ? _config->limit : 0;
-    return TermHelper::Limit(_userData ? _userData->value : 0, limit);
+    const ValueUserData* views = UserData();
+    return TermHelper::Limit(views ? views->value : 0, limit);
 }
 
 } // namespace ostrabay

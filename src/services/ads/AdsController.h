@@ -16,8 +16,9 @@ struct ValueUserData;
 
 class AdsController : public Object {
 public:
-    // The row may be null (the placement is then never allowed); the counter lives in the save record.
-    void Init(const AdsConfig* config, ValueUserData& userData);
+    // The row may be null (the placement is then never allowed); the counter of `adsType` lives in the live save
+    // record, read afresh at each use.
+    void Init(const AdsConfig* config, AdsType adsType);
 
     // Views left in this period, and a clock synced with a server.
     bool CanShowAds() const;
@@ -31,7 +32,8 @@ public:
 
     AdsType adsType() const;
     const AdsConfig* Config() const { return _config; }
-    ValueUserData* UserData() const { return _userData; }
+    // Null while no save record is loaded.
+    ValueUserData* UserData() const;
 
     // After every counted view, before the owner's reward.
     Signal<> OnRefresh;
@@ -40,7 +42,7 @@ private:
     void OnShowAdsComplete();
 
     const AdsConfig* _config = nullptr;
-    ValueUserData* _userData = nullptr;
+    AdsType _counter = AdsType::None;
     std::function<void()> _showAdsComplete;
 };
 

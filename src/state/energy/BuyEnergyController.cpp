@@ -25,27 +25,33 @@ void ShowNoticeLimit() {
 
 } // namespace
 
+Inventory* BuyEnergyController::UserData() const {
+    ProgressData* data = Progress::data();
+    return data ? &data->inventory() : nullptr;
+}
+
 void BuyEnergyController::Init() {
-    _userData = Progress::data() ? &Progress::data()->inventory() : nullptr;
     _spentGem = BaseItem(RewardID::Gem, Constant::BuyEnergyGemSpent);
     _rewardEnergyByGem = BaseItem(RewardID::Energy, Constant::BuyEnergyGemAmount);
     _rewardEnergyByAds = BaseItem(RewardID::Energy, Constant::BuyEnergyAdsAmount);
 }
 
 void BuyEnergyController::NewDay() {
-    if (_userData) {
-        _userData->SetLimitBuyEnergyByAds(0);
-        _userData->SetLimitBuyEnergyByGem(0);
+    if (Inventory* inventory = UserData()) {
+        inventory->SetLimitBuyEnergyByAds(0);
+        inventory->SetLimitBuyEnergyByGem(0);
     }
     OnRefresh();
 }
 
 bool BuyEnergyController::CanBuyEnergyByAds() const {
-    return _userData && _userData->LimitBuyEnergyByAds() < Constant::BuyEnergyLimitByAds;
+    const Inventory* inventory = UserData();
+    return inventory && inventory->LimitBuyEnergyByAds() < Constant::BuyEnergyLimitByAds;
 }
 
 bool BuyEnergyController::CanBuyEnergyByGem() const {
-    return _userData && _userData->LimitBuyEnergyByGem() < Constant::BuyEnergyLimitByGem;
+    const Inventory* inventory = UserData();
+    return inventory && inventory->LimitBuyEnergyByGem() < Constant::BuyEnergyLimitByGem;
 }
 
 void BuyEnergyController::BuyEnergyByAds() {
@@ -60,19 +66,23 @@ void BuyEnergyController::BuyEnergyByAds() {
 }
 
 void BuyEnergyController::OnShowAdsComplete() {
-    _userData->SetLimitBuyEnergyByAds(_userData->LimitBuyEnergyByAds() + 1);
+    Inventory* inventory = UserData();
+    if (!inventory)
+        return;
+    inventory->SetLimitBuyEnergyByAds(inventory->LimitBuyEnergyByAds() + 1);
     GameUtils::EarnData(_rewardEnergyByAds, "buy_energy_buy_ads");
     CountPurchase();
 }
 
 void BuyEnergyController::BuyEnergyByGem() {
-    if (!_userData || !GameUtils::CanSpentCurrency(_spentGem, true, false))
+    Inventory* inventory = UserData();
+    if (!inventory || !GameUtils::CanSpentCurrency(_spentGem, true, false))
         return;
     if (!CanBuyEnergyByGem()) {
         ShowNoticeLimit();
         return;
     }
-    _userData->SetLimitBuyEnergyByGem(_userData->LimitBuyEnergyByGem() + 1);
+    inventory->SetLimitBuyEnergyByGem(inventory->LimitBuyEnergyByGem() + 1);
     GameUtils::SpentData(_spentGem, "buy_energy_buy_gem");
     GameUtils::EarnData(_rewardEnergyByGem, "buy_energy_buy_gem");
     CountPurchase();
@@ -85,12 +95,14 @@ void BuyEnergyController::CountPurchase() {
 }
 
 std::string BuyEnergyController::GetLimitAds() const {
-    const int64_t used = _userData ? _userData->LimitBuyEnergyByAds() : 0;
+    const Inventory* inventory = UserData();
+    const int64_t used = inventory ? inventory->LimitBuyEnergyByAds() : 0;
     return Format("{0}/{1}", Constant::BuyEnergyLimitByAds - used, Constant::BuyEnergyLimitByAds);
 }
 
 std::string BuyEnergyController::GetLimitGem() const {
-    const int64_t used = _userData ? _userData->LimitBuyEnergyByGem() : 0;
+    const Inventory* inventory = UserData();
+    const int64_t used = inventory ? inventory->LimitBuyEnergyByGem() : 0;
     return Format("{0}/{1}", Constant::BuyEnergyLimitByGem - used, Constant::BuyEnergyLimitByGem);
 }
 

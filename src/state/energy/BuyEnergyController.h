@@ -26,7 +26,8 @@ public:
     std::string GetLimitAds() const;
     std::string GetLimitGem() const;
 
-    Inventory* UserData() const { return _userData; }
+    // The live save record's, read afresh; null while none is loaded.
+    Inventory* UserData() const;
     const BaseItem& SpentGem() const { return _spentGem; }
     const BaseItem& RewardEnergyByGem() const { return _rewardEnergyByGem; }
     const BaseItem& RewardEnergyByAds() const { return _rewardEnergyByAds; }
@@ -38,7 +39,6 @@ private:
     void OnShowAdsComplete();
     void CountPurchase();
 
-    Inventory* _userData = nullptr;
     BaseItem _spentGem;
     BaseItem _rewardEnergyByGem;
     BaseItem _rewardEnergyByAds;

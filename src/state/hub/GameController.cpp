@@ -73,7 +73,7 @@ void GameController::Init() {
         if (_ads.contains(row.adsType))
             continue;
         auto gate = std::make_unique<AdsController>();
-        gate->Init(&row, data->GetAds(row.adsType));
+        gate->Init(&row, row.adsType);
         _ads.try_emplace(row.adsType, std::move(gate));
     }
     Quest();
@@ -175,13 +175,13 @@ AdsController& GameController::GetAds(AdsType adsType) {
             row = &candidate;
             break;
         }
-    gate->Init(row, Progress::data()->GetAds(adsType));
+    gate->Init(row, adsType);
     return *_ads.try_emplace(adsType, std::move(gate)).first->second;
 }
 
 CampaignController& GameController::Campaign() {
     if (!_campaign) {
-        _campaign = std::make_unique<CampaignController>(*_config, *Progress::data());
+        _campaign = std::make_unique<CampaignController>(*_config);
         _campaign->Init();
     }
     return *_campaign;
@@ -189,7 +189,7 @@ CampaignController& GameController::Campaign() {
 
 AllQuestController& GameController::Quest() {
     if (!_quest) {
-        _quest = std::make_unique<AllQuestController>(*_config, *Progress::data());
+        _quest = std::make_unique<AllQuestController>(*_config);
         _quest->Init();
     }
     return *_quest;

@@ -12,6 +12,7 @@
 #include "engine/core/Cancel.h"
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "state/clock/DateTime.h"
 #include "state/energy/BuyEnergyController.h"
@@ -45,7 +46,7 @@ class TimeManager;
 
 class GameController : public Object {
 public:
-    // Both must outlive the hub.
+    // The config outlives every hub; the clock is held by Ref.
     GameController(const GameConfig& config, TimeManager& time);
     ~GameController() override;
 
@@ -128,7 +129,7 @@ private:
     static bool HasShop();
 
     const GameConfig* _config;
-    TimeManager* _time;
+    Ref<TimeManager> _time;
     CancelSource _ctsDelayRefresh;
     OrderedMap<AdsType, std::unique_ptr<AdsController>> _ads;
     std::unique_ptr<CampaignController> _campaign;

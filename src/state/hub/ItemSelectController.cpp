@@ -19,13 +19,20 @@ ItemSelectController::ItemSelectController(int id) : _id(id) {
     const GameConfig* config = Progress::config();
     if (!data || !config)
         throw std::logic_error("a choice box needs the progress and the config");
-    _userData = &data->itemSelect.GetItemSelect(id);
+    data->itemSelect.GetItemSelect(id); // The save holds the choice from the box's making on.
     _config = &config->ItemSelect().GetItemSelect(id);
+}
+
+ValueUserData& ItemSelectController::UserData() const {
+    ProgressData* data = Progress::data();
+    if (!data)
+        throw std::logic_error("a choice box needs the progress");
+    return data->itemSelect.GetItemSelect(_id);
 }
 
 const BaseItem* ItemSelectController::GetCurrentSelect() const {
     const auto& rewards = _config->rewards;
-    const int index = _userData->value;
+    const int index = UserData().value;
     return index >= 0 && index < static_cast<int>(rewards.size()) ? &rewards[static_cast<size_t>(index)] : nullptr;
 }
 
@@ -36,7 +43,7 @@ void ItemSelectController::OnSelect(const BaseItem& select, const Callback<>& on
     if (found == rewards.end())
         return;
     const int index = static_cast<int>(found - rewards.begin());
-    const int previous = std::exchange(_userData->value, index);
+    const int previous = std::exchange(UserData().value, index);
     if (onChange && index != previous)
         onChange();
 }

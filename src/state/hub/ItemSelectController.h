@@ -11,7 +11,7 @@ struct ValueUserData;
 
 class ItemSelectController {
 public:
-    // The save's choice and the config's rewards of that box; both must outlive the controller.
+    // The config's rewards of that box, and its choice in the live save record, read afresh at each use.
     explicit ItemSelectController(int id);
 
     // The chosen reward; null when the saved index lies outside the offer.
@@ -21,12 +21,11 @@ public:
     void OnSelect(const BaseItem& select, const Callback<>& onChange = {});
 
     int Id() const { return _id; }
-    ValueUserData& UserData() const { return *_userData; }
+    ValueUserData& UserData() const;
     const RewardConfig& Config() const { return *_config; }
 
 private:
     int _id = 0;
-    ValueUserData* _userData = nullptr;
     const RewardConfig* _config = nullptr;
 };
 

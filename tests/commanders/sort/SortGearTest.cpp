@@ -16,8 +16,7 @@ class SortGearTest : public CommandersFixture {
 protected:
     std::vector<int> Order(const std::vector<std::shared_ptr<GearProgress>>& gears) {
         std::vector<int> ids;
-        const SortGear sorted(gears);
-        for (const GearItemController* gear : sorted.AllGears())
+        for (const GearItemController* gear : SortGear::Sorted(gears))
             ids.push_back(gear->UserData()->IDSave());
         return ids;
     }
@@ -38,16 +37,7 @@ TEST_F(SortGearTest, RarityThenStarsThenClassThenIdThenInputOrder) {
                 testing::ElementsAre(bowMythic->IDSave(), legendary3->IDSave(), epic4->IDSave(), epic2->IDSave(),
                                      swordCommonA1->IDSave(), swordCommonA1Again->IDSave(), swordCommonW2->IDSave(),
                                      bowCommon->IDSave()));
-    EXPECT_TRUE(SortGear(std::vector<std::shared_ptr<GearProgress>>{}).AllGears().empty());
-}
-
-// A loop straight over a temporary's list keeps the list alive (the sanitizer build catches a dangling one).
-TEST_F(SortGearTest, ListOfATemporaryOutlivesIt) {
-    const std::vector gears = {Bag("w1", RarityEditor::Common_0), Bag("b1", RarityEditor::Mythic_0)};
-    std::vector<int> ids;
-    for (const GearItemController* gear : SortGear(gears).AllGears())
-        ids.push_back(gear->UserData()->IDSave());
-    EXPECT_EQ(ids, Order(gears));
+    EXPECT_TRUE(SortGear::Sorted(std::vector<std::shared_ptr<GearProgress>>{}).empty());
 }
 
 TEST_F(SortGearTest, TheCombinedFilterReportsBothChoicesAndItsClassRowStartsClosed) {

@@ -40,7 +40,7 @@ protected:
         }
         Progress::Setup({});
         log.TakeErrors();
-        model.emplace(config, *Progress::data());
+        model.emplace(config);
         model->Init();
     }
     ~CampaignControllerTest() override {
@@ -156,7 +156,7 @@ TEST_F(CampaignControllerTest, ARebuiltModelReadsTheSavedResultsAndSelectsTheNex
     WinRun(0, D::Easy);
     model->SetChapterSelect(0);
     model->chapterPlayed = 0;
-    CampaignController rebuilt(config, *Progress::data());
+    CampaignController rebuilt(config);
     rebuilt.Init();
     EXPECT_EQ(std::tuple(rebuilt.ChapterIdMax, rebuilt.LevelMax), std::tuple(0, levelCount - 1));
     EXPECT_EQ(rebuilt.ChapterSelect(), 1);

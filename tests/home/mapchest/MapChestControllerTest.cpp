@@ -34,7 +34,7 @@ protected:
         Progress::SetConfig(&config);
         Progress::Setup({});
         log.TakeErrors();
-        campaign.emplace(config, *Progress::data());
+        campaign.emplace(config);
         campaign->Init();
         chests = &campaign->GetChapter(0)->MapChest();
     }

@@ -43,7 +43,7 @@ protected:
         log.TakeErrors();
         EventDispatcher::RegisterListener(EventID::QuestComplete,
                                           Callback<const std::any&>(&completions, [this] { ++completions.posted; }));
-        quests.emplace(config, *Progress::data());
+        quests.emplace(config);
         quests->Init();
     }
     ~AllQuestControllerTest() override {
@@ -101,6 +101,20 @@ TEST_F(AllQuestControllerTest, CompletionIsAnnouncedOnceAndFurtherReportsChangeN
     EXPECT_EQ(completedHere, 2);
     EXPECT_EQ(completions.posted, 1);
     EXPECT_EQ(Daily(3).Count(), 10) << "the rest of the chain counts the same reports";
+}
+
+// A quest keeps no pointer into the save: once a cloud copy replaced it (and the old record is freed), the same quest
+// counts on the copy.
+TEST_F(AllQuestControllerTest, AQuestKeptAcrossACloudLoadCountsOnTheNewRecord) {
+    QuestController& kills = Daily(2);
+    quests->Trigger(Q::KillEnemy, 4);
+    ASSERT_EQ(kills.Count(), 4);
+    auto copy = std::make_shared<ProgressData>();
+    Progress::LoadData(copy);
+    EXPECT_EQ(kills.Count(), 0);
+    quests->Trigger(Q::KillEnemy, 3);
+    EXPECT_EQ(kills.Count(), 3);
+    EXPECT_EQ(copy->quest.GetQuestCategory(QuestCategoryType::Daily).GetQuestUserData(2).Count, 3);
 }
 
 TEST_F(AllQuestControllerTest, AReportMustCarryTheQuestsValue) {

@@ -24,7 +24,7 @@ protected:
     FeatureGateTest() {
         Progress::Setup({});
         log.TakeErrors();
-        campaign.emplace(config, *Progress::data());
+        campaign.emplace(config);
         Shared<UIServices>().showNotification = [this](const std::string& text) { toasts.push_back(text); };
     }
     ~FeatureGateTest() override {

@@ -25,7 +25,7 @@ protected:
         Progress::SetClock([this] { return time.NowInSeconds(); }, [this] { return time.IsSyncedTimeWithServer(); });
         // Granted at once, as after a video watched to the end.
         Progress::data()->shop().isAdsRemoved = true;
-        gate.Init(&row, Progress::data()->GetAds(AdsType::IdleReward));
+        gate.Init(&row, AdsType::IdleReward);
     }
     ~UIButtonAdsTest() override {
         CountdownFormats::Unregister();

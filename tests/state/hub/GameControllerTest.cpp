@@ -3,13 +3,16 @@
 #include "commanders/commander/CommanderController.h"
 #include "commanders/commander/ProgressStatQueries.h"
 #include "commanders/gear/GearController.h"
+#include "data/Constant.h"
 #include "data/config/GameConfig.h"
 #include "data/levels/LevelsConfig.h"
 #include "data/services/AdsConfigAsset.h"
+#include "data/terms/TermHelper.h"
 #include "foundation/events/EventDispatcher.h"
 #include "services/ads/AdsController.h"
 #include "state/clock/TimeManager.h"
 #include "state/progress/Formation.h"
+#include "state/progress/Inventory.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/progress/UserData.h"
@@ -175,6 +178,27 @@ TEST_F(GameControllerTest, AGateCountsViewsUpToItsLimitAndOnlyOnASyncedClock) {
     EXPECT_FALSE(unlisted.CanShowAds());
     unlisted.ShowAds([] {}, false);
     EXPECT_EQ(&hub.GetAds(AdsType::HeroShop), &unlisted);
+}
+
+// The gates and the energy purchases keep no pointer into the save: once a cloud copy replaced it (and the old record
+// is freed), they count on the copy.
+TEST_F(GameControllerTest, TheGatesAndTheEnergyPurchasesCountOnTheSaveThatIsLiveNow) {
+    time.Setup(DateTime::FromDate(2024, 6, 9, 10), true);
+    hub.Init();
+    AdsController& gate = hub.GetAds(AdsType::IdleReward);
+    gate.UserData()->value = 2;
+    Progress::data()->inventory().SetLimitBuyEnergyByGem(Constant::BuyEnergyLimitByGem);
+    ASSERT_FALSE(gate.CanShowAds());
+    ASSERT_FALSE(hub.BuyEnergy.CanBuyEnergyByGem());
+
+    auto copy = std::make_shared<ProgressData>();
+    copy->GetAds(AdsType::IdleReward).value = 1;
+    Progress::LoadData(copy);
+    EXPECT_TRUE(gate.CanShowAds());
+    EXPECT_EQ(gate.GetLimit(), TermHelper::Limit(1, 2));
+    EXPECT_TRUE(hub.BuyEnergy.CanBuyEnergyByGem());
+    gate.Reset();
+    EXPECT_EQ(copy->GetAds(AdsType::IdleReward).value, 0);
 }
 
 } // namespace
