@@ -257,6 +257,18 @@ TEST_F(BattleCommandsTest, AutoplayedBattlesEndAndCastTheSkillsWhoseRageIsFull) 
     }
 }
 
+// A quit asked for by a signal (SIGTERM, say) in the middle of an autoplayed battle ends the run there: no frame runs
+// after it, so a loop that waited for the game clock to reach its limit waited for ever.
+TEST_F(BattleCommandsTest, AQuitDuringAnAutoplayedBattleEndsTheRunAfterItsAnswer) {
+    driver.WatchFrames([](double) { Driver::RequestQuit(); });
+    std::istringstream script("autoplay 480\nscreen\n");
+    std::ostringstream answers;
+    EXPECT_EQ(driver.Play(script, answers), 0);
+    const std::string written = answers.str();
+    EXPECT_THAT(written, HasSubstr(R"("result":"timeout")"));
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
+}
+
 // A lost roguelike floor offers its one revive. The autoplayer takes it by the window's video, as a player does, so
 // that the window closes, the wave begins again and the floor plays on; taken behind the window's back, the open
 // window held the battle paused and, once its count ran out, lost the floor that had just been revived.

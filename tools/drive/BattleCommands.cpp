@@ -573,7 +573,8 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
     Autoplayer player(field);
     int skills = 0;
     const double start = Time::preciseTime();
-    while (Time::preciseTime() - start < limit) {
+    // A quit stops the frames and with them the game clock, so it ends the loop, as a battle's end does.
+    while (Time::preciseTime() - start < limit && !Driver::isEnding()) {
         GameManager* live = GameManager::Ins();
         if (!live || !live->IsBattling())
             break;

@@ -78,7 +78,7 @@ std::optional<Json> Driver::Run(std::string_view line) {
 int Driver::Play(std::istream& script, std::ostream& answers) {
     for (std::string line;;) {
         // A quit asked for by a signal while the last command ran takes effect before the next one is read.
-        if (s_isQuitRequested)
+        if (s_isQuitRequested.exchange(false))
             Application::Quit();
         if (Application::isQuitRequested() || !std::getline(script, line))
             return 0;
@@ -91,9 +91,13 @@ int Driver::Play(std::istream& script, std::ostream& answers) {
     }
 }
 
+bool Driver::isEnding() {
+    return Application::isQuitRequested() || Application::stoppedBy();
+}
+
 void Driver::StepFrames(int frames) {
-    for (int frame = 0; frame < frames && !Application::isQuitRequested() && !Application::stoppedBy(); ++frame) {
-        if (s_isQuitRequested)
+    for (int frame = 0; frame < frames && !isEnding(); ++frame) {
+        if (s_isQuitRequested.exchange(false))
             Application::Quit();
         else if (!_frameWatcher)
             _engine->Step();
@@ -111,7 +115,7 @@ void Driver::StepSeconds(double seconds) {
 
 bool Driver::StepUntil(double seconds, const std::function<bool()>& done) {
     const int frames = static_cast<int>(std::lround(seconds * Time::StepsPerSecond));
-    for (int frame = 0; frame < frames && !Application::stoppedBy(); ++frame) {
+    for (int frame = 0; frame < frames && !isEnding(); ++frame) {
         if (done())
             return true;
         StepFrames(1);

@@ -40,6 +40,9 @@ public:
 
     // Asks for an orderly quit at the next frame; safe to call from a signal handler.
     static void RequestQuit() { s_isQuitRequested = true; }
+    // Whether the run is ending, by a quit or a stop: no frame runs any more, so a command that waits on game time
+    // must not wait for it.
+    static bool isEnding();
 
     // Lets the game run for whole frames of 1/60 s.
     void StepFrames(int frames);

@@ -17,6 +17,8 @@ one raider each where that is more): where the longest winning battle of the new
 seconds, the crowd shrinks in proportion, towards AIM_SECONDS, and where a shrunk crowd's battles were over within
 SHORT_BATTLE it grows back; the new raider level makes up for the change, a crowd's strength counted as its number times
 each raider's (with fewer, each must be stronger; an elite or a boss counts for several and comes whatever the crowd). A
+crowd shrinks only as far as its raiders can be made stronger within the raider table: a level whose raiders already
+stand at the top keeps as many as the curve needs, however long its battle, and the tuner sees "at the top". A
 level whose raiders would have to stand above the raider table's top brings more of them instead, up to MOST_CROWD and
 as many as keep its battle within AIM_SECONDS. The runs are taken to have been measured with today's crowds.
 
@@ -139,6 +141,16 @@ def proposal(points, commander, attacker, target, crowd_change=1.0):
     return level
 
 
+def kept_crowd(runs, commander, attacker, target, weight, measured, crowd):
+    """A crowd shrunk from `measured` for a long battle, grown back by steps towards it for as long as its raiders would
+    have to stand at the raider table's top to ask what the curve asks: where they stand there already, fewer of them
+    could not be made stronger to make up, and the level would only ask less."""
+    while (crowd < measured and
+           proposal(runs, commander, attacker, target, weight(crowd) / weight(measured)) >= len(attacker) - 1):
+        crowd = min(measured, round(crowd + CROWD_STEP, 2))
+    return crowd
+
+
 def grown_crowd(runs, commander, attacker, target, weight, measured, crowd, longest):
     """The crowd, from `crowd`, at which the raiders no longer need to stand at the table's top (runs measured with
     `measured`), so long as the battle stays within AIM_SECONDS; `weight` gives what a crowd stands for."""
@@ -188,10 +200,12 @@ def main():
                     return crowd_weight(chapter, number, DIFFICULTIES.index(difficulty), share)
 
                 if not lessons:
+                    fewer = kept_crowd(runs, commander, attacker, target, weight, crowd, fewer)
                     fewer = grown_crowd(runs, commander, attacker, target, weight, crowd, fewer, longest)
                 new = proposal(runs, commander, attacker, target, weight(fewer) / weight(crowd))
                 needs = "/".join(str(row.lineup) for row in newest)
-                print(f"{chapter}-{number} {difficulty} {runs[-1][0]} {needs} {target} {new} {fewer} {longest:.0f}")
+                top = " at the top" if new >= len(attacker) - 1 else ""
+                print(f"{chapter}-{number} {difficulty} {runs[-1][0]} {needs} {target} {new} {fewer} {longest:.0f}{top}")
                 levels[str(chapter)][difficulty][number - 1] = new
                 crowds[str(chapter)][difficulty][number - 1] = fewer
     if arguments.write:

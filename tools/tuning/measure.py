@@ -6,7 +6,11 @@ what happens at that level when nobody touches the screen. The search walks each
 starting from the level that won the one before, so it needs few battles; at most four drivers run at once.
 
     measure.py [--drive build/release/bin/drive] [--out docs/tuning.md] [--only 1-4] [--chapters 1 2]
-               [--difficulties Easy] [--jobs 4] [--resume LOG...] [--table-only] [--coarse]
+               [--difficulties Easy] [--jobs 4] [--resume LOG...] [--table-only] [--coarse] [--check TABLE [--probe]]
+
+With --check, each level is played only at the lineup that a table of this form already names for it (the mean of its
+seeds' needs), to see whether that table still holds after the game changed: a loss climbs by a quarter at a time to
+the first win, and with --probe a win is tried once more a fifth lower, which tells a level that now asks less.
 """
 
 import argparse
@@ -128,6 +132,26 @@ class Measure:
                 print(progress_line(row), file=sys.stderr, flush=True)
         return rows
 
+    def check(self, chapter, level, difficulty, need, probe):
+        """The level played at the lineup a table names: the lowest lineup that won of those tried from there."""
+        tried = {}
+
+        def wins(lineup):
+            if lineup not in tried:
+                tried[lineup] = self.autoplay(chapter, level, difficulty, lineup)
+            return tried[lineup].result == "win"
+
+        lineup = need
+        while not wins(lineup) and lineup < self.top:
+            lineup = min(self.top, max(lineup + 1, round(lineup * 1.25)))
+        won = [tried_at for tried_at, outcome in tried.items() if outcome.result == "win"]
+        if probe and won and (lower := round(min(won) * 0.8)) >= 1 and lower < min(won) and wins(lower):
+            won.append(lower)
+        hung = [at for at, outcome in tried.items() if outcome.result in ("timeout", "hang")]
+        best = tried[min(won)] if won else Outcome("lose")
+        return Row(chapter, level, difficulty, min(won) if won else None, best.seconds, best.stars, "-", len(tried),
+                   min(hung) if hung else None)
+
     def search(self, chapter, level, difficulty, start):
         tried = {}
 
@@ -165,6 +189,25 @@ class Measure:
         best = tried[high]
         untouched = "-" if self.coarse else self.untouched(chapter, level, difficulty, high)
         return Row(chapter, level, difficulty, high, best.seconds, best.stars, untouched, len(tried) + 1)
+
+
+TABLE_ROW = re.compile(r"\| (\d+)-(\d+) \|(.*)\|")
+
+
+def read_table(path):
+    """The lineup that a written table names for each level and difficulty, by (chapter, level, difficulty); the first
+    row of a level counts, so a table kept in the notes for a chapter the main table leaves out is read too."""
+    needs = {}
+    for line in Path(path).read_text().splitlines():
+        match = TABLE_ROW.fullmatch(line.strip())
+        cells = [cell.strip() for cell in match.group(3).split("|")] if match else []
+        if len(cells) != 3 * len(DIFFICULTIES):
+            continue
+        for index, difficulty in enumerate(DIFFICULTIES):
+            key = (int(match.group(1)), int(match.group(2)), difficulty)
+            if (need := re.match(r"\d+", cells[3 * index])) and key not in needs:
+                needs[key] = int(need.group())
+    return needs
 
 
 def progress_line(row):
@@ -361,6 +404,9 @@ def main():
                              "the mean of the seeds' needs")
     parser.add_argument("--coarse", action="store_true",
                         help="search only to within a fifth, without the untouched battle: enough to calibrate by")
+    parser.add_argument("--check", metavar="TABLE",
+                        help="play each level at the lineup that this written table names, instead of searching")
+    parser.add_argument("--probe", action="store_true", help="with --check, try each win a fifth lower too")
     arguments = parser.parse_args()
     only = {tuple(int(n) for n in item.split("-")) for item in arguments.only} if arguments.only else None
     commanders, top = start_commanders(), max_lineup_level()
@@ -377,6 +423,9 @@ def main():
         write_table(rows, Path(arguments.out), commanders, top)
         print(summary(rows))
         return
+    if arguments.check:
+        check_table(measure, read_table(arguments.check), chains, only, measured, arguments)
+        return
     # A fresh run takes the longest chains first, so that the four drivers finish together; a resumed one the chains
     # with the least left to do, so that whole chains are done should it have to stop again.
     left = {chain: LEVELS[chain[0]] - len(measured.get(chain, {})) for chain in chains}
@@ -392,6 +441,29 @@ def main():
     with ThreadPoolExecutor(arguments.jobs) as pool:
         for chain in as_completed([pool.submit(measure.chain, *chain, only, done, measured.get(chain, {})) for chain in chains]):
             chain.result()
+    print(summary(rows))
+
+
+def check_table(measure, needs, chains, only, measured, arguments):
+    """Plays every level of `chains` that the table names at that lineup, each on its own, and writes what was found;
+    the rows of `measured` are taken as they stand."""
+    commanders, rows, lock = measure.commanders, [], Lock()
+    cells = [(chapter, level, difficulty) for chapter, difficulty in chains for level in range(1, LEVELS[chapter] + 1)
+             if (chapter, level, difficulty) in needs and (only is None or (chapter, level) in only)]
+
+    def one(cell):
+        chapter, level, difficulty = cell
+        row = measured.get((chapter, difficulty), {}).get(level)
+        if row is None:
+            row = measure.check(chapter, level, difficulty, needs[cell], arguments.probe)
+            print(progress_line(row), file=sys.stderr, flush=True)
+        with lock:
+            rows.append(row)
+            write_table(rows, Path(arguments.out), commanders, measure.top)
+
+    with ThreadPoolExecutor(arguments.jobs) as pool:
+        for done in as_completed([pool.submit(one, cell) for cell in cells]):
+            done.result()
     print(summary(rows))
 
 
