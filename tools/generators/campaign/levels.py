@@ -112,9 +112,14 @@ def house_health(chapter, level):
 
 
 def write_house_health(content, chapter, level):
+    # The line keeps its place among the island's others; an island without one gets it before its map.
     path = content / "islands" / f"{chapter}-{level}.txt"
-    lines = [line for line in path.read_text().splitlines() if not line.startswith("houses:")]
-    lines.insert(lines.index("map:"), f"houses: {house_health(chapter, level)}")
+    lines, line = path.read_text().splitlines(), f"houses: {house_health(chapter, level)}"
+    found = [index for index, text in enumerate(lines) if text.startswith("houses:")]
+    if found:
+        lines[found[0]] = line
+    else:
+        lines.insert(lines.index("map:"), line)
     path.write_text("\n".join(lines) + "\n")
 
 
@@ -355,7 +360,11 @@ def main():
     levels["chapterIslandARs"] = islands
     levels["chaptersTextAssets"] = [f"levels/chapter_{chapter}" for chapter in LEVELS]
     (config / "Levels.json").write_text(json.dumps(levels, indent=2) + "\n")
-    (config / "IslandsOutsideConfig.json").write_text(json.dumps({"islands": names}, indent=2) + "\n")
+    # The islands of the other modes, written elsewhere, are kept after the campaign's.
+    outside = config / "IslandsOutsideConfig.json"
+    kept = json.loads(outside.read_text())["islands"] if outside.exists() else {}
+    names.update({name: island for name, island in kept.items() if name not in names})
+    outside.write_text(json.dumps({"islands": names}, indent=2) + "\n")
     campaign = {"chapters": chapters, "mapChest": {str(c - 1): chests(c) for c in LEVELS}}
     (config / "CampaignConfig.json").write_text(json.dumps(campaign, indent=2) + "\n")
 
