@@ -53,6 +53,8 @@ EVENTS = (
 FREE = ("buttonFree", "spinFree", "wheelFree", "offerFree", "bundleFree", "heroBundleFree0")
 # Spins paid in the event's own currency, turned while it lasts; their turning is skipped.
 SPINS = ("wheelSpin", "raidSpin")
+# A hero event's draws by its summon scrolls, ten at a time first, pressed while the scrolls last.
+EVENT_DRAWS = ("buttonKeyx10", "buttonKey")
 SKIPS = ("spinSkip", "wheelSkip", "raidSkip")
 # A track's reward, claimed by a tap once its points are reached; before that the tap shows what it holds.
 STEP = "stepSlot"
@@ -638,7 +640,7 @@ class Month:
             names = {p: p.split("/")[1].split("[")[0] for p in paths}
             claims = [p for p in paths if "claim" in names[p].lower() and "claimed" not in names[p].lower()]
             free = [p for p in paths if names[p] in FREE]
-            spins = [p for p in paths if names[p] in SPINS]
+            spins = [p for p in paths if names[p] in SPINS + EVENT_DRAWS]
             steps = [p for p in paths if names[p] == STEP]
             chosen = (claims + free + spins + steps or [None])[0]
             if not chosen:
@@ -658,7 +660,7 @@ class Month:
                     self("wait 0.5")
             else:
                 done += 1
-                if names[chosen] not in SPINS:
+                if names[chosen] not in SPINS + EVENT_DRAWS:
                     spent.add(chosen)
         return done
 
