@@ -76,9 +76,9 @@ DIFFICULTIES = ("Easy", "Normal", "Hard")
 MOST_LOSSES_A_DAY = 2
 
 
-COLUMNS = ("Day", "Account", "Campaign", "Normal/Hard won", "Heroes", "Lineup", "Gems", "Coins", "Tower", "Vault",
-           "Forge", "Shrine", "Expedition", "Battles won/lost", "Claims", "Draws", "Bought", "Stars", "Events",
-           "Event claims", "Gems spent", "Coins spent")
+COLUMNS = ("Day", "Account", "Campaign", "Normal/Hard won", "Heroes", "Lineup", "Research", "Gems", "Coins", "Tower",
+           "Vault", "Forge", "Shrine", "Expedition", "Battles won/lost", "Claims", "Draws", "Bought", "Stars",
+           "Events", "Event claims", "Gems spent", "Coins spent")
 
 
 class Tally:
@@ -95,11 +95,12 @@ class Tally:
         self.stars = 0
         self.ten_draws = 0
         self.swaps = 0
+        self.research = 0
         self.spent = {GEM: 0, COIN: 0}
 
     def anything(self):
         return (self.won + self.lost + self.claims + self.draws + self.event_claims + self.bought + self.stars +
-                self.swaps > 0)
+                self.swaps + self.research > 0)
 
 
 def campaign_reached(progress):
@@ -129,6 +130,11 @@ def lineup(progress):
         star = f"*{team['star']}" if team.get("star") else ""
         shown.append(f"{team['_commanderLevel']}{'CELM'[rarity(team)]}{star}")
     return " ".join(shown)
+
+
+def research_levels(progress):
+    """The levels of research of every class, summed."""
+    return sum(item["value"] for tree in progress["skillTree"]["skillTreeClass"] for item in tree["stats"]["items"])
 
 
 def rarity(team):
@@ -237,7 +243,8 @@ class Month:
         self.losses = {}
         self.rearrange_lineup(tally)
         self.level_up(tally)
-        # What the lineup leaves of the coins goes to the shops.
+        self.research(tally)
+        # What the lineup and the research leave of the coins goes to the shops.
         self.hero_shop(tally)
         self.daily_shop(tally)
         self.campaign(tally)
@@ -266,7 +273,7 @@ class Month:
         teams = p["_formation"]["_teams"]
         dungeons = {d["dungeonType"]: d["_currentLevelIndex"] for d in p["dungeon"]["dungeons"]}
         return (day, p["account"]["level"] + 1, campaign_reached(p), "/".join(str(n) for n in won_harder(p)),
-                len(teams), lineup(p), amount(p, GEM), amount(p, COIN),
+                len(teams), lineup(p), research_levels(p), amount(p, GEM), amount(p, COIN),
                 p["tower"]["_currentLevelIndex"], dungeons.get(0, 0), dungeons.get(1, 0), dungeons.get(2, 0),
                 p["_roguelike"]["_thFloor"], f"{tally.won}/{tally.lost}", tally.claims, tally.draws, tally.bought,
                 tally.stars, tally.events, tally.event_claims, tally.spent[GEM], tally.spent[COIN])
@@ -441,6 +448,26 @@ class Month:
                 raise DriveFailed(f"the lineup {chosen} did not take commander {best['_commanderID']} in place of "
                                   f"{weakest['_commanderID']}: {now}")
             tally.swaps += 1
+
+    def research(self, tally, most=6):
+        """The research of every class: each branch raised by "Upgrade all" while the sigils and coins pay, the
+        branches in turn, since one beyond a tier waits for all of them to reach it."""
+        self.home()
+        self.tap("Home/tab3", 1)
+        filters = [path for path in self.paths() if path.split("[")[0].startswith("Home/filter")]
+        for tree in filters:
+            self.tap(tree, 0.6)
+            for _ in range(most):
+                raised = 0
+                for branch in [path for path in self.paths() if path.split("[")[0] == "Home/buttonClick"]:
+                    if not self.tap_if(branch, 0.8) or "SkillTreeDetail" not in self.windows():
+                        continue
+                    raised += self.press_while("SkillTreeDetail/buttonQuickUpgrade", tally, 4)
+                    self.tap_if("SkillTreeDetail/buttonClose", 0.6)
+                tally.research += raised
+                if not raised:
+                    break
+        self.home()
 
     def heroes_page(self):
         """The home screen's heroes page, free of the lesson that it may begin (changing the lineup, once five
