@@ -47,5 +47,31 @@ TEST(CheckCommandTest, ListsSpilledTextsRawKeysAndTermsWithoutText) {
         EXPECT_THAT(answer, Not(HasSubstr(std::string("Texts/") + fine))) << fine;
 }
 
+// A row that fits its text but makes the content wider than its view: the view cuts the text off across the way it
+// scrolls; along the way it scrolls, a text out of view is only scrolled away.
+TEST(CheckCommandTest, ListsATextThatReachesPastItsScrollViewsEdge) {
+    Driver driver{{}};
+    Content::Put("ui/drive/Scrolled.xml", R"(
+        <canvas>
+          <image id="view" size="500 300" sprite="kit/white" component="ScrollView RectMask" content="viewContent">
+            <rect id="viewContent" anchor="topStretch" pivot="0.5 1" size="400 1000">
+              <text id="wide" anchor="top" pivot="0.5 1" size="900 80" text="Harbour, boats and the village green"
+                    wrap="false"/>
+              <text id="inside" anchor="top" pivot="0.5 1" position="0 -100" size="900 80" text="Harbour"
+                    wrap="false"/>
+              <text id="below" anchor="top" pivot="0.5 1" position="0 -900" size="400 80" text="Scrolled to"
+                    wrap="false"/>
+            </rect>
+          </image>
+        </canvas>)");
+    Instantiate("ui/drive/Scrolled");
+    driver.StepFrames(1);
+    const std::string answer = Answer(driver, "check");
+    EXPECT_THAT(answer, HasSubstr(R"("overflows":[])"));
+    EXPECT_THAT(answer,
+                HasSubstr(R"("pastViews":[{"path":"Persistent/Scrolled/view/viewContent/wide",)"
+                          R"("text":"Harbour, boats and the village green","view":"Persistent/Scrolled/view"}])"));
+}
+
 } // namespace
 } // namespace ostrabay

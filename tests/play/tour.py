@@ -1,8 +1,8 @@
 """The tour: opens every window of the game by real taps, as a player would, and fails on a logged error, a term key
-shown raw, a term without text, a text that spills out of its box, or a close button that leaves its window open;
-and at its end on a window of the game that no stop opened, unless it is one that no player reaches (NOT_REACHED).
-With --shots it writes a picture of each stop. With --language it first picks that language in the language window,
-and then fails as well on an English text shown where the language has its own.
+shown raw, a term without text, a text that spills out of its box or its scroll view, or a close button that leaves
+its window open; and at its end on a window of the game that no stop opened, unless it is one that no player reaches
+(NOT_REACHED). With --shots it writes a picture of each stop. With --language it first picks that language in the
+language window, and then fails as well on an English text shown where the language has its own.
 
     tour.py DRIVE [--size WxH] [--shots DIR] [--log FILE] [--language NAME] [--keep-going] [--debug]
 
@@ -428,6 +428,8 @@ class Tour:
         found = self.ask("check")
         faults = [f"text spills out of its box: {o['text']!r} needs {o['size']} in {o['box']} at {o['path']}"
                   for o in found["overflows"]]
+        faults += [f"text reaches past the edge of its scroll view: {o['text']!r} at {o['path']} in {o['view']}"
+                   for o in found["pastViews"]]
         faults += [f"a term key shows raw: {r['text']!r} at {r['path']}" for r in found["rawKeys"]]
         faults += [f"the term {m['term']} has no text, at {m['path']}" for m in found["missingTerms"]]
         if self.checks_english:

@@ -1,5 +1,5 @@
-// The driver's look at what the player reads: texts that spill out of their boxes, term keys shown as they are, and
-// terms that have no text, on shown and hidden labels alike.
+// The driver's look at what the player reads: texts that spill out of their boxes or past the edge of the scroll view
+// they lie in, term keys shown as they are, and terms that have no text, on shown and hidden labels alike.
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
 #include "engine/core/Shared.h"
@@ -9,6 +9,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 #include <cmath>
 #include <regex>
@@ -47,9 +48,37 @@ Json Pair(Vec2 value) {
     return Json::MakeArray({Json(std::lround(value.x)), Json(std::lround(value.y))});
 }
 
+// Where the text's lines fall on the world's plane.
+Rect TextBounds(const Label& label, const TextLayout& layout) {
+    const Vec2 topLeft = layout.TopLeftIn(label.rectTransform().rect());
+    const Rect lines{topLeft.x, topLeft.y - layout.size.y, layout.size.x, layout.size.y};
+    return label.rectTransform().worldAffine().Bounds(lines);
+}
+
+// A text in a scroll view's content may lie anywhere along the way it scrolls, but across it the viewport cuts off
+// what passes its edge: a box that grows with its text can push the content wider than the view, though the text
+// fits its own box. Gives the viewport's path when the text reaches past it that way.
+std::optional<std::string> PastScrollEdge(const Label& label, const TextLayout& layout) {
+    const Node* parent = label.node().parent();
+    const ScrollView* view = parent ? parent->GetComponentInParent<ScrollView>() : nullptr;
+    if (!view || (view->horizontal() && view->vertical()))
+        return std::nullopt;
+    const RectTransform& viewport = view->viewport();
+    const Rect edges = viewport.worldAffine().Bounds(viewport.rect());
+    const Rect text = TextBounds(label, layout);
+    // The tolerance is in canvas units, and the world's plane may be scaled from the canvas.
+    const float tolerance = OverflowTolerance * viewport.worldAffine().stretch().x;
+    const bool across = view->vertical() ? text.x < edges.x - tolerance || text.max().x > edges.max().x + tolerance
+                                         : text.y < edges.y - tolerance || text.max().y > edges.max().y + tolerance;
+    if (!across)
+        return std::nullopt;
+    return viewport.node().path();
+}
+
 void Check(Driver&, const DriveArguments& arguments, Json& answer) {
     arguments.ExpectCount(0, 0);
     std::vector<Json> overflows;
+    std::vector<Json> pastViews;
     std::vector<Json> rawKeys;
     std::vector<Json> missingTerms;
     // Wherever a text was to show a term that has none, shown or hidden, and though code has set other text since.
@@ -62,13 +91,17 @@ void Check(Driver&, const DriveArguments& arguments, Json& answer) {
             const std::string path = label->node().path();
             if (const std::optional<std::string> key = RawKeyIn(label->text()))
                 rawKeys.push_back(Json::MakeObject({{"path", path}, {"text", label->text()}, {"key", *key}}));
+            const std::shared_ptr<const TextLayout> layout = label->layout();
             const Vec2 box = label->rectTransform().size();
-            const Vec2 size = label->layout()->size;
+            const Vec2 size = layout->size;
             if (size.x > box.x + OverflowTolerance || size.y > box.y + OverflowTolerance)
                 overflows.push_back(Json::MakeObject(
                     {{"path", path}, {"text", label->text()}, {"box", Pair(box)}, {"size", Pair(size)}}));
+            else if (const std::optional<std::string> view = PastScrollEdge(*label, *layout))
+                pastViews.push_back(Json::MakeObject({{"path", path}, {"text", label->text()}, {"view", *view}}));
         }
     answer.Set("overflows", Json::MakeArray(std::move(overflows)));
+    answer.Set("pastViews", Json::MakeArray(std::move(pastViews)));
     answer.Set("rawKeys", Json::MakeArray(std::move(rawKeys)));
     answer.Set("missingTerms", Json::MakeArray(std::move(missingTerms)));
 }
