@@ -138,6 +138,13 @@ Routine TutorialRunner::IEShowFocusOnUI(Ref<Node> focusTarget, Ref<Button> uiBut
         Abandon("the control to point at is not there");
         co_return;
     }
+    // A lesson can begin while a window still covers its control (a chest or a gift that popped up over the home
+    // screen): it points once the player has closed that window, and holds nothing meanwhile.
+    co_await WaitUntil([focusTarget] { return !focusTarget || focusTarget->activeInHierarchy(); });
+    if (!focusTarget) {
+        Abandon("the control to point at went away");
+        co_return;
+    }
     OpenWindow();
     const Completion<> done;
     EndOnStop end(overlay, &TutorialWindow::EndFocusOnUI);

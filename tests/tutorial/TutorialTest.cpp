@@ -150,6 +150,33 @@ TEST_F(TutorialTest, ARunnerWhoseControlIsMissingGivesUpAndLeavesTheScreenFree) 
     tutorial->StopRunner();
 }
 
+// A lesson that begins while a screen covers its control holds nothing and points at nothing until the player has
+// closed that screen; then it points at the control, and nothing was logged.
+TEST_F(TutorialTest, ALessonBegunUnderAWindowPointsOnceThePlayerHasClosedIt) {
+    Complete({"level_1", "shop", "level_2"});
+    UIManager& ui = *Shortcut::UI();
+    ui.RequestOpenWindow(WindowID::Shop);
+    RunFor(1);
+    const Node& tab = *ui.GetWindow(WindowID::Home)->node().FindDescendant("tab1");
+    ASSERT_FALSE(tab.activeInHierarchy()) << "the shop covers the home screen";
+    log.TakeErrors();
+    tutorial->OnEnterHomeFromSplash();
+    ASSERT_EQ(Running(), "upgrade_commander");
+    RunFor(3);
+    TutorialWindow* window = tutorial->window();
+    EXPECT_FALSE(window->IsFocusOnUIShown());
+    EXPECT_FALSE(ui.frame()->isBlocked());
+
+    ui.RequestHideWindow(WindowID::Shop);
+    for (int frame = 0; frame < 240 && !window->IsFocusOnUIShown(); ++frame)
+        Step();
+    ASSERT_TRUE(window->IsFocusOnUIShown());
+    ASSERT_TRUE(window->focusedControl());
+    EXPECT_EQ(window->focusedControl()->name(), "tab1");
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    tutorial->StopRunner();
+}
+
 // A game whose time sources do not answer: its clock stays on the device's time, not synchronised.
 class UnsyncedTutorialTest : public TutorialTest {
 protected:
