@@ -6,6 +6,7 @@
 #include "data/shop/ShopConfig.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "events/calendar/ButtonEvent.h"
 #include "fixtures/EventCalendar.h"
 #include "fixtures/HomeGameTest.h"
@@ -20,7 +21,9 @@
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
+#include "ui/window/Window.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace ostrabay {
@@ -146,6 +149,26 @@ TEST_F(BossRaidTest, TheMainMenusButtonStaysInItsInactiveLookWhileTheRaidCannotB
     refresh();
     EXPECT_TRUE(button.activeSelf());
     EXPECT_TRUE(lock.activeSelf());
+}
+
+// In the day's pause after a season the raid stays open on that season's record: its button counts nothing down,
+// and its window says when the next season begins instead of a countdown stuck at zero.
+TEST_F(BossRaidTest, InThePauseBetweenSeasonsTheRaidSaysWhenTheNextBegins) {
+    EventCalendar::LoadSynced({EventCalendar::Entry(EventConfigType::BossRaid, EventCalendar::DaysAgo(6), 6, 1)});
+    Raid().CheckAndReset();
+    UIManager& ui = *GameManager::Ins()->UI();
+    Node& button = *ui.GetWindow(WindowID::Home)->node().FindDescendant("buttonBossRaid");
+    button.RequireComponent<ButtonEvent>().Refresh();
+    EXPECT_FALSE(button.FindDescendant("raidLeft")->parent()->activeSelf());
+    EXPECT_FALSE(button.FindDescendant("menuButtonLock")->activeSelf()) << "still open";
+
+    button.RequireComponent<ButtonEvent>().OnClickButton();
+    Step(2);
+    Window* raid = ui.GetWindow(WindowID::BossRaid);
+    ASSERT_TRUE(raid && raid->IsOpen());
+    // The entry began six days ago at midnight: the pause has half its day left, at noon.
+    EXPECT_THAT(raid->node().FindDescendant("raidTime")->RequireComponent<Label>().text(),
+                testing::StartsWith("Starts in 11h"));
 }
 
 } // namespace

@@ -34,9 +34,10 @@ void ButtonEvent::Refresh() {
     if (!timeRemain)
         return;
     const std::int64_t left = shown ? std::max<std::int64_t>(event->MainMenuTimeRemain(), 0) : 0;
-    // The countdown stands on its pill, which goes with it.
+    // The countdown stands on its pill, which goes with it; nothing left to count (a pause between seasons) shows
+    // none rather than a countdown stuck at zero.
     Node& pill = timeRemain->node().parent() ? *timeRemain->node().parent() : timeRemain->node();
-    pill.SetActive(shown && BaseEventController::ShowsCountdown(left));
+    pill.SetActive(shown && left > 0 && BaseEventController::ShowsCountdown(left));
     if (shown)
         timeRemain->SetTimeRemain(left, TimeRemainFormatType::Auto2, true);
 }

@@ -128,9 +128,15 @@ void BossRaidWindow::OnShow(const std::any& showParam) {
 void BossRaidWindow::Refresh() {
     WindowTab::Refresh();
     BossRaidController* raid = Raid();
-    if (const BaseEventData* entry = raid ? raid->ConfigServer() : nullptr)
-        timeRemain->SetTimeRemain(entry->TimeRemainSeason(Progress::NowInSeconds()), TimeRemainFormatType::Auto2,
-                                  false);
+    const BaseEventData* entry = raid ? raid->ConfigServer() : nullptr;
+    if (!entry)
+        return;
+    // Between two seasons the raid stays open on the last one's record, and says when the next begins.
+    const std::int64_t now = Progress::NowInSeconds();
+    if (entry->IsInSeason(now))
+        timeRemain->SetTimeRemain(entry->TimeRemainSeason(now), TimeRemainFormatType::Auto2, false);
+    else
+        timeRemain->SetTimeStartIn(entry->TimeStartNextSeason(now));
 }
 
 void BossRaidWindow::OnEnable() {
