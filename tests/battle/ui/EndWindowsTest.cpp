@@ -475,7 +475,7 @@ TEST_F(EndWindowsTest, ADefeatShowsTheWaveReachedAndReplaysForEnergy) {
     LoseWindow& lose = WindowOf<LoseWindow>(WindowID::Lose);
     ASSERT_TRUE(lose.IsOpen());
     // Held to the level's own three waves, whatever the battle in hand says it had.
-    EXPECT_EQ(Text(lose, "textWave"), "3");
+    EXPECT_EQ(Text(lose, "textWave"), "3/3");
     EXPECT_EQ(Level(LevelDifficulty::Easy).UserData().LoseCount(), 1);
     // This level shows nothing for a loss, so neither the reward row nor its heading is left over an empty space.
     EXPECT_FALSE(lose.node().FindDescendant("rewardList")->activeSelf());
@@ -536,6 +536,32 @@ TEST_F(EndWindowsTest, ATowerWinPaysItsLevelAndLeadsBackToTheTower) {
     EXPECT_TRUE(game->IsInHome());
     const Window* tower = game->UI()->GetWindow(WindowID::Tower);
     EXPECT_TRUE(tower && tower->IsOpen()) << "home to the tower";
+    log.TakeErrors();
+}
+
+// A mode's defeat names what was lost, the tower's level or the expedition's floor, and the wave out of its waves.
+TEST_F(EndWindowsTest, AModesDefeatNamesTheLevelOrFloorAndTheWaveReached) {
+    RoguelikeProgress& run = Progress::data()->Roguelike();
+    run.OnWin();
+    run.OnWin();
+    const std::pair<BattleInfo, const char*> cases[] = {
+        {BattleInfo::CreateTowerBattle(game->Config()->Levels(), *Progress::data()), "Tower 1"},
+        {BattleInfo::CreateRoguelikeBattle(game->Config()->Levels(), *Progress::data(), 3), "Floor 3"},
+    };
+    EnterBattle();
+    for (const auto& [lost, caption] : cases) {
+        battle = lost;
+        wave = 2;
+        game->RequestEndBattle(false);
+        Step();
+        const LoseWindow& lose = WindowOf<LoseWindow>(WindowID::Lose);
+        ASSERT_TRUE(lose.IsOpen()) << caption;
+        EXPECT_EQ(Text(lose, "textMode"), caption);
+        EXPECT_EQ(Text(lose, "textWave"), "3/4") << caption;
+        EXPECT_FALSE(lose.node().FindDescendant("storyZone")->activeSelf()) << caption;
+        game->ReloadCurrentBattle();
+        RunFor(4);
+    }
     log.TakeErrors();
 }
 

@@ -5,6 +5,8 @@
 #include "battle/ui/BattleWindowsLink.h"
 #include "battle/ui/end/UIBattleListStatHero.h"
 #include "data/campaign/CampaignConfig.h"
+#include "data/terms/TermHelper.h"
+#include "data/terms/TermKey.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
@@ -59,19 +61,30 @@ void LoseWindow::OnShow(const std::any& showParam) {
     storyZone->SetActive(battle.IsStory());
     modeZone->SetActive(!battle.IsStory());
     const bool ladder = battle.IsTower() || battle.IsDungeon();
-    textMode->node().SetActive(ladder);
+    textMode->node().SetActive(!battle.IsStory());
     // The tower's next try starts from its window, as every tower battle does.
     buttonReplayMode->node().SetActive(battle.IsDungeon());
     if (battle.IsStory()) {
         StoryShow();
-    } else if (ladder) {
-        ModeEndings::RecordLoss(battle);
-        textMode->SetText(ModeEndings::Caption(battle));
+    } else {
+        if (ladder) {
+            ModeEndings::RecordLoss(battle);
+            textMode->SetText(ModeEndings::Caption(battle));
+        } else if (ProgressData* data = Progress::data(); data && battle.Mode() == ModeID::Roguelike) {
+            textMode->SetText(TermHelper::Translate(TermKey::UI::Floor, {data->Roguelike().ThFloor()}));
+        }
+        const BattleWindowsLink& link = BattleWindows::Link();
+        ShowWaveReached(link.WaveIndex(), link.WaveCount());
     }
     if (AllQuestController* quests = Shortcut::Quest())
         quests->LoseBattle(battle.Mode());
     BattleWindows::TrackStageEnd(battle, false);
     Shared<UIServices>().PlaySound(&UISoundConfig::_defeatShow);
+}
+
+// The wave the raiders were held to, out of the battle's waves where it counts them.
+void LoseWindow::ShowWaveReached(int index, int count) {
+    textWave->SetText(count > 0 ? Format("{0}/{1}", std::min(index + 1, count), count) : Format("{0}", index + 1));
 }
 
 void LoseWindow::OnClickButtonReplayMode() {
@@ -98,7 +111,7 @@ void LoseWindow::StoryShow() {
     const BattleWindowsLink& link = BattleWindows::Link();
     const std::optional<WavesConfigV2> waves = _controllerLevel->WavesConfig();
     const int waveCount = waves ? static_cast<int>(waves->Waves().size()) : link.WaveCount();
-    textWave->SetText(Format("{0}", std::min(link.WaveIndex() + 1, waveCount)));
+    ShowWaveReached(link.WaveIndex(), waveCount);
     textEnergyReplay->SetText(Format("-{0}", _spentEnergy.Amount));
     amountEnergy->Refresh();
     const GameController* hub = GameManager::Ins() ? GameManager::Ins()->Controller() : nullptr;

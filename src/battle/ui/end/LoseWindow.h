@@ -42,6 +42,7 @@ protected:
 
 private:
     void StoryShow();
+    void ShowWaveReached(int index, int count);
     void OnClickButtonReplayMode();
 
     Ref<Node> storyZone;
