@@ -1,4 +1,5 @@
 #include "events/raid/BossRaidController.h"
+#include "events/raid/BossRaidWindow.h"
 
 #include "data/config/GameConfig.h"
 #include "data/events/SeasonConfigAsset.h"
@@ -6,6 +7,7 @@
 #include "data/shop/ShopConfig.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "events/calendar/ButtonEvent.h"
 #include "fixtures/EventCalendar.h"
@@ -20,6 +22,7 @@
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "state/shortcut/Shortcut.h"
+#include "support/ScreenCheck.h"
 #include "ui/manager/UIManager.h"
 #include "ui/window/Window.h"
 
@@ -164,11 +167,20 @@ TEST_F(BossRaidTest, InThePauseBetweenSeasonsTheRaidSaysWhenTheNextBegins) {
 
     button.RequireComponent<ButtonEvent>().OnClickButton();
     Step(2);
-    Window* raid = ui.GetWindow(WindowID::BossRaid);
+    BossRaidWindow* raid = ui.GetWindow<BossRaidWindow>(WindowID::BossRaid);
     ASSERT_TRUE(raid && raid->IsOpen());
     // The entry began six days ago at midnight: the pause has half its day left, at noon.
     EXPECT_THAT(raid->node().FindDescendant("raidTime")->RequireComponent<Label>().text(),
                 testing::StartsWith("Starts in 11h"));
+    ExpectReadable(raid->node(), "BossRaidInThePause");
+    // The longest of the languages' sentences still fits its pill.
+    const Label& time = raid->node().FindDescendant("raidTime")->RequireComponent<Label>();
+    for (const char* language : {"Malay", "Russian", "Vietnamese", "German"}) {
+        Shared<Localization>().SetLanguage(language);
+        raid->Refresh();
+        EXPECT_LE(time.layout()->size.x, time.rectTransform().size().x) << language << ": " << time.text();
+    }
+    Shared<Localization>().SetLanguage("English");
 }
 
 } // namespace

@@ -136,7 +136,8 @@ void BossRaidWindow::Refresh() {
     if (entry->IsInSeason(now))
         timeRemain->SetTimeRemain(entry->TimeRemainSeason(now), TimeRemainFormatType::Auto2, false);
     else
-        timeRemain->SetTimeStartIn(entry->TimeStartNextSeason(now));
+        timeRemain->SetTimeRemain(entry->TimeStartNextSeason(now), TermHelper::Translate("ui/start_in"),
+                                  TimeRemainFormatType::Auto2, "");
 }
 
 void BossRaidWindow::OnEnable() {
