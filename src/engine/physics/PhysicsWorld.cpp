@@ -6,6 +6,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/MovingBroadphase.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 
@@ -83,7 +84,8 @@ bool RidesWith(const btCollisionObject& moving, const btCollisionObject& other) 
 
 // Two objects of which neither moves under the world's forces never push each other, so the world makes no pair of
 // them: without it, every troop's collider that follows its walk would be tested against all it passes, at each step,
-// for contacts that nothing reads. A body that changes kind is added anew, and its pairs are judged again.
+// for contacts that nothing reads. A body that changes kind is added anew, and its pairs are judged again. The broad
+// phase offers no such pair in the first place; the filter still turns away those of the trees' own walks.
 struct MovingPairsOnly : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
@@ -91,8 +93,8 @@ struct MovingPairsOnly : btOverlapFilterCallback {
             return false;
         const auto& first = *static_cast<const btCollisionObject*>(a->m_clientObject);
         const auto& second = *static_cast<const btCollisionObject*>(b->m_clientObject);
-        const bool firstMoves = !first.isStaticOrKinematicObject();
-        const bool secondMoves = !second.isStaticOrKinematicObject();
+        const bool firstMoves = MovingBroadphase::Moves(first);
+        const bool secondMoves = MovingBroadphase::Moves(second);
         return (firstMoves || secondMoves) && !(firstMoves && RidesWith(first, second)) &&
                !(secondMoves && RidesWith(second, first));
     }
@@ -138,7 +140,7 @@ struct PhysicsWorld::Impl {
     MovingPairsOnly pairFilter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
-    btDbvtBroadphase broadphase;
+    MovingBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
     // In the order they were enabled, which keeps runs alike.
