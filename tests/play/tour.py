@@ -293,6 +293,14 @@ OTHER_SAVES = [
                                        "tap Home/buttonEventHero2", "wait 1"], []),
         ("hero_event2_pass", "EventHero2", ["tap EventHero2/heroTab3", "wait 0.3"], ["tap EventHero2/buttonBack"]),
     ], None),
+    # The shipped calendar pauses the boss raid for a day after each six-day season, as on 2027-01-06: the raid stays
+    # open on the last season's record and says when the next begins.
+    (["--utc", "2027-01-06T12:00:00Z"], {}, [
+        ("", "Home", ["until Home 60", "wait 1"], []),
+        ("raid_pause", "BossRaid", ["cleared 1 12", "cleared 2 14", "tap Home/tab0", "wait 0.5", "tap Home/tab2",
+                                    "wait 2", "close-above Home", "reveal Home/buttonBossRaid",
+                                    "tap Home/buttonBossRaid", "wait 1"], ["tap BossRaid/buttonBack"]),
+    ], None),
 ]
 
 # The languages in the order of the language setting, which is the order of the language window's buttons.
