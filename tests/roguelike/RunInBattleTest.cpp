@@ -169,5 +169,32 @@ TEST_F(RunInBattleTest, ACommanderAtTheTopRankWhoFallsComesBackAGiant) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
+// A floor's teams are the run's own: their stats go once the floor is left, so that none is kept floor after floor.
+TEST_F(RunInBattleTest, TheFloorsTeamsAndTheirStatsGoOnceTheFloorIsLeft) {
+    std::vector<int> teamIDs;
+    for (const TeamStatInput& team : run->TeamsInBattle())
+        teamIDs.push_back(team.teamID);
+    ASSERT_FALSE(teamIDs.empty());
+    for (const int teamID : teamIDs)
+        ASSERT_TRUE(TeamsStatV2::GetRuntimeStat(teamID));
+    const std::vector<int> formation = [] {
+        std::vector<int> ids;
+        for (const ProgressTeam& team : Progress::data()->formation().teams())
+            ids.push_back(team.ID());
+        return ids;
+    }();
+
+    GameManager::Ins()->LoadHomeFromBattle(GotoWindowType::None);
+    for (int frame = 0; frame < 1200 && !GameManager::Ins()->IsInHome(); ++frame)
+        Step();
+    ASSERT_TRUE(GameManager::Ins()->IsInHome());
+    if (RoguelikeBattle* left = Shortcut::RoguelikeBattle())
+        EXPECT_THAT(left->TeamsInBattle(), testing::IsEmpty());
+    for (const int teamID : teamIDs)
+        EXPECT_FALSE(TeamsStatV2::GetRuntimeStat(teamID)) << "team " << teamID << " outlived its floor";
+    for (const int teamID : formation)
+        EXPECT_TRUE(TeamsStatV2::GetRuntimeStat(teamID)) << "formation team " << teamID << " was let go";
+}
+
 } // namespace
 } // namespace ostrabay::Roguelike

@@ -65,6 +65,11 @@ void Counts(Driver&, const DriveArguments& arguments, Json& answer) {
         std::map<std::string, int> census;
         for (const Node* scene : Scene::all())
             Census(*scene, census);
+        // What no scene holds: controllers, stat records, models and the like, by type.
+        Object::ForEachLive([&](const Object& object) {
+            if (!dynamic_cast<const Node*>(&object) && !dynamic_cast<const Component*>(&object))
+                ++census["unplaced " + TypeName(typeid(object))];
+        });
         Json each = Json::MakeObject();
         for (const auto& [name, count] : census)
             each.Set(name, count);

@@ -608,6 +608,8 @@ Task<> Battlefield::ClearBattle() {
     _defenseSide.reset();
     _attackSide.reset();
     _spawner.reset();
+    if (Roguelike::RoguelikeBattle* run = RoguelikeBattle())
+        run->OnBattleCleared();
     RemoveWorldHooks();
 }
 

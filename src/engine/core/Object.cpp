@@ -40,4 +40,10 @@ int Object::liveCount() {
     return static_cast<int>(table().slots.size() - table().freeSlots.size());
 }
 
+void Object::ForEachLive(const std::function<void(const Object&)>& visit) {
+    for (const Slot& slot : table().slots)
+        if (slot.object)
+            visit(*slot.object);
+}
+
 } // namespace ostrabay

@@ -36,6 +36,8 @@ public:
     }
 
     static int liveCount();
+    // Calls `visit` with each live object, in no set order; `visit` must make or destroy none.
+    static void ForEachLive(const std::function<void(const Object&)>& visit);
 
     // Ends every `Routine` of this object at its current wait.
     void StopAllRoutines() { ++_routineEpoch; }

@@ -100,6 +100,7 @@ void RoguelikeBattle::OnCreate() {
 
 void RoguelikeBattle::OnDestroy() {
     Shared<RoguelikeMenuLink>() = {};
+    ForgetTeams();
 }
 
 RoguelikeBattleLink& RoguelikeBattle::Link() {
@@ -138,7 +139,7 @@ bool RoguelikeBattle::LoadRoguelikeBattle(std::vector<CommanderID> choosedComman
         strangers.resize(std::min(strangers.size(), missing));
         _commanderPools.insert(_commanderPools.end(), strangers.begin(), strangers.end());
     }
-    _teamsInBattle.clear();
+    ForgetTeams();
     battlefield->SetBattleInfo(BattleInfo::CreateRoguelikeBattle(config->Levels(), *data, -1));
     game->LoadBattleFromHome(std::vector<ProgressTeam*>());
     return true;
@@ -148,7 +149,7 @@ void RoguelikeBattle::OnEnterBattle() {
     OnBattleLeft();
     _paid = false;
     _tally = {};
-    _teamsInBattle.clear();
+    ForgetTeams();
     if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(WindowID::Roguelike);
     if (RoguelikeWindow* window = Window())
@@ -191,6 +192,16 @@ void RoguelikeBattle::OnBattleLeft() {
         window->CloseOffers();
     if (const auto& pause = Link().pauseBoats)
         pause(false);
+}
+
+void RoguelikeBattle::OnBattleCleared() {
+    ForgetTeams();
+}
+
+void RoguelikeBattle::ForgetTeams() {
+    for (const TeamStatInput& team : _teamsInBattle)
+        TeamsStatV2::Forget(team.teamID);
+    _teamsInBattle.clear();
 }
 
 std::vector<BaseItem> RoguelikeBattle::RecordWin(int wavesCleared) {

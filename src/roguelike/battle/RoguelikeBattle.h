@@ -77,6 +77,8 @@ public:
     Task<> OnStartWave(int iWave);
     // The battle ended or is being left: the wave's flow stops and its offer closes.
     void OnBattleLeft();
+    // The battle's troops are gone: the floor's teams and their stats go with them.
+    void OnBattleCleared();
     // The floor was won with that many waves cleared: pays what its preview promised and climbs to the next floor
     // with the streak one longer. The items granted.
     std::vector<BaseItem> RecordWin(int wavesCleared);
@@ -137,6 +139,7 @@ private:
     void RestoreGiants() const;
     void CheckAndRecalculateAttackBoostPack();
     RoguelikeWindow* Window() const;
+    void ForgetTeams();
 
     std::vector<CommanderID> _commanderPools;
     std::vector<TeamStatInput> _teamsInBattle;

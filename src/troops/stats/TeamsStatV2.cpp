@@ -127,6 +127,11 @@ std::pair<TeamStatInput, TeamStatV2*> TeamsStatV2::CreateRoguelikeTemporaryTeam(
     return {team, &stat};
 }
 
+void TeamsStatV2::Forget(int teamID) {
+    if (const TeamStatV2* stat = GetRuntimeStat(teamID); stat && stat->type() != TeamStatV2::Type::Normal)
+        State().teams.erase(teamID);
+}
+
 void TeamsStatV2::Clear() {
     Registry& state = State();
     if (state.onTeamProgressChange) {

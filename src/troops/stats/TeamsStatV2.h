@@ -25,9 +25,12 @@ public:
 
     // A preview team of that commander and level, without gear; it stays registered for the rest of the run.
     static TeamStatInput CreateTemporaryTeam(CommanderID commanderID, int commanderLevel);
-    // A team for a roguelike run: a copy of the owned formation team of that commander, or a new level-1 team.
+    // A team for a roguelike run: a copy of the owned formation team of that commander, or a new level-1 team. It
+    // stays registered until `Forget` lets it go, as its floor ends.
     static std::pair<TeamStatInput, TeamStatV2*> CreateRoguelikeTemporaryTeam(CommanderID commanderID, int heroRank,
                                                                               float floorDamageBonusPecent);
+    // Lets a temporary team go; the troops that copied its stats keep their copies. A formation team stays.
+    static void Forget(int teamID);
 
     // Forgets every team, both listeners and the id counters, for a fresh start.
     static void Clear();
