@@ -73,7 +73,7 @@ private:
     const GameConfig& _config;
 };
 
-class TestTeam : public TroopTeam {
+class TestTeam : public Object, public TroopTeam {
 public:
     explicit TestTeam(TestSide& side) : _side(side) {}
     TroopSide& Side() const override { return _side; }

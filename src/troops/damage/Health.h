@@ -1,6 +1,7 @@
 // A troop's health: its total, taken from the Health stat, and what remains of it.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "troops/troop/Key.h"
 
 namespace ostrabay {
@@ -27,7 +28,7 @@ private:
     void OnHealthTotalChanged();
     void Changed(float change, bool fromCritical, bool fromRevive);
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     float _totalHealth = 0;
     float _remainHealth = 0;
     float _healthScale = 0;

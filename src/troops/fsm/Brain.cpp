@@ -40,7 +40,7 @@ bool SameInjectData(const std::any& a, const std::any& b) {
 Brain::~Brain() = default;
 
 bool Brain::IsFreeToCastSkill() const {
-    return _currentState && !InState({EState::Skill, EState::Item, EState::Passive, EState::Die});
+    return currentState() && !InState({EState::Skill, EState::Item, EState::Passive, EState::Die});
 }
 
 void Brain::Setup(Troop& troop, Key troopKey) {
@@ -51,8 +51,8 @@ void Brain::Setup(Troop& troop, Key troopKey) {
 }
 
 void Brain::OnUpdate(bool frequencyAllow) {
-    if (_currentState)
-        _currentState->Update(_troopKey, frequencyAllow);
+    if (State* current = currentState())
+        current->Update(_troopKey, frequencyAllow);
 }
 
 void Brain::TransitionTo(EState nextEState, int nextSubState, bool isInit, std::any injectData) {
@@ -66,14 +66,20 @@ void Brain::TransitionTo(EState nextEState, int nextSubState, bool isInit, std::
 }
 
 void Brain::TransitionTo(State& nextState, int nextSubState, bool isInit, std::any injectData) {
-    if (!isInit && &nextState == _currentState && nextSubState == _currentSubState &&
+    const auto place = std::ranges::find_if(_allStates, [&](const auto& state) { return state.get() == &nextState; });
+    if (place == _allStates.end()) {
+        Log::Error("TransitionTo {0}: not a state of this brain", nextState.eState());
+        return;
+    }
+    State* current = currentState();
+    if (!isInit && &nextState == current && nextSubState == _currentSubState &&
         SameInjectData(injectData, _currentInjectData))
         return;
-    _lastState = _currentState;
+    _last = _current;
     _lastSubState = _currentSubState;
-    if (_currentState && _currentState->troopKey() == _troopKey)
-        _currentState->Exit(_troopKey);
-    _currentState = &nextState;
+    if (current && current->troopKey() == _troopKey)
+        current->Exit(_troopKey);
+    _current = static_cast<int>(place - _allStates.begin());
     _currentInjectData = injectData;
     _currentSubState = nextSubState;
     // The entry may itself transition on; this brain then already stands in that later state.
@@ -82,7 +88,8 @@ void Brain::TransitionTo(State& nextState, int nextSubState, bool isInit, std::a
 }
 
 bool Brain::InState(EState compareState) const {
-    return _currentState && _currentState->eState() == compareState;
+    const State* current = currentState();
+    return current && current->eState() == compareState;
 }
 
 bool Brain::InState(EState compareState, int compareSubState) const {
@@ -94,25 +101,26 @@ bool Brain::InState(EState compareState, std::initializer_list<int> compareSubst
 }
 
 bool Brain::InState(std::initializer_list<EState> compareStates) const {
-    return _currentState && std::ranges::find(compareStates, _currentState->eState()) != compareStates.end();
+    const State* current = currentState();
+    return current && std::ranges::find(compareStates, current->eState()) != compareStates.end();
 }
 
 void Brain::RequestChangeAnim(const State& requestingState, AnimGroup animGroup) {
-    if (&requestingState != _currentState)
+    if (&requestingState != currentState())
         return;
     _defaultAnim = animGroup;
     _troop->RequestChangeAnim(animGroup, _troopKey);
 }
 
 void Brain::RequestChangeInhouseAnim(const State& requestingState, AnimGroup animGroup) {
-    if (&requestingState != _currentState)
+    if (&requestingState != currentState())
         return;
     _inhouseAnim = animGroup;
     _troop->RequestChangeAnim(animGroup, _troopKey);
 }
 
 void Brain::RequestChangeMoveMethod(const State& requestingState, MoveMethod moveMethod) {
-    if (&requestingState != _currentState)
+    if (&requestingState != currentState())
         return;
     _moveMethod = moveMethod;
     _troop->RequestChangeMoveMethod(_troopKey, moveMethod);

@@ -1,6 +1,7 @@
 // A troop's finite state machine: it decides what the troop does next and drives it through key-guarded requests.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "troops/fsm/EState.h"
 #include "troops/fsm/State.h"
 #include "troops/troop/Key.h"
@@ -14,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -94,9 +96,9 @@ public:
 
     Troop& troop() const { return *_troop; }
     const Key& troopKey() const { return _troopKey; }
-    State* currentState() const { return _currentState; }
+    State* currentState() const { return StateAt(_current); }
     int currentSubState() const { return _currentSubState; }
-    State* lastState() const { return _lastState; }
+    State* lastState() const { return StateAt(_last); }
     AnimGroup defaultAnim() const { return _defaultAnim; }
     AnimGroup inhouseAnim() const { return _inhouseAnim; }
     MoveMethod moveMethod() const { return _moveMethod; }
@@ -113,13 +115,24 @@ protected:
         return added;
     }
 
+    // The first state of kind T that this brain added, found afresh.
+    template <class T>
+    T& StateOf() const {
+        for (const std::unique_ptr<State>& state : _allStates)
+            if (T* found = dynamic_cast<T*>(state.get()))
+                return *found;
+        throw std::logic_error("the brain has no such state");
+    }
+
 private:
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     Key _troopKey;
-    State* _currentState = nullptr;
+    State* StateAt(int place) const { return place < 0 ? nullptr : _allStates[static_cast<size_t>(place)].get(); }
+
+    int _current = -1; // The current state's place among `_allStates`, or -1.
     int _currentSubState = 0;
     std::any _currentInjectData;
-    State* _lastState = nullptr;
+    int _last = -1;
     int _lastSubState = 0;
     AnimGroup _defaultAnim = AnimGroup::None;
     AnimGroup _inhouseAnim = AnimGroup::None;

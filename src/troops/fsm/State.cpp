@@ -32,11 +32,8 @@ void State::Enter(Key key, int subState, std::any injectData) {
     if (const MoveMethod method = MoveMethodFor(subState); method != MoveMethod::None)
         _brain->RequestChangeMoveMethod(*this, method);
     _subState = subState;
-    if (injectData.has_value()) {
-        _injectData = &injectData;
+    if (injectData.has_value())
         OnApplyInjectData(injectData);
-        _injectData = nullptr;
-    }
     _enterFramestamp = Time::frameCount();
     OnEnter();
 }

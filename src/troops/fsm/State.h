@@ -1,6 +1,7 @@
 // One state of a troop's brain: what the troop does while it is current, with an integer sub-state.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "troops/fsm/EState.h"
 #include "troops/troop/Key.h"
 #include "troops/troop/TroopEnums.h"
@@ -48,10 +49,9 @@ protected:
     EState _eState = EState::Idle;
     std::vector<AnimGroup> _subStateToAnims;        // One per sub-state.
     std::vector<MoveMethod> _subStateToMoveMethods; // One per sub-state.
-    const std::any* _injectData = nullptr;          // Only while it is applied.
 
 private:
-    Brain* _brain = nullptr;
+    Owner<Brain> _brain = nullptr;
     Key _troopKey;
     int _subState = 0;
     int _enterFramestamp = std::numeric_limits<int>::min();

@@ -2,6 +2,8 @@
 // says how its one attack lands, and what its skills lend it while they buff.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "engine/scene/TemplateKey.h"
 #include "troops/troop/Defender.h"
 
@@ -145,7 +147,7 @@ protected:
     void OnPerformAttack(Troop* target) override;
 
 private:
-    AttackFollowUp* _passiveSkillSwordSA = nullptr; // Its own passive skill, on its node.
+    Ref<AttackFollowUp> _passiveSkillSwordSA; // Its own passive skill, on its node.
 };
 
 } // namespace ostrabay

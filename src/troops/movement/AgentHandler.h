@@ -61,9 +61,9 @@ private:
     void CheckStuck();
     void Turn();
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     Key _troopKey;
-    NavMeshAgent* _agent = nullptr;
+    Ref<NavMeshAgent> _agent;
     float _defaultStopRange = 0;
     bool _setupOnce = false;
     float _speed = 0;

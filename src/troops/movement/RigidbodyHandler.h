@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "troops/troop/Key.h"
 
@@ -35,9 +36,9 @@ public:
     Signal<Vec3> onWaterSplash;
 
 private:
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     Key _troopKey;
-    Rigidbody* _rigidbody = nullptr;
+    Ref<Rigidbody> _rigidbody;
     float _seaLevel = 0;
     bool _isSimulating = false;
     bool _onBoat = false;

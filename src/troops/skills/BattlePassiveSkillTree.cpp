@@ -21,12 +21,11 @@ bool IsDefenderOf(const Troop& troop, DefenderClassID classID) {
 void BattlePassiveSkillTree::PrepareBattle(const std::vector<DefenderClassID>& startTeamClasses,
                                            const BattlePassiveSkillTreeCSV& csv) {
     using namespace SkillTreeKey;
-    _csvConfig = &csv;
     for (const DefenderClassID classID : EnumValues<DefenderClassID>()) {
         const int level = StatQueries::Current().SkillTreePassiveLevel(classID);
         const int n = static_cast<int>(std::ranges::count(startTeamClasses, classID));
         const auto value = [&](const char* base, const char* perLevel, const char* perCommander) {
-            return GetStatValue(classID, level, n, base, perLevel, perCommander);
+            return GetStatValue(csv, classID, level, n, base, perLevel, perCommander);
         };
         switch (classID) {
         case DefenderClassID::Sword:
@@ -42,8 +41,10 @@ void BattlePassiveSkillTree::PrepareBattle(const std::vector<DefenderClassID>& s
             _spearReduceDefRate = value(spear_reduce_def_rate_base, spear_reduce_def_rate_bonus_per_level,
                                         spear_reduce_def_rate_bonus_per_commander);
             // The cut's size matters only when it can happen.
-            _spearReduceDefPercent = _spearReduceDefRate > 0 ? GetConfigValue(classID, spear_reduce_def_percent) : 0;
-            _spearReduceDefDuration = _spearReduceDefRate > 0 ? GetConfigValue(classID, spear_reduce_def_duration) : 0;
+            _spearReduceDefPercent =
+                _spearReduceDefRate > 0 ? GetConfigValue(csv, classID, spear_reduce_def_percent) : 0;
+            _spearReduceDefDuration =
+                _spearReduceDefRate > 0 ? GetConfigValue(csv, classID, spear_reduce_def_duration) : 0;
             break;
         case DefenderClassID::Bow:
             _bowHigherBonusDamage = value(bow_higher_bonus_damage_base, bow_higher_bonus_damage_bonus_per_level,
@@ -59,22 +60,23 @@ void BattlePassiveSkillTree::PrepareBattle(const std::vector<DefenderClassID>& s
     }
 }
 
-float BattlePassiveSkillTree::GetStatValue(DefenderClassID classID, int passiveLevel, int commanders,
-                                           const char* baseKey, const char* perLevelKey,
-                                           const char* perCommanderKey) const {
+float BattlePassiveSkillTree::GetStatValue(const BattlePassiveSkillTreeCSV& csv, DefenderClassID classID,
+                                           int passiveLevel, int commanders, const char* baseKey,
+                                           const char* perLevelKey, const char* perCommanderKey) {
     float value = DEFAULT_STAT_VALUE;
     if (passiveLevel >= 1)
-        value += GetConfigValue(classID, baseKey) +
-                 GetConfigValue(classID, perLevelKey) * static_cast<float>(passiveLevel - 1);
+        value += GetConfigValue(csv, classID, baseKey) +
+                 GetConfigValue(csv, classID, perLevelKey) * static_cast<float>(passiveLevel - 1);
     if (commanders >= 1)
-        value += GetConfigValue(classID, perCommanderKey) * static_cast<float>(commanders - 1);
+        value += GetConfigValue(csv, classID, perCommanderKey) * static_cast<float>(commanders - 1);
     Log::Info("BattlePassiveSkillTree | classID {0}, passiveSkillLevel {1}, nCommanderInThisClass {2}, {3}: {4}",
               classID, passiveLevel, commanders, baseKey, value);
     return value;
 }
 
-float BattlePassiveSkillTree::GetConfigValue(DefenderClassID classID, const std::string& key) const {
-    return _csvConfig ? _csvConfig->GetValue(classID, key) : DEFAULT_STAT_VALUE;
+float BattlePassiveSkillTree::GetConfigValue(const BattlePassiveSkillTreeCSV& csv, DefenderClassID classID,
+                                             const std::string& key) {
+    return csv.GetValue(classID, key);
 }
 
 float BattlePassiveSkillTree::SwordComboRate(const Troop& troop) const {

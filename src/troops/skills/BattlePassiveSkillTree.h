@@ -26,14 +26,14 @@ public:
     SkillBuff MageSkillDamageBuff(const Troop& troop) const override;
 
     // A table value; 0, logged, for a missing key.
-    float GetConfigValue(DefenderClassID classID, const std::string& key) const;
+    static float GetConfigValue(const BattlePassiveSkillTreeCSV& csv, DefenderClassID classID, const std::string& key);
 
 private:
     // base + per level above 1 (at level 1 or more) + per commander beyond the first (with one or more).
-    float GetStatValue(DefenderClassID classID, int passiveLevel, int commanders, const char* baseKey,
-                       const char* perLevelKey, const char* perCommanderKey) const;
+    static float GetStatValue(const BattlePassiveSkillTreeCSV& csv, DefenderClassID classID, int passiveLevel,
+                              int commanders, const char* baseKey, const char* perLevelKey,
+                              const char* perCommanderKey);
 
-    const BattlePassiveSkillTreeCSV* _csvConfig = nullptr;
     float _swordComboRate = DEFAULT_STAT_VALUE;
     float _shieldReduceRangeAttack = DEFAULT_STAT_VALUE;
     float _spearReduceDefRate = DEFAULT_STAT_VALUE;

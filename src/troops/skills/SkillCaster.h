@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "troops/troop/Key.h"
 
 #include <limits>
@@ -47,7 +48,7 @@ private:
     bool SkillBusy() const;
     bool TryCast(Troop* currentTarget);
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     int _ragePoint = 0;
     int _maxRage = 0;
     float _maxRage_1 = 0;

@@ -2,6 +2,8 @@
 // stack falls off together once no stack has been added for a while.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "data/ids/StatID.h"
 #include "troops/stats/Stat.h"
 
@@ -31,7 +33,7 @@ public:
     int Cap() const { return _cap; }
 
 private:
-    TroopStat* _stat = nullptr;
+    Ref<TroopStat> _stat;
     StatID _statID{};
     float _perStack = 0;
     int _cap = 0;

@@ -11,15 +11,13 @@ void TroopSkill::Setup(Troop& troop, Key troopKey, bool isActiveOrPassive) {
     _troopKey = troopKey;
     _isActiveOrPassive = isActiveOrPassive;
     _isDefender = troop.classify().IsDefense();
-    TroopsConfig& troops = troop.Config().Troops();
-    _commanderSkillCSV = _isDefender ? &troops.CommanderSkillCSV() : nullptr;
-    _bossSkillCSV = _isDefender ? nullptr : &troops.BossSkillCSV();
     _commanderID = _isDefender ? troop.classify()._commanderID : CommanderID{};
     _attackerID = _isDefender ? AttackerID{} : troop.classify()._attackerID;
 }
 
 TroopSkillCSV& TroopSkill::SkillTable() const {
-    return _isDefender ? *_commanderSkillCSV : *_bossSkillCSV;
+    TroopsConfig& troops = _troop->Config().Troops();
+    return _isDefender ? troops.CommanderSkillCSV() : troops.BossSkillCSV();
 }
 
 } // namespace ostrabay

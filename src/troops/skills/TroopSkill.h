@@ -4,6 +4,7 @@
 
 #include "data/ids/AttackerID.h"
 #include "data/ids/CommanderID.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "troops/troop/Key.h"
 
@@ -24,14 +25,12 @@ protected:
     // The table of the owner's side; set up first.
     TroopSkillCSV& SkillTable() const;
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     Key _troopKey; // The owner's key of this life: every key-guarded request of a skill passes it.
     bool _isActiveOrPassive = false;
     bool _isDefender = false;
-    TroopSkillCSV* _commanderSkillCSV = nullptr; // Defenders only.
-    CommanderID _commanderID{};                  // Defenders only: the commander of the owner's team.
-    TroopSkillCSV* _bossSkillCSV = nullptr;      // Raiders only.
-    AttackerID _attackerID{};                    // Raiders only.
+    CommanderID _commanderID{}; // Defenders only: the commander of the owner's team.
+    AttackerID _attackerID{};   // Raiders only.
 };
 
 } // namespace ostrabay

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/troops/TroopStatConfig.h"
+#include "engine/core/Ref.h"
 
 namespace ostrabay {
 
@@ -19,7 +20,7 @@ public:
 private:
     float HeightFactor() const;
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     bool _isArcher = false;
     TroopStatRangeConfig _rangeConfig;
     float _rangeAttack = 0;

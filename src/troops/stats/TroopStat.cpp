@@ -22,10 +22,10 @@ TroopStat::~TroopStat() {
 }
 
 void TroopStat::Unlink() {
-    if (_original)
-        std::erase(_original->_clones, this);
+    if (TroopStat* original = _original.get())
+        std::erase_if(original->_clones, [this](const Ref<TroopStat>& clone) { return !clone || clone.get() == this; });
     _original = nullptr;
-    for (TroopStat* clone : _clones)
+    for (TroopStat* clone : Clones())
         clone->_original = nullptr;
     _clones.clear();
 }
@@ -85,13 +85,12 @@ void TroopStat::ApplyFactorFromCommanderToTroop() {
 void TroopStat::SetAsCloneInstance(TroopStat& originalInstance) {
     Unlink();
     _original = &originalInstance;
-    originalInstance._clones.push_back(this);
+    originalInstance._clones.emplace_back(this);
 }
 
 void TroopStat::OnOriginalInstanceRecalculated() {
     // A copy's recalculation cannot add or remove copies, but walk a snapshot all the same.
-    const std::vector<TroopStat*> clones = _clones;
-    for (TroopStat* clone : clones)
+    for (TroopStat* clone : Clones())
         clone->OnOriginalRecalculated(*this);
 }
 

@@ -1,6 +1,8 @@
 // Every stat of one unit, and the per-troop copies that follow it when it is recalculated.
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "troops/stats/Stat.h"
 
 #include <array>
@@ -13,7 +15,8 @@ namespace ostrabay {
 class TroopStatConfig;
 struct TroopStatRowCSV;
 
-class TroopStat {
+// An object, so that a copy and the stat it follows hold one another by `Ref`.
+class TroopStat : public Object {
 public:
     static constexpr int StatCount = 14;
     // The stats a soldier takes from its commander, times its Factor.
@@ -44,7 +47,7 @@ public:
 
     // Makes this instance follow `originalInstance`, leaving any it followed before and dropping its own copies.
     void SetAsCloneInstance(TroopStat& originalInstance);
-    const std::vector<TroopStat*>& Clones() const { return _clones; }
+    std::vector<TroopStat*> Clones() const { return LiveOnly(_clones); }
     void OnOriginalInstanceRecalculated();
     void OnOriginalRecalculated(const TroopStat& originalInstance);
 
@@ -61,8 +64,8 @@ private:
     void Unlink();
 
     std::array<Stat, StatCount> _stats;
-    TroopStat* _original = nullptr;
-    std::vector<TroopStat*> _clones;
+    Ref<TroopStat> _original;
+    std::vector<Ref<TroopStat>> _clones;
 };
 
 } // namespace ostrabay

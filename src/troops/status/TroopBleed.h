@@ -30,7 +30,7 @@ private:
 
     void DropExpired();
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     std::vector<Bleed> _bleeds; // One per caster, in the order they began.
     float _nextTimeBleed = 0;
 };

@@ -1,6 +1,8 @@
 // Chances for a troop to send part of each hit back to its attacker; they last until removed.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,7 +30,7 @@ public:
     void OnAttacked(Troop* attacker, float takenDamage);
 
 private:
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     std::vector<Deflect> _deflects;
 };
 

@@ -1,6 +1,8 @@
 // Chances for a troop to make hits miss, each until a time; only the best one counts.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <vector>
 
 namespace ostrabay {
@@ -22,7 +24,7 @@ private:
 
     void DropExpired();
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     std::vector<Dodge> _dodges;
 };
 

@@ -46,23 +46,27 @@ Shield& TroopShield::AddShield(float reduceDamagePercent, float duration) {
 }
 
 Shield& TroopShield::Add(Shield shield) {
-    Shield& added = *_shields.emplace_back(std::make_unique<Shield>(shield));
-    _active.push_back(&added);
-    return added;
+    _active.push_back(_shields.size());
+    return *_shields.emplace_back(std::make_unique<Shield>(shield));
+}
+
+std::vector<Shield*> TroopShield::Shields() const {
+    std::vector<Shield*> shields;
+    for (const size_t place : _active)
+        shields.push_back(_shields[place].get());
+    return shields;
 }
 
 float TroopShield::UseShields(float inputDamage) {
     float sum = 0;
-    std::vector<Shield*> spent;
-    for (Shield* shield : _active) {
-        if (!shield->CanUse())
-            continue;
-        sum += shield->ReduceDamagePercent();
-        shield->Use(inputDamage);
-        if (!shield->CanUse())
-            spent.push_back(shield);
-    }
-    std::erase_if(_active, [&](Shield* s) { return std::ranges::find(spent, s) != spent.end(); });
+    std::erase_if(_active, [&](size_t place) {
+        Shield& shield = *_shields[place];
+        if (!shield.CanUse())
+            return false;
+        sum += shield.ReduceDamagePercent();
+        shield.Use(inputDamage);
+        return !shield.CanUse();
+    });
     if (sum > 0)
         Log::Info("TroopShield | UseShields {0}, totalReduceDamagePercent: {1}", _troop->node().name(), sum);
     return sum;

@@ -1,6 +1,9 @@
 // Damage cuts on a troop, each usable a number of times or until a time.
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
 #include <limits>
 #include <memory>
 #include <vector>
@@ -9,7 +12,8 @@ namespace ostrabay {
 
 class Troop;
 
-class Shield {
+// An object, so that a skill that gave it can tell once it is gone with its troop's life.
+class Shield : public Object {
 public:
     Shield(float reduceDamagePercent, int nTimeCanBeUsed);
     Shield(float reduceDamagePercent, float duration);
@@ -36,14 +40,15 @@ public:
     Shield& AddShield(float reduceDamagePercent, float duration);
     // Every usable shield works on the hit: the sum of their cuts, each spending one use.
     float UseShields(float inputDamage);
-    const std::vector<Shield*>& Shields() const { return _active; }
+    // The shields not yet used up, in the order they were added.
+    std::vector<Shield*> Shields() const;
 
 private:
     Shield& Add(Shield shield);
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     std::vector<std::unique_ptr<Shield>> _shields;
-    std::vector<Shield*> _active;
+    std::vector<size_t> _active; // Places in `_shields`.
 };
 
 } // namespace ostrabay

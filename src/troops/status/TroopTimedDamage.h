@@ -1,6 +1,8 @@
 // Burning or poison on a troop: a share of its full health every second until a time, whoever caused it.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <string_view>
 
 namespace ostrabay {
@@ -25,7 +27,7 @@ public:
 private:
     float _rate;
     std::string_view _name;
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     float _damage = 0;
     float _availableUntil = 0;
     float _nextTime = 0;

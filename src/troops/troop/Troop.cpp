@@ -105,7 +105,6 @@ void Troop::Setup(TroopTeam& team, const TroopStatConfig& runtimeStat, TroopStat
     _selfKey = Key::New();
     _team = &team;
     _stat = runtimeStat;
-    _statSource = &runtimeStatV2;
     _statV2 = TroopStat::CloneOf(runtimeStatV2);
     _brain = std::move(brain);
     _hunters.clear();

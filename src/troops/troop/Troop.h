@@ -20,6 +20,7 @@
 #include "troops/troop/Key.h"
 #include "troops/troop/TroopEnums.h"
 #include "troops/troop/TroopEvent.h"
+#include "troops/troop/TroopTeam.h"
 #include "troops/visual/TroopVisual.h"
 
 #include <memory>
@@ -219,9 +220,8 @@ private:
     void SetupSkills();
     void GiveRage(Troop& attacker);
 
-    TroopTeam* _team = nullptr;
+    Ref<TroopTeam> _team;
     TroopStatConfig _stat;
-    TroopStat* _statSource = nullptr;
     std::unique_ptr<TroopStat> _statV2;
     std::unique_ptr<Brain> _brain;
     std::unique_ptr<SkillCaster> _skillCaster;

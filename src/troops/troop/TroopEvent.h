@@ -1,6 +1,7 @@
 // A troop's event hub: its health, deaths, hits, rage and casts, for its passives, the HUD and the health bars.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "troops/troop/Key.h"
 
@@ -35,7 +36,7 @@ public:
     void OnDodged(Key key);
 
 private:
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     Key _key;
 };
 

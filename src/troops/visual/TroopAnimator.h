@@ -47,7 +47,7 @@ private:
     void OnEvent(const std::string& name);
     float SpeedOf(AnimType variant) const;
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     TroopAnimConfig _config;
     float _runAnimSpeed = 1;
     std::string _runClip;

@@ -52,7 +52,7 @@ private:
     void RefreshScale();
     void SetFade(float fade);
 
-    Troop* _troop = nullptr;
+    Owner<Troop> _troop = nullptr;
     Ref<Node> _weaponTrail;
     Tween _scaleTween;
     bool _setupOnce = false;

@@ -48,17 +48,21 @@ bool StrikesInMelee(const Troop& raider, const Troop& defender) {
 
 } // namespace
 
+DefenderSkill& DefenderBrain::Skill() const {
+    return StateOf<DefenderSkill>();
+}
+
 void DefenderBrain::OnSetup() {
     _defender = dynamic_cast<Defender*>(&troop());
     if (!_defender)
         Log::Error("A defender's brain drives a troop that is no defender: {0}", troop().node().name());
-    _idle = &AddState<DefenderIdle>();
-    _run = &AddState<DefenderRun>();
-    _attack = &AddState<DefenderAttack>();
-    _skill = &AddState<DefenderSkill>();
-    _item = &AddState<DefenderItem>();
-    _passive = &AddState<DefenderPassive>();
-    _die = &AddState<DefenderDie>();
+    AddState<DefenderIdle>();
+    AddState<DefenderRun>();
+    AddState<DefenderAttack>();
+    AddState<DefenderSkill>();
+    AddState<DefenderItem>();
+    AddState<DefenderPassive>();
+    AddState<DefenderDie>();
     Signal<>& arrival = troop().agentHandler().onReachDestination;
     arrival.RemoveAll(&troop());
     arrival.Add(&troop(), [this] { OnReachDestination(); });
@@ -67,11 +71,11 @@ void DefenderBrain::OnSetup() {
         AnimEventRelay& events = animator->events;
         events.attackMid.Add(&troop(), [this] {
             if (InState(EState::Attack, DefenderAttack::Enemy))
-                _attack->OnAttackMid();
+                StateOf<DefenderAttack>().OnAttackMid();
         });
         events.attackEnd.Add(&troop(), [this] {
             if (InState(EState::Attack, DefenderAttack::Enemy))
-                _attack->OnAttackEnd();
+                StateOf<DefenderAttack>().OnAttackEnd();
         });
         events.getUpEnd.Add(&troop(), [this] {
             if (InState(EState::Passive, DefenderPassive::GetUp))
@@ -190,9 +194,9 @@ void DefenderBrain::OnSuicideDone() {
 
 void DefenderBrain::OnReachDestination() {
     if (InState(EState::Run))
-        _run->OnReachDestination();
+        StateOf<DefenderRun>().OnReachDestination();
     else if (InState(EState::Item, DefenderItem::Mines))
-        _item->OnReachDestination();
+        StateOf<DefenderItem>().OnReachDestination();
 }
 
 Attacker* DefenderBrain::ScanTarget(float range, Vec3 customSource, bool meleeScanOnBoat) {

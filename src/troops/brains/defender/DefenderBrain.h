@@ -11,6 +11,7 @@
 #include "troops/fsm/Command.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace ostrabay {
@@ -78,7 +79,7 @@ public:
     bool completeGather() const { return _completeGather; }
     float completeGatherTime() const { return _completeGatherTime; }
     House* retreatHouse() const;
-    DefenderSkill& Skill() const { return *_skill; }
+    DefenderSkill& Skill() const;
     bool isDecisionFree() const;
     const AttackEffectUnit& lastAttackEffect() const { return _lastAttackEffect; }
     bool gatherOrdered() const { return _commandGather.Active(); }
@@ -87,7 +88,9 @@ public:
     // The `defender` section of the team's soldier config, which idling and gathering follow; the troop's own until
     // the team sets it. It must outlive this life.
     const TroopExtraAI::Defender& extraAIDefender() const;
-    void SetTeamExtraAI(const TroopExtraAI::Defender* teamAI) { _teamAI = teamAI; }
+    void SetTeamExtraAI(const TroopExtraAI::Defender* teamAI) {
+        _teamAI = teamAI ? std::optional(*teamAI) : std::nullopt;
+    }
     // The commander's skill caster: given the raider about to be attacked, true when it cast the skill instead.
     using AttackEnemyCast = std::function<bool(Attacker& target)>;
     void SetSkillCaster(AttackEnemyCast caster) { _skillCaster = std::move(caster); }
@@ -112,14 +115,7 @@ private:
     Attacker* MeleeScanTarget(float range, Vec3 source, bool includeOnBoat);
     Attacker* RangeScanTarget(float range, Vec3 source);
 
-    Defender* _defender = nullptr;
-    DefenderIdle* _idle = nullptr;
-    DefenderRun* _run = nullptr;
-    DefenderAttack* _attack = nullptr;
-    DefenderSkill* _skill = nullptr;
-    DefenderItem* _item = nullptr;
-    DefenderPassive* _passive = nullptr;
-    DefenderDie* _die = nullptr;
+    Owner<Defender> _defender = nullptr;
     bool _completeGather = false;
     float _completeGatherTime = 0; // Game time.
     Ref<GatherArea> _gatherArea;
@@ -131,7 +127,7 @@ private:
     Command<GatherOrder> _commandGather;
     Command<Ref<House>> _commandRetreat;
     Command<bool> _commandSuicide;
-    const TroopExtraAI::Defender* _teamAI = nullptr;
+    std::optional<TroopExtraAI::Defender> _teamAI;
     AttackEnemyCast _skillCaster;
 };
 

@@ -80,12 +80,12 @@ bool AttackerBrain::IsDecisionFree() const {
 }
 
 void AttackerBrain::OnSetup() {
-    _idle = &AddState<AttackerIdle>();
-    _run = &AddState<AttackerRun>();
-    _attack = &AddState<AttackerAttack>();
-    _skill = &AddState<AttackerSkill>();
-    _passive = &AddState<AttackerPassive>();
-    _die = &AddState<AttackerDie>();
+    AddState<AttackerIdle>();
+    AddState<AttackerRun>();
+    AddState<AttackerAttack>();
+    AddState<AttackerSkill>();
+    AddState<AttackerPassive>();
+    AddState<AttackerDie>();
     _attacker = &static_cast<Attacker&>(troop());
     Troop& self = troop();
     // A pooled raider's agent still holds the arrival listener of its last life.
@@ -109,7 +109,7 @@ void AttackerBrain::OnOnBoat(Node& boat, Vec3 boatAnchor) {
 }
 
 void AttackerBrain::OnOffBoat(std::vector<Vec3> departPath, Node* unitsHolder) {
-    _commandDepart.Activate({std::move(departPath), unitsHolder});
+    _commandDepart.Activate({std::move(departPath), Ref<Node>(unitsHolder)});
     if (IsDecisionFree())
         OnDecisionFree();
 }
@@ -148,7 +148,7 @@ void AttackerBrain::OnDecisionFree() {
             auto [path, holder] = _commandDepart.Param();
             _departPath = std::move(path);
             _commandDepart.Deactivate();
-            troop().node().SetParentKeepingWorld(holder);
+            troop().node().SetParentKeepingWorld(holder.get());
         }
         if (_departPath) {
             if (!InState(EState::Run, RunDepart))
@@ -185,7 +185,7 @@ void AttackerBrain::OnRunDepartSuccessed() {
 
 void AttackerBrain::OnReachDestination() {
     if (InState(EState::Run))
-        _run->OnReachDestination();
+        StateOf<AttackerRun>().OnReachDestination();
 }
 
 bool AttackerBrain::FindAnotherWayToAHouse() {

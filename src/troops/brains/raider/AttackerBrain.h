@@ -114,7 +114,7 @@ private:
     Troop* RangeScanTarget(float range) const;
     bool IsGivenUp(const Troop& candidate) const;
 
-    Attacker* _attacker = nullptr;
+    Owner<Attacker> _attacker = nullptr;
     bool _onBoat = false;
     std::optional<std::vector<Vec3>> _departPath;
     Ref<House> _targetHouse;
@@ -123,13 +123,7 @@ private:
     float _givenUpUntil = 0;                           // Game seconds.
     std::optional<AttackEffectType> _lastAttackEffect; // The knock of the last hit that moved the raider.
     float _lastStunDuration = 0;
-    AttackerIdle* _idle = nullptr;
-    AttackerRun* _run = nullptr;
-    AttackerAttack* _attack = nullptr;
-    AttackerSkill* _skill = nullptr;
-    AttackerPassive* _passive = nullptr;
-    AttackerDie* _die = nullptr;
-    Command<std::pair<std::vector<Vec3>, Node*>> _commandDepart;
+    Command<std::pair<std::vector<Vec3>, Ref<Node>>> _commandDepart;
     Command<std::pair<Ref<House>, Vec3>> _commandTargetHouse;
     Command<bool> _commandSuicide;
 };

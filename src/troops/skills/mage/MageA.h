@@ -49,7 +49,7 @@ private:
     // Ends the effect once: a stopped effect goes back to its pool and may soon be playing for someone else.
     static void StopStormTravel(StormTravel& travel);
 
-    PassiveSkillMageA* _passiveSkillMageA = nullptr;
+    Ref<PassiveSkillMageA> _passiveSkillMageA;
     Routine _ieStorm;
     StormTravel _bigStorm;
     std::vector<std::shared_ptr<StormTravel>> _miniStorms; // Those under way.
@@ -69,7 +69,7 @@ protected:
     void OnKillEnemyEvent(Troop* victim) override;
 
 private:
-    ActiveSkillMageA* _activeSkillMageA = nullptr;
+    Ref<ActiveSkillMageA> _activeSkillMageA;
 };
 
 } // namespace ostrabay

@@ -2,6 +2,8 @@
 // passive poisons by chance with every hit the mage deals, and makes each bite strike twice.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "data/battle/EffectUnitConfig.h"
 #include "troops/skills/TroopActiveSkill.h"
 #include "troops/skills/TroopPassiveSkill.h"
@@ -24,7 +26,7 @@ protected:
     FIELDS(ActiveSkillMageB, _travelVFX, _hitVFX)
 
 private:
-    PassiveSkillMageB* _passiveSkillMageB = nullptr;
+    Ref<PassiveSkillMageB> _passiveSkillMageB;
     Routine _ieSnakeAttack;
 };
 

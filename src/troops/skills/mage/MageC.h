@@ -2,6 +2,8 @@
 // the stun and, after the burst, lets the mage's bolts stun for a while.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "troops/skills/TroopActiveSkill.h"
 #include "troops/skills/TroopPassiveSkill.h"
 
@@ -19,7 +21,7 @@ protected:
 private:
     Routine IEPassiveBuffAffect(float duration);
 
-    PassiveSkillMageC* _passiveSkillMageC = nullptr;
+    Ref<PassiveSkillMageC> _passiveSkillMageC;
     int _echoes = 0; // Echoes under way: a later cast's echo runs beside an earlier one.
 };
 

@@ -2,6 +2,8 @@
 // those allies against one hit, and heals and strengthens the mage.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "data/battle/EffectUnitConfig.h"
 #include "troops/skills/TroopActiveSkill.h"
 #include "troops/skills/TroopPassiveSkill.h"
@@ -22,7 +24,7 @@ protected:
     FIELDS(ActiveSkillMageD, _explosiveVFX, _hitVFX)
 
 private:
-    PassiveSkillMageD* _passiveSkillMageD = nullptr;
+    Ref<PassiveSkillMageD> _passiveSkillMageD;
 };
 
 class PassiveSkillMageD : public TroopPassiveSkill {

@@ -3,6 +3,8 @@
 // once in each life, when the mage is badly hurt, bursts into a stunning permafrost.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "data/battle/EffectUnitConfig.h"
 #include "troops/skills/TroopActiveSkill.h"
 #include "troops/skills/TroopPassiveSkill.h"
@@ -29,7 +31,7 @@ protected:
     FIELDS(ActiveSkillMageSA, _shadowVFX, _hitVFX)
 
 private:
-    PassiveSkillMageSA* _passiveSkillMageSA = nullptr;
+    Ref<PassiveSkillMageSA> _passiveSkillMageSA;
     Routine _ieSickleAttack;
     bool _atSweepOrigin = false; // While the sweep's first node is being dealt.
 };

@@ -187,13 +187,13 @@ Routine ActiveSkillShieldSA::IEDoGiantShield(float area, float shieldPercent, fl
                 std::ranges::any_of(shielded, [&](const Shielded& s) { return s.troop.get() == ally; }))
                 continue;
             Shield& shield = ally->Intrinsic().Shield().AddShield(shieldPercent, endTime - Time::stageTime());
-            shielded.push_back({Ref<Troop>(ally), ally->SelfKey(), &shield});
+            shielded.push_back({Ref<Troop>(ally), ally->SelfKey(), Ref<Shield>(&shield)});
         }
         co_await Delay(FieldScanInterval);
     }
     float total = 0;
     for (const Shielded& s : shielded)
-        if (const Troop* ally = s.troop.get(); ally && ally->SelfKey() == s.life)
+        if (const Troop* ally = s.troop.get(); ally && ally->SelfKey() == s.life && s.shield)
             total += s.shield->TotalReducedDamage();
     if (self.IsAlive())
         if (auto* commander = dynamic_cast<DefenderShieldSA*>(&self))

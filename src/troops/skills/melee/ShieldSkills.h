@@ -90,7 +90,7 @@ private:
     struct Shielded {
         Ref<Troop> troop;
         Key life; // The shield is the ally's only while it lives the life it was given in.
-        Shield* shield = nullptr;
+        Ref<Shield> shield;
     };
     Routine IEDoGiantShield(float area, float shieldPercent, float duration, float buffDuration);
     void StopField();

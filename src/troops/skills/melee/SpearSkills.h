@@ -2,6 +2,8 @@
 // commander's reach, the thunder that weakens, and the passives that grow with kills and strike again.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "data/battle/EffectUnitConfig.h"
 #include "engine/render/Material.h"
 #include "troops/skills/StackingBuff.h"
@@ -39,7 +41,7 @@ protected:
     FIELDS(ActiveSkillSpearB, _travelVFX, _hitVFX)
 
 private:
-    PassiveSkillSpearB* _passiveSkillSpearB = nullptr;
+    Ref<PassiveSkillSpearB> _passiveSkillSpearB;
     Routine _ieRaid;
 };
 
@@ -69,7 +71,7 @@ protected:
     FIELDS(ActiveSkillSpearD, _explosiveVFX, _hitVFX)
 
 private:
-    PassiveSkillSpearD* _passiveSkillSpearD = nullptr;
+    Ref<PassiveSkillSpearD> _passiveSkillSpearD;
 };
 
 class PassiveSkillSpearA : public TroopPassiveSkill {

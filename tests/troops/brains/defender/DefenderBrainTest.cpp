@@ -51,7 +51,7 @@ REGISTER_COMPONENT(EnemyRaider);
 
 namespace {
 
-class RecordingTeam : public Object, public TestTeam, public DefenderTeamEvents, public DefenseTeamLink {
+class RecordingTeam : public TestTeam, public DefenderTeamEvents, public DefenseTeamLink {
 public:
     using TestTeam::TestTeam;
     void OnMemberGatherDone(Troop&) override { ++gathered; }
