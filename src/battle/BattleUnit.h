@@ -17,8 +17,8 @@ class Node;
 
 // Where a projectile that touched a troop sticks.
 struct ProjectileStick {
-    Node* parent = nullptr; // The shield or the bone nearest to the projectile.
-    Vec3 offset{0};         // From the parent's position, in world axes.
+    Ref<Node> parent; // The shield or the bone nearest to the projectile.
+    Vec3 offset{0};   // From the parent's position, in world axes.
     bool caughtByShield = false;
 };
 

@@ -146,10 +146,11 @@ void Boat::RamScan(float range, const AttackEffectUnit& effect) {
     const Vec3 prow = prowPosition();
     for (BattleUnit* defender : Shared<BattleWorldHooks>().Troops(SideID::Defense)) {
         if (GeoUtil::DistanceCompare(defender->unitNode().position(), prow, range) > 0 ||
-            _hittedDefenders.contains(defender) || !defender->IsDamageable())
+            std::ranges::any_of(_hittedDefenders, [&](const UnitRef& hit) { return hit == defender; }) ||
+            !defender->IsDamageable())
             continue;
         defender->TakeObjectHit(prow, 0, effect);
-        _hittedDefenders.insert(defender);
+        _hittedDefenders.emplace_back(defender);
     }
 }
 

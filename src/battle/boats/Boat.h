@@ -2,6 +2,7 @@
 // dock, finds free landing points around the prow for its crew, and later sinks back into its pool.
 #pragma once
 
+#include "battle/BattleUnit.h"
 #include "data/battle/BoatConfig.h"
 #include "data/ids/AttackerID.h"
 #include "data/ids/BoatID.h"
@@ -13,7 +14,6 @@
 #include "engine/tween/Tween.h"
 
 #include <optional>
-#include <set>
 #include <span>
 #include <vector>
 
@@ -70,7 +70,7 @@ private:
     int _boatID = -1;
     Ref<RaiderTeamLink> _attackTeam;
     float _nextTimeScan = 0;
-    std::set<const BattleUnit*> _hittedDefenders;
+    std::vector<UnitRef> _hittedDefenders;
     Tween _moveTween;
     Routine _ieDepart;
     bool _isDocked = false;

@@ -23,7 +23,7 @@ struct BattleHudLink {
     const BattleInfo* info = nullptr;
     Ref<DefenseSide> defenseSide;
     Ref<AttackSide> attackSide;
-    StarRating* starRating = nullptr;
+    Ref<StarRating> starRating;
     Ref<Island> island;
     Ref<CameraManager> camera;
 

@@ -55,8 +55,8 @@ void House::PrepareBattle(Island& island, bool isMainHouse) {
         _main.root->SetActive(isMainHouse);
     if (_sub.root)
         _sub.root->SetActive(!isMainHouse);
-    _body = isMainHouse ? &_main : &_sub;
-    const Bounds bounds = _body->normal ? _body->normal->worldBounds() : Bounds{position(), Vec3(0)};
+    _hasBody = true;
+    const Bounds bounds = Body()->normal ? Body()->normal->worldBounds() : Bounds{position(), Vec3(0)};
     _topPoint = bounds.center + Math::Up * bounds.extents.y;
     _center = bounds.center;
     for (const Ref<HouseDoor>& door : _doors)
@@ -69,7 +69,7 @@ void House::PrepareBattle(Island& island, bool isMainHouse) {
     _maxHealth = _totalHealth;
     _defenseTeam = nullptr;
     _remainHealth = _maxHealth;
-    _baseMaterial = _body->normal ? _body->normal->material() : Material{};
+    _baseMaterial = Body()->normal ? Body()->normal->material() : Material{};
     const MaterialsConfig* materials = Shared<BattleWorldHooks>().materials;
     // The shared highlight, over this house's own colours.
     _tapableMaterial = materials ? materials->HouseTapable() : _baseMaterial;
@@ -83,9 +83,9 @@ void House::PrepareBattle(Island& island, bool isMainHouse) {
 
 void House::FindAllNeighborAreas() {
     _neighborAreas.clear();
-    if (!_body || !_body->normal)
+    if (!Body() || !Body()->normal)
         return;
-    const Bounds bounds = _body->normal->worldBounds();
+    const Bounds bounds = Body()->normal->worldBounds();
     const Vec3 low = bounds.min(), high = bounds.max();
     // Halves go to the even integer.
     const int xMin = Math::RoundToInt(low.x) - 1, xMax = Math::RoundToInt(high.x) + 1;
@@ -108,12 +108,12 @@ void House::ReviveBattle(bool reviveFullOrOneThird) {
 }
 
 void House::ShowBody(bool intact) {
-    if (!_body)
+    if (!Body())
         return;
-    if (_body->normal)
-        _body->normal->node().SetActive(intact);
-    if (_body->destroyed)
-        _body->destroyed->node().SetActive(!intact);
+    if (Body()->normal)
+        Body()->normal->node().SetActive(intact);
+    if (Body()->destroyed)
+        Body()->destroyed->node().SetActive(!intact);
 }
 
 void House::OnAttacked(const BattleUnit& attacker, Vec3 burnPosition) {
@@ -151,8 +151,8 @@ void House::OnAttacked(float damage, Vec3 burnPosition) {
 }
 
 Vec3 House::GetRandomBurnablePoint() {
-    if (_burnPointsAvailable.empty() && _body)
-        for (const Ref<Node>& point : _body->burnPoints)
+    if (_burnPointsAvailable.empty() && Body())
+        for (const Ref<Node>& point : Body()->burnPoints)
             if (point)
                 _burnPointsAvailable.push_back(point->position());
     if (_burnPointsAvailable.empty())
@@ -229,8 +229,8 @@ void House::OnRecoverDone(HouseRecoverID recoverID) {
 }
 
 void House::SetBodyMaterial(const Material& material) {
-    if (_body && _body->normal)
-        _body->normal->SetMaterial(material);
+    if (Body() && Body()->normal)
+        Body()->normal->SetMaterial(material);
 }
 
 void House::Pulse(float scaleY, int loops) {

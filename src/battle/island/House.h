@@ -88,6 +88,8 @@ private:
     void FindAllNeighborAreas();
     void Pulse(float scaleY, int loops);
     void SetBodyMaterial(const Material& material);
+    BodySet* Body() { return !_hasBody ? nullptr : _isMainHouse ? &_main : &_sub; }
+    const BodySet* Body() const { return !_hasBody ? nullptr : _isMainHouse ? &_main : &_sub; }
 
     BodySet _main;
     BodySet _sub;
@@ -96,7 +98,7 @@ private:
     float _totalHealth = TotalHealthDefault;
     int _houseDestroyRecoverTroopCount = 3;
 
-    BodySet* _body = nullptr;
+    bool _hasBody = false; // Set up for a battle: `Body` is the main or the sub set.
     Ref<Island> _island;
     bool _isMainHouse = false;
     std::vector<Ref<GatherArea>> _neighborAreas;

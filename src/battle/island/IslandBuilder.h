@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/island/IslandMap.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/TriangleMesh.h"
 
 #include <memory>
@@ -13,8 +14,8 @@ class NavMesh;
 class Node;
 
 struct BuiltIsland {
-    Node* root = nullptr;
-    Island* island = nullptr;
+    Ref<Node> root;
+    Ref<Island> island;
     // What the navigation mesh was baked from: the walkable ground, with the houses left out.
     TriangleMesh ground;
     std::shared_ptr<NavMesh> navMesh;

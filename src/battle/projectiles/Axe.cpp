@@ -25,10 +25,10 @@ void Axe::OnHitTroop(BattleUnit* troop) {
             _thrown.Damage(*troop);
         return;
     }
-    if (std::ranges::find(_hittedTroops, troop) != _hittedTroops.end())
+    if (std::ranges::any_of(_hittedTroops, [&](const UnitRef& hit) { return hit == troop; }))
         return;
     _thrown.Damage(*troop);
-    _hittedTroops.push_back(troop);
+    _hittedTroops.emplace_back(troop);
     if (static_cast<int>(_hittedTroops.size()) >= _maxTroopCanHit)
         PoolThis();
 }

@@ -22,7 +22,7 @@ private:
     float _rotationSpeed = 1440; // degrees a second
     Vec3 _euler{0};
     int _maxTroopCanHit = 3;
-    std::vector<const BattleUnit*> _hittedTroops;
+    std::vector<UnitRef> _hittedTroops;
 
     FIELDS(Axe, _rotationSpeed)
 };

@@ -20,13 +20,14 @@ void Spear::SetupAndFire(SharedAttack attack, BattleUnit& shooter, BattleUnit& t
 }
 
 void Spear::OnHitTroop(BattleUnit* troop) {
-    if (!_thrown.IsOpposing(troop) || std::ranges::find(_hittedTroops, troop) != _hittedTroops.end())
+    if (!_thrown.IsOpposing(troop) ||
+        std::ranges::any_of(_hittedTroops, [&](const UnitRef& hit) { return hit == troop; }))
         return;
     _thrown.Damage(*troop);
     EffectHelper::PlayVFXAtTroop(_vfxUnit, troop);
     if (_onHitTroop)
         _onHitTroop(*troop);
-    _hittedTroops.push_back(troop);
+    _hittedTroops.emplace_back(troop);
     if (static_cast<int>(_hittedTroops.size()) >= _maxTroopCanHit)
         PoolThis();
 }

@@ -23,7 +23,7 @@ private:
     ThrownAttack _thrown;
     int _maxTroopCanHit = 3;
     EffectUnitConfig _vfxUnit;
-    std::vector<const BattleUnit*> _hittedTroops;
+    std::vector<UnitRef> _hittedTroops;
     std::function<void(BattleUnit&)> _onHitTroop;
 };
 

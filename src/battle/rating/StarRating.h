@@ -1,9 +1,11 @@
 // What one battle's stars are made of: won, every house standing, finished within the level's allowed time.
 #pragma once
 
+#include "engine/core/Object.h"
+
 namespace ostrabay {
 
-class StarRating {
+class StarRating : public Object {
 public:
     // `allowPlayTime` in seconds of game time; 0 outside the campaign.
     void PrepareBattle(float allowPlayTime);

@@ -97,19 +97,19 @@ void LoseWindow::OnClickButtonReplayMode() {
 
 void LoseWindow::StoryShow() {
     const BattleInfo& battle = BattleWindows::Battle();
-    _controllerLevel = BattleWindows::CampaignLevel(battle);
+    CampaignLevelController* level = BattleWindows::CampaignLevel(battle);
     const CampaignController* campaign = Shortcut::Campaign();
-    if (!_controllerLevel || !campaign)
+    if (!level || !campaign)
         return;
     _spentEnergy = campaign->SpentEnergy;
     // Shown only: a loss grants nothing.
-    _rewards = GameUtils::Clone(_controllerLevel->Config().rewardLost);
+    _rewards = GameUtils::Clone(level->Config().rewardLost);
     rewardList->SetData(_rewards);
     rewardList->node().SetActive(!_rewards.empty());
     rewardTitle->SetActive(!_rewards.empty());
     // The level's own plan counts its waves; the battle's plan stands in when none can be made.
     const BattleWindowsLink& link = BattleWindows::Link();
-    const std::optional<WavesConfigV2> waves = _controllerLevel->WavesConfig();
+    const std::optional<WavesConfigV2> waves = level->WavesConfig();
     const int waveCount = waves ? static_cast<int>(waves->Waves().size()) : link.WaveCount();
     ShowWaveReached(link.WaveIndex(), waveCount);
     textEnergyReplay->SetText(Format("-{0}", _spentEnergy.Amount));
@@ -118,7 +118,7 @@ void LoseWindow::StoryShow() {
     const bool canReplay = GameUtils::CanSpentCurrency(_spentEnergy, false) ||
                            (hub && (hub->BuyEnergy.CanBuyEnergyByAds() || hub->BuyEnergy.CanBuyEnergyByGem()));
     buttonReplay->SetActiveButton(canReplay);
-    _controllerLevel->OnBattleEnd(false);
+    level->OnBattleEnd(false);
     AutoShowPopupController::ResetLoopOfferWindow();
 }
 

@@ -65,7 +65,6 @@ private:
     Ref<UIBaseButton> buttonReplay;
     Ref<UIAmountEnergy> amountEnergy;
 
-    CampaignLevelController* _controllerLevel = nullptr;
     std::vector<BaseItem> _rewards;
     BaseItem _spentEnergy;
 

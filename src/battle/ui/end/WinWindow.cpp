@@ -114,12 +114,12 @@ void WinWindow::RoguelikeShow() {
 void WinWindow::StoryShow() {
     const BattleInfo& battle = BattleWindows::Battle();
     CampaignController* campaign = Shortcut::Campaign();
-    _controllerLevel = BattleWindows::CampaignLevel(battle);
-    if (!campaign || !_controllerLevel) {
+    CampaignLevelController* found = BattleWindows::CampaignLevel(battle);
+    if (!campaign || !found) {
         Log::Error("WinWindow: no campaign level {0}-{1}", battle.thChapter(), battle.thLevel());
         return;
     }
-    CampaignLevelController& level = *_controllerLevel;
+    CampaignLevelController& level = *found;
     _spentEnergy = campaign->SpentEnergy;
     const StarRating* rating = BattleWindows::Link().Stars();
     const CampaignController::Win win =
@@ -224,7 +224,7 @@ void WinWindow::OnShowAdsComplete() {
 
 void WinWindow::OnClickButtonNext() {
     CampaignController* campaign = Shortcut::Campaign();
-    const CampaignLevelController* level = _controllerLevel;
+    const CampaignLevelController* level = BattleWindows::CampaignLevel(BattleWindows::Battle());
     const BattleWindowsLink& link = BattleWindows::Link();
     const GameConfig* config = Shortcut::Config();
     if (!campaign || !level || !link.loadBattleFromBattle || !config)

@@ -80,7 +80,6 @@ private:
     Ref<UIAmountEnergy> amountEnergy;
 
     bool _firstWin = false;
-    CampaignLevelController* _controllerLevel = nullptr;
     std::vector<BaseItem> _rewards;
     BaseItem _spentEnergy;
 
