@@ -10,6 +10,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "data/troops/UpgradesConfigV2.h"
 #include "engine/core/Content.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "state/progress/Progress.h"
 #include "state/wallet/Wallet.h"
@@ -95,14 +96,14 @@ CommandersFixture::CommandersFixture() {
     Progress::Setup(start);
     data = Progress::data();
     sword = data->formation().GetTeam(CommanderID::SwordA);
-    StatQueries::Install(std::make_unique<ProgressStatQueries>());
+    Shared<StatAnswers>().Install(std::make_unique<ProgressStatQueries>());
     TeamsStatV2::Setup(config);
 }
 
 CommandersFixture::~CommandersFixture() {
     GearController::Reset();
     TeamsStatV2::Clear();
-    StatQueries::Install(nullptr);
+    Shared<StatAnswers>().Install(nullptr);
     EventDispatcher::ClearAllListener();
     Progress::Clear();
     Progress::SetConfig(nullptr);

@@ -1,11 +1,13 @@
 #include "troops/TroopFixture.h"
 
+#include "battle/effects/EffectUnit.h"
 #include "data/troops/TroopStatCSV.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "foundation/agents/FrequencyUpdate.h"
 #include "foundation/geometry/NavMeshUtil.h"
@@ -112,6 +114,14 @@ Node& TroopFixture::BuildSoldierTemplate(const std::string& rootAttributes, cons
 
 TroopFixture::~TroopFixture() {
     NavMeshUtil::SetNearestPointQuery(nullptr);
+}
+
+std::vector<Node*> TroopFixture::PlayingEffects() {
+    std::vector<Node*> playing;
+    for (const auto& child : Scene::active().children())
+        if (child->activeSelf() && child->GetComponent<EffectUnit>())
+            playing.push_back(child.get());
+    return playing;
 }
 
 TestSoldier& TroopFixture::Spawn(TestTeam& team, Vec3 position, float attackValue, float health, float defenseValue,

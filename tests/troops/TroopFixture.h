@@ -105,6 +105,8 @@ protected:
     // Sets the soldier up for a new life.
     void Revive(TestSoldier& soldier, TestTeam& team);
     static TestBrain& BrainOf(Troop& troop) { return static_cast<TestBrain&>(troop.brain()); }
+    // The effects out of their pools now: outside a battle they play at the scene top.
+    static std::vector<Node*> PlayingEffects();
     // Steps until `done` holds, at most `frames` frames; whether it held.
     bool RunUntil(const std::function<bool()>& done, int frames = 600) {
         for (int frame = 0; frame < frames; ++frame) {

@@ -2,9 +2,12 @@
 
 #include "battle/BattleUnit.h"
 #include "battle/effects/EffectUnit.h"
-#include "engine/core/Shared.h"
+#include "battle/field/Battlefield.h"
+#include "battle/island/Island.h"
 #include "engine/scene/Node.h"
+#include "foundation/audio/AudioService.h"
 #include "foundation/pools/PoolHelper.h"
+#include "state/shortcut/Shortcut.h"
 
 namespace ostrabay {
 
@@ -14,24 +17,7 @@ namespace {
 constexpr float LiftAboveGround = 0.01f;
 constexpr float TroopCentreHeight = 1;
 
-struct EffectState {
-    Ref<Node> holder;
-    EffectHelper::SoundPlayer playSound;
-};
-
-EffectState& State() {
-    return Shared<EffectState>();
-}
-
 } // namespace
-
-void EffectHelper::SetHolder(Node* holder) {
-    State().holder = holder;
-}
-
-void EffectHelper::SetSoundPlayer(SoundPlayer playSound) {
-    State().playSound = std::move(playSound);
-}
 
 EffectUnit* EffectHelper::PlayVFX(const EffectUnitConfig& unitConfig, Vec3 source) {
     if (!unitConfig)
@@ -41,9 +27,11 @@ EffectUnit* EffectHelper::PlayVFX(const EffectUnitConfig& unitConfig, Vec3 sourc
     if (!effectTemplate)
         return nullptr;
     EffectUnit& unit = PoolHelper::GetFXFromPool<EffectUnit>(*effectTemplate);
-    unit.Setup(unitConfig._playType, State().holder.get(), source + Math::Up * LiftAboveGround);
-    if (!unitConfig._sound.empty() && State().playSound)
-        State().playSound(unitConfig._sound, source);
+    const Battlefield* battlefield = Shortcut::Battlefield();
+    unit.Setup(unitConfig._playType, battlefield ? battlefield->effectsHolder() : nullptr,
+               source + Math::Up * LiftAboveGround);
+    if (AudioService* audio = unitConfig._sound.empty() ? nullptr : Shortcut::Audio())
+        audio->PlaySoundAt(unitConfig._sound, source);
     return &unit;
 }
 

@@ -55,6 +55,7 @@
 #include "state/shortcut/LiveOwners.h"
 #include "state/shortcut/Shortcut.h"
 #include "troops/brains/raider/AttackerBrain.h"
+#include "troops/fsm/TroopWorld.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
 #include <algorithm>
@@ -214,8 +215,6 @@ void Battlefield::MakeHolders(Node& scene, Node& islandParent) {
     Node& units = Node::Create("UnitsHolder", &islandParent);
     _unitsHolder = &units.AddComponent<UnitsHolder>();
     _effectsHolder = &Node::Create("EffectsHolder", &scene);
-    EffectHelper::SetHolder(_effectsHolder.get());
-    EffectHelper::SetSoundPlayer([](const std::string& clip, Vec3 where) { PlayBattleSound(clip, where); });
 }
 
 void Battlefield::MakeFogAndWeather(const GameConfig& config, Island& island, Node& islandParent) {
@@ -886,12 +885,13 @@ void Battlefield::InstallWorldHooks() {
         if (isMainHouse && battlefield->_defenseSide)
             battlefield->_defenseSide->RequestLoseBattle();
     };
-    // Ranged troops shoot only along an arc that the map leaves open.
-    Brain::SetArcQuery([](Vec3 start, Troop& target) {
-        const Projectile::ArcInfo arc = Projectile::CalculateParabolVertexEnd(start, target);
-        return Brain::Arc{arc.reachable, arc.vertex, arc.end};
-    });
-    AttackerBrain::SetWorld({
+    Shared<TroopWorld>() = {
+        // Ranged troops shoot only along an arc that the map leaves open.
+        .arc =
+            [](Vec3 start, Troop& target) {
+                const Projectile::ArcInfo arc = Projectile::CalculateParabolVertexEnd(start, target);
+                return TroopWorld::Arc{arc.reachable, arc.vertex, arc.end};
+            },
         .allHousesDestroyed =
             [] {
                 const Battlefield* battlefield = Shortcut::Battlefield();
@@ -917,7 +917,7 @@ void Battlefield::InstallWorldHooks() {
                 return battlefield && battlefield->_island ? LiveOnly(battlefield->_island->aliveHouses())
                                                            : std::vector<House*>();
             },
-    });
+    };
 }
 
 void Battlefield::ThrowTorch(Attacker& raider, House& house) {
@@ -940,8 +940,7 @@ void Battlefield::RemoveWorldHooks() {
     hooks.selectedTeam = nullptr;
     hooks.houseDestroyed = nullptr;
     hooks.playSound = nullptr;
-    Brain::SetArcQuery(nullptr);
-    AttackerBrain::SetWorld({});
+    Shared<TroopWorld>() = {};
 }
 
 DefenseTeam* Battlefield::SelectTeam() const {

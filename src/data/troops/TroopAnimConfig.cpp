@@ -11,8 +11,4 @@ const AnimUnitConfig& TroopAnimConfig::operator[](AnimType type) const {
     throw ContentError("config/Troops.json", 0, Format("an animation config has no {0}", type));
 }
 
-float TroopAnimConfig::GetSourceAnimLenght(AnimType type) const {
-    return clipLength ? clipLength((*this)[type].overrideClip) : 0;
-}
-
 } // namespace ostrabay

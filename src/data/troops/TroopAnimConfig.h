@@ -5,7 +5,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/OrderedMap.h"
 
-#include <functional>
 #include <string>
 
 namespace ostrabay {
@@ -21,15 +20,11 @@ struct AnimUnitConfig {
 };
 
 struct TroopAnimConfig {
-    // The length in seconds of a model's clip. The animation layer registers it; until then clips last 0.
-    static inline std::function<float(const std::string& clip)> clipLength;
-
     OrderedMap<AnimType, AnimUnitConfig> anims;
 
     // Throws ContentError for an animation without an entry.
     const AnimUnitConfig& operator[](AnimType type) const;
     const AnimUnitConfig* Find(AnimType type) const { return anims.Find(type); }
-    float GetSourceAnimLenght(AnimType type) const;
 
     FIELDS(TroopAnimConfig, anims)
 };

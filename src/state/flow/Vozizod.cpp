@@ -1,6 +1,5 @@
 #include "state/flow/Vozizod.h"
 
-#include "battle/effects/EffectHelper.h"
 #include "battle/physics/LayerHelper.h"
 #include "battle/rating/TimescaleService.h"
 #include "commanders/commander/ProgressStatQueries.h"
@@ -77,8 +76,7 @@ Vozizod::~Vozizod() {
     WalletServices& wallet = Shared<WalletServices>();
     wallet.logEvent = nullptr;
     wallet.reportUserProperty = nullptr;
-    EffectHelper::SetSoundPlayer(nullptr);
-    StatQueries::Install(nullptr);
+    Shared<StatAnswers>().Install(nullptr);
 }
 
 void Vozizod::SetupProgressModels(const GameConfig& config) {
@@ -95,16 +93,12 @@ void Vozizod::Setup() {
     Progress::Setup(Progress::config() ? Progress::config()->Common().StartCommanders()
                                        : std::span<const CommanderID>());
     LayerHelper::Setup();
-    StatQueries::Install(std::make_unique<ProgressStatQueries>());
+    Shared<StatAnswers>().Install(std::make_unique<ProgressStatQueries>());
     if (const GameConfig* config = Progress::config())
         SetupProgressModels(*config);
     AudioService* audio = node().GetComponent<AudioService>();
     if (audio)
         audio->Setup();
-    EffectHelper::SetSoundPlayer([audio](const std::string& clip, Vec3 where) {
-        if (audio)
-            audio->PlaySoundAt(clip, where);
-    });
     Shared<TimescaleService>().Reset();
     _trackingService = std::make_unique<TrackingService>(
         std::make_shared<ReportFile>(Application::dataDirectory().empty() ? std::filesystem::path()

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/geometry/NavMeshUtil.h"
 #include "troops/fsm/State.h"
+#include "troops/fsm/TroopWorld.h"
 #include "troops/troop/Troop.h"
 #include "troops/troop/TroopTeam.h"
 #include "troops/visual/TroopAnimator.h"
@@ -25,9 +26,6 @@ constexpr float MinMovedSquared = 1e-10f;
 constexpr float MinBackwardStep = 0.5f;       // Metres: a shorter step is no step.
 constexpr float WalkableSearchDistance = 100; // Metres.
 
-struct ArcQueryHolder {
-    Brain::ArcQuery query;
-};
 constexpr float ExtraBlockSeconds = 3;
 
 bool SameInjectData(const std::any& a, const std::any& b) {
@@ -137,15 +135,11 @@ bool Brain::RangeUnitMayCheckMapBlock() const {
     return Time::stageTime() >= _rangeUnitPassThisTimeToAllowCheckMapBlock;
 }
 
-void Brain::SetArcQuery(ArcQuery query) {
-    Shared<ArcQueryHolder>().query = std::move(query);
-}
-
 bool Brain::RangeUnitIsTargetNotBlockedByMap(Vec3 source, Troop& target) const {
-    const ArcQuery& query = Shared<ArcQueryHolder>().query;
+    const auto& query = Shared<TroopWorld>().arc;
     if (!RangeUnitMayCheckMapBlock() || !query)
         return false;
-    const Arc arc = query(source, target);
+    const TroopWorld::Arc arc = query(source, target);
     if (!arc.reachable)
         return false;
     const LayerMask map = Layers::GetMask({MapLayer});

@@ -49,16 +49,6 @@ public:
     void RequestChangeInhouseAnim(const State& requestingState, AnimGroup animGroup);
     void RequestChangeMoveMethod(const State& requestingState, MoveMethod moveMethod);
 
-    // A throw's arc from a point to a troop: whether one exists, its top and where it ends. The projectiles register
-    // it; without it no arc is known and every target counts as blocked.
-    struct Arc {
-        bool reachable = false;
-        Vec3 top{};
-        Vec3 end{};
-    };
-    using ArcQuery = std::function<Arc(Vec3 start, Troop& target)>;
-    static void SetArcQuery(ArcQuery query);
-
     // After three of the troop's forced shots hit the map, it takes every target as blocked for a while.
     void OnForceProjectileHitMap();
     // Whether a ranged troop may shoot now, before its path test.

@@ -12,6 +12,7 @@
 #include "data/troops/SkillKeysRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -22,6 +23,7 @@
 #include "foundation/pools/PoolHelper.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/fsm/TroopWorld.h"
 #include "troops/kinds/KindAttacks.h"
 #include "troops/scan/ScanHelper.h"
 #include "troops/troop/TroopTeam.h"
@@ -62,7 +64,7 @@ Troop* PickOne(const std::vector<Troop*>& troops) {
 }
 
 bool IsBattling() {
-    const auto& battling = AttackerBrain::world().battling;
+    const auto& battling = Shared<TroopWorld>().battling;
     return !battling || battling();
 }
 

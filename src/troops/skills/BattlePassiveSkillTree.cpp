@@ -3,6 +3,7 @@
 #include "data/ids/SkillTreeKey.h"
 #include "data/troops/BattlePassiveSkillTreeCSV.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "troops/stats/StatQueries.h"
 #include "troops/troop/Troop.h"
 
@@ -22,7 +23,7 @@ void BattlePassiveSkillTree::PrepareBattle(const std::vector<DefenderClassID>& s
                                            const BattlePassiveSkillTreeCSV& csv) {
     using namespace SkillTreeKey;
     for (const DefenderClassID classID : EnumValues<DefenderClassID>()) {
-        const int level = StatQueries::Current().SkillTreePassiveLevel(classID);
+        const int level = Shared<StatAnswers>()->SkillTreePassiveLevel(classID);
         const int n = static_cast<int>(std::ranges::count(startTeamClasses, classID));
         const auto value = [&](const char* base, const char* perLevel, const char* perCommander) {
             return GetStatValue(csv, classID, level, n, base, perLevel, perCommander);

@@ -3,6 +3,7 @@
 #include "data/battle/CommonConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "troops/stats/StatQueries.h"
@@ -76,7 +77,7 @@ void SkillCaster::OnMaxRagePointChanged() {
 }
 
 bool SkillCaster::IsAutoCastAllowed() const {
-    return !_troop->classify().IsDefense() || StatQueries::Current().AutoSkillOn();
+    return !_troop->classify().IsDefense() || Shared<StatAnswers>()->AutoSkillOn();
 }
 
 // A cast the troop refuses (knocked about, in a house, busy) leaves the meter full for the next chance.
@@ -97,7 +98,7 @@ bool SkillCaster::OnEnterAttackEnemyState(Troop* currentTarget) {
 void SkillCaster::CommandCastKill(Key key) {
     if (key != _troopKey || SkillBusy())
         return;
-    if (_ragePoint >= _maxRage && !StatQueries::Current().AutoSkillOn() && _troop->IsAlive())
+    if (_ragePoint >= _maxRage && !Shared<StatAnswers>()->AutoSkillOn() && _troop->IsAlive())
         TryCast(nullptr);
     OnRagePointChanged();
 }

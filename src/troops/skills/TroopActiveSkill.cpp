@@ -7,6 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "data/troops/TroopSkillCSV.h"
 #include "data/troops/TroopsConfig.h"
+#include "engine/core/Shared.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "foundation/pools/PoolHelper.h"
@@ -106,7 +107,7 @@ float TroopActiveSkill::GetStat(const std::string& statKey) const {
 }
 
 float TroopActiveSkill::GetXZRange() const {
-    const float widen = _isDefender ? 1 + StatQueries::Current().RoguelikeSkillRangeBonus(troop()) : 1;
+    const float widen = _isDefender ? 1 + Shared<StatAnswers>()->RoguelikeSkillRangeBonus(troop()) : 1;
     return GetStat("number_cell") * Constant::cellHalfSizeXZ * widen;
 }
 

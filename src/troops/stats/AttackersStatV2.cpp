@@ -4,6 +4,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "data/troops/UpgradesConfigV2.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "troops/stats/StatQueries.h"
 
 namespace ostrabay {
@@ -34,7 +35,7 @@ TroopStat& AttackersStatV2::GetRuntimeStat(AttackerID attackerID, int attackerLe
                                     {StatID::Health, AddType::DirectPercent, bonus.health},
                                     {StatID::Defense, AddType::DirectPercent, bonus.defense}};
     if (_mode == ModeID::Roguelike)
-        for (const auto& [id, amount] : StatQueries::Current().RoguelikeRaiderBonus(attackerID))
+        for (const auto& [id, amount] : Shared<StatAnswers>()->RoguelikeRaiderBonus(attackerID))
             affects.emplace_back(id, AddType::DirectPercent, amount);
     slot->ApplyAffects(affects);
     Log::Info("AttackersStatV2 | Create stat for {0} level {1}:\n{2}", attackerID, attackerLevel, slot->ToString());
@@ -51,7 +52,7 @@ LevelBonus AttackersStatV2::GetStatBonusAtLevel(int attackerLevel, int iWave) co
     case ModeID::Dungeon: return same(upgrades.DungeonGetAttackerStatScale(attackerLevel));
     case ModeID::Roguelike:
         return same(upgrades.RoguelikeGetAttackerStatScale(attackerLevel) +
-                    StatQueries::Current().RoguelikeWaveBonus(iWave));
+                    Shared<StatAnswers>()->RoguelikeWaveBonus(iWave));
     }
     return {};
 }

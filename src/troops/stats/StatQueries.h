@@ -1,5 +1,6 @@
 // What the stat builders ask of the rest of the game: the player's saved teams and skill trees, and the roguelike
-// run's bonuses. The game installs its answers at start-up; until then there is no team and no bonus.
+// run's bonuses. The game installs its answers at start-up in `Shared<StatAnswers>()`; until then there is no team
+// and no bonus.
 #pragma once
 
 #include "data/ids/AttackerID.h"
@@ -61,10 +62,19 @@ public:
     virtual float RoguelikeIgnoreDefenceRate(const Troop& /*attacker*/) const { return 0; }
     // The fraction that the run's boons add to the stuns and bleeds that a defender causes.
     virtual float RoguelikeAdverseEffectBonus(const Troop& /*caster*/) const { return 0; }
+};
 
-    static const StatQueries& Current();
-    // Null goes back to the answers above.
-    static void Install(std::unique_ptr<StatQueries> queries);
+// The run's answers to the stat builders: those installed, else the ones above.
+class StatAnswers {
+public:
+    const StatQueries& operator*() const { return _installed ? *_installed : _none; }
+    const StatQueries* operator->() const { return &**this; }
+    // Null goes back to the answers of `StatQueries` itself.
+    void Install(std::unique_ptr<StatQueries> queries) { _installed = std::move(queries); }
+
+private:
+    StatQueries _none;
+    std::unique_ptr<StatQueries> _installed;
 };
 
 } // namespace ostrabay

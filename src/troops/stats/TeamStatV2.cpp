@@ -8,6 +8,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "data/troops/UpgradesConfigV2.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 
 #include <map>
@@ -81,7 +82,7 @@ void TeamStatV2::ReCalculateAffectUnits() {
     AddGearAffects();
     AddGearSetAffects();
     AddSkillTreeAffects();
-    _troopCount += StatQueries::Current().SkillTreePassiveLevel(_classID);
+    _troopCount += Shared<StatAnswers>()->SkillTreePassiveLevel(_classID);
     if (_type == Type::RoguelikeTemporary)
         AddRoguelikeAffects();
 }
@@ -135,13 +136,13 @@ void TeamStatV2::AddSkillTreeAffects() {
     const SkillTreeUpgradeConfigV2& tree = _config.UpgradesV2().SkillTree();
     for (int branch = 0; branch < std::ssize(Constant::SkillTree::BranchStats); ++branch) {
         const StatID id = Constant::SkillTree::BranchStats[branch];
-        const int level = StatQueries::Current().SkillTreeBranchLevel(_classID, branch);
+        const int level = Shared<StatAnswers>()->SkillTreeBranchLevel(_classID, branch);
         _commanderAffects.emplace_back(id, AddType::IndirectPercent, tree.GetStatsBonusPercent(id, level));
     }
 }
 
 void TeamStatV2::AddRoguelikeAffects() {
-    const float rank = StatQueries::Current().RoguelikeCommanderRankBonus(_roguelikeCommanderRank);
+    const float rank = Shared<StatAnswers>()->RoguelikeCommanderRankBonus(_roguelikeCommanderRank);
     AddDirectPercent({StatID::Attack, StatID::Health, StatID::Defense}, rank);
     AddDirectPercent({StatID::Attack}, _roguelikeFloorClassDamageBonus);
     if (_roguelikeAttackBoostPack)

@@ -41,7 +41,7 @@ TeamStatV2& Register(TeamStatV2::Type type, TeamStatInput team) {
 }
 
 std::optional<TeamStatInput> FormationTeam(int teamID) {
-    for (TeamStatInput& team : StatQueries::Current().FormationTeams())
+    for (TeamStatInput& team : Shared<StatAnswers>()->FormationTeams())
         if (team.teamID == teamID)
             return std::move(team);
     return std::nullopt;
@@ -68,7 +68,7 @@ void Listen() {
 void TeamsStatV2::Setup(const GameConfig& config) {
     State().config = &config;
     State().teams = {};
-    for (TeamStatInput& team : StatQueries::Current().FormationTeams())
+    for (TeamStatInput& team : Shared<StatAnswers>()->FormationTeams())
         Register(TeamStatV2::Type::Normal, std::move(team)).ReCalculateStat();
     Listen();
 }
@@ -98,7 +98,7 @@ void TeamsStatV2::OnTeamProgressChange(int teamID) {
 }
 
 void TeamsStatV2::OnSkillTreeChange(DefenderClassID classID) {
-    for (const TeamStatInput& team : StatQueries::Current().FormationTeams())
+    for (const TeamStatInput& team : Shared<StatAnswers>()->FormationTeams())
         if (CommanderExts::ToClassID(team.commanderID) == classID)
             OnTeamProgressChange(team.teamID);
 }
@@ -116,13 +116,13 @@ std::pair<TeamStatInput, TeamStatV2*> TeamsStatV2::CreateRoguelikeTemporaryTeam(
                                                                                 float floorDamageBonusPecent) {
     TeamStatInput team;
     team.commanderID = commanderID;
-    for (TeamStatInput& owned : StatQueries::Current().FormationTeams())
+    for (TeamStatInput& owned : Shared<StatAnswers>()->FormationTeams())
         if (owned.commanderID == commanderID)
             team = std::move(owned);
     team.teamID = ++State().roguelikeTemporaryTeamID;
     TeamStatV2& stat = Register(TeamStatV2::Type::RoguelikeTemporary, team);
     // Set before the first computation, so that no change is posted.
-    stat.SetRoguelikeCommanderInfo(heroRank, floorDamageBonusPecent, StatQueries::Current().RoguelikeAttackBoost());
+    stat.SetRoguelikeCommanderInfo(heroRank, floorDamageBonusPecent, Shared<StatAnswers>()->RoguelikeAttackBoost());
     stat.ReCalculateStat();
     return {team, &stat};
 }

@@ -3,6 +3,7 @@
 #include "troops/stats/StatQueries.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "troops/troop/Troop.h"
@@ -25,7 +26,7 @@ void TroopBleed::DropExpired() {
 
 void TroopBleed::AddBleed(Troop& caster, float duration) {
     if (caster.classify().IsDefense())
-        duration *= 1 + StatQueries::Current().RoguelikeAdverseEffectBonus(caster);
+        duration *= 1 + Shared<StatAnswers>()->RoguelikeAdverseEffectBonus(caster);
     Log::Info("TroopBleed | AddBleed {0}, caster {1}, duration {2}", _troop->node().name(), caster.node().name(),
               duration);
     const float now = Time::stageTime();

@@ -3,9 +3,11 @@
 #include "battle/effects/EffectHelper.h"
 #include "data/config/GameConfig.h"
 #include "data/troops/TroopsConfig.h"
+#include "engine/core/Shared.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/damage/AttackHelper.h"
 #include "troops/fsm/Brain.h"
+#include "troops/fsm/TroopWorld.h"
 #include "troops/kinds/KindAttacks.h"
 #include "troops/troop/TroopTeam.h"
 
@@ -35,7 +37,7 @@ void Attacker::RequestSetOnBoat(Key key, bool onBoat) {
 void Attacker::RequestAttack(Key key, House& targetHouse) {
     if (key != SelfKey())
         return;
-    if (const auto& attackHouse = AttackerBrain::world().attackHouse)
+    if (const auto& attackHouse = Shared<TroopWorld>().attackHouse)
         attackHouse(*this, targetHouse);
 }
 

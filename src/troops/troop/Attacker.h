@@ -25,7 +25,7 @@ public:
 
     // The raider has run off its boat's departure path; kinds that act on their own start here.
     virtual void OnRunDepartSuccessed() {}
-    // One attack on a house: by default the torch throw of the battle (`AttackerBrain::World`).
+    // One attack on a house: by default the torch throw of the battle (`TroopWorld`).
     virtual void RequestAttack(Key key, House& targetHouse);
 
     // Every enemy within the kind's area range of the target takes its own normal hit; the area effect plays there.

@@ -210,7 +210,7 @@ void Troop::StopCastSkill() {
 }
 
 void Troop::RequestManuallyCastSkill() {
-    if (StatQueries::Current().AutoSkillOn() || IsActiveSkillCasting() || IsActiveSkillBuffing())
+    if (Shared<StatAnswers>()->AutoSkillOn() || IsActiveSkillCasting() || IsActiveSkillBuffing())
         return;
     if (_skillCaster)
         _skillCaster->CommandCastKill(_selfKey);
@@ -541,7 +541,7 @@ float Troop::OnAttacked(const AttackInfo& info) {
         if (TroopPassiveSkill* passive = attacker->PassiveSkill(); passive && info.IsNormalAttack())
             bonus += passive->GetBonusActiveDamagePercent(*this);
         if (attacker->classify().IsDefense()) {
-            const StatQueries& run = StatQueries::Current();
+            const StatQueries& run = *Shared<StatAnswers>();
             bonus += run.RoguelikeHitBonus(*attacker, *this, info.IsNormalAttack());
             const float through = run.RoguelikeIgnoreDefenceRate(*attacker);
             ignoreDefence = through > 0 && Random::Value() < through;
@@ -602,7 +602,7 @@ void Troop::PlayHitEffects(const AttackInfo& info) {
 void Troop::ApplyEffect(const AttackEffectUnit& effect, const AttackInfo& info) {
     AttackEffectUnit lasting = effect;
     if (const Troop* attacker = info.Attacker(); attacker && attacker->classify().IsDefense())
-        lasting.BuffDuration(StatQueries::Current().RoguelikeAdverseEffectBonus(*attacker));
+        lasting.BuffDuration(Shared<StatAnswers>()->RoguelikeAdverseEffectBonus(*attacker));
     _brain->OnTakeAttackEffect(lasting, info.Attacker());
     Vec3 source = info.HitSource();
     if (glm::dot(source, source) < 1e-10f)

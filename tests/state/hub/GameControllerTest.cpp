@@ -8,6 +8,7 @@
 #include "data/levels/LevelsConfig.h"
 #include "data/services/AdsConfigAsset.h"
 #include "data/terms/TermHelper.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "services/ads/AdsController.h"
 #include "state/clock/TimeManager.h"
@@ -94,7 +95,7 @@ TEST_F(GameControllerTest, TheLineupsCommandersAreFoundByTeamAndClass) {
     const int sword = formation.CreateNewTeam(CommanderID::SwordA).ID();
     formation.CreateNewTeam(CommanderID::BowA);
     formation.OnTeamDeployed({sword, shield});
-    StatQueries::Install(std::make_unique<ProgressStatQueries>());
+    Shared<StatAnswers>().Install(std::make_unique<ProgressStatQueries>());
     TeamsStatV2::Setup(config);
     hub.Init();
 
@@ -112,7 +113,7 @@ TEST_F(GameControllerTest, TheLineupsCommandersAreFoundByTeamAndClass) {
     log.TakeErrors(); // this config has no stat rows
     GearController::Reset();
     TeamsStatV2::Clear();
-    StatQueries::Install(nullptr);
+    Shared<StatAnswers>().Install(nullptr);
     Progress::SetConfig(nullptr);
 }
 

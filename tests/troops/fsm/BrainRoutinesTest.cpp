@@ -1,9 +1,11 @@
 #include "engine/core/Serialize.h"
+#include "engine/core/Shared.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/Node.h"
 #include "troops/TroopFixture.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/fsm/TroopWorld.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +17,7 @@ constexpr int MapLayerNumber = 9;
 class BrainRoutinesTest : public TroopFixture {
 protected:
     BrainRoutinesTest() { Layers::SetName(MapLayerNumber, "Map"); }
-    ~BrainRoutinesTest() override { Brain::SetArcQuery(nullptr); }
+    ~BrainRoutinesTest() override { Shared<TroopWorld>().arc = nullptr; }
 };
 
 TEST_F(BrainRoutinesTest, AfterAnAttackATroopStepsBackAwayFromTheEnemiesCloseBy) {
@@ -51,10 +53,10 @@ TEST_F(BrainRoutinesTest, ARangedTroopShootsOnlyOverAnOpenArc) {
     TestSoldier& target = Spawn(raiders, {-15, 0, 2.5f});
     EXPECT_FALSE(archer.brain().CanKeepAttacking(target)) << "no arc is known without the projectiles";
 
-    Brain::SetArcQuery([](Vec3 start, Troop& to) {
+    Shared<TroopWorld>().arc = [](Vec3 start, Troop& to) {
         const Vec3 end = to.Position() + Vec3(0, 1, 0);
-        return Brain::Arc{true, (start + end) * 0.5f + Vec3(0, 1, 0), end};
-    });
+        return TroopWorld::Arc{true, (start + end) * 0.5f + Vec3(0, 1, 0), end};
+    };
     EXPECT_TRUE(archer.brain().CanKeepAttacking(target));
 
     Node& wall = Node::Create("Wall");

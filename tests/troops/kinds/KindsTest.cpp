@@ -12,6 +12,7 @@
 #include "data/troops/TroopsAssetConfig.h"
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Serialize.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ModelRenderer.h"
@@ -24,6 +25,7 @@
 #include "troops/brains/defender/DefenderRun.h"
 #include "troops/brains/raider/AttackerBrain.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/fsm/TroopWorld.h"
 #include "troops/kinds/AttackerKinds.h"
 #include "troops/kinds/DefenderKinds.h"
 #include "troops/scan/ScanHelper.h"
@@ -214,7 +216,7 @@ TEST_F(KindsTest, ACyclopsHitsAHouseItself) {
     house.SetTotalHealth(100);
     house.PrepareBattle(island, true);
     int battleThrows = 0;
-    AttackerBrain::SetWorld({.attackHouse = [&](Attacker&, House&) { ++battleThrows; }});
+    Shared<TroopWorld>() = {.attackHouse = [&](Attacker&, House&) { ++battleThrows; }};
     auto& melee = SpawnKind<Attacker>("troops/raiders/S4_CyclopMeleeA", raiders, {-15, 0, -6});
     auto& ranged = SpawnKind<Attacker>("troops/raiders/S4_CyclopRangeA", raiders, {-13, 0, -6});
     auto& militia = SpawnKind<Attacker>("troops/raiders/S1_MilitiaA", raiders, {-11, 0, -6});
@@ -224,7 +226,7 @@ TEST_F(KindsTest, ACyclopsHitsAHouseItself) {
     EXPECT_EQ(TorchesOut(), 1u);
     militia.RequestAttack(militia.SelfKey(), house);
     EXPECT_EQ(battleThrows, 1);
-    AttackerBrain::SetWorld({});
+    Shared<TroopWorld>() = {};
 }
 
 // Every kind that throws something: what it throws flies to the target and hurts it.
@@ -263,10 +265,10 @@ TEST_F(KindsTest, WhatEachRangedKindThrowsReachesItsTarget) {
 // from it for its attack delay, as its kind's settings say.
 TEST_F(KindsTest, AnArcherWithARaiderAtItsSideShootsItAndStepsBackAfterEachShot) {
     Preload({"projectiles/Arrow"});
-    Brain::SetArcQuery([](Vec3 start, Troop& target) {
+    Shared<TroopWorld>().arc = [](Vec3 start, Troop& target) {
         const Projectile::ArcInfo arc = Projectile::CalculateParabolVertexEnd(start, target);
-        return Brain::Arc{arc.reachable, arc.vertex, arc.end};
-    });
+        return TroopWorld::Arc{arc.reachable, arc.vertex, arc.end};
+    };
     const TroopStatConfig bow = LoadJson<TroopsConfig>("config/Troops.json").GetTroop(CommanderID::BowB).Stat();
     ASSERT_TRUE(bow.ExtraAI().backwardDuringAttackDelay());
     nextCommanderID = CommanderID::BowB;
@@ -287,7 +289,7 @@ TEST_F(KindsTest, AnArcherWithARaiderAtItsSideShootsItAndStepsBackAfterEachShot)
     RunFor(1);
     EXPECT_GT(glm::distance(archer.Position(), raider.Position()), glm::distance(stood, raider.Position()) + 0.3f)
         << "it backed away from the raider";
-    Brain::SetArcQuery(nullptr);
+    Shared<TroopWorld>() = {};
 }
 
 TEST_F(KindsTest, TheBurningAndPoisonBombsAfflictWhomTheyHit) {

@@ -243,13 +243,10 @@ TEST_F(BowMageSkillTest, EachCommanderCastsTwiceWithItsSkillsOwnEffect) {
 // With the shipped effects: whatever a cast plays is gone once the cast and its sweep are over, so a looping
 // travelling effect must be stopped and every other one must end by itself.
 TEST_F(BowMageSkillTest, EveryEffectOfACastLeavesTheFieldOnceItIsOver) {
-    Node& holder = Node::Create("Effects");
-    EffectHelper::SetHolder(&holder);
-    const auto playing = [&] {
+    const auto playing = [] {
         std::vector<std::string> names;
-        for (const auto& child : holder.children())
-            if (child->activeSelf())
-                names.push_back(child->name());
+        for (const Node* effect : PlayingEffects())
+            names.push_back(effect->name());
         return names;
     };
     for (const char* kind : {"BowA", "BowB", "BowC", "BowD", "MageA", "MageB", "MageC", "MageD", "MageSA"}) {
@@ -269,7 +266,6 @@ TEST_F(BowMageSkillTest, EveryEffectOfACastLeavesTheFieldOnceItIsOver) {
         EXPECT_THAT(playing(), testing::IsEmpty()) << kind;
         Clear();
     }
-    EffectHelper::SetHolder(nullptr);
 }
 
 TEST_F(BowMageSkillTest, TheBulletStormLastsAQuarterSecondAShotFromTheMiddleOfItsAnimation) {

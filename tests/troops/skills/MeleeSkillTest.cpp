@@ -538,11 +538,7 @@ TEST_F(MeleeSkillTest, ACommanderFelledWhileItsSweepTravelsTakesTheTravellingEff
     Content::Put("effects/test/Trail.xml", "<node><Poolable/><ParticleSystem looping='true' rate='5'/></node>");
     loader.GetAsset("effects/test/Trail");
     Step();
-    Node& holder = Node::Create("Effects");
-    EffectHelper::SetHolder(&holder);
-    const auto playing = [&] {
-        return std::ranges::count_if(holder.children(), [](const auto& child) { return child->activeSelf(); });
-    };
+    const auto playing = [] { return PlayingEffects().size(); };
     constexpr char Trail[] = R"('{"template": "effects/test/Trail", "playType": "Loop"}')";
     const std::pair<CommanderID, std::string> cases[] = {
         {CommanderID::ShieldD, Format("<ActiveSkillShieldD shadowTravelVFX={0}/>", Trail)},
@@ -554,14 +550,13 @@ TEST_F(MeleeSkillTest, ACommanderFelledWhileItsSweepTravelsTakesTheTravellingEff
         ASSERT_TRUE(hero.StartCastSkill(nullptr));
         for (int frame = 0; frame < 240 && playing() == 0; ++frame)
             Step();
-        ASSERT_EQ(playing(), 1) << "the sweep travels";
+        ASSERT_EQ(playing(), 1u) << "the sweep travels";
         hero.TakeDamageFrom(AttackHelper::CreateForceDeadAttack());
         RunFor(1.05); // The fallen go to the pool a second after; ShieldD's sweep lasts 1.2 s.
         ASSERT_FALSE(hero.node().activeSelf());
-        EXPECT_EQ(playing(), 0);
+        EXPECT_EQ(playing(), 0u);
         ClearField();
     }
-    EffectHelper::SetHolder(nullptr);
 }
 
 } // namespace

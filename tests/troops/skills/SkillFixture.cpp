@@ -38,13 +38,13 @@ SkillFixture::SkillFixture() {
     troops.rarityConfig.RuntimeInit();
     auto installed = std::make_unique<SkillQueries>();
     queries = installed.get();
-    StatQueries::Install(std::move(installed));
+    Shared<StatAnswers>().Install(std::move(installed));
     skilled = &BuildSoldierTemplate(R"(activeSkill="." passiveSkill=".")",
                                     R"(<ProbeActiveSkill/><ProbePassiveSkill skillLevels="0, 1"/>)");
 }
 
 SkillFixture::~SkillFixture() {
-    StatQueries::Install(nullptr);
+    Shared<StatAnswers>().Install(nullptr);
     if (_battleWorld) {
         PoolHelper::UseAssetLoader(nullptr);
         Shared<BattleWorldHooks>().sideTroops = nullptr;

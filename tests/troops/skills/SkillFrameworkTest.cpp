@@ -196,28 +196,23 @@ TEST_F(SkillFrameworkTest, ASweepKeepsOneTravellingEffectWhichStopsAfterTheLastN
     PoolHelper::UseAssetLoader(&loader);
     loader.GetAsset("effects/test/Trail");
     Step();
-    Node& holder = Node::Create("Effects");
-    EffectHelper::SetHolder(&holder);
     EffectUnitConfig trail;
     trail._template = "effects/test/Trail";
     trail._playType = EffectPlayType::Loop;
-    const auto playing = [&] {
-        return std::ranges::count_if(holder.children(), [](const auto& child) { return child->activeSelf(); });
-    };
+    const auto playing = [] { return PlayingEffects().size(); };
 
     ProbeActiveSkill& skill = Active(Commander({-15, 0, 0}));
     const ProbeActiveSkill::Sweep sweep{.length = 6, .speed = 10, .nodeSpacing = 1, .nodeRadius = 1};
     skill.RestartSweep(skill.sweep, sweep, trail, [](Troop&) {});
     RunFor(0.15);
     skill.RestartSweep(skill.sweep, sweep, trail, [](Troop&) {});
-    EXPECT_EQ(playing(), 1);
+    EXPECT_EQ(playing(), 1u);
     RunFor(1);
-    EXPECT_EQ(playing(), 0);
+    EXPECT_EQ(playing(), 0u);
     // A caster taken off the field mid-sweep takes the sweep's effect with it.
     skill.RestartSweep(skill.sweep, sweep, trail, [](Troop&) {});
     skill.node().SetActive(false);
-    EXPECT_EQ(playing(), 0);
-    EffectHelper::SetHolder(nullptr);
+    EXPECT_EQ(playing(), 0u);
     PoolHelper::UseAssetLoader(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "data/troops/UpgradesConfigV2.h"
 #include "engine/core/Content.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "support/EngineTest.h"
 #include "troops/stats/AttackersStatV2.h"
@@ -67,12 +68,12 @@ protected:
 
         auto installed = std::make_unique<Progress>();
         progress = installed.get();
-        StatQueries::Install(std::move(installed));
+        Shared<StatAnswers>().Install(std::move(installed));
     }
 
     ~TeamStatTest() override {
         TeamsStatV2::Clear();
-        StatQueries::Install(nullptr);
+        Shared<StatAnswers>().Install(nullptr);
     }
 
     static TeamStatInput Team(int id, int level) {

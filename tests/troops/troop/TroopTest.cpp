@@ -22,17 +22,12 @@ using testing::HasSubstr;
 
 class TroopTest : public TroopFixture {
 protected:
-    ~TroopTest() override {
-        EffectHelper::SetHolder(nullptr);
-        PoolHelper::UseAssetLoader(nullptr);
-    }
+    ~TroopTest() override { PoolHelper::UseAssetLoader(nullptr); }
 
     // A looping test effect, told apart from the others by its emission rate.
     EffectUnitConfig Effect(int rate) {
-        if (!PoolHelper::assetLoader()) {
+        if (!PoolHelper::assetLoader())
             PoolHelper::UseAssetLoader(&loader);
-            EffectHelper::SetHolder(&holder);
-        }
         const std::string key = Format("effects/test/Rate{0}", rate);
         Content::Put(key + ".xml", Format("<node><Poolable/><ParticleSystem looping='true' rate='{0}'/></node>", rate));
         loader.GetAsset(key);
@@ -46,15 +41,14 @@ protected:
     // Where the effects of that rate play.
     std::vector<Vec3> Playing(int rate) const {
         std::vector<Vec3> at;
-        for (const auto& child : holder.children())
+        for (const Node* child : PlayingEffects())
             if (const ParticleSystem* particles = child->GetComponentInChildren<ParticleSystem>();
-                child->activeSelf() && particles && particles->rate() == rate)
+                particles && particles->rate() == rate)
                 at.push_back(child->position());
         return at;
     }
 
     AssetLoader loader;
-    Node& holder = Node::Create("Effects");
 };
 
 TEST_F(TroopTest, ASoldierWalksUpTheRampAndStandsWhereItArrives) {

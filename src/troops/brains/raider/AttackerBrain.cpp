@@ -18,6 +18,7 @@
 #include "troops/brains/raider/AttackerRun.h"
 #include "troops/brains/raider/AttackerSkill.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/fsm/TroopWorld.h"
 #include "troops/scan/ScanHelper.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/TroopTeam.h"
@@ -43,10 +44,6 @@ constexpr float NearItsHouse = 10;   // Metres from its house within which a stu
 constexpr float NewWayMetres = 1;    // A new stand point lies at least this far from the one it could not reach.
 constexpr float GiveUpSeconds = 5;   // Game seconds in which the scans pass over a target whose chase got stuck.
 
-struct WorldHolder {
-    AttackerBrain::World world;
-};
-
 // Whether a ray from `from` to the candidate's hit point meets the candidate's own collider first.
 bool InSight(const Troop& from, const Troop& candidate, LayerMask mask) {
     const Vec3 start = from.ColliderHittable();
@@ -62,14 +59,6 @@ bool InSight(const Troop& from, const Troop& candidate, LayerMask mask) {
 }
 
 } // namespace
-
-void AttackerBrain::SetWorld(World world) {
-    Shared<WorldHolder>().world = std::move(world);
-}
-
-const AttackerBrain::World& AttackerBrain::world() {
-    return Shared<WorldHolder>().world;
-}
 
 Attacker& AttackerBrain::attacker() const {
     return *_attacker;
@@ -192,7 +181,7 @@ bool AttackerBrain::FindAnotherWayToAHouse() {
     const Vec3 position = troop().Position();
     if (House* own = _targetHouse.get(); own && glm::distance(own->center(), position) <= NearItsHouse)
         return false;
-    const auto& alive = world().aliveHouses;
+    const auto& alive = Shared<TroopWorld>().aliveHouses;
     std::vector<House*> houses = alive ? alive() : std::vector<House*>();
     std::ranges::sort(houses, [&](const House* a, const House* b) {
         if ((a == _targetHouse.get()) != (b == _targetHouse.get()))
@@ -230,7 +219,7 @@ bool AttackerBrain::IsGivenUp(const Troop& candidate) const {
 Troop* AttackerBrain::ScanTarget(float normalRange) const {
     if (troop().classify().IsCyclop())
         return nullptr;
-    const auto& allHousesDestroyed = world().allHousesDestroyed;
+    const auto& allHousesDestroyed = Shared<TroopWorld>().allHousesDestroyed;
     if (allHousesDestroyed && allHousesDestroyed())
         return MeleeCombativeScanTarget(AllOutScanRange, false);
     switch (troop().Stat().ExtraAI().scanType()) {
@@ -293,12 +282,12 @@ Troop* AttackerBrain::RangeScanTarget(float range) const {
 }
 
 std::vector<GatherArea*> AttackerBrain::GatherAreas() {
-    const auto& areas = world().gatherAreas;
+    const auto& areas = Shared<TroopWorld>().gatherAreas;
     return areas ? areas() : std::vector<GatherArea*>();
 }
 
 bool AttackerBrain::ArePikesBlockingTheWay() const {
-    const auto& nearestTeam = world().nearestInlineTeam;
+    const auto& nearestTeam = Shared<TroopWorld>().nearestInlineTeam;
     const std::optional<Vec3> line = nearestTeam ? nearestTeam(troop().Position(), DefenderClassID::Bow) : std::nullopt;
     if (!line)
         return false;

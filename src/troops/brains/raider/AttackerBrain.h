@@ -46,24 +46,6 @@ public:
     enum PassiveSub { PassivePushBack = 0, PassiveStun = 1, PassiveFlyBack = 2, PassiveGetUp = 3 };
     enum DieSub { DieStanding = 0, DieLying = 1 };
 
-    // What the battle tells raider brains: whether every house of the island is down, and how a raider hits a
-    // house (the torch throw). Unset, no house counts as destroyed and no house is hit.
-    struct World {
-        std::function<bool()> allHousesDestroyed;
-        std::function<void(Attacker&, House&)> attackHouse;
-        // Whether the battle still runs; unset, it does. Delayed blasts of the dead stop when it ends.
-        std::function<bool()> battling;
-        // The island's gather areas, where fleeing and jumping raiders go; unset, there are none.
-        std::function<std::vector<GatherArea*>()> gatherAreas;
-        // The centroid of the defending team of that class nearest to a point among those standing in line; none
-        // without one.
-        std::function<std::optional<Vec3>(Vec3 from, DefenderClassID classID)> nearestInlineTeam;
-        // The houses still standing; unset, none.
-        std::function<std::vector<House*>()> aliveHouses;
-    };
-    static void SetWorld(World world);
-    static const World& world();
-
     Attacker& attacker() const;
     bool OnBoat() const { return _onBoat; }
     bool IsDecisionFree() const;

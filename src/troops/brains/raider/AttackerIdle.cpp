@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "state/shortcut/Shortcut.h"
 #include "troops/brains/raider/AttackerBrain.h"
+#include "troops/fsm/TroopWorld.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/TroopTeam.h"
 #include "tutorial/Tutorial.h"
@@ -92,7 +93,7 @@ void AttackerIdle::OnUpdate(bool allowHeavyTask) {
         return;
     AttackerBrain& self = raiderBrain();
     const auto allHousesDestroyed = [] {
-        const auto& query = AttackerBrain::world().allHousesDestroyed;
+        const auto& query = Shared<TroopWorld>().allHousesDestroyed;
         return query && query();
     };
     const float rangeAttack = troop().RealtimeStat().rangeAttack();

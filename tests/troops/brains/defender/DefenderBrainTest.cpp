@@ -10,6 +10,7 @@
 #include "data/troops/TroopStatCSV.h"
 #include "engine/core/Object.h"
 #include "engine/core/Serialize.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,6 +25,7 @@
 #include "troops/brains/defender/DefenderRun.h"
 #include "troops/brains/defender/DefenderTeamEvents.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/fsm/TroopWorld.h"
 #include "troops/troop/Attacker.h"
 #include "troops/troop/Defender.h"
 #include "troops/visual/TroopAnimator.h"
@@ -104,7 +106,7 @@ protected:
         area->SetArrow(Math::Right);
         area->PreprareBattle(Node::Create("Island").AddComponent<Island>());
     }
-    ~DefenderBrainTest() override { Brain::SetArcQuery(nullptr); }
+    ~DefenderBrainTest() override { Shared<TroopWorld>().arc = nullptr; }
 
     TroopStatConfig Unit(SideID side, const std::string& extraAI) {
         TroopStatConfig unit;
@@ -261,10 +263,10 @@ TEST_F(DefenderBrainTest, AMeleeDefenderOnlyWatchesARaiderOnItsBoatButFightsOneA
 // A bow team on a terrace above a raider archer at the cliff's foot: the bows looked out from their area's ground,
 // where every arc down to the shore met the terrace first, and stood idle while the raider shot them one by one.
 TEST_F(DefenderBrainTest, ABowOnATerraceShootsARaiderAtTheFootOfItsCliff) {
-    Brain::SetArcQuery([](Vec3 start, Troop& target) {
+    Shared<TroopWorld>().arc = [](Vec3 start, Troop& target) {
         const Projectile::ArcInfo arc = Projectile::CalculateParabolVertexEnd(start, target);
-        return Brain::Arc{arc.reachable, arc.vertex, arc.end};
-    });
+        return TroopWorld::Arc{arc.reachable, arc.vertex, arc.end};
+    };
     // The plateau, as the map that arcs are tested against.
     Build(R"(<node layer="10" position="13.5 1.5 0"><BoxCollider size="18 3 45"/></node>)");
     GatherArea& terrace = Node::Create("Terrace").AddComponent<GatherArea>();

@@ -8,6 +8,7 @@
 #include "data/troops/TroopsConfig.h"
 #include "engine/core/Format.h"
 #include "engine/core/Serialize.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "troops/TroopFixture.h"
 #include "troops/damage/AttackHelper.h"
+#include "troops/fsm/TroopWorld.h"
 #include "troops/troop/Attacker.h"
 #include "troops/visual/TroopAnimator.h"
 
@@ -61,7 +63,7 @@ protected:
         boat->SetPosition({-18, 0, 0});
         holder = &Node::Create("Units");
     }
-    ~AttackerBrainTest() override { AttackerBrain::SetWorld({}); }
+    ~AttackerBrainTest() override { Shared<TroopWorld>() = {}; }
 
     // `kind` and `extraAI` (more of the unit's AI section, in its JSON) make other raiders than militia.
     TestRaider& SpawnRaider(ScanType scan = ScanType::Melee, float health = 100,
@@ -111,7 +113,7 @@ protected:
             area.node().SetPosition(corner);
             areas.push_back(&area);
         }
-        AttackerBrain::SetWorld({.gatherAreas = [areas] { return areas; }});
+        Shared<TroopWorld>() = {.gatherAreas = [areas] { return areas; }};
         return areas;
     }
 
@@ -150,14 +152,14 @@ TEST_F(AttackerBrainTest, OnItsBoatAMeleeRaiderReadiesAndARangedOneShoots) {
     EXPECT_TRUE(BrainOf(melee).InState(EState::Idle, AttackerBrain::IdleReadyFight)) << "a melee raider only readies";
 
     // The arc query is the projectiles': a flat one that always reaches.
-    Brain::SetArcQuery([](Vec3 start, Troop& target) {
-        return Brain::Arc{true, (start + target.Position()) * 0.5f + Vec3{0, 0.1f, 0}, target.Position()};
-    });
+    Shared<TroopWorld>().arc = [](Vec3 start, Troop& target) {
+        return TroopWorld::Arc{true, (start + target.Position()) * 0.5f + Vec3{0, 0.1f, 0}, target.Position()};
+    };
     TestRaider& ranged = SpawnRaider(ScanType::Range);
     EXPECT_TRUE(RunUntil([&] { return BrainOf(ranged).InState(EState::Attack, AttackerBrain::AttackEnemy); }, 40));
     EXPECT_TRUE(RunUntil([&] { return guard.health().RemainHealth() < 1000; }, 120)) << "it shoots from the boat";
     EXPECT_TRUE(ranged.IsOnBoat());
-    Brain::SetArcQuery(nullptr);
+    Shared<TroopWorld>().arc = nullptr;
     ExpectOnlyMissingKnockRows();
 }
 
@@ -211,10 +213,10 @@ TEST_F(AttackerBrainTest, TorchesItsHouseQuicklyFirstThenEveryThrowDelayUntilItF
     house.SetTotalHealth(30);
     house.PrepareBattle(island, true);
     std::vector<float> throws;
-    AttackerBrain::SetWorld({.allHousesDestroyed = {}, .attackHouse = [&](Attacker&, House& target) {
-                                 throws.push_back(Time::time());
-                                 target.OnAttacked(10, target.position());
-                             }});
+    Shared<TroopWorld>() = {.allHousesDestroyed = {}, .attackHouse = [&](Attacker&, House& target) {
+                                throws.push_back(Time::time());
+                                target.OnAttacked(10, target.position());
+                            }};
     TestRaider& raider = SpawnRaider();
     Land(raider);
     AttackerBrain& brain = BrainOf(raider);
@@ -240,7 +242,7 @@ TEST_F(AttackerBrainTest, ARaiderStuckOnItsWayToAHouseOrInFlightGoesOnFromWhereI
     House& house = Node::Create("House").AddComponent<House>();
     house.SetTotalHealth(1000);
     house.PrepareBattle(island, true);
-    AttackerBrain::SetWorld({.attackHouse = [](Attacker&, House&) {}, .gatherAreas = [areas] { return areas; }});
+    Shared<TroopWorld>() = {.attackHouse = [](Attacker&, House&) {}, .gatherAreas = [areas] { return areas; }};
     struct Case {
         const char* name;
         int run;
@@ -399,10 +401,10 @@ TEST_F(AttackerBrainTest, ARaiderHoldsBackWhileALineOfBowsStandsAcrossItsWay) {
                           {"never minded", 0, {-7, 0, 1}, false}};
     for (const Case& c : cases) {
         std::optional<Vec3> line = c.line;
-        AttackerBrain::SetWorld({.nearestInlineTeam = [&line](Vec3, DefenderClassID classID) {
+        Shared<TroopWorld>() = {.nearestInlineTeam = [&line](Vec3, DefenderClassID classID) {
             EXPECT_EQ(classID, DefenderClassID::Bow);
             return line;
-        }});
+        }};
         TestRaider& raider = SpawnRaider(
             ScanType::Melee, 100, {AttackerID::S1_MilitiaA, AttackerClassID::Militia},
             Format(R"(, "_attacker": {{"_stopWhenEnemyBlockRate": {0}, "_stopWhenEnemyBlockDistance": [2, 6],
