@@ -281,7 +281,7 @@ void Battlefield::ResetSelection(Island& island) {
 
 void Battlefield::LinkWindows(CameraManager* camera) {
     BattleHudLink& hud = Shared<BattleHudLink>();
-    hud.info = &_battleInfo;
+    hud.info = _battleInfo;
     hud.defenseSide = _defenseSide.get();
     hud.attackSide = _attackSide.get();
     hud.starRating = _starRating.get();

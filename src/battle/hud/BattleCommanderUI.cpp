@@ -28,7 +28,7 @@ namespace ostrabay {
 namespace {
 
 bool IsRoguelike() {
-    const BattleInfo* info = Shared<BattleHudLink>().info;
+    const std::optional<BattleInfo>& info = Shared<BattleHudLink>().info;
     return info && info->IsRoguelike();
 }
 

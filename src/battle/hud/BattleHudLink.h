@@ -3,15 +3,16 @@
 // link is `Shared<BattleHudLink>()`.
 #pragma once
 
+#include "battle/field/BattleInfo.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <optional>
 
 namespace ostrabay {
 
 class AttackSide;
-class BattleInfo;
 class CameraManager;
 class DefenseSide;
 class DefenseTeam;
@@ -19,8 +20,8 @@ class Island;
 class StarRating;
 
 struct BattleHudLink {
-    // The sides, the island and the camera read as null once they are gone.
-    const BattleInfo* info = nullptr;
+    // The battle on screen, as it was prepared; the sides, the island and the camera read as null once they are gone.
+    std::optional<BattleInfo> info;
     Ref<DefenseSide> defenseSide;
     Ref<AttackSide> attackSide;
     Ref<StarRating> starRating;

@@ -67,7 +67,7 @@ void BattleWindow::OnShow(const std::any& showParam) {
     _x2Button->OnShow();
     _autoSkillButton->OnShow(*this);
 
-    const BattleInfo* info = link.info;
+    const std::optional<BattleInfo>& info = link.info;
     if (info && !info->IsOnboard())
         textLevel->SetText(HudTexts::LevelCaption(*info, ChapterLevelCount(info->thChapter())));
     const bool hasClock = info && info->IsStory();

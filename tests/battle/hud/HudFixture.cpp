@@ -92,7 +92,7 @@ void HudFixture::StartBattle(BattleInfo battle, int teams, WavesConfigV2 waves) 
     info = std::move(battle);
     const GameConfig& config = *game->Config();
     BattleHudLink& link = Shared<BattleHudLink>();
-    link.info = &info;
+    link.info = info;
     link.defenseSide = &defense;
     link.attackSide = &attack;
     link.starRating = &rating;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
+#include "state/progress/Formation.h"
 #include "state/progress/MapProgress.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
@@ -43,7 +44,7 @@ void UIBattleCommander::OnDestroy() {
 }
 
 void UIBattleCommander::SetData(Troop& troop, ProgressTeam& team, OnClick onClick, bool isSelect) {
-    _team = &team;
+    _teamID = team.ID();
     _onClick = std::move(onClick);
     Follow(troop, true);
     uiCommander->SetData(BaseItem(RewardID::Commander, 1, static_cast<int>(team.commanderID())), {}, false, false);
@@ -106,9 +107,14 @@ void UIBattleCommander::OnRagePointChanged(float total, float remain, float /*sc
     RefreshSkillProcess();
 }
 
+ProgressTeam* UIBattleCommander::Team() const {
+    ProgressData* data = Progress::data();
+    return data ? data->formation().GetTeam(_teamID) : nullptr;
+}
+
 void UIBattleCommander::OnClickButton() {
-    if (_onClick && _team)
-        _onClick(*_team);
+    if (ProgressTeam* team = _onClick ? Team() : nullptr)
+        _onClick(*team);
 }
 
 void UIBattleCommander::OnClickButtonSkill() {

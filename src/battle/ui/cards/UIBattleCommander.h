@@ -42,7 +42,8 @@ public:
     void OnClickButton();
     void OnClickButtonSkill();
 
-    ProgressTeam* Team() const { return _team; }
+    // The card's team as the live record holds it; null once the record has none of that id.
+    ProgressTeam* Team() const;
     // Whether the skill button is, or is turning, on.
     bool IsSkillButtonOn() const { return _skillButtonOn; }
 
@@ -74,7 +75,7 @@ private:
 
     OnClick _onClick;
     Ref<Troop> _troop;
-    ProgressTeam* _team = nullptr;
+    int _teamID = 0;
     Tween _moveTween;
     Tween _skillButtonTween;
     Tween _glowTween;

@@ -26,7 +26,7 @@ constexpr float FirstThrowMin = 0.25f, FirstThrowMax = 0.5f; // Seconds.
 // While a tutorial runs, the raiders of the first levels are slower to throw their torches.
 float TutorialThrowScale() {
     const Tutorial* tutorial = Shortcut::Tutorial();
-    const BattleInfo* info = Shared<BattleHudLink>().info;
+    const std::optional<BattleInfo>& info = Shared<BattleHudLink>().info;
     if (!tutorial || !tutorial->IsRunning() || !info)
         return 1;
     switch (info->thLevel()) {
