@@ -129,7 +129,7 @@ class Measure:
                 rows.append(row)
                 done(row)
             if level not in measured:
-                print(progress_line(row), file=sys.stderr, flush=True)
+                tell(row)
         return rows
 
     def check(self, chapter, level, difficulty, need, probe):
@@ -215,6 +215,17 @@ def progress_line(row):
             f"untouched {row.untouched}, {row.battles} battles, hung at {row.hung_at}")
 
 
+TOLD = Lock()
+
+
+def tell(row):
+    """Writes a measured row to the standard error, whole: the chains run side by side, and a line printed in two
+    writes could be cut by another's, which a resumed run would not read."""
+    with TOLD:
+        sys.stderr.write(progress_line(row) + "\n")
+        sys.stderr.flush()
+
+
 PROGRESS = re.compile(r"(\d+)-(\d+) (\w+): lineup (\w+) in (\d+) s, untouched (\S+), (\d+) battles, hung at (\w+)")
 
 
@@ -231,26 +242,47 @@ def read_progress(path):
     return measured
 
 
-def seeds_told(rows):
+def seeds_told(rows, checked=False):
     seeds = max((len(row.needs) for row in rows), default=0)
     if seeds < 2:
         return "One seed per battle, so a level near the edge may read a level or two either way."
-    return (f"Each level was searched with {seeds} seeds, each in its own chain: a cell shows the mean of their "
+    if checked:
+        return (f"Each level was played with {seeds} seeds: a cell shows the mean of their needs, with each seed's in "
+                "brackets, and the longest of their winning battles.")
+    return (f"Each level was measured with {seeds} seeds, each in its own chain: a cell shows the mean of their "
             "needs, with each seed's in brackets, the longest of their winning battles, and *win* when any seed's "
             "untouched battle won.")
 
 
-def write_table(rows, path, commanders, top):
+def write_table(rows, path, commanders, top, checked=False):
     by = {(r.chapter, r.level, r.difficulty): r for r in rows}
+    played = ("every level played by the driver's autoplayer with the start lineup (" + ", ".join(commanders) +
+              ") at one level for all three, ")
+    if checked:
+        how = [
+            "Written by `tools/tuning/measure.py --check`: " + played + "at the lineup that the table before named for "
+            "it, a loss",
+            "climbing by a quarter at a time to the first win (`--probe`: and a win tried once more a fifth lower); a "
+            "cell's need is the lowest",
+            "lineup that won of those tried, so it tells how hard a level is to within a quarter, and *untouched* was "
+            "not played (-). Seconds are",
+            "that winning battle's length. " + seeds_told(rows, checked) + f" A battle still running after {AUTOPLAY_SECONDS} s "
+            "counts as no win; *hangs at N* names",
+            "the lowest lineup level at which one did. An empty cell was not measured.",
+        ]
+    else:
+        how = [
+            "Written by `tools/tuning/measure.py`: " + played + f"searched for the lowest lineup level (1 to {top})",
+            "that wins. Seconds are the winning battle's length; *untouched* is that lineup at that level left alone "
+            "for",
+            f"{UNTOUCHED_SECONDS} s. " + seeds_told(rows) + f" A battle still running after {AUTOPLAY_SECONDS} s counts "
+            "as no win and the search goes on; *hangs at N* names",
+            "the lowest lineup level at which one did. An empty cell was not measured.",
+        ]
     lines = [
         "# Campaign tuning",
         "",
-        "Written by `tools/tuning/measure.py`: every level played by the driver's autoplayer with the start lineup (" +
-        ", ".join(commanders) + f") at one level for all three, searched for the lowest lineup level (1 to {top})",
-        "that wins. Seconds are the winning battle's length; *untouched* is that lineup at that level left alone for",
-        f"{UNTOUCHED_SECONDS} s. " + seeds_told(rows) + f" A battle still running after {AUTOPLAY_SECONDS} s counts "
-        "as no win and the search goes on; *hangs at N* names",
-        "the lowest lineup level at which one did. An empty cell was not measured.",
+        *how,
         "",
         "| Level | Easy | s | untouched | Normal | s | untouched | Hard | s | untouched |",
         "|---|---|---|---|---|---|---|---|---|---|",
@@ -342,7 +374,7 @@ def economy(rows, commanders):
 
 def summary(rows):
     won = [r for r in rows if r.lineup is not None]
-    later = [r for r in won if (r.chapter, r.level) >= (1, 4)]
+    later = [r for r in won if (r.chapter, r.level) >= (1, 4) and r.untouched != "-"]  # "-": not played untouched
     short = [r for r in won if not 60 <= r.seconds <= 240]
     untouched_lost = sum(r.untouched != "win" for r in later)
     return "\n".join([
@@ -350,7 +382,7 @@ def summary(rows):
         "",
         f"- Measured: {len(rows)} of the campaign's {sum(LEVELS.values()) * len(DIFFICULTIES)}; won: {len(won)}; "
         f"never ended: {sum(r.hung_at is not None for r in rows)}.",
-        f"- From 1-4 on, the untouched lineup failed to win {untouched_lost} of {len(later)}.",
+        *([f"- From 1-4 on, the untouched lineup failed to win {untouched_lost} of {len(later)}."] if later else []),
         f"- Battles outside 60 to 240 s: {len(short)}" +
         (" (" + ", ".join(f"{r.chapter}-{r.level} {r.difficulty} {r.seconds:.0f} s" for r in short) + ")"
          if short else "") + ".",
@@ -407,6 +439,8 @@ def main():
     parser.add_argument("--check", metavar="TABLE",
                         help="play each level at the lineup that this written table names, instead of searching")
     parser.add_argument("--probe", action="store_true", help="with --check, try each win a fifth lower too")
+    parser.add_argument("--checked", action="store_true",
+                        help="with --table-only, the runs were made with --check: the table says how")
     arguments = parser.parse_args()
     only = {tuple(int(n) for n in item.split("-")) for item in arguments.only} if arguments.only else None
     commanders, top = start_commanders(), max_lineup_level()
@@ -420,7 +454,7 @@ def main():
         others = [read_progress(log) for log in arguments.pool]
         rows = [pooled([row] + [other[chain][level] for other in others if level in other.get(chain, {})])
                 for chain in chains for level, row in measured.get(chain, {}).items()]
-        write_table(rows, Path(arguments.out), commanders, top)
+        write_table(rows, Path(arguments.out), commanders, top, arguments.checked)
         print(summary(rows))
         return
     if arguments.check:
@@ -456,10 +490,10 @@ def check_table(measure, needs, chains, only, measured, arguments):
         row = measured.get((chapter, difficulty), {}).get(level)
         if row is None:
             row = measure.check(chapter, level, difficulty, needs[cell], arguments.probe)
-            print(progress_line(row), file=sys.stderr, flush=True)
+            tell(row)
         with lock:
             rows.append(row)
-            write_table(rows, Path(arguments.out), commanders, measure.top)
+            write_table(rows, Path(arguments.out), commanders, measure.top, checked=True)
 
     with ThreadPoolExecutor(arguments.jobs) as pool:
         for done in as_completed([pool.submit(one, cell) for cell in cells]):
