@@ -64,6 +64,13 @@ def points(screen):
     return next((button for button in screen["buttons"] if button["path"].startswith("Tutorial/")), None)
 
 
+def guided(screen):
+    """A guided battle, which holds no pause: the lesson in it is played on. A paused battle shows no pause button
+    either, but it is the player's to leave by the pause window."""
+    return ("Battle" in screen["windows"] and "Pause" not in screen["windows"] and
+            not any(button["path"] == "Battle/pauseBtn" for button in screen["buttons"]))
+
+
 def leave_or_go_on(session, most):
     """Home, as `leave_to_home` reaches it; while a lesson runs, the lesson a step on: its pointed control is pressed
     whenever it shows, and a guided battle, which holds no pause, is played on. How many inputs that took."""
@@ -74,20 +81,17 @@ def leave_or_go_on(session, most):
         if home_under_lessons(screen) or (before[0] and lesson(session) != before):
             return inputs
         pointed = points(screen)
-        # A paused battle shows no pause button either, but it is the player's to leave by the pause window.
-        guided = ("Battle" in screen["windows"] and "Pause" not in screen["windows"] and
-                  not any(button["path"] == "Battle/pauseBtn" for button in screen["buttons"]))
         if pointed:
             session(f"tap {pointed['x']} {pointed['y']}")
             session("wait 1.5")
             inputs += 1
-        elif guided:
+        elif guided(screen):
             session("autoplay 30")
             inputs += 1
         else:
             # The way home, until a lesson points at something on the way.
-            inputs += max(1, leave_to_home(session, most - inputs,
-                                           lambda shown: home_under_lessons(shown) or points(shown) is not None))
+            inputs += max(1, leave_to_home(session, most - inputs, lambda shown: home_under_lessons(shown) or
+                                           points(shown) is not None or guided(shown)))
     screen = session("screen")
     if home_under_lessons(screen) or (before[0] and lesson(session) != before):
         return inputs

@@ -14,6 +14,7 @@
 #include "state/shortcut/Shortcut.h"
 #include "ui/UIServices.h"
 #include "ui/manager/UIManager.h"
+#include "ui/window/Window.h"
 
 namespace ostrabay {
 namespace {
@@ -104,7 +105,9 @@ Task<bool> CloudSaveController::LoadFlow() {
     if (ProgressData* data = Progress::data())
         data->setting().ApplyLanguage();
     if (ui) {
-        ui->RequestHideWindow(WindowID::SettingsWindow);
+        // The copy came down behind the transition: the player may have closed the settings window meanwhile.
+        if (const Window* settings = ui->GetWindow(WindowID::SettingsWindow); settings && settings->IsOpen())
+            ui->RequestHideWindow(WindowID::SettingsWindow);
         ui->LoadWindowPlayCloudOut();
     }
     EventDispatcher::PostEvent(EventID::CurrencyChange);

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/noti/NotiWindow.h"
+#include "online/cloud/CloudSaveController.h"
 #include "online/cloud/Compress64.h"
 #include "online/cloud/GameLogin.h"
 #include "online/cloud/RoundTripTime.h"
@@ -219,6 +220,27 @@ TEST_F(OnlineStoresTest, AFailedSignInIsTriedOnceMore) {
 
 TEST_F(OnlineStoresTest, CloudSaveOnTheLocalRealm) {
     CloudSaveRoundTrip();
+}
+
+// The copy comes down behind the cloud's transition, by which time the player may have closed the settings window
+// that asked for it: the load closes it only where it still stands open, and logs no fault either way.
+TEST_F(OnlineStoresTest, ACloudLoadClosesTheSettingsWindowWhereItStandsOpen) {
+    PassSaveInterval();
+    ASSERT_TRUE(Finish(login().SaveLoad().SaveToCloud(false)).IsSuccess());
+    for (const bool open : {true, false}) {
+        if (open) {
+            Shortcut::UI()->RequestOpenWindow(WindowID::SettingsWindow);
+            RunFor(1);
+            const Window* settings = Shortcut::UI()->GetWindow(WindowID::SettingsWindow);
+            ASSERT_TRUE(settings && settings->IsOpen());
+        }
+        CloudSaveController controller;
+        EXPECT_TRUE(Finish(controller.LoadFlow())) << open;
+        RunFor(1);
+        const Window* settings = Shortcut::UI()->GetWindow(WindowID::SettingsWindow);
+        EXPECT_FALSE(settings && settings->IsOpen()) << open;
+        EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{}) << open;
+    }
 }
 
 TEST_F(OnlineStoresTest, UploadRefusedForAnotherPlayersSave) {
