@@ -119,6 +119,7 @@ DEFEAT = [
      ["tap Lose/buttonReturn", "until Home 30", "wait 1"]),
     ("quit_question", "", ["battle 1 2 Easy", "wait 3", "tap Battle/pauseBtn", "until Pause 5", "tap Pause/buttonQuit",
                            "wait 0.6"], ["tap Noti/notiYesNoYes", "until Home 30", "wait 1"]),
+    ("quit_game_question", "", ["key Escape", "wait 0.6"], ["tap Noti/notiYesNoNo", "wait 0.3"]),
 ]
 
 RICH_PLAYER = [

@@ -80,6 +80,7 @@ std::span<const std::string_view> TermKey::All() {
         Shop::super_value,
         Noti::AcceptContinue,
         Noti::AskExit,
+        Noti::AskQuit,
         Noti::FinalWave,
         Noti::BossIncoming,
         Noti::EliteIncoming,

@@ -101,6 +101,7 @@ inline constexpr char super_value[] = "shop/super_value";
 namespace Noti {
 inline constexpr char AcceptContinue[] = "noti/accept-continue";
 inline constexpr char AskExit[] = "noti/ask-exit";
+inline constexpr char AskQuit[] = "noti/ask-quit";
 inline constexpr char FinalWave[] = "noti/final-wave";
 inline constexpr char BossIncoming[] = "noti/boss-incoming";
 inline constexpr char EliteIncoming[] = "noti/elite-incoming";

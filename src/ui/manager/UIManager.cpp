@@ -345,7 +345,7 @@ void UIManager::HandleBackKey() {
     if (home->tabIndex() != HomeDefaultTab)
         home->SetTab(HomeDefaultTab);
     else if (services.showYesNo)
-        services.showYesNo(TermHelper::Translate(TermKey::Noti::AskExit), Callback<>::Unowned([] {
+        services.showYesNo(TermHelper::Translate(TermKey::Noti::AskQuit), Callback<>::Unowned([] {
                                if (const auto& quit = Shared<UIServices>().quit)
                                    quit();
                                else

@@ -1,4 +1,6 @@
 #include "data/setup/GameSetup.h"
+#include "data/terms/TermHelper.h"
+#include "data/terms/TermKey.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
@@ -84,6 +86,8 @@ TEST_F(UIManagerTest, TheBackKeyTurnsHomeToItsDefaultTabThenAsksBeforeQuitting) 
     EXPECT_TRUE(questions.empty());
     BackKey();
     ASSERT_EQ(questions.size(), 1u);
+    // The question of quitting the game, not the pause window's of leaving a battle: none runs here.
+    EXPECT_EQ(questions[0], TermHelper::Translate(TermKey::Noti::AskQuit));
     answerYes();
     EXPECT_EQ(quits, 1);
 }
