@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <string>
+#include <vector>
 
 namespace ostrabay {
 namespace {
@@ -145,8 +146,8 @@ TEST_F(ContentCheckTest, ATranslationThatStraysFromItsEnglishTextIsReportedAtIts
 
     EXPECT_THAT(Problems({"terms"}),
                 testing::UnorderedElementsAre(
-                    "terms/de/keys.txt:104: noti/not_enough fills none, where its English text fills {0}",
-                    "terms/fr/keys.txt:104: noti/not_enough fills {0} {1}, where its English text fills {0}",
+                    "terms/de/keys.txt:105: noti/not_enough fills none, where its English text fills {0}",
+                    "terms/fr/keys.txt:105: noti/not_enough fills {0} {1}, where its English text fills {0}",
                     "terms/es/keys.txt:31: ui/free has the tags <b> </b>, where its English text has none",
                     "terms/it/keys.txt:31: ui/free has no text",
                     "terms/pt/keys.txt:31: ui/free is still in English (or list it under \"Kept as in English\" in "
@@ -618,10 +619,10 @@ TEST_F(ContentCheckTest, WhatAFestivalsExchangeAsksForIsPaidByOneOfItsTracks) {
     Content::Put("config/LoginConfig.json",
                  R"({"groupProcess": {"EventChristmasGacha": {"processType": "EventChristmasGacha", "processes":
                      {"0": {"id": 0, "point": 10, "rewards": ["Pumpkin 5", "ChristmasBells 5"]}}}}})");
-    EXPECT_THAT(Problems({"festival exchanges"}),
-                testing::UnorderedElementsAre(testing::HasSubstr("exchange item 0 asks for Pumpkin"),
-                                              testing::HasSubstr("exchange item 1 asks for Pumpkin"),
-                                              testing::HasSubstr("exchange item 2 asks for Pumpkin")));
+    std::vector<testing::Matcher<std::string>> wares;
+    for (int id = 0; id < 6; ++id)
+        wares.push_back(testing::HasSubstr(fmt::format("exchange item {} asks for Pumpkin", id)));
+    EXPECT_THAT(Problems({"festival exchanges"}), testing::UnorderedElementsAreArray(wares));
 }
 
 } // namespace
