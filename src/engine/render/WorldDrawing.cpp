@@ -25,8 +25,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -101,6 +103,99 @@ private:
     std::map<const MeshGpu*, size_t> _index;
     std::vector<Batch> _batches;
 };
+
+// What a camera that draws only sprites puts in its picture, to tell whether the picture it drew last still stands.
+struct StillSprite {
+    Sprite sprite; // held, so that no other sprite comes to the same place
+    Mat4 model;
+    Vec2 size;
+    Material material;
+    SpriteRenderer::Masking masking;
+    int order;
+
+    bool operator==(const StillSprite&) const = default;
+};
+
+struct StillMask {
+    Sprite sprite;
+    Mat4 model;
+    Vec2 size;
+    float cutoff;
+
+    bool operator==(const StillMask&) const = default;
+};
+
+struct StillView {
+    Mat4 view;
+    Mat4 projection;
+    Vec4 pixels;
+    Camera::Clear clear;
+    Color background;
+    int quality;
+    std::vector<StillSprite> sprites;
+    std::vector<StillMask> masks;
+    // Every sprite in view covers all of it, so no edge of one shows: each pixel's samples would all agree.
+    bool isEdgeless = true;
+
+    bool operator==(const StillView&) const = default;
+};
+
+// Whether the sprite or mask of `size`, upright and centred in the x-y plane of `model`, covers all of the view. An
+// edge that lies along the view's own, as a backdrop as tall as the view has, counts as covering it: within a small
+// part of a pixel it meets no sample.
+bool CoversView(const Mat4& viewProjection, const Mat4& model, Vec2 size) {
+    constexpr float Tolerance = 1e-4f; // of the view's half width or height
+    const Vec3 half(size / 2.f, 0);
+    const std::array<Vec2, 4> around = {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)};
+    std::array<Vec2, 4> corners;
+    for (size_t i = 0; i < around.size(); ++i) {
+        const Vec4 clip = viewProjection * model * Vec4(half * Vec3(around[i], 0), 1);
+        if (clip.w <= 0)
+            return false;
+        corners[i] = Vec2(clip) / clip.w;
+    }
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    const float turn = cross(corners[1] - corners[0], corners[2] - corners[1]) >= 0 ? 1.f : -1.f;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        const float length = glm::length(edge);
+        if (length <= 0)
+            return false;
+        // Each corner of the view on the inner side of the edge, or on it.
+        for (const Vec2& view : around)
+            if (turn * cross(edge, view - corners[i]) / length < -Tolerance)
+                return false;
+    }
+    return true;
+}
+
+// A box around every particle of the system as it is drawn, drawn out along its motion.
+Bounds ParticleBounds(const ParticleSystem& system) {
+    const Mat4& matrix = system.node().worldMatrix();
+    const float scale = system.worldSpace() ? 1 : system.node().worldScale().x;
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const ParticleSystem::Particle& particle : system.particles()) {
+        const Vec3 at = system.worldSpace() ? particle.position : Vec3(matrix * Vec4(particle.position, 1));
+        const Vec3 motion = system.worldSpace() ? particle.velocity : Vec3(matrix * Vec4(particle.velocity, 0));
+        // A spot's corners lie within its width across and its width and streak along, on axes of any turn.
+        const float reach = system.SizeAt(particle) * scale + glm::length(motion) * system.stretch();
+        low = glm::min(low, at - reach);
+        high = glm::max(high, at + reach);
+    }
+    return Bounds::FromCorners(low, high);
+}
+
+// The box around a sprite or a mask of `size`, upright and centred in the x-y plane of `model`.
+Bounds QuadBounds(const Mat4& model, Vec2 size) {
+    const Vec3 half(size / 2.f, 0);
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 at(model * Vec4(half * Vec3(corner, 0), 1));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return Bounds::FromCorners(low, high);
+}
 
 Vec3 ToVec3(const Color& color) {
     return {color.r, color.g, color.b};
@@ -203,7 +298,47 @@ private:
         std::unique_ptr<GlFramebuffer> samples;
         std::unique_ptr<GlFramebuffer> resolved;
         int lastFrame = 0;
+        std::optional<StillView> still; // what `resolved` shows, if it drew only sprites
     };
+
+    // What the camera would draw, if that is only sprites and masks whose pictures never change over a picture that
+    // it clears; nothing if it sees a model, a sea, a particle or a sprite of a texture that code draws.
+    std::optional<StillView> Still(const Camera& camera) const {
+        if (camera.clear() != Camera::Clear::Color)
+            return std::nullopt;
+        for (const ModelRenderer* renderer : _renderers)
+            if (camera.Sees(renderer->node().layer()) && camera.Sees(renderer->worldBounds()))
+                return std::nullopt;
+        for (const Sea* sea : Sea::all())
+            if (camera.Sees(sea->node().layer()))
+                return std::nullopt;
+        for (const ParticleSystem* system : ParticleSystem::all())
+            if (camera.Sees(system->node().layer()) && !system->particles().empty() &&
+                camera.Sees(ParticleBounds(*system)))
+                return std::nullopt;
+        StillView still{.view = camera.viewMatrix(),
+                        .projection = camera.projectionMatrix(),
+                        .pixels = camera.pixelRect(),
+                        .clear = camera.clear(),
+                        .background = camera.background(),
+                        .quality = Quality::level()};
+        const Mat4 viewProjection = still.projection * still.view;
+        for (const SpriteRenderer* sprite : SpriteRenderer::all()) {
+            if (!camera.Sees(sprite->node().layer()) || sprite->color().a <= 0)
+                continue;
+            if (sprite->sprite() && sprite->sprite().source().texture)
+                return std::nullopt;
+            still.sprites.push_back({sprite->sprite(), sprite->node().worldMatrix(), sprite->size(), sprite->material(),
+                                     sprite->masking(), sprite->order()});
+            if (camera.Sees(QuadBounds(sprite->node().worldMatrix(), sprite->size())))
+                still.isEdgeless = still.isEdgeless && sprite->material().arc >= 360 &&
+                                   CoversView(viewProjection, sprite->node().worldMatrix(), sprite->size());
+        }
+        for (const SpriteMask* mask : SpriteMask::all())
+            if (camera.Sees(mask->node().layer()))
+                still.masks.push_back({mask->sprite(), mask->node().worldMatrix(), mask->size(), mask->cutoff()});
+        return still;
+    }
 
     void DrawToTexture(Camera& camera, const Quality& quality) {
         const Vec2i size(camera.targetSize());
@@ -212,11 +347,22 @@ private:
             target.samples =
                 std::make_unique<GlFramebuffer>(size.x, size.y, GlFramebuffer::Kind::ColorAndDepth, quality.samples);
             target.resolved = std::make_unique<GlFramebuffer>(size.x, size.y);
+            target.still.reset();
         }
         target.lastFrame = _frame;
         target.camera = &camera;
-        DrawCamera(camera, *target.samples, quality);
-        target.samples->CopyTo(*target.resolved);
+        // A backdrop that stands still is drawn once, rather than again at every frame for the same picture.
+        std::optional<StillView> still = Still(camera);
+        if (!still || !target.still || *still != *target.still) {
+            if (still && still->isEdgeless) {
+                // Many samples would only be averaged back to the colour that one has.
+                DrawCamera(camera, *target.resolved, quality);
+            } else {
+                DrawCamera(camera, *target.samples, quality);
+                target.samples->CopyTo(*target.resolved);
+            }
+        }
+        target.still = std::move(still);
         camera.SetTexture(target.resolved->texture().id());
     }
 
@@ -584,7 +730,8 @@ private:
         const Vec3 eye = camera.node().position(), forward = camera.node().forward();
         bool isMasked = false;
         for (SpriteRenderer* sprite : SpriteRenderer::all())
-            if (camera.Sees(sprite->node().layer()) && sprite->color().a > 0) {
+            if (camera.Sees(sprite->node().layer()) && sprite->color().a > 0 &&
+                camera.Sees(QuadBounds(sprite->node().worldMatrix(), sprite->size()))) {
                 sprites.push_back({{sprite->order(), -glm::dot(sprite->node().position() - eye, forward)}, sprite});
                 isMasked = isMasked || sprite->masking() != SpriteRenderer::Masking::None;
             }

@@ -23,6 +23,7 @@
 #include "support/EngineTest.h"
 
 #include <cstdlib>
+#include <ranges>
 
 namespace ostrabay {
 namespace {
@@ -343,6 +344,70 @@ TEST_F(FlatSceneTest, SpritesStandInTheWorldAndMasksRevealThem) {
     reveal.SetLocalScale(Vec3(1));
     shot = OffscreenDisplay::Capture();
     EXPECT_EQ(shot.At(270 + 150, 480), (Pixel{255, 0, 0, 255})) << "the grown mask shows more";
+}
+
+// A camera that draws a backdrop into a texture: a sky as tall as its view, and a sea revealed within a growing disc.
+// While nothing it sees moves, its picture is kept rather than drawn again; a sprite whose edge shows in it is still
+// smoothed as a model is.
+TEST_F(FlatSceneTest, ABackdropThatStandsStillIsDrawnOnceAndItsEdgesStaySmooth) {
+    card->SetEnabled(false);
+    camera->SetTargetSize({200, 200});
+    const Sprite view = camera->TargetSprite({540, 540});
+    DrawList list;
+    list.AddSprite({}, view, {0, 0, 540, 540});
+    auto& pass = Shared<FrameComposer>().onDrawCanvas;
+    pass.Add(camera, [&list](const GlFramebuffer& frame) { Shared<DrawListRenderer>().Draw(list, frame); });
+    const auto sprite = [](const std::string& name, const std::string& box, const std::string& shape) {
+        Content::Put("art/test/" + name + ".svg", "<svg viewBox='" + box + "'>" + shape + "</svg>");
+        return Sprite::Load("test/" + name);
+    };
+    // 1 m by 10 m, stretched across the 10 m square that the camera sees.
+    const auto place = [](const char* name, float z) -> Node& {
+        Node& node = Node::Create(name);
+        node.SetPosition({0, 0, z});
+        node.SetLocalScale({15, 1, 1});
+        return node;
+    };
+    place("sky", 2).AddComponent<SpriteRenderer>().SetSprite(
+        sprite("sky", "0 0 100 1000", "<rect width='100' height='1000' fill='#0000ff'/>"));
+    auto& sea = place("sea", 1).AddComponent<SpriteRenderer>();
+    sea.SetSprite(sprite("sea", "0 0 100 1000", "<rect width='100' height='1000' fill='#ff0000'/>"));
+    sea.SetMasking(SpriteRenderer::Masking::InsideMask);
+    Node& reveal = Node::Create("reveal");
+    reveal.AddComponent<SpriteMask>().SetSprite(
+        sprite("disc", "0 0 100 100", "<circle cx='50' cy='50' r='50' fill='#fff'/>"));
+    reveal.SetLocalScale(Vec3(2)); // 2 m across, 108 pixels
+    const RenderStats& stats = Shared<RenderStats>();
+
+    Bitmap shot = OffscreenDisplay::Capture();
+    EXPECT_GT(stats.drawCalls, 0);
+    EXPECT_EQ(shot.At(270, 960 - 270), (Pixel{255, 0, 0, 255})) << "the sea within the disc";
+    EXPECT_EQ(shot.At(270 + 100, 960 - 270), (Pixel{0, 0, 255, 255})) << "the sky beyond it";
+    shot = OffscreenDisplay::Capture();
+    EXPECT_EQ(stats.drawCalls, 0) << "nothing moved";
+    EXPECT_EQ(shot.At(270, 960 - 270), (Pixel{255, 0, 0, 255})) << "the picture kept";
+    reveal.SetLocalScale(Vec3(5));
+    shot = OffscreenDisplay::Capture();
+    EXPECT_GT(stats.drawCalls, 0);
+    EXPECT_EQ(shot.At(270 + 100, 960 - 270), (Pixel{255, 0, 0, 255})) << "the grown disc shows more sea";
+
+    // Drawn as any camera draws, with the card hidden behind the sky, the picture is the same; so it is where the sea,
+    // narrowed and turned, shows its slanting edges, which are smoothed as a model's are.
+    const auto differing = [&] {
+        card->node().SetPosition({0, 0, 3});
+        card->SetEnabled(true);
+        const Bitmap drawn = OffscreenDisplay::Capture();
+        card->SetEnabled(false);
+        const Bitmap kept = OffscreenDisplay::Capture();
+        return std::ranges::count_if(std::views::iota(size_t{0}, drawn.pixels.size()),
+                                     [&](size_t i) { return drawn.pixels[i] != kept.pixels[i]; });
+    };
+    EXPECT_EQ(differing(), 0);
+    sea.SetMasking(SpriteRenderer::Masking::None);
+    sea.node().SetLocalScale({4, 0.5f, 1});
+    sea.node().SetLocalEulerAngles({0, 0, 10});
+    EXPECT_EQ(differing(), 0);
+    pass.Clear();
 }
 
 TEST_F(FlatSceneTest, ARadialFillShowsTheSectorClockwiseFromStraightUp) {
