@@ -66,8 +66,7 @@ TEST_F(ContentCheckTest, PlantedFaultsAreEachReportedWithTheirPlace) {
 }
 
 // The expedition's battle numbers, each broken in the shipped files: a streak without its top entry, a new-hero chance
-// that does not fall to 0, a rank-up weight of nothing, a floor longer than the raiders' bonus by wave and a boon
-// without its text.
+// that does not fall to 0, a rank-up weight of nothing, a wave without the raiders' bonus and a boon without its text.
 TEST_F(ContentCheckTest, TheExpeditionsBattleNumbersAndTextsAreHeldToWhatItDraws) {
     const auto planted = [](const std::string& path, const std::string& from, const std::string& to) {
         std::string text = Content::Read(path);
@@ -77,14 +76,15 @@ TEST_F(ContentCheckTest, TheExpeditionsBattleNumbersAndTextsAreHeldToWhatItDraws
     };
     planted("config/RoguelikeConfig.json", "\"7\": 0.35,\n    \"8\": 0.4", "\"7\": 0.35");
     planted("config/RoguelikeConfig.json", "\"5\": 0\n", "\"5\": 0.1\n");
-    planted("tables/roguelike/floor_waves.csv", "\n7,12\n", "\n7,21\n");
+    planted("config/RoguelikeConfig.json", "\"_attackerWavesStatBonus\": [\n    0.0,",
+            "\"_attackerWavesStatBonus\": [");
     planted("tables/roguelike/rank_rate.csv", "7,4,", "7,0,");
     planted("terms/en/roguelike.txt", "roguelike/skill_20 =", "roguelike/skill_xx =");
     const std::vector<std::string> problems = Problems({"expedition-battle"});
     for (const char* expected :
          {"config/RoguelikeConfig.json: the streak's house bonus has no entry for 8",
           "config/RoguelikeConfig.json: the new-hero chance must fall from 1 with no team to 0 with five",
-          "config/RoguelikeConfig.json: the raiders' bonus by wave has 20 entries; the longest floor has 21 waves",
+          "config/RoguelikeConfig.json: the raiders' bonus by wave has 19 entries; the longest floor has 20 waves",
           "tables/roguelike/rank_rate.csv: rank 7 has a rarity of no weight", "terms/en: no term roguelike/skill_20"})
         EXPECT_THAT(problems, testing::Contains(expected));
     EXPECT_EQ(problems.size(), 5u) << testing::PrintToString(problems);
@@ -103,7 +103,7 @@ TEST_F(ContentCheckTest, TheExpeditionsFloorsAreHeldToTheirIslandsRaidersAndWave
     planted("config/RoguelikeConfig.json", "\"Elite\": {\n        \"min\": 1,\n        \"max\": 1",
             "\"Elite\": {\n        \"min\": 1,\n        \"max\": 4");
     planted("islands/rogue-2.txt", "~D 0. 0S", "~~ 0. 0.");
-    planted("tables/roguelike/subwave_types.csv", "\n12,1,SuperHard", "");
+    planted("tables/roguelike/subwave_types.csv", "\n20,1,SuperHard\n20,2,Hard", "");
     const std::vector<std::string> problems = Problems({"expedition-islands", "expedition-raiders"});
     EXPECT_THAT(problems,
                 testing::UnorderedElementsAre(
@@ -111,11 +111,11 @@ TEST_F(ContentCheckTest, TheExpeditionsFloorsAreHeldToTheirIslandsRaidersAndWave
                     "config/RoguelikeConfig.json: a boat of Elite raiders carries 1 to 4; it carries 1 to 3",
                     "islands/rogue-2.txt: has 4 start areas; a floor fields 5 teams",
                     "config/IslandsOutsideConfig.json: counts 9 boat paths on islands/rogue-2, which has 8 docks",
-                    "tables/roguelike: the wave tables cannot make floor 7",
-                    "tables/roguelike: the wave tables cannot make floor 8"));
-    // The tables' own errors as they are read, once for the kind and once for each floor that reaches wave 12.
-    EXPECT_THAT(log.TakeErrors(), testing::UnorderedElementsAre("Not found attacker S1_ArcherA", "Not found wave 12",
-                                                                "Not found wave 12"));
+                    "tables/roguelike: the wave tables cannot make floor 11",
+                    "tables/roguelike: the wave tables cannot make floor 12"));
+    // The tables' own errors as they are read, once for the kind and once for each floor that reaches wave 20.
+    EXPECT_THAT(log.TakeErrors(), testing::UnorderedElementsAre("Not found attacker S1_ArcherA", "Not found wave 20",
+                                                                "Not found wave 20"));
 }
 
 TEST_F(ContentCheckTest, AnItemWhoseTooltipWouldShowItsKeyIsReported) {

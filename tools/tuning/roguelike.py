@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Plays roguelike runs from a new save with the driver's autoplayer and prints how far each got and how long each
-floor lasted, in game seconds: one run a seed, floor after floor, each started as the floor window starts it.
+floor lasted, in game seconds: one run a seed, floor after floor, each started as the floor window starts it. A run
+may begin far up the climb with a lineup of its own, as a strong save would.
 
-    roguelike.py [--drive build/release/bin/drive] [--seeds 1 2 3] [--floors 3]
+    roguelike.py [--drive build/release/bin/drive] [--seeds 1 2 3] [--floors 3] [--from-floor 20]
+                 [--lineup SwordA:60 BowA:60 ...]
 """
 
 import argparse
@@ -17,9 +19,13 @@ ROOT = Path(__file__).resolve().parents[2]
 AUTOPLAY_SECONDS = 1500  # game seconds before a floor counts as hung
 
 
-def run(drive, seed, floors):
+def run(drive, seed, floors, from_floor=1, lineup=()):
     """The floors of one run: (floor, result, seconds, tally) each, until a floor is not won."""
     lines = ["until Home 60"]
+    if lineup:
+        lines.append("lineup " + " ".join(lineup))
+    if from_floor > 1:
+        lines.append("progress " + json.dumps({"_roguelike": {"_thFloor": from_floor}}))
     for _ in range(floors):
         lines += ["roguelike-start", f"autoplay {AUTOPLAY_SECONDS}", "roguelike", "until Win 10", "tap Win/buttonReturnMode",
                   "until Home 60"]
@@ -31,7 +37,7 @@ def run(drive, seed, floors):
     for i, answer in enumerate(answers):
         if "result" in answer and i + 1 < len(answers):
             state = answers[i + 1]
-            results.append((len(results) + 1, answer["result"], answer.get("seconds", 0), state.get("tally", {})))
+            results.append((from_floor + len(results), answer["result"], answer.get("seconds", 0), state.get("tally", {})))
             if answer["result"] != "win":
                 break
     return seed, results
@@ -42,11 +48,14 @@ def main():
     parser.add_argument("--drive", default=str(ROOT / "build/release/bin/drive"))
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
     parser.add_argument("--floors", type=int, default=3)
+    parser.add_argument("--from-floor", type=int, default=1, help="the floor the run begins at")
+    parser.add_argument("--lineup", nargs="+", default=[], help="the lineup, as the driver's lineup command takes it")
     options = parser.parse_args()
     print("| Seed | Floor | Result | Minutes | Elite chests | Wave chests | Exchanges | Giants |")
     print("|---|---|---|---|---|---|---|---|")
     with ThreadPoolExecutor(max_workers=len(options.seeds)) as pool:
-        for seed, floors in pool.map(lambda s: run(options.drive, s, options.floors), options.seeds):
+        for seed, floors in pool.map(lambda s: run(options.drive, s, options.floors, options.from_floor, options.lineup),
+                                      options.seeds):
             for floor, result, seconds, tally in floors:
                 print(f"| {seed} | {floor} | {result} | {seconds / 60:.1f} | {tally.get('eliteChests', 0)} | "
                       f"{tally.get('waveChests', 0)} | {tally.get('exchanges', 0)} | {tally.get('giants', 0)} |")
