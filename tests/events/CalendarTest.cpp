@@ -1,9 +1,12 @@
 #include "events/calendar/BaseEventController.h"
 #include "events/calendar/ServerManager.h"
 
+#include "data/setup/GameSetup.h"
+#include "engine/core/Content.h"
 #include "engine/core/Format.h"
 #include "engine/core/Shared.h"
 #include "fixtures/HomeGameTest.h"
+#include "online/config/GameRemoteConfig.h"
 #include "state/clock/DateTime.h"
 #include "state/progress/Progress.h"
 
@@ -185,6 +188,26 @@ TEST_F(EventControllerTest, TheTestListAnswersTheTimeButOpensNothingUntilTheFetc
     EXPECT_FALSE(christmas.IsOpen());
     EXPECT_EQ(christmas.GetTimeRemain(), -1);
     EXPECT_EQ(christmas.resets + christmas.closings, 2) << "without an entry nothing is reset";
+}
+
+TEST_F(EventControllerTest, TheGameSetupsTestCalendarIsHandedOverUnsyncedAtStartUpOutsideTheTestMode) {
+    const std::string calendar = Christmas(Jan2026, 3);
+    Content::Put("config/TestRemoteConfig.json", R"({"events": )" + calendar + "}");
+    Content::Put(GameSetup::File, R"({"remoteConfig": "config/TestRemoteConfig.json"})");
+    Shared<GameSetup>().Load();
+    ASSERT_FALSE(Shared<GameSetup>().IsTestRemoteConfig());
+    GameRemoteConfig config;
+    std::vector<std::pair<bool, std::string>> handed;
+    config.onEvents = [&handed](bool isSyncData, const std::string& events) {
+        handed.emplace_back(isSyncData, events);
+    };
+    config.Init(dataDirectory.path());
+    ASSERT_FALSE(handed.empty());
+    EXPECT_FALSE(handed.front().first);
+    ServerManager read;
+    read.LoadData(false, handed.front().second);
+    ASSERT_EQ(read.Events().size(), 1u) << "the test map's calendar, not the shipped one of every kind";
+    EXPECT_EQ(read.Events().front().EventType, EventConfigType::Christmas);
 }
 
 TEST_F(EventControllerTest, TheShippedCalendarRunsEveryKindFromTheStartOfADay) {

@@ -41,6 +41,11 @@ std::optional<std::map<std::string, Json>> ParseMap(const std::string& text, con
     }
 }
 
+// A value as the settings hand it over: a text as it stands, anything else as its JSON.
+std::string AsText(const Json& value) {
+    return value.kind == Json::Kind::String ? value.text : value.Dump();
+}
+
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -57,8 +62,10 @@ void GameRemoteConfig::Init(std::filesystem::path dataDirectory) {
     if (defaults.empty() && Content::Exists(DefaultsFile))
         defaults = Content::Read(DefaultsFile);
     _defaults = ParseMap(defaults, DefaultsFile).value_or(_defaults);
-    if (_mapEditor && _mapEditor->contains(EventsKey) && onEvents)
-        onEvents(false, Value(EventsKey).value_or(""));
+    // The test map's calendar, whatever the test mode: the events run on it, unsynced, until a fetch is in.
+    if (_mapEditor && onEvents)
+        if (const auto found = _mapEditor->find(EventsKey); found != _mapEditor->end())
+            onEvents(false, AsText(found->second));
     FetchRemoteConfig();
 }
 
@@ -109,16 +116,15 @@ void GameRemoteConfig::CheckAndSyncData(bool showNoti) {
 }
 
 std::optional<std::string> GameRemoteConfig::Value(const std::string& key) const {
-    const auto text = [](const Json& value) { return value.kind == Json::Kind::String ? value.text : value.Dump(); };
     if (Shared<GameSetup>().IsTestRemoteConfig() && _mapEditor) {
         if (const auto found = _mapEditor->find(key); found != _mapEditor->end())
-            return text(found->second);
+            return AsText(found->second);
         Log::Error("The remote config test map has no \"{0}\"", key);
     }
     if (const auto found = _live.find(key); found != _live.end())
-        return text(found->second);
+        return AsText(found->second);
     if (const auto found = _defaults.find(key); found != _defaults.end())
-        return text(found->second);
+        return AsText(found->second);
     return std::nullopt;
 }
 
