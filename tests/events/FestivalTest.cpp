@@ -3,6 +3,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/events/SeasonConfigAsset.h"
+#include "data/shop/ExchangeItemConfig.h"
 #include "data/shop/ShopConfig.h"
 #include "data/shop/ShopItemConfig.h"
 #include "engine/core/Shared.h"
@@ -14,7 +15,9 @@
 #include "home/quests/CategoryQuestController.h"
 #include "services/ads/AdsController.h"
 #include "shop/ShopServices.h"
+#include "shop/daily/DailyShopController.h"
 #include "state/flow/GameManager.h"
+#include "state/helpers/HelperServices.h"
 #include "state/hub/GameController.h"
 #include "state/progress/EventProgress.h"
 #include "state/progress/HomeProgress.h"
@@ -227,12 +230,58 @@ TEST_F(FestivalTest, BundlesCountOnTheRecordOfTheSeasonThatIsRunning) {
     EventBundleController& bundle = *festival.GetAllBundle().front();
     EXPECT_EQ(bundle.sourceFree, "halloween_bundle_free");
     EXPECT_EQ(festival.GetBundle(-1), nullptr);
+    ASSERT_FALSE(festival.GetAllExchangeShop().empty()) << "the shipped shop exchanges Halloween wares";
+    DailyShopController& ware = *festival.GetAllExchangeShop().front();
+    Set(ware.Config().spent.Type, 1000);
     bundle.BuyComplete();
-    Open(1); // A new season replaces the record's bundles.
+    ASSERT_TRUE(ware.TryBuy());
+    Open(1); // A new season replaces the record's bundles and exchanges.
     festival.CheckAndReset();
     EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 0);
+    EXPECT_EQ(festival.UserData().GetExchangeShop(ware.Id).limit, 0);
     Shared<ShopServices>().buyEventBundle(bundle.Config().iapPackageID, bundle.BundleId());
     EXPECT_EQ(festival.UserData().GetBundle(bundle.BundleId()).value, 1) << "counted in the fresh record";
+    ASSERT_TRUE(ware.TryBuy());
+    EXPECT_EQ(festival.UserData().GetExchangeShop(ware.Id).limit, 1) << "counted in the fresh record";
+}
+
+TEST_F(FestivalTest, TheDayChangeWaitsForTheSyncedClockThenRenewsTheDaysBundlesAndVipTrackOpenOrNot) {
+    HalloweenController& festival = Halloween();
+    FestivalProgress& record = festival.UserData();
+    EventBundleController& bundle = *festival.GetAllBundle().at(0);
+    EventBundleController& seasonal = *festival.GetAllBundle().at(1);
+    Progress::config()->Shop().GetHalloween(bundle.BundleId()).bundleResetType = BundleResetType::Day;
+    ASSERT_EQ(seasonal.Config().bundleResetType, BundleResetType::None) << "the shipped bundles last the season";
+    const auto bought = [&] {
+        bundle.BuyComplete();
+        seasonal.BuyComplete();
+        Progress::data()->GetProgress(ProcessType::EventHalloweenVipCoin).point = 40;
+        record.timeNewDay = 0;
+    };
+    bought();
+    int syncs = 0;
+    HelperServices& services = Shared<HelperServices>();
+    services.hasNetwork = [] { return true; };
+    services.startClockSync = [&syncs] { ++syncs; };
+    services.startOnlineServices = {};
+    const std::int64_t now = Progress::NowInSeconds();
+    Progress::SetClock([now] { return now; }, [] { return false; });
+    festival.CheckAndRefreshNewDay();
+    EXPECT_EQ(syncs, 1) << "an unsynced clock asks for the sync";
+    EXPECT_EQ(record.timeNewDay, 0);
+    EXPECT_EQ(bundle.UserData().value, 1);
+
+    Progress::SetClock([now] { return now; }, [] { return true; });
+    Shared<ServerManager>().LoadData(true, "[]"); // Shut, and the day still changes.
+    festival.CheckAndRefreshNewDay();
+    EXPECT_EQ(record.timeNewDay, now / Day * Day + Day - 1) << "the last second of today";
+    EXPECT_EQ(bundle.UserData().value, 0);
+    EXPECT_EQ(seasonal.UserData().value, 1) << "only the day's bundles start over";
+    EXPECT_EQ(Progress::data()->GetProgress(ProcessType::EventHalloweenVipCoin).point, 0);
+    bought();
+    record.timeNewDay = now;
+    festival.CheckAndRefreshNewDay();
+    EXPECT_EQ(bundle.UserData().value, 1) << "once a day";
 }
 
 TEST_F(FestivalTest, ADoneQuestOfTheSeasonRaisesItsOwnFestivalsBadge) {

@@ -14,6 +14,7 @@
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticName.h"
 #include "state/clock/TimeManager.h"
+#include "state/helpers/OnlineChecks.h"
 #include "state/hub/GameController.h"
 #include "state/progress/EventProgress.h"
 #include "state/progress/Inventory.h"
@@ -177,7 +178,8 @@ void FestivalController::CheckAndConvertReward() {
 }
 
 void FestivalController::CheckAndRefreshNewDay() {
-    if (!Progress::IsSyncedTime() || !Progress::data())
+    // An unsynced clock waits for the sync, which the test starts when online.
+    if (!Progress::data() || !GameUtils::IsSyncTime(false))
         return;
     FestivalProgress& record = UserData();
     if (record.timeNewDay >= Progress::NowInSeconds())
