@@ -2,6 +2,8 @@
 #include "events/stamina/EventStaminaController.h"
 #include "events/stamina/EventStaminaWindow.h"
 
+#include "data/config/GameConfig.h"
+#include "data/shop/ShopConfig.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 #include "fixtures/EventCalendar.h"
@@ -18,6 +20,7 @@
 #include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
+#include "ui/widgets/WindowTab.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +98,21 @@ TEST_F(LimitedWindowsTest, LeavingTheRaidsWheelWhileItTurnsBooksTheSpinAndFreesT
     Window& again = Open(WindowID::BossRaid);
     Press(again, "raidSpin");
     EXPECT_GE(raid.SpinningSlot(), 0) << "the wheel turns again";
+}
+
+TEST_F(LimitedWindowsTest, TheRaidsShopShowsARowForEachBundleAndNoMore) {
+    auto& table = Progress::config()->Shop().bossRaid;
+    ASSERT_GT(table.size(), 1u);
+    table.erase(table.begin());
+    Hub().Event<BossRaidController>()->Initialize();
+    auto& window = static_cast<WindowTab&>(Open(WindowID::BossRaid));
+    window.OnClickTab(1);
+    Step();
+    std::vector<const Node*> rows;
+    Collect(window.node(), "eventBundle", rows);
+    ASSERT_EQ(rows.size(), table.size() + 1) << "the shipped window has a row for each shipped bundle";
+    for (size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(rows[row]->activeSelf(), row < table.size()) << row;
 }
 
 // The pass's tab opens on the pass's level, each time it is shown; only the first level carries the start's flag.

@@ -111,8 +111,13 @@ void UIBossRaidShopTab::Init() {
 
 void UIBossRaidShopTab::Refresh() {
     BaseTab::Refresh();
-    for (const Ref<UIEventHeroBundleItem>& item : items)
-        item->Refresh();
+    BossRaidController* raid = Raid();
+    const size_t bundles = raid ? raid->GetAllBundle().size() : 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+        items[index]->node().SetActive(index < bundles);
+        if (index < bundles)
+            items[index]->Refresh();
+    }
 }
 
 void UIBossRaidQuestTab::Refresh() {
