@@ -6,6 +6,7 @@
 #include "data/setup/GameSetup.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "events/newbie/EventNewbieWindow.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
@@ -108,6 +109,20 @@ TEST_F(NewbieEventTest, AClaimPaysOnceAndClaimAllPaysEveryDayDueInOne) {
     for (int day = 0; day <= 3; ++day)
         EXPECT_TRUE(newbie.IsClaimed(day)) << day;
     EXPECT_FALSE(newbie.CanShowNotiLoginRewards());
+
+    // The window's claim all waits for the latest day that came, whatever earlier day is left.
+    UIManager& ui = *GameManager::Ins()->UI();
+    ui.RequestOpenWindow(WindowID::EventNewbie);
+    Step(2);
+    const Button& claimAll =
+        ui.GetWindow(WindowID::EventNewbie)->node().FindDescendant("newbieClaimAll")->RequireComponent<Button>();
+    EXPECT_FALSE(claimAll.interactable());
+    Record().dayCanClaim = 4;
+    Record().GetLoginReward(2).value = 0;
+    newbie.OnRefresh();
+    EXPECT_TRUE(claimAll.interactable());
+    newbie.ClaimReward(4);
+    EXPECT_FALSE(claimAll.interactable()) << "day 2 is left to its own button";
 }
 
 TEST_F(NewbieEventTest, WhileItShowsItsCommanderIsItsOwn) {

@@ -123,7 +123,8 @@ void UIEventNewbieLoginReward::Refresh() {
                                  owner->ClaimReward(index);
                          });
     }
-    buttonClaimAll->SetInteractable(newbie->CanShowNotiLoginRewards());
+    // Claim all waits for the latest day that came.
+    buttonClaimAll->SetInteractable(newbie->CanClaimReward(newbie->UserData().dayCanClaim));
 }
 
 // -- The window -----------------------------------------------------------------------------------------------------
