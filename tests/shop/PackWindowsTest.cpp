@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/idle/IdleRewardController.h"
+#include "home/menu/ButtonMainMenu.h"
+#include "services/analytics/FirebaseService.h"
 #include "shop/controller/ShopController.h"
 #include "state/energy/EnergyCap.h"
 #include "state/hub/GameController.h"
@@ -16,6 +18,8 @@
 #include "state/progress/ShopProgress.h"
 #include "state/shortcut/Shortcut.h"
 #include "ui/manager/UIManager.h"
+
+#include <fstream>
 
 namespace ostrabay {
 namespace {
@@ -31,6 +35,40 @@ TEST_F(PackWindowsTest, AnOfferWindowOpenedWithNothingOnOfferClosesAtOnce) {
         ASSERT_TRUE(shown) << EnumName(window);
         EXPECT_FALSE(shown->IsOpen()) << EnumName(window) << " stays open with nothing to sell";
         EXPECT_EQ(ui->GetTopWindowID(), WindowID::Home) << EnumName(window);
+    }
+}
+
+TEST_F(PackWindowsTest, EachOffersButtonReportsItsTapByTheNameOfItsOwnReport) {
+    Shortcut::Firebase()->SetIsDebug(false);
+    const auto lastReport = [&] {
+        std::ifstream stream(dataDirectory.path() / "reports.jsonl");
+        std::string line;
+        for (std::string next; std::getline(stream, next);)
+            line = next;
+        return line;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"buttonStarterPack", R"("name":"product_show","parameters":{"product_show_type":"click_open",)"
+                              R"("product_id":"starter_pack_1","remaining_time":"-1"})"},
+        {"buttonPrivilegePack", R"("name":"product_show","parameters":{"product_show_type":"click_open",)"
+                                R"("product_id":"privilege_pack","remaining_time":"-1"})"},
+        {"buttonJourneyPack",
+         R"("name":"button_click","parameters":{"category":"main_menu","name":"user_journey_pack")"},
+        {"buttonSaleRemoveAds", R"("name":"button_click","parameters":{"category":"main_menu","name":"remove_ads")"},
+        // The loop offer's button tells nothing.
+        {"buttonLoopOffer", ""},
+    };
+    Node& home = Shortcut::UI()->GetWindow(WindowID::Home)->node();
+    for (const auto& [id, report] : cases) {
+        const std::string before = lastReport();
+        home.FindDescendant(id)->RequireComponent<ButtonMainMenu>().OnClickButton();
+        Step();
+        if (report.empty())
+            EXPECT_EQ(lastReport(), before) << id;
+        else
+            EXPECT_THAT(lastReport(), testing::HasSubstr(report)) << id;
+        Shortcut::UI()->RequestHideWindow(Shortcut::UI()->GetTopWindowID());
+        Step(3);
     }
 }
 

@@ -74,7 +74,7 @@ void ButtonMainMenu::Open(WindowID window, const char* analyticsName) {
     Shared<UIServices>().PlaySound(&UISoundConfig::_commonBtn);
     if (UIManager* ui = Shortcut::UI())
         ui->RequestOpenWindow(window);
-    if (FirebaseService* firebase = Shortcut::Firebase())
+    if (FirebaseService* firebase = Shortcut::Firebase(); firebase && analyticsName)
         firebase->button_click("main_menu", analyticsName, 0);
 }
 

@@ -29,8 +29,8 @@ protected:
     virtual void Init();
     void OnEnable() override;
     void OnDisable() override;
-    // Opens the window with the click sound and the analytics of the main menu.
-    static void Open(WindowID window, const char* analyticsName);
+    // Opens the window with the click sound and, with a name, the main menu's button_click of that name.
+    static void Open(WindowID window, const char* analyticsName = nullptr);
 
     UIBaseButton& button() const;
     bool isInit() const { return IsInit; }

@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/unlock/FeaturedTypeExtension.h"
+#include "services/analytics/AnalyticName.h"
+#include "services/analytics/FirebaseService.h"
 #include "shop/bundle/BundleShopController.h"
 #include "shop/controller/ShopController.h"
 #include "shop/loop/LoopOfferController.h"
@@ -29,6 +31,12 @@ ShopController* Shop() {
     return hub ? &hub->Shop() : nullptr;
 }
 
+// A pack's window opened from its button is told as the product shown, with no time of its own.
+void ShowProduct(const std::string& product) {
+    if (FirebaseService* firebase = Shortcut::Firebase())
+        firebase->product_show(std::string(AnalyticConstant::click_open), product, "-1");
+}
+
 void ShowTime(OptionalRef<UITimeRemain>& time, std::int64_t seconds, TimeRemainFormatType format) {
     if (UITimeRemain* shown = time.get())
         shown->SetTimeEndIn(seconds, format);
@@ -43,9 +51,12 @@ void ButtonStarterPack::Refresh() {
 }
 
 void ButtonStarterPack::OnClickButton() {
-    if (ShopController* shop = Shop())
+    ShopController* shop = Shop();
+    if (shop)
         shop->StarterPack.SelectTabCanClaim();
-    Open(WindowID::StarterPack, "starter_pack");
+    Open(WindowID::StarterPack);
+    if (shop)
+        ShowProduct(shop->StarterPack.GetAnalytic());
 }
 
 void ButtonPrivilegePack::Refresh() {
@@ -54,8 +65,8 @@ void ButtonPrivilegePack::Refresh() {
 }
 
 void ButtonPrivilegePack::OnClickButton() {
-    if (FeaturedTypeExtension::IsUnlockFeature(FeatureType::PrivilegePack, true))
-        Open(WindowID::PrivilegePack, "privilege_pack");
+    Open(WindowID::PrivilegePack);
+    ShowProduct(std::string(AnalyticConstant::privilege_pack));
 }
 
 void ButtonJourneyPack::Refresh() {
@@ -68,7 +79,7 @@ void ButtonJourneyPack::Refresh() {
 }
 
 void ButtonJourneyPack::OnClickButton() {
-    Open(WindowID::UserJourneyPack, "journey_pack");
+    Open(WindowID::UserJourneyPack, "user_journey_pack");
 }
 
 void ButtonSaleRemoveAds::Refresh() {
@@ -81,7 +92,7 @@ void ButtonSaleRemoveAds::Refresh() {
 }
 
 void ButtonSaleRemoveAds::OnClickButton() {
-    Open(WindowID::SaleRemoveAds, "remove_ads_sale");
+    Open(WindowID::SaleRemoveAds, "remove_ads");
 }
 
 void ButtonLoopOffer::Refresh() {
@@ -100,7 +111,7 @@ void ButtonLoopOffer::Refresh() {
 }
 
 void ButtonLoopOffer::OnClickButton() {
-    Open(WindowID::LoopOffer, "loop_offer");
+    Open(WindowID::LoopOffer);
 }
 
 void UIButtonBattlePass::Refresh() {
