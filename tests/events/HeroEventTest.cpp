@@ -24,6 +24,8 @@
 #include "home/campaign/CampaignController.h"
 #include "home/popups/UnlockedFeatureWindow.h"
 #include "home/quests/AllQuestController.h"
+#include "home/stage/HomeStage.h"
+#include "home/stage/HomeStageDefender.h"
 #include "services/ads/AdsController.h"
 #include "shop/ShopServices.h"
 #include "shop/controller/ShopController.h"
@@ -269,7 +271,20 @@ TEST_F(HeroEventTest, TheSummonShowsTheFeaturedCommanderAtTheShowcaseLevelOnARec
     UIManager& ui = *GameManager::Ins()->UI();
     ui.RequestOpenWindow(WindowID::EventHero);
     Step(2);
-    Window& window = *ui.GetWindow<EventHeroWindow>(WindowID::EventHero);
+    auto& window = *ui.GetWindow<EventHeroWindow>(WindowID::EventHero);
+    // Its model stands on the home stage while the summon's tab shows, back after its details were looked at.
+    const auto standing = [] {
+        const HomeStage* stage = Shortcut::HomeStage();
+        return stage && stage->isVisible() && stage->commander() ? stage->commander()->commanderID() : CommanderID{};
+    };
+    Step(3);
+    EXPECT_EQ(standing(), CommanderID::SwordSA);
+    window.OnClickTab(1);
+    Step(3);
+    EXPECT_EQ(standing(), CommanderID{}) << "not behind the quests";
+    window.OnClickTab(0);
+    Step(3);
+    EXPECT_EQ(standing(), CommanderID::SwordSA);
     window.node().FindDescendant("heroDetails")->RequireComponent<Button>().onClick();
     Step(2);
     const CommanderController* shown =
@@ -291,6 +306,13 @@ TEST_F(HeroEventTest, TheSummonShowsTheFeaturedCommanderAtTheShowcaseLevelOnARec
     EXPECT_EQ(text("heroStatLevel"), shown->GetLocalizeLevelShort());
     EXPECT_EQ(text("heroStatPower"), NumberExtensions::FormatNumber(shown->GetPower(), 1));
     EXPECT_EQ(text("heroStatHealth"), NumberExtensions::FormatNumber(shown->GetStat(StatID::Health), 1));
+    ui.RequestHideWindow(WindowID::CommanderInfo);
+    Step(3);
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(standing(), CommanderID::SwordSA);
+    ui.RequestHideWindow(WindowID::EventHero);
+    Step(3);
+    EXPECT_EQ(standing(), CommanderID{}) << "the stage goes with the window";
 }
 
 // The developer hooks act only with the debug right: the event then ends 10 s on and its window closes by itself,

@@ -10,6 +10,8 @@
 #include "events/newbie/EventNewbieWindow.h"
 #include "fixtures/HomeGameTest.h"
 #include "home/campaign/CampaignController.h"
+#include "home/stage/HomeStage.h"
+#include "home/stage/HomeStageDefender.h"
 #include "state/flow/GameManager.h"
 #include "state/hub/GameController.h"
 #include "state/progress/EventProgress.h"
@@ -152,6 +154,19 @@ TEST_F(NewbieEventTest, TheCommanderOnShowIsRaisedAndTheEndHookNeedsTheDebugRigh
     ui.RequestOpenWindow(WindowID::EventNewbie);
     Step(2);
     auto& window = *ui.GetWindow<EventNewbieWindow>(WindowID::EventNewbie);
+    // Its model stands on the home stage over the days, and not behind the quests.
+    const auto standing = [] {
+        const HomeStage* stage = Shortcut::HomeStage();
+        return stage && stage->isVisible() && stage->commander() ? stage->commander()->commanderID() : CommanderID{};
+    };
+    Step(3);
+    EXPECT_EQ(standing(), shown->commanderID());
+    window.OnClickTab(1);
+    Step(3);
+    EXPECT_EQ(standing(), CommanderID{});
+    window.OnClickTab(0);
+    Step(3);
+    EXPECT_EQ(standing(), shown->commanderID());
     const std::int64_t left = Newbie().GetTimeRemain();
     window.TestEndEvent();
     EXPECT_EQ(Newbie().GetTimeRemain(), left) << "refused in a plain run";
@@ -159,6 +174,9 @@ TEST_F(NewbieEventTest, TheCommanderOnShowIsRaisedAndTheEndHookNeedsTheDebugRigh
     window.TestEndEvent();
     EXPECT_EQ(Newbie().GetTimeRemain(), 10);
     EXPECT_NE(Newbie().Showcase(), nullptr);
+    ui.RequestHideWindow(WindowID::EventNewbie);
+    Step(3);
+    EXPECT_EQ(standing(), CommanderID{}) << "the stage goes with the window";
 }
 
 // The event that begins in this run makes the summons take their pools without its commander at the button's next

@@ -128,6 +128,8 @@ void UIEventHeroGacha::Refresh() {
         constexpr StatID Main[] = {StatID::Health, StatID::Attack, StatID::Defense};
         for (size_t index = 0; index < stats.size() && index < std::size(Main); ++index)
             stats[index]->SetText(NumberExtensions::FormatNumber(shown.GetStat(Main[index]), 1));
+        if (UIManager* ui = Shortcut::UI())
+            ui->SetActiveCommander3D(BuildShowcase(), *commanderPosMarker, TeamChangeFrom::None, true);
     }
     gacha->SetData(GachaType::EventSummonSroll);
 }
@@ -329,7 +331,16 @@ void EventHeroWindow::OnShow(const std::any& showParam) {
     SetTab(0);
 }
 
+void EventHeroWindow::OnHide() {
+    WindowTab::OnHide();
+    if (UIManager* ui = Shortcut::UI())
+        ui->SetInactiveCommander3D();
+}
+
 void EventHeroWindow::SetTab(int index) {
+    // The model stands on the summon's tab alone, which shows it again as it refreshes.
+    if (UIManager* ui = Shortcut::UI(); ui && index != 0)
+        ui->SetInactiveCommander3D();
     WindowTab::SetTab(index);
     // The summon, quest and pack tabs are reported; the pass's is not.
     static constexpr std::array<const char*, 3> Names{"hero_summon", "hero_quest", "hero_pack"};

@@ -54,8 +54,8 @@ private:
 };
 
 // Tab 0: the featured commander and the summon that gives it. The commander on show, raised to the showcase level,
-// is built at the first refresh and again after a cloud load; its level, power and main stats stand on the tab, and
-// its details (every stat, the skills and the model) one tap away.
+// is built at the first refresh and again after a cloud load; its model stands on the home stage at the tab's marker,
+// its level, power and main stats on the tab, and its details (every stat and the skills) one tap away.
 class UIEventHeroGacha : public BaseTab {
 public:
     void Refresh() override;
@@ -78,9 +78,11 @@ private:
     OptionalRef<Label> statPower;
     // Health, attack and defence, in that order.
     std::vector<Ref<Label>> stats;
+    // Where the model's feet stand.
+    Ref<Node> commanderPosMarker;
     std::unique_ptr<CommanderController> _showcase;
 
-    FIELDS(UIEventHeroGacha, kind, textName, buttonDetails, gacha, statLevel, statPower, stats)
+    FIELDS(UIEventHeroGacha, kind, textName, buttonDetails, gacha, statLevel, statPower, stats, commanderPosMarker)
 };
 
 // The event's quests, in their shown order.
@@ -205,6 +207,8 @@ public:
 protected:
     void OnCreate() override;
     void OnShow(const std::any& showParam) override;
+    // The home stage goes with the window.
+    void OnHide() override;
 
 private:
     EventConfigType kind = EventConfigType::EventHero;

@@ -171,7 +171,20 @@ void EventNewbieWindow::Refresh() {
     _close = GameUtils::CheckAndCloseEventWindow(Ref<Component>(this), WindowID::EventNewbie, left + 1);
     timeRemain->SetTimeRemain(std::max<std::int64_t>(left, 0), TimeRemainFormatType::Auto2, false);
     background->SetActive(tabIndex() != 0);
-    commander->SetActive(tabIndex() == 0);
+    UIManager* ui = Shortcut::UI();
+    if (!ui)
+        return;
+    // The event's commander stands on the home stage on the first tab, the backdrop over it on the other.
+    if (tabIndex() == 0 && newbie->Showcase())
+        ui->SetActiveCommander3D(*newbie->Showcase(), *commanderPosMarker, TeamChangeFrom::None, true);
+    else
+        ui->SetInactiveCommander3D();
+}
+
+void EventNewbieWindow::OnHide() {
+    WindowTab::OnHide();
+    if (UIManager* ui = Shortcut::UI())
+        ui->SetInactiveCommander3D();
 }
 
 // -- The main menu's button -----------------------------------------------------------------------------------------

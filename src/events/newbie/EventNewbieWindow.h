@@ -78,15 +78,18 @@ public:
 protected:
     void OnCreate() override;
     void OnShow(const std::any& showParam) override;
+    // The home stage goes with the window.
+    void OnHide() override;
 
 private:
     Ref<UITimeRemain> timeRemain;
     Ref<Node> background;
-    Ref<Node> commander;
+    // Where the model of the event's commander stands on the first tab.
+    Ref<Node> commanderPosMarker;
     OptionalRef<UIBaseButton> buttonTestEnd;
     Task<> _close;
 
-    FIELDS(EventNewbieWindow, timeRemain, background, commander, buttonTestEnd)
+    FIELDS(EventNewbieWindow, timeRemain, background, commanderPosMarker, buttonTestEnd)
 };
 
 // The main menu's button: shown while the event runs, with its time left.
