@@ -98,7 +98,7 @@ TEST_F(SamplesTest, TheListSampleShowsItsNumbersOnRowsTwoHundredTall) {
     Step(2);
     const RecyclingList& list = *root.FindDescendant("sampleList")->GetComponent<RecyclingList>();
     EXPECT_EQ(list.rowCount(), 100);
-    EXPECT_DOUBLE_EQ(list.RowTop(99) - list.RowTop(98), 200);
+    EXPECT_DOUBLE_EQ(list.RowStart(99) - list.RowStart(98), 200);
     ASSERT_TRUE(list.NodeOf(3));
     EXPECT_EQ(list.NodeOf(3)->GetComponentInChildren<Label>(true)->text(), "3");
 }

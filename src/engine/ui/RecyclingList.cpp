@@ -21,27 +21,27 @@ void RecyclingList::OnBuilt() {
     _spare.resize(_patterns.size());
     if (Scrollbar* bar = _scrollbar.get())
         bar->onValueChanged.Add(
-            this, [this](float value) { SetOffset(value * std::max(0.0, contentHeight() - viewHeight())); });
+            this, [this](float value) { SetOffset(value * std::max(0.0, contentLength() - viewLength())); });
 }
 
 void RecyclingList::OnDisable() {
     _motion.JumpTo(_motion.offset());
 }
 
-void RecyclingList::SetRows(int count, const std::function<float(int)>& heightOf, std::function<int(int)> kindOf) {
-    _heights.Reset(count, [&](int index) { return heightOf(index) + _gap; });
+void RecyclingList::SetRows(int count, const std::function<float(int)>& sizeOf, std::function<int(int)> kindOf) {
+    _sizes.Reset(count, [&](int index) { return sizeOf(index) + _gap; });
     _kindOf = std::move(kindOf);
     for (Shown& shown : _shown)
         Recycle(shown);
     _shown.clear();
-    _motion.SetRange(0, std::max(0.0, contentHeight() - viewHeight()));
+    _motion.SetRange(0, std::max(0.0, contentLength() - viewLength()));
     Arrange();
 }
 
-void RecyclingList::SetRowHeight(int index, float height) {
+void RecyclingList::SetRowSize(int index, float size) {
     if (index < 0 || index >= rowCount())
         return;
-    _heights.Set(index, height + _gap);
+    _sizes.Set(index, size + _gap);
     _isStale = true;
     Arrange();
 }
@@ -53,26 +53,26 @@ void RecyclingList::RefreshRows() {
 }
 
 void RecyclingList::SetOffset(double offset) {
-    _motion.SetRange(0, std::max(0.0, contentHeight() - viewHeight()));
+    _motion.SetRange(0, std::max(0.0, contentLength() - viewLength()));
     _motion.JumpTo(offset);
     Arrange();
 }
 
-double RecyclingList::contentHeight() const {
-    const double rows = rowCount() > 0 ? _heights.total() - _gap : 0;
-    return _paddingTop + rows + _paddingBottom;
+double RecyclingList::contentLength() const {
+    const double rows = rowCount() > 0 ? _sizes.total() - _gap : 0;
+    return _paddingStart + rows + _paddingEnd;
 }
 
-double RecyclingList::RowTop(int index) const {
-    return _paddingTop + _heights.Before(index);
+double RecyclingList::RowStart(int index) const {
+    return _paddingStart + _sizes.Before(index);
 }
 
 void RecyclingList::ScrollTo(int index, float align) {
     if (rowCount() == 0)
         return;
     index = std::clamp(index, 0, rowCount() - 1);
-    const double rowHeight = _heights.height(index) - _gap;
-    SetOffset(RowTop(index) - align * (viewHeight() - rowHeight));
+    const double rowSize = _sizes.height(index) - _gap;
+    SetOffset(RowStart(index) - align * (viewLength() - rowSize));
 }
 
 Node* RecyclingList::NodeOf(int index) const {
@@ -86,13 +86,13 @@ std::pair<int, int> RecyclingList::shownRange() const {
     return {_shown.front().index, _shown.back().index};
 }
 
-double RecyclingList::viewHeight() const {
-    return node().RequireComponent<RectTransform>().size().y;
+double RecyclingList::viewLength() const {
+    return node().RequireComponent<RectTransform>().size()[along()];
 }
 
 float RecyclingList::PixelsPerUnit() const {
     const Canvas* canvas = Canvas::Of(node());
-    return canvas ? canvas->scaleFactor() * node().worldScale().y / canvas->unitScale() : 1;
+    return canvas ? canvas->scaleFactor() * node().worldScale()[along()] / canvas->unitScale() : 1;
 }
 
 Node& RecyclingList::Take(int kind) {
@@ -106,11 +106,18 @@ Node& RecyclingList::Take(int kind) {
         }
     }
     Node& row = Clone(*_patterns[kind], &node(), StartAs::Inactive);
+    // A row hangs from the view's top left corner and spans the view across, but for the lane.
     RectTransform& rect = row.RequireComponent<RectTransform>();
-    rect.SetAnchors({0, 1}, {1, 1});
+    const int across = 1 - along();
+    Vec2 anchorMin{0, 1}, anchorMax{0, 1}, position = rect.anchoredPosition(), size = rect.sizeDelta();
+    anchorMin[across] = 0;
+    anchorMax[across] = 1;
+    position[across] = 0;
+    size[across] = -_lane;
+    rect.SetAnchors(anchorMin, anchorMax);
     rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition({0, rect.anchoredPosition().y});
-    rect.SetSizeDelta({-_paddingRight, rect.sizeDelta().y});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
     row.SetActive(true);
     return row;
 }
@@ -125,13 +132,13 @@ void RecyclingList::Recycle(Shown& shown) {
 void RecyclingList::Arrange() {
     if (_patterns.empty())
         return;
-    _arrangedViewHeight = viewHeight();
-    const double top = _motion.offset();
-    const double bottom = top + viewHeight();
+    _arrangedViewLength = viewLength();
+    const double start = _motion.offset();
+    const double end = start + viewLength();
     int first = 0, last = -1;
-    if (rowCount() > 0 && bottom > _paddingTop && top < contentHeight() - _paddingBottom) {
-        first = _heights.RowAt(std::max(0.0, top - _paddingTop));
-        last = _heights.RowAt(std::max(0.0, bottom - _paddingTop));
+    if (rowCount() > 0 && end > _paddingStart && start < contentLength() - _paddingEnd) {
+        first = _sizes.RowAt(std::max(0.0, start - _paddingStart));
+        last = _sizes.RowAt(std::max(0.0, end - _paddingStart));
     }
 
     // Rows that have left the view give their nodes back first, so that the new ones can reuse them.
@@ -148,9 +155,14 @@ void RecyclingList::Arrange() {
         const auto found = std::ranges::find(kept, index, &Shown::index);
         const int kind = _kindOf ? std::clamp(_kindOf(index), 0, static_cast<int>(_patterns.size()) - 1) : 0;
         Shown shown = found != kept.end() ? *found : Shown{index, kind, Ref<Node>(&Take(kind))};
+        // Down the list y falls from the top; across it x grows from the left.
         RectTransform& rect = shown.node->RequireComponent<RectTransform>();
-        rect.SetAnchoredPosition({rect.anchoredPosition().x, static_cast<float>(top - RowTop(index))});
-        rect.SetSizeDelta({rect.sizeDelta().x, _heights.height(index) - _gap});
+        Vec2 position = rect.anchoredPosition(), size = rect.sizeDelta();
+        const double from = RowStart(index) - start;
+        position[along()] = static_cast<float>(_axis == Axis::Vertical ? -from : from);
+        size[along()] = _sizes.height(index) - _gap;
+        rect.SetAnchoredPosition(position);
+        rect.SetSizeDelta(size);
         if (found == kept.end())
             onBind(*shown.node, index);
         shownNow.push_back(shown);
@@ -158,9 +170,9 @@ void RecyclingList::Arrange() {
     _shown = std::move(shownNow);
 
     if (Scrollbar* bar = _scrollbar.get()) {
-        const double room = contentHeight() - viewHeight();
-        bar->SetSize(contentHeight() > 0 ? static_cast<float>(std::min(1.0, viewHeight() / contentHeight())) : 1);
-        bar->SetValue(room > 0 ? static_cast<float>(top / room) : 0);
+        const double room = contentLength() - viewLength();
+        bar->SetSize(contentLength() > 0 ? static_cast<float>(std::min(1.0, viewLength() / contentLength())) : 1);
+        bar->SetValue(room > 0 ? static_cast<float>(start / room) : 0);
     }
 }
 
@@ -171,7 +183,9 @@ void RecyclingList::OnBeginDrag(const PointerEvent&) {
 
 void RecyclingList::OnDrag(const PointerEvent& event) {
     const double now = Time::preciseUnscaledTime();
-    _motion.Drag(event.delta.y / PixelsPerUnit(), std::max(now - _lastDragTime, double{Time::unscaledDeltaTime()}));
+    // A finger moving up a list, or to the left along a strip, moves it on.
+    const float delta = _axis == Axis::Vertical ? event.delta.y : -event.delta.x;
+    _motion.Drag(delta / PixelsPerUnit(), std::max(now - _lastDragTime, double{Time::unscaledDeltaTime()}));
     _lastDragTime = now;
     Arrange();
 }
@@ -186,8 +200,8 @@ void RecyclingList::OnScroll(const PointerEvent& event) {
 }
 
 void RecyclingList::OnLateUpdate() {
-    _motion.SetRange(0, std::max(0.0, contentHeight() - viewHeight()));
-    if (_motion.Step(Time::unscaledDeltaTime()) || _isStale || viewHeight() != _arrangedViewHeight)
+    _motion.SetRange(0, std::max(0.0, contentLength() - viewLength()));
+    if (_motion.Step(Time::unscaledDeltaTime()) || _isStale || viewLength() != _arrangedViewLength)
         Arrange();
 }
 

@@ -251,11 +251,11 @@ TEST_F(CommanderViewsTest, ASectionedGridGivesTitlesAndCommanderRowsTheirHeights
     ASSERT_NE(list, nullptr);
     std::vector<double> heights;
     for (int row = 0; row + 1 < list->rowCount(); ++row)
-        heights.push_back(list->RowTop(row + 1) - list->RowTop(row));
+        heights.push_back(list->RowStart(row + 1) - list->RowStart(row));
     // Each step also holds the grid's gap between rows.
     const double gap = heights.at(0) - 90;
     EXPECT_EQ(heights, (std::vector<double>{90 + gap, 190 + gap, 90 + gap}));
-    EXPECT_DOUBLE_EQ(list->contentHeight(), 90 + 190 + 90 + 190 + 3 * gap);
+    EXPECT_DOUBLE_EQ(list->contentLength(), 90 + 190 + 90 + 190 + 3 * gap);
 }
 
 } // namespace

@@ -236,45 +236,74 @@ TEST_F(WidgetsTest, AnOpenDropdownListThatWouldReachPastAnEdgeIsMovedBackOntoThe
     EXPECT_NEAR(middle, (button[0].x + button[2].x) / 2, 0.01f) << "inside the canvas, it stays centred on its button";
 }
 
-TEST_F(WidgetsTest, ARecyclingListPlacesAMillionRowsOfDifferentHeightsExactly) {
-    Node& root = BuildCanvas(R"(
-        <rect id="list" component="RecyclingList RectMask" anchor="bottomLeft" pivot="0 0" size="800 1000"
-              patterns="row" gap="10" paddingTop="20" paddingRight="24">
-          <image id="row" size="800 100"><text id="label"/></image>
-        </rect>)");
-    RecyclingList& list = Find<RecyclingList>(root, "list");
-    std::map<const Node*, int> bound;
-    list.onBind.Add(&list, [&](Node& row, int index) { bound[&row] = index; });
-    const auto height = [](int index) { return 100.f + (index % 3) * 25; };
-    constexpr int Rows = 1'000'000;
-    list.SetRows(Rows, height);
+TEST_F(WidgetsTest, ARecyclingListPlacesAMillionRowsOfDifferentSizesExactlyDownOrAcross) {
+    struct Case {
+        const char* axis;
+        const char* size; // 1000 along the list, 800 across
+        int along;        // the coordinate that the list scrolls
+        float sign;       // of a row's position along, from the view's start
+        Vec2 back;        // a drag that moves the list back toward its start
+    };
+    for (const Case& each :
+         {Case{"Vertical", "800 1000", 1, -1, {0, -400}}, Case{"Horizontal", "1000 800", 0, 1, {400, 0}}}) {
+        SCOPED_TRACE(each.axis);
+        const int across = 1 - each.along;
+        Node& root = BuildCanvas(fmt::format(R"(
+            <rect id="list" component="RecyclingList RectMask" anchor="bottomLeft" pivot="0 0" size="{}" axis="{}"
+                  patterns="row" gap="10" paddingStart="20" lane="24">
+              <image id="row" size="100"><text id="label"/></image>
+            </rect>)",
+                                             each.size, each.axis));
+        RecyclingList& list = Find<RecyclingList>(root, "list");
+        const RectTransform& view = list.node().RequireComponent<RectTransform>();
+        const Vec2 middle = view.size() / 2.f;
+        std::map<const Node*, int> bound;
+        list.onBind.Add(&list, [&](Node& row, int index) { bound[&row] = index; });
+        const auto size = [](int index) { return 100.f + (index % 3) * 25; };
+        constexpr int Rows = 1'000'000;
+        list.SetRows(Rows, size);
+        const auto along = [&](int index) {
+            return list.NodeOf(index)->RequireComponent<RectTransform>().anchoredPosition()[each.along];
+        };
 
-    const auto [first, last] = list.shownRange();
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(last, 7);
-    EXPECT_EQ(list.NodeOf(1)->RequireComponent<RectTransform>().anchoredPosition().y, -130);
-    const RectTransform& row = list.NodeOf(1)->RequireComponent<RectTransform>();
-    EXPECT_FLOAT_EQ(row.rect().width, 776) << "the rows stop short of the scrollbar's lane";
-    EXPECT_FLOAT_EQ(row.worldCorners()[0].x, list.node().RequireComponent<RectTransform>().worldCorners()[0].x);
+        const auto [first, last] = list.shownRange();
+        EXPECT_EQ(first, 0);
+        EXPECT_EQ(last, 7);
+        EXPECT_EQ(along(1), each.sign * 130);
+        const RectTransform& row = list.NodeOf(1)->RequireComponent<RectTransform>();
+        EXPECT_FLOAT_EQ(row.rect().size()[across], 776) << "the rows stop short of the scrollbar's lane";
+        EXPECT_FLOAT_EQ(row.worldCorners()[1][across], view.worldCorners()[1][across]) << "from the view's top left";
 
-    // Rows repeat in threes of 100, 125 and 150, with a gap of 10 after each.
-    list.ScrollTo(Rows - 1, 1);
-    const double lastTop = 20 + (Rows - 1) / 3 * 405.0;
-    EXPECT_EQ(list.RowTop(Rows - 1), lastTop);
-    Node* end = list.NodeOf(Rows - 1);
-    ASSERT_NE(end, nullptr);
-    EXPECT_EQ(bound[end], Rows - 1);
-    EXPECT_EQ(end->RequireComponent<RectTransform>().anchoredPosition().y, -900) << "its top 100 above the view's foot";
-    EXPECT_LE(root.Find("list")->childCount(), 12) << "only the rows in view have nodes";
+        // Rows repeat in threes of 100, 125 and 150, with a gap of 10 after each.
+        list.ScrollTo(Rows - 1, 1);
+        const double lastStart = 20 + (Rows - 1) / 3 * 405.0;
+        EXPECT_EQ(list.RowStart(Rows - 1), lastStart);
+        Node* end = list.NodeOf(Rows - 1);
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(bound[end], Rows - 1);
+        EXPECT_EQ(along(Rows - 1), each.sign * 900) << "its start 100 short of the view's end";
+        EXPECT_LE(root.Find("list")->childCount(), 12) << "only the rows in view have nodes";
 
-    list.SetOffset(lastTop - 40);
-    DragBy({400, 500}, {0, -400});
-    RunFor(3);
-    const auto [top, bottom] = list.shownRange();
-    EXPECT_LT(top, Rows - 1);
-    for (int index = top; index <= bottom; ++index) {
-        const float y = list.NodeOf(index)->RequireComponent<RectTransform>().anchoredPosition().y;
-        EXPECT_FLOAT_EQ(y, static_cast<float>(list.offset() - list.RowTop(index))) << index;
+        const double atEnd = list.offset();
+        Vec2 sideways{0, 0};
+        sideways[across] = 300;
+        DragBy(middle, sideways);
+        RunFor(1);
+        EXPECT_EQ(list.offset(), atEnd) << "a drag across the list leaves it";
+        DragBy(middle, each.back);
+        RunFor(3);
+        EXPECT_LT(list.offset(), atEnd - 300) << "the rows follow the finger back, and coast on";
+        const auto [top, bottom] = list.shownRange();
+        for (int index = top; index <= bottom; ++index)
+            EXPECT_FLOAT_EQ(along(index), each.sign * static_cast<float>(list.RowStart(index) - list.offset()))
+                << index;
+
+        const double before = list.offset();
+        Shared<Input>().Queue({.type = Type::Wheel, .position = ToPixel(middle), .wheel = 2});
+        Step();
+        EXPECT_EQ(list.offset(), before - 2 * ScrollView::WheelStep) << "the wheel scrolls along the list";
+        root.Destroy();
+        Step();
     }
 }
 
