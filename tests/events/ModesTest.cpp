@@ -1,13 +1,19 @@
 #include "events/ModeEndings.h"
 #include "events/dungeon/DungeonController.h"
+#include "events/dungeon/DungeonWindow.h"
 #include "events/tower/TowerController.h"
+#include "events/tower/TowerWindow.h"
 
 #include "app/Game.h"
 #include "battle/field/BattleInfo.h"
 #include "commanders/views/SlotCommanders.h"
 #include "data/modes/TowerConfigAsset.h"
+#include "drive/WindowPaths.h"
 #include "engine/core/Shared.h"
+#include "engine/host/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
 #include "fixtures/HomeGameTest.h"
 #include "state/flow/GameManager.h"
 #include "state/helpers/HelperServices.h"
@@ -40,6 +46,30 @@ protected:
     static int Keys() { return Count(RewardID::DungeonKey, static_cast<int>(DungeonType::Coin)); }
     static void SetKeys(int keys) {
         Progress::data()->inventory().GetInventoryUserData(RewardID::DungeonKey).GetItems(0).value = keys;
+    }
+    // What a level strip's cell shows: its number ("" while hidden), its lock, its mark and its ground.
+    struct Cell {
+        std::string number;
+        bool lock = false;
+        bool mark = false;
+        std::string ground;
+    };
+    static Cell CellOf(const RecyclingList& strip, int level, const std::string& cell) {
+        const Node* node = strip.NodeOf(level);
+        if (!node)
+            return {"out of view"};
+        const Node& number = *node->FindDescendant(cell + "Number");
+        return {number.activeSelf() ? number.RequireComponent<Label>().text() : "",
+                node->FindDescendant(cell + "Lock")->activeSelf(), node->FindDescendant(cell + "Mark")->activeSelf(),
+                node->RequireComponent<Image>().sprite().name()};
+    }
+    void Tap(Node& node) {
+        ASSERT_TRUE(WindowPaths::IsPressable(node));
+        const Vec2 centre = WindowPaths::CentreOf(node);
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerDown, .position = centre});
+        Step(2);
+        Shared<Input>().Queue({.type = InputEvent::Type::PointerUp, .position = centre});
+        Step(2);
     }
     void Restart() {
         RunFor(1); // The save store writes a moment after the change.
@@ -154,6 +184,74 @@ TEST_F(ModesTest, TheTowersFirstTabShowsTheLineupThatFightsItsNextLevel) {
     for (const UIBaseItem* slot : strip->node().GetComponentsInChildren<UIBaseItem>())
         shown += slot->node().activeInHierarchy() ? 1 : 0;
     EXPECT_EQ(shown, std::min<size_t>(lineup, 5)) << "a commander in each place of the lineup";
+}
+
+TEST_F(ModesTest, TheTowersStripShowsFourClearedLevelsBeforeTheNextAndLocksThoseAfter) {
+    struct Case {
+        int next;
+        int firstShown;
+        std::vector<std::pair<int, Cell>> cells;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, {{0, {"1", false, true}}, {1, {"", true, false}}}},
+        {3, 0, {{2, {"3", false, false}}, {3, {"4", false, true}}, {4, {"", true, false}}}},
+        {10, 6, {{6, {"7", false, false}}, {10, {"11", false, true}}, {11, {"", true, false}}}},
+    };
+    UIManager& ui = *Shortcut::UI();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.next);
+        Progress::data()->tower.CheatCurrentLevel(each.next);
+        ui.RequestOpenWindow(WindowID::Tower);
+        Step(3);
+        const RecyclingList& strip = ui.GetWindow(WindowID::Tower)
+                                         ->node()
+                                         .GetComponentInChildren<UIListTowerReward>()
+                                         ->node()
+                                         .RequireComponent<RecyclingList>();
+        EXPECT_EQ(strip.shownRange().first, each.firstShown);
+        for (const auto& [level, expected] : each.cells) {
+            const Cell cell = CellOf(strip, level, "towerStep");
+            EXPECT_EQ(cell.number, expected.number) << level;
+            EXPECT_EQ(cell.lock, expected.lock) << level;
+            EXPECT_EQ(cell.mark, expected.mark) << level;
+        }
+        ui.RequestHideWindow(WindowID::Tower);
+        Step(3);
+    }
+}
+
+TEST_F(ModesTest, ADungeonsStripMarksTheChosenLevelOnItsKindsGroundAndATapChoosesAnother) {
+    Progress::data()->dungeon.GetDungeonData(DungeonType::Sigil).OnCurrentLevelWin(2);
+    UIManager& ui = *Shortcut::UI();
+    ui.Open<WindowID::Dungeon>(DungeonType::Sigil);
+    RunFor(1);
+    auto& window = static_cast<DungeonWindow&>(*ui.GetWindow(WindowID::Dungeon));
+    ASSERT_EQ(window.selected(), 3) << "it opens on the next level";
+    const RecyclingList& strip =
+        window.node().GetComponentInChildren<UIListDungeonLevel>()->node().RequireComponent<RecyclingList>();
+    const Cell chosen = CellOf(strip, 3, "dungeonStep");
+    EXPECT_EQ(chosen.number, "4");
+    EXPECT_TRUE(chosen.mark);
+    EXPECT_EQ(chosen.ground, "DungeonLevelSigilSelected");
+    const Cell locked = CellOf(strip, 4, "dungeonStep");
+    EXPECT_TRUE(locked.lock);
+    EXPECT_EQ(locked.number, "") << "a locked level hides its number";
+    EXPECT_EQ(locked.ground, "DungeonLevelSigil");
+
+    const auto shown = strip.shownRange();
+    Tap(*strip.NodeOf(1));
+    EXPECT_EQ(window.selected(), 1);
+    EXPECT_TRUE(CellOf(strip, 1, "dungeonStep").mark);
+    EXPECT_EQ(CellOf(strip, 1, "dungeonStep").ground, "DungeonLevelSigilSelected");
+    EXPECT_FALSE(CellOf(strip, 3, "dungeonStep").mark);
+    EXPECT_EQ(CellOf(strip, 3, "dungeonStep").ground, "DungeonLevelSigil");
+    EXPECT_EQ(strip.shownRange(), shown) << "a level chosen in view leaves the strip where it was";
+
+    for (int step = 0; step < 8; ++step)
+        window.Select(window.selected() + 1);
+    EXPECT_NE(strip.NodeOf(9), nullptr) << "a level chosen by the arrows out of view comes into it";
+    EXPECT_TRUE(CellOf(strip, 9, "dungeonStep").lock);
+    EXPECT_TRUE(CellOf(strip, 9, "dungeonStep").mark);
 }
 
 TEST_F(ModesTest, ADungeonStartsWithTheDaysKeysAndNeverLosesAStock) {

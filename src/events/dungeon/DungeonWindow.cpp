@@ -17,6 +17,7 @@
 #include "ui/widgets/UIBaseButton.h"
 
 #include <algorithm>
+#include <string>
 
 namespace ostrabay {
 namespace {
@@ -29,6 +30,45 @@ DungeonController* Dungeon(DungeonType type) {
 constexpr EventID RefreshEvents[] = {EventID::RefreshDungeon, EventID::CurrencyChange, EventID::NewDay};
 
 } // namespace
+
+void UIDungeonLevelItem::OnCreate() {
+    Component::OnCreate();
+    button->AddListener(Callback<>(this, [this] {
+        if (UIListDungeonLevel* list = _list.get())
+            list->onSelect(_level);
+    }));
+}
+
+void UIDungeonLevelItem::SetData(UIListDungeonLevel& list, int level) {
+    _list = Ref<UIListDungeonLevel>(&list);
+    _level = level;
+    const bool locked = level > list.next();
+    const bool chosen = level == list.selected();
+    textLevel->node().SetActive(!locked);
+    textLevel->SetText(std::to_string(level + 1));
+    goLock->SetActive(locked);
+    goSelect->SetActive(chosen);
+    const std::vector<Sprite>& grounds = chosen ? spritesSelected : spritesDisabled;
+    const size_t type = static_cast<size_t>(list.type());
+    if (type < grounds.size())
+        ground->SetSprite(grounds[type]);
+}
+
+void UIListDungeonLevel::Show(DungeonType type, int next, int selected) {
+    // The chosen level comes into view, third from the left, on the first show, for another dungeon and when it
+    // was chosen out of view; otherwise the strip stays where the player left it.
+    const bool reload = _selected < 0 || type != _type || !ShownRow(selected);
+    _type = type;
+    _next = next;
+    _selected = selected;
+    SetCountData(Levels);
+    RefreshCellList(reload ? std::max(selected - 2, 0) : -1, reload);
+}
+
+void UIListDungeonLevel::SetDataItem(Node& node, int dataIndex) {
+    if (UIDungeonLevelItem* cell = node.GetComponent<UIDungeonLevelItem>())
+        cell->SetData(*this, dataIndex);
+}
 
 Color DungeonWindow::GetColorByDungeonType(DungeonType type) {
     switch (type) {
@@ -47,6 +87,7 @@ void DungeonWindow::OnCreate() {
         enter->AddListener(Callback<>(this, &DungeonWindow::OnClickEnter));
     for (UIBaseButton* sweep : {buttonSweep.get(), buttonSweepAds.get()})
         sweep->AddListener(Callback<>(this, &DungeonWindow::OnClickSweep));
+    listLevels->onSelect.Add(this, [this](int level) { Select(level); });
 }
 
 void DungeonWindow::OnShow(const std::any& showParam) {
@@ -84,6 +125,7 @@ void DungeonWindow::Refresh() {
     buttonBack->SetActiveButton(_selected > 0);
     textLevel->SetText(TermHelper::Translate("dungeon/level", {_selected + 1}));
     goLocked->SetActive(!dungeon->IsUnlock(_selected));
+    listLevels->Show(_type, dungeon->UserData().CurrentLevelIndex(), _selected);
     reward->SetData(dungeon->GetReward(_selected));
     const bool ads = dungeon->CanShowAds();
     textEntries->SetText(ads ? dungeon->NoOfEntriesAds() : dungeon->NoOfEntries());
@@ -129,6 +171,8 @@ void DungeonWindow::OnClickSweep() {
         dungeon->Sweep(refresh);
 }
 
+REGISTER_COMPONENT(UIDungeonLevelItem);
+REGISTER_COMPONENT(UIListDungeonLevel);
 REGISTER_COMPONENT(DungeonWindow);
 
 } // namespace ostrabay

@@ -25,6 +25,9 @@
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/UIBaseButton.h"
 
+#include <algorithm>
+#include <string>
+
 namespace ostrabay {
 namespace {
 
@@ -34,6 +37,26 @@ TowerController* Tower() {
 }
 
 } // namespace
+
+void UITowerReward::SetData(int level, int next) {
+    const bool locked = level > next;
+    textLevel->node().SetActive(!locked);
+    textLevel->SetText(std::to_string(level + 1));
+    goLock->SetActive(locked);
+    goSelect->SetActive(level == next);
+}
+
+void UIListTowerReward::Refresh() {
+    const TowerController* tower = Tower();
+    _next = tower ? tower->UserData().CurrentLevelIndex() : 0;
+    SetCountData(Levels);
+    RefreshCellList(std::max(_next - ShownBefore, 0), true);
+}
+
+void UIListTowerReward::SetDataItem(Node& node, int dataIndex) {
+    if (UITowerReward* cell = node.GetComponent<UITowerReward>())
+        cell->SetData(dataIndex, _next);
+}
 
 void UIMainTower::OnCreate() {
     BaseTab::OnCreate();
@@ -52,6 +75,7 @@ void UIMainTower::Refresh() {
         return;
     const int next = tower->UserData().CurrentLevelIndex();
     textLevel->SetText(TermHelper::Translate("tower/level", {next + 1}));
+    listLevels->Refresh();
     buttonTeam->Refresh();
     listSlotCommander->Refresh();
     winRewards->SetData(tower->GetWinReward(next));
@@ -162,6 +186,8 @@ void TowerRewardWindow::OnShow(const std::any& showParam) {
     cellList->RefreshCellList(first, true);
 }
 
+REGISTER_COMPONENT(UITowerReward);
+REGISTER_COMPONENT(UIListTowerReward);
 REGISTER_COMPONENT(UIMainTower);
 REGISTER_COMPONENT(UIShopTower);
 REGISTER_COMPONENT(TowerWindow);

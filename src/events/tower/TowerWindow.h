@@ -24,6 +24,37 @@ class UIListSlotCommander;
 class UIShopDailyShop;
 class UITimeRemain;
 
+// One level of the climb's strip: its number, a lock past the next level (hiding the number), a mark on the next.
+class UITowerReward : public Component {
+public:
+    void SetData(int level, int next);
+
+private:
+    Ref<Label> textLevel;
+    Ref<Node> goLock;
+    Ref<Node> goSelect;
+
+    FIELDS(UITowerReward, textLevel, goLock, goSelect)
+};
+
+// The strip of the tower's levels, opened with the next level fifth from the left.
+class UIListTowerReward : public BaseCellList {
+public:
+    // So many levels that no player reaches the end of the strip.
+    static constexpr int Levels = 999999;
+    static constexpr int ShownBefore = 4;
+
+    void Refresh();
+
+protected:
+    void SetDataItem(Node& node, int dataIndex) override;
+
+private:
+    int _next = 0;
+
+    FIELDS(UIListTowerReward)
+};
+
 class UIMainTower : public BaseTab {
 public:
     void Refresh() override;
@@ -36,6 +67,7 @@ private:
     void OnClickDailyReward();
 
     Ref<Label> textLevel;
+    Ref<UIListTowerReward> listLevels;
     Ref<UIButtonTeam> buttonTeam;
     Ref<UIListSlotCommander> listSlotCommander;
     Ref<UIListBaseItem> winRewards;
@@ -46,8 +78,8 @@ private:
     Ref<UIBaseButton> buttonDailyReward;
     Ref<UIBaseButton> buttonMilestones;
 
-    FIELDS(UIMainTower, textLevel, buttonTeam, listSlotCommander, winRewards, milestoneReward, milestoneFill,
-           textMilestone, buttonStart, buttonDailyReward, buttonMilestones)
+    FIELDS(UIMainTower, textLevel, listLevels, buttonTeam, listSlotCommander, winRewards, milestoneReward,
+           milestoneFill, textMilestone, buttonStart, buttonDailyReward, buttonMilestones)
 };
 
 class UIShopTower : public BaseTab {

@@ -1,6 +1,6 @@
 """Chests, tab icons, star ranks, the skill tree's and the main menu's pictures."""
 
-from frames import CLASS_COLOURS
+from frames import CLASS_COLOURS, tile
 from motifs import *
 from parts import *
 from pen import *
@@ -188,11 +188,30 @@ def team_picture():
 
 
 def game_modes():
-    """AtlasGameMode: one picture of each battle mode, named after its ModeID."""
+    """AtlasGameMode: one picture of each battle mode, named after its ModeID, and the dungeons' level grounds."""
     story = place(boat_picture(), 0.9) + place(wave(), 0.45, 96, 100)
     return {"Onboard": icon(place(book_picture(), 1.0)), "Story": icon(story), "Tower": icon(tower_picture()),
             "Dungeon": icon(place(dungeon_picture(), 1.0)),
-            "Roguelike": icon(place(dice(), 0.8) + place(skull_picture(), 0.45, 94, 94))}
+            "Roguelike": icon(place(dice(), 0.8) + place(skull_picture(), 0.45, 94, 94)), **dungeon_levels()}
+
+
+# The grounds of a dungeon's level cells in the colour of what it pays (light, dark and lip): the level chosen lit,
+# the others in dim stone. A door's arch is cut faintly into each.
+DUNGEON_LEVEL_TONES = {
+    "Coin": (("#ffd54a", "#f5a623", "#b06a10"), ("#8f8068", "#625646", "#3d352b")),
+    "Blueprint": (("#8fdc5a", "#4fb33f", "#2f7d2a"), ("#6b8470", "#4a5d4e", "#2e3a31")),
+    "Sigil": (("#c197f7", "#8a4fe0", "#5b2fa3"), ("#7c6e94", "#554a6a", "#352d45")),
+}
+
+
+def dungeon_levels():
+    files = {}
+    for kind, (lit, dim) in DUNGEON_LEVEL_TONES.items():
+        for suffix, tones in (("", dim), ("Selected", lit)):
+            defs, body = tile(tones)
+            body += path("M40 146 V86 Q40 44 80 44 Q120 44 120 86 V146 Z", tones[2], False, ' opacity="0.3"')
+            files[f"DungeonLevel{kind}{suffix}"] = document(160, 160, body, defs)
+    return files
 
 
 def boat_picture():
