@@ -23,6 +23,9 @@
 #include "state/shortcut/LiveOwners.h"
 #include "state/shortcut/Shortcut.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ostrabay {
 
 REGISTER_COMPONENT(HomeStage);
@@ -47,6 +50,8 @@ HomeStage* HomeStage::Ensure() {
 void HomeStage::OnCreate() {
     LiveOwners::Enter(&LiveOwners::homeStage, this);
     HomeStageLayer::Apply(node());
+    _fieldOfView = _stageCamera->fieldOfView();
+    _backdropSize = _stageCameraBackground->orthographicSize();
     if (const GameConfig* config = Progress::config()) {
         const EffectsConfig& effects = config->Effects();
         for (const EffectUnitConfig* effect :
@@ -84,9 +89,17 @@ bool HomeStage::isVisible() const {
 }
 
 void HomeStage::FitTargets() {
-    const Vec2i pixels(Shared<Screen>().size());
-    _stageCamera->SetTargetSize(pixels);
-    _stageCameraBackground->SetTargetSize(pixels);
+    const Vec2 screen = Shared<Screen>().size();
+    _stageCamera->SetTargetSize(Vec2i(screen));
+    _stageCameraBackground->SetTargetSize(Vec2i(screen));
+    // The canvas grows taller than its reference height on a taller screen; the views grow with it.
+    const float reference = Canvas::ReferenceSize.y / Canvas::ReferenceSize.x;
+    const float stretch = screen.x > 0 ? std::max(1.f, screen.y / screen.x / reference) : 1.f;
+    const float halfAngle = std::atan(std::tan(_fieldOfView * Math::DegToRad / 2) * stretch);
+    _stageCamera->SetFieldOfView(2 * halfAngle / Math::DegToRad);
+    _stageCameraBackground->SetOrthographicSize(_backdropSize * stretch);
+    // The backdrops still fill the screen from top to bottom; the round reveal stays round.
+    _backgrounds->SetLocalScale({1, stretch, 1});
 }
 
 Task<> HomeStage::ChangeTeam(const ProgressTeam& team, TeamChangeFrom teamChangeFrom, Node& commanderUIPositionMarker,

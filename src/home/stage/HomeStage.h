@@ -90,6 +90,8 @@ private:
     void Place(Node& marker);
     // The marker's place on the screen, from (0, 0) at the bottom left to (1, 1).
     static Vec2 ViewportOf(const Node& marker);
+    // Draws into pictures of the screen's size, and widens both cameras' views on a screen taller than the
+    // canvas's reference shape, so that the model and the backdrop's reveal keep their size on the canvas.
     void FitTargets();
 
     Ref<Node> _troopsHolder;
@@ -108,6 +110,9 @@ private:
     TemplateKey _commanderAR;
     Ref<HomeStageDefender> _commander;
     std::set<TemplateKey> _loadedARs;
+    // The cameras' views as the template sets them, for a screen of the canvas's reference shape.
+    float _fieldOfView = 0;
+    float _backdropSize = 0;
 
     FIELDS(HomeStage, _troopsHolder, _stageCamera, _stageCameraBackground, _backgrounds, _backgroundBack,
            _backgroundFront, _spriteMaskFront, _invisiblePlane, _raritySpriteBackgrounds)

@@ -4,10 +4,14 @@
 #include "data/troops/TroopsAssetConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Shared.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "home/stage/HomeStageDefender.h"
 #include "state/flow/GameManager.h"
 #include "state/progress/Progress.h"
@@ -189,6 +193,29 @@ TEST_F(HomeStageTest, TheReviveModelIdlesInRealTime) {
     shown.SetupAsBattleReviveModel();
     EXPECT_EQ(shown.troopAnimator()->currentVariant(), AnimType::HomeIdle);
     EXPECT_TRUE(shown.troopAnimator()->animator().isUnscaled());
+}
+
+TEST_F(HomeStageTest, TheModelAndTheBackdropsRevealKeepTheirSizeOnTheCanvasOfEveryScreen) {
+    const Camera& model = stage->node().FindDescendant("stageCamera")->RequireComponent<Camera>();
+    const Camera& backdrop = stage->node().FindDescendant("stageCameraBackground")->RequireComponent<Camera>();
+    // Canvas units that a metre spans at the model's depth, and that a unit of the backdrop's reveal spans.
+    const auto spans = [&](int width, int height) {
+        Shared<Screen>().FitWindow(width, height);
+        stage->SetVisible(false);
+        stage->SetVisible(true);
+        const float canvasUnitsPerPixel =
+            1 / std::min(width / Canvas::ReferenceSize.x, height / Canvas::ReferenceSize.y);
+        const float modelMetre =
+            height / (2 * HomeStage::ModelDepth * std::tan(model.fieldOfView() * Math::DegToRad / 2));
+        return Vec2(modelMetre, height / (2 * backdrop.orthographicSize())) * canvasUnitsPerPixel;
+    };
+    const Vec2 reference = spans(540, 960);
+    for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{1080, 2520}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        EXPECT_NEAR(spans(width, height).x, reference.x, reference.x * 1e-3f);
+        EXPECT_NEAR(spans(width, height).y, reference.y, reference.y * 1e-3f);
+    }
+    Shared<Screen>().FitWindow(Screen::DefaultWidth, Screen::DefaultHeight);
 }
 
 TEST_F(HomeStageTest, TheShortcutReachesTheStageOnlyAtHome) {
