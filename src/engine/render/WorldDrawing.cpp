@@ -47,6 +47,8 @@ constexpr int MostFiguresInDetail = 64;
 constexpr float SmallestDetailedFigure = 64;
 // Without waves the sea is flat, and larger facets look the same.
 constexpr float CalmSeaCellScale = 6;
+// Metres at the sea's edge over which it fades into what lies beyond.
+constexpr float SeaEdgeFade = 30;
 // Mesh pieces that no frame has drawn for this long are let go.
 constexpr int FramesToKeepMeshes = 120;
 
@@ -660,6 +662,8 @@ private:
         _sea.Set("foamColor", ToVec3(sea.foamColor()));
         _sea.Set("shallowDepth", sea.shallowDepth());
         _sea.Set("foamDepth", sea.foamDepth());
+        _sea.Set("beyond", ToVec3(camera.background()));
+        _sea.Set("edgeFade", SeaEdgeFade);
         _sea.Set("floorHeights", 1);
         _seaFloors[sea.objectId().slot].heights->texture().Bind(1);
         glDisable(GL_CULL_FACE);

@@ -175,6 +175,8 @@ uniform vec3 foamColor;
 uniform float shallowDepth;
 uniform float foamDepth;
 uniform float time;
+uniform vec3 beyond;     // what the camera shows past the sea's edge
+uniform float edgeFade;  // metres over which the sea fades into it
 out vec4 result;
 void main() {
     vec2 at = (vWorld.xz - seaCentre.xz) / seaSize + 0.5;
@@ -195,7 +197,10 @@ void main() {
     float glint = pow(max(dot(reflect(-sunDirection, facet), normalize(cameraPosition - vWorld)), 0.0), 40.0);
     color += sunColor * glint * 0.25;
     color = mix(color, foamColor, foam * 0.92);
-    result = vec4(Fogged(color, vWorld), 1.0);
+    // A tall screen sees past the square's far and near edges: there the water fades into the camera's background.
+    vec2 toEdge = seaSize * 0.5 - abs(vWorld.xz - seaCentre.xz);
+    float fade = 1.0 - smoothstep(0.0, edgeFade, min(toEdge.x, toEdge.y));
+    result = vec4(mix(Fogged(color, vWorld), beyond, fade), 1.0);
 })";
 
 // Round particles and soft ovals, as quads that face the camera or lie on the ground.

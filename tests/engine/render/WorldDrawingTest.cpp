@@ -463,6 +463,28 @@ TEST_F(WorldDrawingTest, TwoHundredFiguresStayWithinTheBudgetAtEveryQuality) {
     }
 }
 
+TEST_F(WorldDrawingTest, TheSeaFadesIntoTheBackgroundAtItsEdge) {
+    Node::Create("Sea").AddComponent<Sea>(); // 120 m square
+    // Straight down from above, seeing 80 m to either side of the middle along the screen's height: 6 pixels a metre.
+    Node& node = Node::Create("Camera");
+    node.SetPosition({0, 50, 0});
+    node.SetEulerAngles({90, 0, 0});
+    auto& camera = node.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(80);
+    camera.SetClipPlanes(1, 100);
+    camera.SetBackground(Color::Rgb(0x602040));
+    Step();
+    const Bitmap shot = Shot("sea-edge.png");
+    const auto near = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
+    };
+    const Pixel beyond{0x60, 0x20, 0x40, 255};
+    EXPECT_FALSE(near(shot.At(270, 480), beyond)) << "the middle is sea";
+    for (const int metres : {59, -59})
+        EXPECT_TRUE(near(shot.At(270, 480 + metres * 6), beyond)) << "a metre within the edge at " << metres;
+}
+
 TEST_F(WorldDrawingTest, TheGroundUnderTheSeaIsDrawnOnceAndWhatSailsLeavesNoShore) {
     Node& island = Node::Create("Island");
     Node::Create("Sea", &island).AddComponent<Sea>();
