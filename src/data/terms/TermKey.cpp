@@ -1,6 +1,7 @@
 #include "data/terms/TermKey.h"
 
 #include "engine/core/Format.h"
+#include "foundation/format/TimeUnits.h"
 
 #include <algorithm>
 #include <span>
@@ -126,6 +127,10 @@ std::span<const std::string_view> TermKey::All() {
         Info::MailTitleEventStamina,
         Info::MailTitleEventHalloween,
         Info::MailTitleEventChristmas,
+        TimeUnits::Day,
+        TimeUnits::Hour,
+        TimeUnits::Minute,
+        TimeUnits::Second,
         SkillTree::all_skill_reseach_level,
         SkillTree::all_skill_reseach_level_to_upgrade,
         SkillTree::size_troop,

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
+#include "foundation/format/TimeUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -66,12 +67,12 @@ std::string GetTimeExpires(double seconds) {
     // Components of the span, each truncated toward zero as a span's parts are.
     const auto total = static_cast<int64_t>(seconds);
     if (const int64_t days = total / 86400; days > 0)
-        return fmt::format("{}d", days);
+        return fmt::format("{}{}", days, TimeUnits::Of('d'));
     if (const int64_t hours = total / 3600 % 24; hours > 0)
-        return fmt::format("{}h", hours);
+        return fmt::format("{}{}", hours, TimeUnits::Of('h'));
     if (const int64_t minutes = total / 60 % 60; minutes > 0)
-        return fmt::format("{}m", minutes);
-    return fmt::format("{}s", total % 60);
+        return fmt::format("{}{}", minutes, TimeUnits::Of('m'));
+    return fmt::format("{}{}", total % 60, TimeUnits::Of('s'));
 }
 
 } // namespace PelsoExtensions

@@ -1,5 +1,6 @@
 // The display texts of numbers: cached small integers, stats, percentages, short counts with suffixes, time left,
-// and the rounding and clamping that go with them. None depends on the locale: the decimal separator is a point.
+// and the rounding and clamping that go with them. The decimal separator is a point in every language; only the
+// units of time left are the player's.
 #pragma once
 
 #include <array>
@@ -19,7 +20,7 @@ std::string GetStringStat(float statValue, bool isPercent);
 // In percent already: 12.5 shows as "12.5%"; values below 0.1 take two decimals.
 std::string GetPercent(float percentValue);
 
-// Seconds of a span, by its largest non-zero component: "1d", "5h", "59m", "30s".
+// Seconds of a span, by its largest non-zero component: "1d", "5h", "59m", "30s" (in the player's units).
 std::string GetTimeExpires(double seconds);
 
 } // namespace ostrabay::PelsoExtensions

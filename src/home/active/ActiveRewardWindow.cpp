@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/format/TimeUnits.h"
 #include "home/active/ActiveRewardController.h"
 #include "services/ads/AdsController.h"
 #include "state/flow/GameManager.h"
@@ -37,8 +38,8 @@ void UIActiveReward::Refresh() {
     const ActiveRewardConfig* step = ActiveRewardController::GetReward(_index);
     if (!step)
         return;
-    textTime->SetText(step->time >= SecondsInHour ? Format("{0}h", step->time / SecondsInHour)
-                                                  : Format("{0}m", step->time / SecondsInMinute));
+    textTime->SetText(step->time >= SecondsInHour ? Format("{0}{1}", step->time / SecondsInHour, TimeUnits::Of('h'))
+                                                  : Format("{0}{1}", step->time / SecondsInMinute, TimeUnits::Of('m')));
     const bool claimed = _index < ActiveRewardController::NextStep();
     const bool adsOpen = ActiveRewardController::IsAdsOpen(_index);
     reward->SetData(step->reward);

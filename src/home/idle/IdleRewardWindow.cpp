@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/format/ColorText.h"
+#include "foundation/format/TimeUnits.h"
 #include "home/idle/IdleRewardController.h"
 #include "services/ads/AdsController.h"
 #include "state/clock/TimeManager.h"
@@ -90,8 +91,9 @@ void IdleRewardWindow::Refresh() {
             else if (step.reward.Type == RewardID::Exp)
                 exp = rate;
         }
-    textCoin->SetText(Format("+{0}/h", coin));
-    textGem->SetText(Format("+{0}/h", exp));
+    const std::string perHour = "+{0}/" + TimeUnits::Of('h');
+    textCoin->SetText(Format(perHour, coin));
+    textGem->SetText(Format(perHour, exp));
     _items = IdleRewardController::GetRewardNormal();
     rewardItem->SetData(_items);
     item2->SetActive(_items.size() > SlotsInRow);

@@ -1,5 +1,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "foundation/format/TimeUnits.h"
 #include "state/clock/TimeManager.h"
 
 #include <exception>
@@ -34,8 +35,10 @@ int64_t SecondOfMinute(int64_t duration) {
 
 } // namespace
 
+using TimeUnits::InUnits;
+
 std::string TimeManager::FormatSecondsToDDHH(int64_t duration) {
-    return duration <= 0 ? "00:00:00:00" : Format("{0:00}d:{1:00}h", Days(duration), HourOfDay(duration));
+    return duration <= 0 ? "00:00:00:00" : Format(InUnits("{0:00}d:{1:00}h"), Days(duration), HourOfDay(duration));
 }
 
 std::string TimeManager::FormatSecondsToDDHHFull(int64_t duration) {
@@ -47,15 +50,17 @@ std::string TimeManager::FormatSecondsToMMSS(int64_t duration) {
 }
 
 std::string TimeManager::FormatSecondsToMMSSFull(int64_t duration) {
-    return duration <= 0 ? "00:00" : Format("{0:00}m:{1:00}s", MinuteOfHour(duration), SecondOfMinute(duration));
+    return duration <= 0 ? "00:00"
+                         : Format(InUnits("{0:00}m:{1:00}s"), MinuteOfHour(duration), SecondOfMinute(duration));
 }
 
 std::string TimeManager::FormatSecondsToHHMM(int64_t duration) {
-    return duration <= 0 ? "00h00m" : Format("{0:00}h{1:00}m", Hours(duration), MinuteOfHour(duration));
+    return duration <= 0 ? InUnits("00h00m")
+                         : Format(InUnits("{0:00}h{1:00}m"), Hours(duration), MinuteOfHour(duration));
 }
 
 std::string TimeManager::FormatSecondsToHHMMFull(int64_t duration) {
-    return duration <= 0 ? "00:00:00" : Format("{0:00}h:{1:00}m", HourOfDay(duration), MinuteOfHour(duration));
+    return duration <= 0 ? "00:00:00" : Format(InUnits("{0:00}h:{1:00}m"), HourOfDay(duration), MinuteOfHour(duration));
 }
 
 std::string TimeManager::FormatSecondsToHHMMSS(int64_t duration) {
@@ -66,13 +71,13 @@ std::string TimeManager::FormatSecondsToHHMMSS(int64_t duration) {
 
 std::string TimeManager::FormtSecondsToHHMMSSFull(int64_t duration) {
     return duration <= 0 ? "00:00:00"
-                         : Format("{0:00}h:{1:00}m:{2:00}s", HourOfDay(duration), MinuteOfHour(duration),
+                         : Format(InUnits("{0:00}h:{1:00}m:{2:00}s"), HourOfDay(duration), MinuteOfHour(duration),
                                   SecondOfMinute(duration));
 }
 
 std::string TimeManager::FormtSecondsToDDHHMMSSFull(int64_t duration) {
     return duration <= 0 ? "00:00:00:00:00"
-                         : Format("{0:00}d:{1:00}h:{2:00}m:{3:00}s", Days(duration), HourOfDay(duration),
+                         : Format(InUnits("{0:00}d:{1:00}h:{2:00}m:{3:00}s"), Days(duration), HourOfDay(duration),
                                   MinuteOfHour(duration), SecondOfMinute(duration));
 }
 
@@ -89,12 +94,12 @@ std::string TimeManager::FormtSecondsToDDHHMMFull(int64_t duration) {
         return "00:00:00:00";
     if (duration < Day)
         return FormatSecondsToHHMMFull(duration);
-    return Format(duration < TenDays ? "{0:0}d:{1:00}h:{2:00}m" : "{0:00}d:{1:00}h:{2:00}m", Days(duration),
+    return Format(InUnits(duration < TenDays ? "{0:0}d:{1:00}h:{2:00}m" : "{0:00}d:{1:00}h:{2:00}m"), Days(duration),
                   HourOfDay(duration), MinuteOfHour(duration));
 }
 
 std::string TimeManager::FormtSecondsToDD(int64_t duration) {
-    return duration < Day ? "0d" : Format("{0:00}d", Days(duration));
+    return duration < Day ? InUnits("0d") : Format(InUnits("{0:00}d"), Days(duration));
 }
 
 std::string TimeManager::FormtSecondsToAuto(int64_t duration) {
@@ -118,10 +123,10 @@ std::string TimeManager::FormtSecondsToAutoFullLong(int64_t duration) {
 
 std::string TimeManager::FormtSecondsToAuto2(int64_t duration) {
     if (duration > Day)
-        return Format("{0:00}d{1:00}h", Days(duration), HourOfDay(duration));
+        return Format(InUnits("{0:00}d{1:00}h"), Days(duration), HourOfDay(duration));
     if (duration < Hour)
         return FormatSecondsToMMSSFull(duration);
-    return Format("{0:00}h{1:00}m", Hours(duration), MinuteOfHour(duration));
+    return Format(InUnits("{0:00}h{1:00}m"), Hours(duration), MinuteOfHour(duration));
 }
 
 std::pair<std::string, bool> TimeManager::FormatByAutoDetect(int64_t duration) {
@@ -131,7 +136,8 @@ std::pair<std::string, bool> TimeManager::FormatByAutoDetect(int64_t duration) {
         return {Format("{0:00}:{1:00}:{2:00}", Hours(duration), MinuteOfHour(duration), SecondOfMinute(duration)),
                 duration <= ThreeHours};
     const int64_t rest = duration % Day;
-    return {Format("{0}d {1:00}:{2:00}:{3:00}", Days(duration), Hours(rest), MinuteOfHour(rest), SecondOfMinute(rest)),
+    return {Format(InUnits("{0}d {1:00}:{2:00}:{3:00}"), Days(duration), Hours(rest), MinuteOfHour(rest),
+                   SecondOfMinute(rest)),
             false};
 }
 

@@ -1,6 +1,9 @@
 #include "state/clock/TimeManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Content.h"
+#include "engine/core/Shared.h"
+#include "engine/text/Localization.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -140,6 +143,19 @@ TEST_F(TimeManagerTest, CountdownTexts) {
     };
     for (const TextCase& entry : cases)
         EXPECT_EQ(entry.format(entry.duration), entry.text) << entry.duration;
+}
+
+TEST_F(TimeManagerTest, CountdownUnitsAreThoseOfTheLanguage) {
+    Content::Put("terms/en/keys.txt", "time/day = d\ntime/hour = h\ntime/minute = m\ntime/second = s\n");
+    Content::Put("terms/zh-Hans/keys.txt", "time/day = 天\ntime/hour = 时\ntime/minute = 分\ntime/second = 秒\n");
+    Content::Put("terms/ru/keys.txt", "time/day = д\n");
+    Shared<Localization>().SetLanguage("Chinese");
+    EXPECT_EQ(TimeManager::FormtSecondsToAuto2(90000), "01天01时");
+    EXPECT_EQ(TimeManager::FormtSecondsToAutoFullLong(90061), "01天:01时:01分:01秒");
+    EXPECT_EQ(TimeManager::FormatByAutoDetect(90061).first, "1天 01:01:01");
+    // A unit that the language lacks is the English one.
+    Shared<Localization>().SetLanguage("Russian");
+    EXPECT_EQ(TimeManager::FormatSecondsToDDHH(90000), "01д:01h");
 }
 
 TEST_F(TimeManagerTest, AutoDetectedTextsFlagThreeHoursOrLess) {
