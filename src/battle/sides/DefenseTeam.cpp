@@ -109,9 +109,17 @@ void DefenseTeam::GatherTo(GatherArea* newArea) {
 void DefenseTeam::SendMembersTo(GatherArea& area) {
     ReCalculateAnchor(area);
     const std::vector<Troop*> troops = Troops();
-    for (size_t i = 0; i < troops.size() && i < _troopAnchors.size(); ++i)
+    // The anchors now follow the members' order: each member holds its own, the commander's among them.
+    _anchorCount = std::min(static_cast<int>(troops.size()), Constant::maxTeamTroop);
+    _anchorHolders.fill({});
+    _commanderPlace = -1;
+    for (int i = 0; i < _anchorCount; ++i) {
+        _anchorHolders[i] = troops[i];
+        if (troops[i]->IsCommander())
+            _commanderPlace = i;
         if (DefenderOrders* orders = OrdersOf(*troops[i]))
             orders->CommandGatherTo(area, _troopAnchors[i]);
+    }
 }
 
 void DefenseTeam::GiveWayTo(GatherArea* area) {
@@ -182,6 +190,7 @@ void DefenseTeam::OnEndGame() {
 }
 
 void DefenseTeam::OnTroopDie(Troop& troop) {
+    ReleaseAnchor(troop);
     Team::OnTroopDie(troop);
     if (&troop == _commander.get())
         for (Troop* member : Troops())
@@ -330,27 +339,42 @@ Task<> DefenseTeam::RecoverFromHouse(Ref<House> house, Ref<GatherArea> newArea, 
 void DefenseTeam::ResetAnchors(const GatherArea& area, int count) {
     _anchorCount = std::clamp(count, 0, Constant::maxTeamTroop);
     InitCalculateAnchor(area, _anchorCount);
-    _anchorFlags.fill(false);
+    _commanderPlace = _commanderIndex < _anchorCount ? _commanderIndex : -1;
+    _anchorHolders.fill({});
 }
 
-Vec3 DefenseTeam::TakeAnchor(const Troop& troop) {
-    if (troop.IsCommander() && _commanderIndex < _anchorCount) {
-        _anchorFlags[_commanderIndex] = true;
-        return _troopAnchors[_commanderIndex];
-    }
+void DefenseTeam::ReleaseAnchor(const Troop& troop) {
+    for (Ref<Troop>& holder : _anchorHolders)
+        if (holder.get() == &troop)
+            holder = {};
+}
+
+std::optional<Vec3> DefenseTeam::TakeAnchor(Troop& troop) {
+    ReleaseAnchor(troop);
+    const auto take = [&](int i) {
+        _anchorHolders[i] = &troop;
+        return _troopAnchors[i];
+    };
+    const bool commanderPlaceFree = _commanderPlace >= 0 && !_anchorHolders[_commanderPlace];
+    if (troop.IsCommander() && commanderPlaceFree)
+        return take(_commanderPlace);
+    // A soldier leaves the commander's place to the commander, who may be on the way back.
     for (int i = 0; i < _anchorCount; ++i)
-        if (!_anchorFlags[i]) {
-            _anchorFlags[i] = true;
-            return _troopAnchors[i];
-        }
-    Log::Error("Something wrong");
-    return Vec3(0);
+        if (!_anchorHolders[i] && i != _commanderPlace)
+            return take(i);
+    if (commanderPlaceFree)
+        return take(_commanderPlace);
+    return std::nullopt;
 }
 
 void DefenseTeam::OrderGather(Troop& troop, GatherArea& area) {
-    const Vec3 anchor = TakeAnchor(troop);
-    if (DefenderOrders* orders = OrdersOf(troop))
-        orders->CommandGatherTo(area, anchor);
+    if (const std::optional<Vec3> anchor = TakeAnchor(troop)) {
+        if (DefenderOrders* orders = OrdersOf(troop))
+            orders->CommandGatherTo(area, *anchor);
+        return;
+    }
+    // More members than places: the team forms up anew on the area, with a place for each of them.
+    SendMembersTo(area);
 }
 
 GatherArea* DefenseTeam::ReviveArea() {

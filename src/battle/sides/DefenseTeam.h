@@ -14,6 +14,7 @@
 #include "troops/brains/defender/DefenderTeamEvents.h"
 
 #include <functional>
+#include <optional>
 
 namespace ostrabay {
 
@@ -106,8 +107,11 @@ private:
     void SendMembersTo(GatherArea& area);
     // The anchor set of `count` troops on `area`, with none handed out yet.
     void ResetAnchors(const GatherArea& area, int count);
-    // The commander's anchor, or the lowest one not yet handed out.
-    Vec3 TakeAnchor(const Troop& troop);
+    // The troop's anchor is free again: it died, or takes another.
+    void ReleaseAnchor(const Troop& troop);
+    // The commander's anchor, or the lowest free one; none when every anchor is held.
+    std::optional<Vec3> TakeAnchor(Troop& troop);
+    // The troop walks to a free anchor of the area, or the whole team forms up there anew when none is free.
     void OrderGather(Troop& troop, GatherArea& area);
 
     Spec _spec;
@@ -119,8 +123,11 @@ private:
     CancelSource _houseSpawnCancel;
     // The house's letting out of the team, while it runs.
     Task<> _houseExit;
-    std::array<bool, Constant::maxTeamTroop> _anchorFlags{};
+    // The member that holds each anchor of the set; a member's death frees its anchor.
+    std::array<Ref<Troop>, Constant::maxTeamTroop> _anchorHolders;
     int _anchorCount = 0;
+    // The anchor kept for the commander, or -1 for none.
+    int _commanderPlace = -1;
 };
 
 } // namespace ostrabay

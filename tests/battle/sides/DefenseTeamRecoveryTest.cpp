@@ -115,6 +115,16 @@ protected:
         EXPECT_EQ(anchors.size(), team.Troops().size()) << "two members were sent to one anchor";
     }
 
+    // A team of `troops` down to its commander and one soldier, halfway between the first two troops of its revive.
+    DefenseTeam& ReviveUnderWay(int troops) {
+        DefenseTeam& team = Deploy(troops);
+        while (team.TroopCount() > 2)
+            Kill(*Soldiers(team)[0]);
+        team.ReviveWholeTeam();
+        RunFor(DefenseTeam::ReviveSpacing / 2);
+        return team;
+    }
+
     House& RetreatAll(DefenseTeam& team) {
         House& house = *built.island->GetNearestFreeHouse(team.GetCentroid());
         team.RetreatToHouse(house);
@@ -257,6 +267,26 @@ TEST_F(DefenseTeamRecoveryTest, TwoRevivesAtOnceFillTheTeamAndNoMore) {
     EXPECT_EQ(team.TroopCount(), 5);
     EXPECT_EQ(made, 4);
     EXPECT_EQ(team.Commander()->health().RemainHealth(), team.Commander()->health().TotalHealth());
+}
+
+// Two revives at once, and a member who falls meanwhile: the one who comes back in its stead takes its place.
+TEST_F(DefenseTeamRecoveryTest, AMemberWhoFallsDuringARevivesSpacingGivesItsPlaceBack) {
+    DefenseTeam& team = ReviveUnderWay(6);
+    team.ReviveWholeTeam();
+    RunFor(DefenseTeam::ReviveSpacing);
+    Kill(*Soldiers(team)[0]);
+    RunFor(DefenseTeam::ReviveSpacing * 6);
+    EXPECT_EQ(team.TroopCount(), 6);
+    ExpectGathered(team);
+}
+
+// Sent on while a revive still adds members: those still to come need places the new area's anchors had left out.
+TEST_F(DefenseTeamRecoveryTest, ATeamSentOnDuringItsReviveFormsUpWithAPlaceForEach) {
+    DefenseTeam& team = ReviveUnderWay(6);
+    team.GatherTo(built.island->GetNearestFreeArea(team.gatherArea()->center(), nullptr));
+    RunFor(DefenseTeam::ReviveSpacing * 6);
+    EXPECT_EQ(team.TroopCount(), 6);
+    ExpectGathered(team);
 }
 
 TEST_F(DefenseTeamRecoveryTest, ATeamRevivedOnItsWayToAHouseTurnsBackAndFillsUp) {
