@@ -1,8 +1,10 @@
 #include "roguelike/battle/RoguelikeBattle.h"
 
 #include "app/Game.h"
+#include "battle/areas/GatherArea.h"
 #include "battle/field/Battlefield.h"
 #include "battle/island/Island.h"
+#include "battle/physics/LayerHelper.h"
 #include "battle/sides/AttackSide.h"
 #include "battle/sides/DefenseSide.h"
 #include "battle/sides/DefenseTeam.h"
@@ -167,6 +169,27 @@ TEST_F(RunInBattleTest, ACommanderAtTheTopRankWhoFallsComesBackAGiant) {
     ASSERT_TRUE(team && team->Commander() && team->Commander()->IsAlive());
     EXPECT_FLOAT_EQ(team->Commander()->node().localScale().x, giant) << "the commander came back at its own size";
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// A tap on the defenders' layer selects the team whose troop it lands on; one that lands on something else there is a
+// miss, as a tap beside every troop is.
+TEST_F(RunInBattleTest, ATapOnTheDefendersLayerSelectsOnlyATeamsTroop) {
+    ASSERT_FALSE(field->defenseSide()->DefenseTeams().empty());
+    DefenseTeam* team = field->defenseSide()->DefenseTeams().front();
+    const auto tapAt = [this](Vec3 point) { field->OnUserTap(Ray{point + Vec3(0, 30, 0), Vec3(0, -1, 0)}); };
+    tapAt(team->Commander()->Position());
+    EXPECT_EQ(field->SelectTeam(), team);
+    field->UnSelectTeam();
+
+    GatherArea* empty = field->island()->GetNearestFreeArea(team->gatherArea()->center(), nullptr);
+    ASSERT_TRUE(empty);
+    Node& stray = Build("<node layer=\"" + std::to_string(LayerHelper::defenderLayer) +
+                            R"("><CapsuleCollider radius="0.4" height="2.4" center="0 1.2 0"/></node>)",
+                        field->effectsHolder());
+    stray.SetPosition(empty->center());
+    Step();
+    tapAt(empty->center());
+    EXPECT_EQ(field->SelectTeam(), nullptr);
 }
 
 // A floor's teams are the run's own: their stats go once the floor is left, so that none is kept floor after floor.

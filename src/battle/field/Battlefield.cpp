@@ -744,17 +744,12 @@ void Battlefield::OnUserTap(Ray ray) {
 }
 
 void Battlefield::OnTapNothing() {
-    if (!PhysicCast(LayerHelper::defenderMask, PickRadius))
+    if (!PhysicCast(LayerHelper::defenderMask, PickRadius) || !_hit->collider)
         return;
-
-    BattleUnit* unit = _hit->collider ? ColliderHelper::GetTroop(*_hit->collider) : nullptr;
-    auto* defender = dynamic_cast<Defender*>(unit);
-    auto* team = defender ? dynamic_cast<DefenseTeam*>(&defender->Team()) : nullptr;
-    if (!team) {
-        Log::Error("Something wrong");
-        return;
-    }
-    EnterTroopMode(*team);
+    // A tap may miss every team's troop, on this layer as anywhere: it selects nothing.
+    auto* defender = dynamic_cast<Defender*>(ColliderHelper::GetTroop(*_hit->collider));
+    if (auto* team = defender ? dynamic_cast<DefenseTeam*>(&defender->Team()) : nullptr)
+        EnterTroopMode(*team);
 }
 
 GatherArea* Battlefield::AreaUnderTap(Ray ray) {
