@@ -35,7 +35,7 @@ START = 1799064000
 RUN_HOURS = 2
 MADE = START - 3 * 86400
 CYCLES = 400  # more than a run lives to play
-SHORT_RUNS, LONG_RUNS = 8, 200
+SHORT_RUNS, LONG_RUNS = 8, 500
 # How long a run plays before it is killed, in real seconds: over a few saves (or uploads), so that some kills cut one
 # short.
 MOST_LIFE = {"save": 0.4, "upload": 1.5}

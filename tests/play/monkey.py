@@ -10,7 +10,7 @@ import tempfile
 import time
 
 from session import (DriveFailed, Session, at_home, ended_badly, fail, is_long, leave_to_home,
-                     negative_balances)
+                     negative_balances, span_asked)
 
 # Inputs that must be enough to leave any screen for home: a popup over a window over a tab, or a battle by its pause.
 MOST_INPUTS_HOME = 12
@@ -132,18 +132,10 @@ def run(drive, seed, kind, form):
     return errors, most_home, len(lessons)
 
 
-def seeds_asked(form):
-    """The seeds of `--seeds FIRST-LAST`, or the form's own."""
-    if "--seeds" not in sys.argv:
-        return form["seeds"]
-    first, _, last = sys.argv[sys.argv.index("--seeds") + 1].partition("-")
-    return tuple(range(int(first), int(last or first) + 1))
-
-
 def main():
     drive = sys.argv[1]
     form = dict(LONG if is_long() else SHORT)
-    form["seeds"] = seeds_asked(form)
+    form["seeds"] = span_asked("--seeds", form["seeds"])
     start = time.monotonic()
     inputs = 0
     for seed in form["seeds"]:

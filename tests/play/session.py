@@ -196,3 +196,11 @@ def fail(message):
 
 def is_long():
     return "--long" in sys.argv[2:] or os.environ.get("SOAK_LONG") == "1"
+
+
+def span_asked(option, default):
+    """The numbers of `option FIRST-LAST` (or `option N`) on the command line, or `default` where it is not given."""
+    if option not in sys.argv:
+        return default
+    first, _, last = sys.argv[sys.argv.index(option) + 1].partition("-")
+    return tuple(range(int(first), int(last or first) + 1))
