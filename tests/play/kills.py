@@ -25,6 +25,10 @@ from session import fail, fault_lines, is_long
 COIN = 15
 # A save waits 250 ms of real time, which in the driver is game time; a wait longer than that has seen it written.
 GRANT_AND_SAVE = ("grant Coin 0 1", "wait 0.3")
+# Changes less than 250 ms apart are written together, 250 ms after the last of them; the first home screen of a day
+# changes the record twice in its first 0.3 s, which would hold back the first coin's write past its wait. So a run
+# first waits for what its arrival changed to be written (and may be killed while that is written).
+SETTLE = "wait 1"
 # The same, then a cloud save by the settings window's button, once its interval has passed.
 UPLOAD = ("clock +6m", "tap Home/buttonSetting", "wait 0.5", "tap Home/settingMenuSettings", "wait 0.5",
           "tap SettingsWindow/cloudSave", "wait 0.3", "tap Noti/notiYesNoYes", "wait 0.5", "tap SettingsWindow/buttonClose",
@@ -155,7 +159,7 @@ def main():
                 cut_short += "cut short" in text
                 # Written from a thread of its own: the driver stops at a command that fails (a tap that a window
                 # opened by itself covers), and then reads no more.
-                writer = threading.Thread(target=feed, args=(process, "\n".join(cycle * CYCLES) + "\n"))
+                writer = threading.Thread(target=feed, args=(process, "\n".join((SETTLE,) + cycle * CYCLES) + "\n"))
                 writer.start()
                 time.sleep(shuffle.uniform(0, MOST_LIFE[part]))
                 ended_early += process.poll() is not None
@@ -163,7 +167,8 @@ def main():
                 answers = [json.loads(line) for line in process.stdout.read().splitlines() if line.strip()]
                 process.wait()
                 writer.join()
-                # Each grant is followed by a wait for its save: a grant with any answer after it was saved.
+                # Each grant is followed by a wait for its save: a grant with any answer after it was saved. The settling
+                # wait's answer comes before every grant's.
                 grants = [index for index, answer in enumerate(answers) if "granted" in answer]
                 saved = sum(index < len(answers) - 1 for index in grants)
                 confirmed, answered = loaded + saved, loaded + len(grants)
