@@ -33,11 +33,12 @@ SETTLE = "wait 1"
 UPLOAD = ("clock +6m", "tap Home/buttonSetting", "wait 0.5", "tap Home/settingMenuSettings", "wait 0.5",
           "tap SettingsWindow/cloudSave", "wait 0.3", "tap Noti/notiYesNoYes", "wait 0.5", "tap SettingsWindow/buttonClose",
           "wait 0.3")
-# The first run starts on 2027-01-04T12:00:00Z, each later one some hours on; cloud save opens on a player's second
-# day, so the account counts as made three days before.
+# The first run starts on 2027-01-04T14:00:00Z, each later one some hours past where the last one's clock had come to
+# (each upload moves it on); cloud save opens on a player's second day, so the account counts as made three days before.
 START = 1799064000
 RUN_HOURS = 2
 MADE = START - 3 * 86400
+CLOCK_TEXT = "%Y-%m-%d %H:%M:%S"
 CYCLES = 400  # more than a run lives to play
 SHORT_RUNS, LONG_RUNS = 8, 500
 # How long a run plays before it is killed, in real seconds: over a few saves (or uploads), so that some kills cut one
@@ -64,10 +65,10 @@ def cloud_coins(folder):
         fail(f"the realm's copy of {user} does not read: {error}")
 
 
-def start(drive, folder, seed, log):
-    # Each run starts later than any before it had come to, as a device's clock does, so that the interval between
-    # two cloud saves has always passed.
-    utc = datetime.datetime.fromtimestamp(START + seed * RUN_HOURS * 3600, datetime.timezone.utc)
+def start(drive, folder, seed, log, utc):
+    """The driver on `utc`, in seconds: later than any run before it had come to, as a device's clock is, so that the
+    interval between two cloud saves has always passed (a clock put back refuses the cloud save)."""
+    utc = datetime.datetime.fromtimestamp(utc, datetime.timezone.utc)
     process = subprocess.Popen([drive, "--data-dir", str(folder), "--seed", str(seed), "--utc",
                                 utc.strftime("%Y-%m-%dT%H:%M:%SZ")], stdin=subprocess.PIPE,
                                stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
@@ -108,6 +109,13 @@ def upload_once(ask, folder):
         fail(f"the cloud save did not store the {local} coins of the save: {cloud_coins(folder)}")
 
 
+def clock_reached(answers, since):
+    """The latest time that the answers of a run's clock showed, in seconds, or `since` where none did."""
+    shown = [datetime.datetime.strptime(answer["utc"], CLOCK_TEXT).replace(tzinfo=datetime.timezone.utc).timestamp()
+             for answer in answers if "utc" in answer]
+    return max(shown, default=since)
+
+
 def feed(process, text):
     try:
         process.stdin.write(text)
@@ -126,12 +134,14 @@ def main():
     cut_short = 0
     in_cloud, uploads = None, 0
     ended_early = 0
+    clock = START
     try:
         for part, cycle in (("save", GRANT_AND_SAVE), ("upload", GRANT_AND_SAVE + UPLOAD)):
             for run in range(1, runs + 1):
                 seed = run + (runs if part == "upload" else 0)
                 with open(work / "log", "w") as log:
-                    process, ask = start(drive, folder, seed, log)
+                    clock += RUN_HOURS * 3600
+                    process, ask = start(drive, folder, seed, log, clock)
                     ask("until Home 60")
                     loaded = coins(ask("progress")["progress"])
                     if part == "upload":
@@ -167,6 +177,7 @@ def main():
                 answers = [json.loads(line) for line in process.stdout.read().splitlines() if line.strip()]
                 process.wait()
                 writer.join()
+                clock = clock_reached(answers, clock)
                 # Each grant is followed by a wait for its save: a grant with any answer after it was saved. The settling
                 # wait's answer comes before every grant's.
                 grants = [index for index, answer in enumerate(answers) if "granted" in answer]
