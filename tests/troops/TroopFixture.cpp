@@ -3,14 +3,12 @@
 #include "battle/effects/EffectUnit.h"
 #include "data/troops/TroopStatCSV.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "foundation/agents/FrequencyUpdate.h"
-#include "foundation/geometry/NavMeshUtil.h"
 #include "foundation/pools/PoolHelper.h"
 #include "foundation/pools/PoolManager.h"
 #include "troops/fsm/State.h"
@@ -85,8 +83,6 @@ void TestBrain::OnSetup() {
 }
 
 TroopFixture::TroopFixture() : island(RampIsland::Build()) {
-    NavMeshUtil::SetNearestPointQuery(
-        [](Vec3 source, float maxDistance) { return Navigation::SamplePosition(source, maxDistance); });
     Node::Create("Pools").AddComponent<PoolManager>();
     Node::Create("Frequency").AddComponent<FrequencyUpdate>();
     Step(); // The pool manager starts empty.
@@ -110,10 +106,6 @@ Node& TroopFixture::BuildSoldierTemplate(const std::string& rootAttributes, cons
         <Rigidbody mass="70" isKinematic="true" freezeRotation="true"/>
         <node id="hitbox"><CapsuleCollider radius="0.4" height="2.4" center="0 1.2 0" isTrigger="true"/></node>
       </node>)");
-}
-
-TroopFixture::~TroopFixture() {
-    NavMeshUtil::SetNearestPointQuery(nullptr);
 }
 
 std::vector<Node*> TroopFixture::PlayingEffects() {

@@ -94,7 +94,6 @@ private:
 class TroopFixture : public EngineTest {
 protected:
     TroopFixture();
-    ~TroopFixture() override;
 
     // A soldier from the pool, set up at `position` with this stat row.
     TestSoldier& Spawn(TestTeam& team, Vec3 position, float attack = 10, float health = 100, float defense = 0,

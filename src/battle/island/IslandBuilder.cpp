@@ -10,7 +10,6 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Sea.h"
 #include "engine/scene/Node.h"
-#include "foundation/geometry/NavMeshUtil.h"
 
 namespace ostrabay {
 
@@ -406,8 +405,6 @@ struct Builder {
         ApplyPalette();
         built.navMesh = NavMesh::Bake(built.ground);
         Navigation::SetMesh(built.navMesh);
-        NavMeshUtil::SetNearestPointQuery(
-            [](Vec3 source, float maxDistance) { return Navigation::SamplePosition(source, maxDistance); });
     }
 };
 

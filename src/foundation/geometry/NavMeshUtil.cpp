@@ -1,32 +1,15 @@
 #include "foundation/geometry/NavMeshUtil.h"
 
-#include "engine/core/Shared.h"
+#include "engine/navigation/Navigation.h"
 
 namespace ostrabay::NavMeshUtil {
 
-namespace {
-
-struct Queries {
-    NearestPointQuery nearest;
-};
-
-std::optional<Vec3> Nearest(Vec3 source, float maxDistance) {
-    const NearestPointQuery& query = Shared<Queries>().nearest;
-    return query ? query(source, maxDistance) : std::nullopt;
-}
-
-} // namespace
-
-void SetNearestPointQuery(NearestPointQuery query) {
-    Shared<Queries>().nearest = std::move(query);
-}
-
 bool IsWalkable(Vec3 source, float maxDistance) {
-    return Nearest(source, maxDistance).has_value();
+    return Navigation::SamplePosition(source, maxDistance).has_value();
 }
 
 Vec3 GetNearestWalkable(Vec3 source, float maxDistance) {
-    return Nearest(source, maxDistance).value_or(source);
+    return Navigation::SamplePosition(source, maxDistance).value_or(source);
 }
 
 } // namespace ostrabay::NavMeshUtil

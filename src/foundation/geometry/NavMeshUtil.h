@@ -3,18 +3,13 @@
 
 #include "engine/core/Math.h"
 
-#include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
 namespace ostrabay::NavMeshUtil {
 
-// The nearest point of the navigation mesh within a distance, over all areas. The navigation sets it; until then
+// Both ask the current navigation mesh for its nearest point within a distance, over all areas; while no mesh is set
 // nothing is walkable.
-using NearestPointQuery = std::function<std::optional<Vec3>(Vec3 source, float maxDistance)>;
-void SetNearestPointQuery(NearestPointQuery query);
-
 bool IsWalkable(Vec3 source, float maxDistance);
 // `source` itself when nothing is within reach.
 Vec3 GetNearestWalkable(Vec3 source, float maxDistance);

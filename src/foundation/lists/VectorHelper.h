@@ -3,15 +3,12 @@
 
 #include "engine/scene/Node.h"
 
-#include <functional>
 #include <optional>
 #include <span>
 
 namespace ostrabay::VectorHelper {
 
-// The velocity of a node's rigid body, if it has one. The physics sets the reader; without one no node has a body.
-using VelocityReader = std::function<std::optional<Vec3>(const Node&)>;
-void SetVelocityReader(VelocityReader reader);
+// The velocity of a node's rigid body, if it has one.
 std::optional<Vec3> VelocityOf(const Node& node);
 
 // The sum of the world positions of the entries that are there, divided by the number of all entries, null ones

@@ -4,6 +4,7 @@
 #include "foundation/geometry/ProjectileUtil.h"
 
 #include "support/EngineTest.h"
+#include "support/RampIsland.h"
 
 namespace ostrabay {
 namespace {
@@ -122,9 +123,14 @@ TEST_F(BallisticsTest, PathsCurvesAndCounting) {
     EXPECT_EQ(NovikExtensions::NVSampleDistance(corners, 100), Vec3(10, 0, 10));
     EXPECT_EQ(NovikExtensions::NVSampleDistance(corners, 0), Vec3(0));
 
-    EXPECT_FALSE(NavMeshUtil::IsWalkable(Vec3(1), 2));
-    NavMeshUtil::SetNearestPointQuery([](Vec3 source, float) { return std::optional(Math::Flat(source)); });
-    EXPECT_EQ(NavMeshUtil::GetNearestWalkable(Vec3(1), 2), Vec3(1, 0, 1));
+    const Vec3 aboveTheShore(-10, 1, 10);
+    EXPECT_FALSE(NavMeshUtil::IsWalkable(aboveTheShore, 2)) << "no mesh yet";
+    EXPECT_EQ(NavMeshUtil::GetNearestWalkable(aboveTheShore, 2), aboveTheShore);
+    RampIsland::Build();
+    EXPECT_TRUE(NavMeshUtil::IsWalkable(aboveTheShore, 2));
+    const Vec3 ground = NavMeshUtil::GetNearestWalkable(aboveTheShore, 2);
+    EXPECT_NEAR(glm::distance(ground, Vec3(-10, 0, 10)), 0, 0.3f);
+    EXPECT_FALSE(NavMeshUtil::IsWalkable(Vec3(60, 0, 60), 2)) << "off the island";
 
     const std::vector<Vec3> points = {{0, 0, 0}, {4, 8, 0}, {8, 0, 4}};
     const Vec3 half = BezierHelper::CalCurveAt(points, 0.5f);

@@ -3,6 +3,8 @@
 #include "foundation/lists/SerializableInterface.h"
 #include "foundation/lists/VectorHelper.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -97,10 +99,11 @@ TEST_F(HierarchyTest, AveragesCountMissingEntries) {
     const Vec3 average = VectorHelper::FindAveragePosition<Marker>(markers);
     EXPECT_FLOAT_EQ(average.x, 4.f / 3);
 
-    VectorHelper::SetVelocityReader([&](const Node& node) -> std::optional<Vec3> {
-        return &node == &a.node() ? std::optional(Vec3(0, 3, 0)) : std::nullopt;
-    });
-    EXPECT_FLOAT_EQ(VectorHelper::FindAverageVelocity<Marker>(markers).y, 1);
+    a.node().AddComponent<BoxCollider>();
+    Rigidbody& body = a.node().AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetVelocity(Vec3(0, 3, 0));
+    EXPECT_FLOAT_EQ(VectorHelper::FindAverageVelocity<Marker>(markers).y, 1) << "b has no body";
 }
 
 struct Speaker {
