@@ -47,7 +47,7 @@ const CommanderConfig& LoadConfig() {
 } // namespace
 
 void CommanderController::SetData(CommanderID commanderID) {
-    Bind(commanderID, nullptr);
+    Bind(commanderID, {});
 }
 
 ProgressTeam* CommanderController::Record() const {
@@ -64,7 +64,19 @@ ProgressTeam& CommanderController::UserData() const {
     return *record;
 }
 
-void CommanderController::Bind(CommanderID commanderID, std::unique_ptr<ProgressTeam> record) {
+void CommanderController::ForgetPreviewTeam::operator()(ProgressTeam* record) const {
+    TeamsStatV2::Forget(record->ID());
+    delete record;
+}
+
+CommanderController::PreviewRecord CommanderController::MakePreview(CommanderID commanderID, int commanderLevel) {
+    const TeamStatInput team = TeamsStatV2::CreateTemporaryTeam(commanderID, commanderLevel);
+    PreviewRecord record(new ProgressTeam(team.teamID, commanderID, commanderLevel));
+    record->RuntimeSetup();
+    return record;
+}
+
+void CommanderController::Bind(CommanderID commanderID, PreviewRecord record) {
     _commanderID = commanderID;
     _heroRarity = CommanderExts::ToRarityID(commanderID);
     _classID = CommanderExts::ToClassID(commanderID);
@@ -74,9 +86,7 @@ void CommanderController::Bind(CommanderID commanderID, std::unique_ptr<Progress
     } else if (data && data->formation().GetTeam(commanderID)) {
         _temporary.reset();
     } else {
-        const TeamStatInput team = TeamsStatV2::CreateTemporaryTeam(commanderID, 1);
-        _temporary = std::make_unique<ProgressTeam>(team.teamID, commanderID, 1);
-        _temporary->RuntimeSetup();
+        _temporary = MakePreview(commanderID, 1);
     }
     _config = &LoadConfig();
     _isOwned = data && data->formation().IsOwnedThisCommander(commanderID);
@@ -149,10 +159,7 @@ int CommanderController::ShowcaseLevel() {
 }
 
 void CommanderController::SetShowcase(CommanderID commanderID, int commanderLevel) {
-    const TeamStatInput team = TeamsStatV2::CreateTemporaryTeam(commanderID, commanderLevel);
-    auto record = std::make_unique<ProgressTeam>(team.teamID, commanderID, commanderLevel);
-    record->RuntimeSetup();
-    Bind(commanderID, std::move(record));
+    Bind(commanderID, MakePreview(commanderID, commanderLevel));
     // The first star whose cap holds that level, so that the level reads within its cap.
     for (const auto& [key, star] : _config->starConfigs)
         if (star.levelMax >= commanderLevel) {

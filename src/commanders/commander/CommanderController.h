@@ -114,16 +114,23 @@ public:
     CommanderSkillController* GetOrAddSkillConfig(SkillType skillType, int skillIndex);
 
 private:
+    // The record of a commander on preview, not owned or on show. Its team's stats leave the registry with it, so a
+    // preview that ends, or is replaced by the next, leaves nothing behind.
+    struct ForgetPreviewTeam {
+        void operator()(ProgressTeam* record) const;
+    };
+    using PreviewRecord = std::unique_ptr<ProgressTeam, ForgetPreviewTeam>;
+    static PreviewRecord MakePreview(CommanderID commanderID, int commanderLevel);
+
     // Binds to `record` when one is given, else as `SetData` says.
-    void Bind(CommanderID commanderID, std::unique_ptr<ProgressTeam> record);
+    void Bind(CommanderID commanderID, PreviewRecord record);
     // Null once the commander's team is gone from the live save.
     ProgressTeam* Record() const;
 
     CommanderID _commanderID{};
     BaseItem _data;
     OrderedMap<int, std::vector<BaseItem>> _itemSpentStarUp;
-    // The temporary record of a commander not owned, or on show.
-    std::unique_ptr<ProgressTeam> _temporary;
+    PreviewRecord _temporary;
     const CommanderConfig* _config = nullptr;
     bool _isOwned = false;
     DefenderClassID _classID{};

@@ -128,8 +128,12 @@ std::pair<TeamStatInput, TeamStatV2*> TeamsStatV2::CreateRoguelikeTemporaryTeam(
 }
 
 void TeamsStatV2::Forget(int teamID) {
-    if (const TeamStatV2* stat = GetRuntimeStat(teamID); stat && stat->type() != TeamStatV2::Type::Normal)
-        State().teams.erase(teamID);
+    // A preview may end as the run does, once the registry is gone.
+    Registry* state = FindShared<Registry>();
+    if (!state)
+        return;
+    if (const auto* stat = Lookup::Find(state->teams, teamID); stat && (*stat)->type() != TeamStatV2::Type::Normal)
+        state->teams.erase(teamID);
 }
 
 void TeamsStatV2::Clear() {

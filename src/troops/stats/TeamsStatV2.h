@@ -23,7 +23,8 @@ public:
     static void OnTeamProgressChange(int teamID);
     static void OnSkillTreeChange(DefenderClassID classID);
 
-    // A preview team of that commander and level, without gear; it stays registered for the rest of the run.
+    // A preview team of that commander and level, without gear. It stays registered until `Forget` lets it go, as its
+    // preview ends.
     static TeamStatInput CreateTemporaryTeam(CommanderID commanderID, int commanderLevel);
     // A team for a roguelike run: a copy of the owned formation team of that commander, or a new level-1 team. It
     // stays registered until `Forget` lets it go, as its floor ends.

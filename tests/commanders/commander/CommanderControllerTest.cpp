@@ -120,6 +120,27 @@ TEST_F(CommanderControllerTest, AGrantRebindsTheCachedCommanderToItsNewTeam) {
     Shared<WalletServices>() = {};
 }
 
+TEST_F(CommanderControllerTest, APreviewTeamLeavesTheStatsRegistryWhenItsPreviewEnds) {
+    GearController& gears = GearController::Install();
+    CommanderController& other = gears.GetCommander(CommanderID::SwordB);
+    const int notOwned = other.UserData().ID();
+    ASSERT_NE(TeamsStatV2::GetRuntimeStat(notOwned), nullptr);
+    GameUtils::EarnData(BaseItem(RewardID::Commander, 1, static_cast<int>(CommanderID::SwordB)), "test", false);
+    EXPECT_EQ(TeamsStatV2::GetRuntimeStat(notOwned), nullptr) << "granted, the commander reads its own team";
+    Shared<WalletServices>() = {};
+
+    auto showcase = std::make_unique<CommanderController>();
+    showcase->SetShowcase(CommanderID::SwordA, 5);
+    const int first = showcase->UserData().ID();
+    showcase->SetShowcase(CommanderID::SwordA, 6);
+    const int second = showcase->UserData().ID();
+    EXPECT_EQ(TeamsStatV2::GetRuntimeStat(first), nullptr) << "a new showcase replaces the last";
+    ASSERT_NE(TeamsStatV2::GetRuntimeStat(second), nullptr);
+    showcase.reset();
+    EXPECT_EQ(TeamsStatV2::GetRuntimeStat(second), nullptr);
+    EXPECT_NE(TeamsStatV2::GetRuntimeStat(sword->ID()), nullptr) << "the formation's teams stay";
+}
+
 TEST_F(CommanderControllerTest, PowerWeighsTheStatsAndDpsTheCrits) {
     CommanderController& commander = Sword();
     const float attack = commander.GetStat(StatID::Attack);
