@@ -122,7 +122,9 @@ void Register() {
                                                                           : ProcessType::WeeklyQuest)
                        .CanShowNoti();
         });
-    NotiRules::SetUnlockCheck([](FeatureType type) { return FeaturedTypeExtension::IsUnlockFeature(type, false); });
+    Shared<NotiRules::Gates>().isUnlocked = [](FeatureType type) {
+        return FeaturedTypeExtension::IsUnlockFeature(type, false);
+    };
 }
 
 } // namespace ostrabay::HomeServices

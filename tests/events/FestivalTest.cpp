@@ -265,13 +265,13 @@ TEST_F(FestivalTest, TheDayChangeWaitsForTheSyncedClockThenRenewsTheDaysBundlesA
     services.startClockSync = [&syncs] { ++syncs; };
     services.startOnlineServices = {};
     const std::int64_t now = Progress::NowInSeconds();
-    Progress::SetClock([now] { return now; }, [] { return false; });
+    Shared<Progress::Clock>() = {[now] { return now; }, [] { return false; }};
     festival.CheckAndRefreshNewDay();
     EXPECT_EQ(syncs, 1) << "an unsynced clock asks for the sync";
     EXPECT_EQ(record.timeNewDay, 0);
     EXPECT_EQ(bundle.UserData().value, 1);
 
-    Progress::SetClock([now] { return now; }, [] { return true; });
+    Shared<Progress::Clock>() = {[now] { return now; }, [] { return true; }};
     Shared<ServerManager>().LoadData(true, "[]"); // Shut, and the day still changes.
     festival.CheckAndRefreshNewDay();
     EXPECT_EQ(record.timeNewDay, now / Day * Day + Day - 1) << "the last second of today";

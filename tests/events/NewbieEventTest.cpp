@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         HomeGameTest::SetUp();
         now = Progress::NowInSeconds();
-        Progress::SetClock([this] { return now; }, [] { return true; });
+        Shared<Progress::Clock>() = {[this] { return now; }, [] { return true; }};
     }
     static EventNewbieController& Newbie() { return GameManager::Ins()->Controller()->EventNewbie(); }
     static EventNewbieProgress& Record() { return Progress::data()->eventNewbie; }

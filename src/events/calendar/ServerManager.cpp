@@ -61,10 +61,10 @@ void ServerManager::Register() {
     Shared<GameLogin>().RemoteConfig().onEvents = [](bool isSyncData, const std::string& events) {
         Shared<ServerManager>().LoadData(isSyncData, events);
     };
-    AutoShowPopupController::SetEventTimeRemain([](WindowID window) {
+    Shared<AutoShowPopupController::EventTimes>().remain = [](WindowID window) {
         const GameController* hub = Shortcut::Controller();
         return hub ? hub->GetTimeRemainEvent(window) : 0.f;
-    });
+    };
     ShopServices& shop = Shared<ShopServices>();
     shop.isCalendarSynced = [] { return Shared<ServerManager>().IsSyncData(); };
     shop.season = [](EventConfigType kind) -> std::optional<ShopServices::Season> {

@@ -23,11 +23,6 @@
 namespace ostrabay::AutoShowPopupController {
 namespace {
 
-EventTimeRemain& EventTimes() {
-    static EventTimeRemain timeRemain;
-    return timeRemain;
-}
-
 const AutoShowPopupConfigAsset* Config() {
     const GameConfig* config = Progress::config();
     return config ? &config->Get<AutoShowPopupConfigAsset>() : nullptr;
@@ -44,10 +39,6 @@ bool IsStoreReady() {
 }
 
 } // namespace
-
-void SetEventTimeRemain(EventTimeRemain timeRemain) {
-    EventTimes() = std::move(timeRemain);
-}
 
 ValueUserData* GetUserData(WindowID window) {
     ProgressData* data = Progress::data();
@@ -81,12 +72,13 @@ bool CanShowWindow(WindowID windowID) {
 
 std::vector<WindowID> GetEventWindowCanShow(int countWindow) {
     const AutoShowPopupConfigAsset* config = Config();
-    if (!config || !EventTimes() || countWindow <= 0)
+    const auto& remain = Shared<EventTimes>().remain;
+    if (!config || !remain || countWindow <= 0)
         return {};
     std::vector<std::pair<float, WindowID>> running;
     for (const WindowID window : config->eventWindowIDs) {
         const ValueUserData* counter = GetUserData(window);
-        if (const float left = EventTimes()(window); left > 0 && counter && counter->value == 0)
+        if (const float left = remain(window); left > 0 && counter && counter->value == 0)
             running.emplace_back(left, window);
     }
     // Equal times keep no particular order.

@@ -13,9 +13,12 @@ struct ValueUserData;
 
 namespace AutoShowPopupController {
 
-// Seconds left of the event behind an event window; 0 when it is not running. The events fill it in.
-using EventTimeRemain = std::function<float(WindowID)>;
-void SetEventTimeRemain(EventTimeRemain timeRemain);
+// What the event windows ask of the events, the run's `Shared<AutoShowPopupController::EventTimes>()`: the seconds left
+// of the event behind a window, 0 when it is not running. The events fill it in; while it is empty no event window
+// shows by itself.
+struct EventTimes {
+    std::function<float(WindowID)> remain;
+};
 
 std::vector<WindowID> GetWindowCanShow();
 bool CanShowWindow(WindowID windowID);

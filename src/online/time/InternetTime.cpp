@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "platform/Worker.h"
 #include "platform/net/HttpGet.h"
 #include "platform/time/Sntp.h"
@@ -13,9 +14,9 @@
 namespace ostrabay {
 namespace {
 
+// The run's: the next run starts from the defaults, whatever the last one was given.
 NetworkTimeSettings& Current() {
-    static NetworkTimeSettings settings;
-    return settings;
+    return Shared<NetworkTimeSettings>();
 }
 
 ServerResponse<DateTime> DeviceTime() {

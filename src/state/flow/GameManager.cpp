@@ -88,7 +88,7 @@ void GameManager::OnDestroy() {
     Shared<HelperServices>().startClockSync = nullptr;
     CountdownFormats::Unregister();
     GameServices::Unregister();
-    Progress::SetClock({}, {});
+    Shared<Progress::Clock>() = {};
     if (Progress::config() == _config.get())
         Progress::SetConfig(nullptr);
     Singleton::OnDestroy();
@@ -331,8 +331,8 @@ Task<> GameManager::Setup() {
     _config->RuntimeInit();
     Progress::SetConfig(_config.get());
     GameServices::Register(*_config, Audio());
-    Progress::SetClock([time = _timeManager.get()] { return time->NowInSeconds(); },
-                       [time = _timeManager.get()] { return time->IsSyncedTimeWithServer(); });
+    Shared<Progress::Clock>() = {[time = _timeManager.get()] { return time->NowInSeconds(); },
+                                 [time = _timeManager.get()] { return time->IsSyncedTimeWithServer(); }};
     Shared<HelperServices>().startClockSync = [time = _timeManager.get()] { time->SyncTime(); };
     if (Vozizod* services = Services())
         services->Setup();

@@ -14,14 +14,9 @@ namespace ostrabay {
 
 namespace {
 
-struct Clock {
-    std::function<std::int64_t()> now;
-    std::function<bool()> isSynced;
-};
-
 // Like the record, the clock belongs to one run: the next run must not read a clock that the last one left behind.
-Clock& clock() {
-    return Shared<Clock>();
+const Progress::Clock& clock() {
+    return Shared<Progress::Clock>();
 }
 
 } // namespace
@@ -76,18 +71,14 @@ void Progress::OnDataChanged(EventID eventID, const std::any& param) {
 }
 
 std::int64_t Progress::NowInSeconds() {
-    if (clock().now)
-        return clock().now();
+    if (clock().nowInSeconds)
+        return clock().nowInSeconds();
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::seconds>(since).count();
 }
 
 bool Progress::IsSyncedTime() {
     return clock().isSynced && clock().isSynced();
-}
-
-void Progress::SetClock(std::function<std::int64_t()> nowInSeconds, std::function<bool()> isSynced) {
-    clock() = {std::move(nowInSeconds), std::move(isSynced)};
 }
 
 } // namespace ostrabay

@@ -33,10 +33,15 @@ public:
     // Records the play time, asks for a save, then posts `eventID` unless it is `None`.
     static void OnDataChanged(EventID eventID = EventID::None, const std::any& param = {});
 
+    // The game clock, the run's `Shared<Progress::Clock>()`, which the game manager fills and empties; while it is
+    // empty the system time is read and counts as not synced.
+    struct Clock {
+        std::function<std::int64_t()> nowInSeconds;
+        std::function<bool()> isSynced;
+    };
     // Whole seconds since 1970 on the game clock.
     static std::int64_t NowInSeconds();
     static bool IsSyncedTime();
-    static void SetClock(std::function<std::int64_t()> nowInSeconds, std::function<bool()> isSynced);
 
     // Null until the start-up sets it.
     static const GameConfig* config() { return live().config; }

@@ -9,7 +9,6 @@ namespace {
 
 struct Registry {
     std::map<NotiType, Rule> rules;
-    std::function<bool(FeatureType)> isUnlocked;
 };
 
 Registry& registry() {
@@ -24,10 +23,6 @@ void Register(NotiType type, Rule rule) {
 
 void Unregister(NotiType type) {
     registry().rules.erase(type);
-}
-
-void SetUnlockCheck(std::function<bool(FeatureType)> isUnlocked) {
-    registry().isUnlocked = std::move(isUnlocked);
 }
 
 std::optional<FeatureType> GateOf(NotiType type) {
@@ -54,7 +49,7 @@ bool Evaluate(NotiType type, int id) {
     if (rule == state.rules.end() || !rule->second)
         return false;
     if (const std::optional<FeatureType> gate = GateOf(type))
-        if (!state.isUnlocked || !state.isUnlocked(*gate))
+        if (const auto& isUnlocked = Shared<Gates>().isUnlocked; !isUnlocked || !isUnlocked(*gate))
             return false;
     return rule->second(id);
 }

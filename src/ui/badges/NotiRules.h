@@ -16,8 +16,11 @@ using Rule = std::function<bool(int id)>;
 // Replaces the rule of that kind.
 void Register(NotiType type, Rule rule);
 void Unregister(NotiType type);
-// The answer to "is this feature unlocked?", asked without a popup; until it is set every gated kind is off.
-void SetUnlockCheck(std::function<bool(FeatureType)> isUnlocked);
+// What the gates ask of the game, the run's `Shared<NotiRules::Gates>()`: whether a feature is unlocked, asked without
+// a popup. The home screen fills it; while it is empty every gated kind is off.
+struct Gates {
+    std::function<bool(FeatureType)> isUnlocked;
+};
 
 // The feature that must be unlocked before the kind is tested, if any.
 std::optional<FeatureType> GateOf(NotiType type);

@@ -2,6 +2,7 @@
 #include "data/campaign/FeatureConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/home/AutoShowPopupConfigAsset.h"
+#include "engine/core/Shared.h"
 #include "foundation/events/EventDispatcher.h"
 #include "home/autoshow/AutoShowPopupController.h"
 #include "state/flow/GameManager.h"
@@ -24,7 +25,6 @@ protected:
         RunFor(4);
         log.TakeErrors();
     }
-    void TearDown() override { AutoShow::SetEventTimeRemain({}); }
 
     AutoShowPopupConfigAsset& config() { return Progress::config()->Get<AutoShowPopupConfigAsset>(); }
     void SetLoginOpen() {
@@ -45,7 +45,9 @@ TEST_F(AutoShowPopupTest, ConfiguredWindowsFillTheListInOrderThenTheSoonestEvent
     config() = {.countWindowShow = 2,
                 .sortWindowIDs = {WindowID::Tower, WindowID::Rates, WindowID::Shop},
                 .eventWindowIDs = {WindowID::EventHero, WindowID::EventNewbie}};
-    AutoShow::SetEventTimeRemain([](WindowID window) { return window == WindowID::EventHero ? 3 * 3600.f : 3600.f; });
+    Shared<AutoShow::EventTimes>().remain = [](WindowID window) {
+        return window == WindowID::EventHero ? 3 * 3600.f : 3600.f;
+    };
     EXPECT_THAT(AutoShow::GetWindowCanShow(), ElementsAre(WindowID::Tower, WindowID::Rates));
 
     config().countWindowShow = 3;

@@ -1,6 +1,7 @@
 #include "services/ads/UIButtonAds.h"
 
 #include "data/services/AdsConfigAsset.h"
+#include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "services/ads/AdsController.h"
@@ -22,14 +23,15 @@ protected:
         CountdownFormats::Register(time);
         Progress::Setup({});
         log.TakeErrors();
-        Progress::SetClock([this] { return time.NowInSeconds(); }, [this] { return time.IsSyncedTimeWithServer(); });
+        Shared<Progress::Clock>() = {[this] { return time.NowInSeconds(); },
+                                     [this] { return time.IsSyncedTimeWithServer(); }};
         // Granted at once, as after a video watched to the end.
         Progress::data()->shop().isAdsRemoved = true;
         gate.Init(&row, AdsType::IdleReward);
     }
     ~UIButtonAdsTest() override {
         CountdownFormats::Unregister();
-        Progress::SetClock({}, {});
+        Shared<Progress::Clock>() = {};
         Progress::Clear();
     }
 

@@ -44,14 +44,15 @@ protected:
         config.Get<LevelsConfig>().RuntimeInit();
         Progress::Setup({});
         log.TakeErrors();
-        Progress::SetClock([this] { return time.NowInSeconds(); }, [this] { return time.IsSyncedTimeWithServer(); });
+        Shared<Progress::Clock>() = {[this] { return time.NowInSeconds(); },
+                                     [this] { return time.IsSyncedTimeWithServer(); }};
         for (const auto [event, name] : {std::pair{EventID::NewDay, "day"}, std::pair{EventID::NewWeek, "week"},
                                          std::pair{EventID::NewMonth, "month"}})
             EventDispatcher::RegisterListener(
                 event, Callback<const std::any&>(&rolls, [this, name = name] { rolls.seen.push_back(name); }));
     }
     ~GameControllerTest() override {
-        Progress::SetClock({}, {});
+        Shared<Progress::Clock>() = {};
         Progress::Clear();
     }
 

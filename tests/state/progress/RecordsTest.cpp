@@ -1,4 +1,5 @@
 #include "engine/core/Serialize.h"
+#include "engine/core/Shared.h"
 #include "state/progress/Progress.h"
 #include "state/progress/ProgressData.h"
 #include "support/EngineTest.h"
@@ -189,7 +190,7 @@ TEST_F(RecordsTest, TheLoginWeekMovesOnOnlyFromAClaimedDay) {
 }
 
 TEST_F(RecordsTest, SeasonResetsClearTheSeasonAndKeepWhatRunsOn) {
-    Progress::SetClock([] { return std::int64_t{1000}; }, [] { return true; });
+    Shared<Progress::Clock>() = {[] { return std::int64_t{1000}; }, [] { return true; }};
     data->halloween.GetExchangeShop(3).BuyBundle();
     data->halloween.timeBoostAds = 5000;
     data->halloween.Reset(2);
@@ -212,7 +213,7 @@ TEST_F(RecordsTest, SeasonResetsClearTheSeasonAndKeepWhatRunsOn) {
     EXPECT_TRUE(mail.HasExpired());
     EXPECT_EQ(data->analytic.GetBattleMode(ModeID::Story, LevelDifficulty::Hard, 1).GetBattleId(), "10012000");
     EXPECT_TRUE(data->analytic.analyticBattleModeDic.contains(2 + 1000000 + 1000));
-    Progress::SetClock({}, {});
+    Shared<Progress::Clock>() = {};
 }
 
 } // namespace

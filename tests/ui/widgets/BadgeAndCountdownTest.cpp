@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasFixture.h"
 #include "foundation/events/EventDispatcher.h"
@@ -13,7 +14,9 @@ namespace {
 
 struct BadgeTest : CanvasFixture {
     BadgeTest() {
-        NotiRules::SetUnlockCheck([this](FeatureType feature) { return feature != FeatureType::Shop || isShopOpen; });
+        Shared<NotiRules::Gates>().isUnlocked = [this](FeatureType feature) {
+            return feature != FeatureType::Shop || isShopOpen;
+        };
     }
     ~BadgeTest() override {
         for (const NotiType type :
