@@ -40,8 +40,10 @@ void InventoryWindow::Refresh() {
     ProgressData* data = Progress::data();
     std::vector<BaseItem> items =
         data ? InventoryExtension::GetItemInventory(_tabSelected, *data) : std::vector<BaseItem>{};
+    // An empty page says so on its own, without a bag of empty wells behind the words.
     if (goEmpty)
         goEmpty->SetActive(items.empty());
+    inventory->node().SetActive(!items.empty());
     inventory->SetData(std::move(items));
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/items/UIListBaseItem.h"
+
+#include <algorithm>
 
 namespace ostrabay {
 
@@ -22,7 +25,11 @@ void UIInventory::SetData(std::vector<BaseItem> items, UIBaseItem::OnClick onCli
 }
 
 void UIInventory::RefreshCellList() {
-    scrollRect->SetRows(GetNumberOfCells(), [](int) { return RowHeight; });
+    // Rows of empty wells fill the list's height below the last item, so that a few items read as a bag with room
+    // left rather than as a lone row on an empty page.
+    const float height = scrollRect->node().RequireComponent<RectTransform>().size().y;
+    const int filling = static_cast<int>(height / RowHeight);
+    scrollRect->SetRows(std::max(GetNumberOfCells(), filling), [](int) { return RowHeight; });
     scrollRect->SetOffset(0);
     scrollRect->RefreshRows();
 }

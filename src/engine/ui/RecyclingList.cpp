@@ -129,6 +129,23 @@ void RecyclingList::Recycle(Shown& shown) {
     }
 }
 
+void RecyclingList::KeepShownInOrder() {
+    const auto isInOrder =
+        std::ranges::is_sorted(_shown, {}, [](const Shown& shown) { return shown.node->siblingIndex(); });
+    if (isInOrder)
+        return;
+    // The shown rows take the places among the children that they hold now, first row first; the other children keep
+    // theirs. All go to the end in row order, and each then goes back to its place, so none shifts another past it.
+    std::vector<int> places;
+    for (const Shown& shown : _shown)
+        places.push_back(shown.node->siblingIndex());
+    std::ranges::sort(places);
+    for (const Shown& shown : _shown)
+        shown.node->SetAsLastSibling();
+    for (size_t i = 0; i < _shown.size(); ++i)
+        _shown[i].node->SetSiblingIndex(places[i]);
+}
+
 void RecyclingList::Arrange() {
     if (_patterns.empty())
         return;
@@ -168,6 +185,7 @@ void RecyclingList::Arrange() {
         shownNow.push_back(shown);
     }
     _shown = std::move(shownNow);
+    KeepShownInOrder();
 
     if (Scrollbar* bar = _scrollbar.get()) {
         const double room = contentLength() - viewLength();

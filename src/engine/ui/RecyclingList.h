@@ -71,6 +71,9 @@ private:
 
     void OnLateUpdate() override;
     void Arrange();
+    // Reused nodes come back in any order: the rows in view stand among the list's children in the order they are
+    // seen, so that whatever walks the tree (the driver, a hit test) meets them as a player reads them.
+    void KeepShownInOrder();
     Node& Take(int kind);
     void Recycle(Shown& shown);
     // 1 for a list that runs down, 0 for one that runs across: the coordinate that it scrolls.

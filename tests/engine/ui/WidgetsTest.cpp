@@ -297,6 +297,13 @@ TEST_F(WidgetsTest, ARecyclingListPlacesAMillionRowsOfDifferentSizesExactlyDownO
         for (int index = top; index <= bottom; ++index)
             EXPECT_FLOAT_EQ(along(index), each.sign * static_cast<float>(list.RowStart(index) - list.offset()))
                 << index;
+        // The nodes came back from the spares in any order; they stand among the children in the order they are seen.
+        std::vector<int> inTree;
+        for (const Node* child : root.Find("list")->ChildrenCopy())
+            if (child->activeSelf() && bound.contains(child))
+                inTree.push_back(bound[child]);
+        EXPECT_EQ(inTree.size(), static_cast<size_t>(bottom - top + 1));
+        EXPECT_TRUE(std::ranges::is_sorted(inTree)) << testing::PrintToString(inTree);
 
         const double before = list.offset();
         Shared<Input>().Queue({.type = Type::Wheel, .position = ToPixel(middle), .wheel = 2});
