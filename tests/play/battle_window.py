@@ -183,7 +183,9 @@ while "StarRating | IsWin" not in log():
 
 text = log()
 won = "StarRating | IsWin True" in text
-lost_unseen = re.findall(r"Troop (?:S|E|B)\d\w*-\d+ (?:drowned|landed off the walkable ground)", text)
+# A raider thrown into the sea by a blow drowns, and has fallen to that blow; one set down off the ground was never in
+# the battle at all.
+lost_unseen = re.findall(r"Troop (?:S|E|B)\d\w*-\d+ landed off the walkable ground", text)
 problems = []
 length = re.search(r"StarRating \| IsWin \w+ .* after ([0-9.]+) s", text)
 if not length or float(length.group(1)) > BATTLE_SECONDS:
@@ -201,5 +203,5 @@ if errors:
 if problems:
     finish("; ".join(problems))
 print(f"{options.size}: the island fits, the battle ended in a {'win' if won else 'loss'}, "
-      f"{len(re.findall('got stuck', text))} stuck walks went on")
+      f"{len(re.findall('got stuck', text))} stuck walks went on, {len(re.findall(' drowned', text))} troops drowned")
 finish()

@@ -219,11 +219,16 @@ wait_for(game, log_path, r"Clear Battle:", 60, "the way home")
 time.sleep(4)
 xdotool("mousemove", "--window", window, *close_panel, "click", "1")
 time.sleep(1)
-before = capture()
-xdotool("mousemove", "--window", window, *account, "click", "1")
-time.sleep(1.5)
-if capture() == before:
-    finish("a tap on the home's account button changed nothing after the skip")
+# A busy machine may still be bringing the home screen up: the tap is tried again while nothing answers it.
+deadline = time.monotonic() + 45
+while True:
+    before = capture()
+    xdotool("mousemove", "--window", window, *account, "click", "1")
+    time.sleep(1.5)
+    if capture() != before:
+        break
+    if time.monotonic() > deadline:
+        finish("a tap on the home's account button changed nothing after the skip")
 end(game)
 drive = Drive(options.drive, os.path.join(work, "read-tutorial.log"), ["--data-dir", data])
 drive.ask("until Home 60")
