@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 
 namespace ostrabay {
 namespace {
@@ -520,6 +521,88 @@ private:
     DefenseTeam* _pendingTeam = nullptr;
 };
 
+// Where each wave's time goes, on the battle clock as the autoplayer looks at the field: when the wave begins (its
+// offers and revives come first), when its first boat sets out, when the last of its crews is ashore, when no more
+// than the last raiders are standing, and when it is cleared. The last raiders' kind names the crew that the
+// wave's end waited for. A lost wave that is revived is played again under the same entry.
+class WaveClock {
+public:
+    explicit WaveClock(const Battlefield& field) : _field(field) {}
+
+    void Look() {
+        const StarRating* stars = _field.starRating();
+        const AttackSide& attack = *_field.attackSide();
+        if (!stars || attack.iWave() >= static_cast<int>(attack.StoryWaves().Waves().size()))
+            return;
+        const float now = stars->GetTime();
+        if (_waves.empty() || _waves.back().index != attack.iWave()) {
+            _waves.push_back({.index = attack.iWave(), .start = now});
+            _crews.clear();
+        }
+        Wave& wave = _waves.back();
+        const GameManager* game = GameManager::Ins();
+        const bool asking = game && game->IsAskingForRevive();
+        wave.revives += asking && !_asking ? 1 : 0;
+        _asking = asking;
+        const std::vector<Team*> teams = attack.Teams();
+        const int boats = static_cast<int>(attack.StoryWaves().Waves()[wave.index].Boats().size());
+        bool allAshore = true;
+        for (Team* team : teams) {
+            auto* crew = dynamic_cast<AttackTeam*>(team);
+            if (!crew)
+                continue;
+            if (_crews.insert(crew).second && wave.firstBoat < 0)
+                wave.firstBoat = now;
+            allAshore = allAshore && (crew->WholeTeamOnLand() || !crew->boat());
+        }
+        const bool launched = static_cast<int>(_crews.size()) >= boats;
+        if (launched && allAshore && wave.ashore < 0 && !teams.empty())
+            wave.ashore = now;
+        const std::vector<Troop*> raiders = attack.Troops();
+        wave.raiders = std::max(wave.raiders, static_cast<int>(raiders.size()));
+        if (launched && wave.ashore >= 0 && wave.lastFew < 0 && static_cast<int>(raiders.size()) <= LastFew) {
+            wave.lastFew = now;
+            for (const Team* team : teams)
+                if (const auto* crew = dynamic_cast<const AttackTeam*>(team); crew && crew->TroopCount() > 0)
+                    wave.lastKind = EnumName(crew->waveBoat().attackerID());
+        }
+        if (launched && teams.empty() && wave.end < 0)
+            wave.end = now;
+    }
+
+    Json ToJson() const {
+        std::vector<Json> waves;
+        for (const Wave& wave : _waves)
+            waves.push_back(Json::MakeObject({{"wave", wave.index},
+                                              {"raiders", wave.raiders},
+                                              {"revives", wave.revives},
+                                              {"start", wave.start},
+                                              {"firstBoat", wave.firstBoat},
+                                              {"ashore", wave.ashore},
+                                              {"lastFew", wave.lastFew},
+                                              {"lastKind", wave.lastKind},
+                                              {"end", wave.end}}));
+        return Json::MakeArray(std::move(waves));
+    }
+
+private:
+    static constexpr int LastFew = 2;
+
+    // Battle seconds, -1 until seen.
+    struct Wave {
+        int index = 0;
+        int raiders = 0;
+        int revives = 0;
+        float start = -1, firstBoat = -1, ashore = -1, lastFew = -1, end = -1;
+        std::string lastKind;
+    };
+
+    const Battlefield& _field;
+    std::vector<Wave> _waves;
+    std::set<const AttackTeam*> _crews;
+    bool _asking = false;
+};
+
 // Presses, through the player's input path, the skill button of a commander card whose rage is full; true when the
 // press cast the skill. One press a look, since a press takes a moment of game time.
 bool CastFullSkill(Driver& driver) {
@@ -571,6 +654,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
         throw DriveError("no battle is running");
     Battlefield& field = LiveField();
     Autoplayer player(field);
+    WaveClock clock(field);
     int skills = 0;
     const double start = Time::preciseTime();
     // A quit stops the frames and with them the game clock, so it ends the loop, as a battle's end does.
@@ -578,6 +662,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
         GameManager* live = GameManager::Ins();
         if (!live || !live->IsBattling())
             break;
+        clock.Look();
         // A paused battle waits for the player: a tutorial's pointed control, say. It is theirs to tap.
         if (TakeRevive(driver))
             continue;
@@ -599,6 +684,7 @@ void Autoplay(Driver& driver, const DriveArguments& arguments, Json& answer) {
     answer.Set("seconds", ended ? stars->GetTimeEnd() : stars ? stars->GetTime() : 0.f);
     answer.Set("stars", won ? 1 + int(stars->AllHouseSurvived()) + int(stars->CompleteOnTime()) : 0);
     answer.Set("skills", skills);
+    answer.Set("waves", clock.ToJson());
 }
 
 } // namespace
