@@ -48,9 +48,16 @@ protected:
             commanders.push_back(team.commanderID());
         run = Shortcut::RoguelikeBattle();
         ASSERT_TRUE(run && run->LoadRoguelikeBattle(commanders));
+        TakeOffer();
+        field = Shortcut::Battlefield();
+        log.TakeErrors();
+    }
+
+    // Waits for the wave's offer and takes its cards until it closes.
+    void TakeOffer() {
         for (int frame = 0; frame < 900 && !run->IsWaitingForChoice(); ++frame)
             Step();
-        auto* window = game->UI()->GetWindow<RoguelikeWindow>(WindowID::Roguelike);
+        auto* window = GameManager::Ins()->UI()->GetWindow<RoguelikeWindow>(WindowID::Roguelike);
         ASSERT_TRUE(window && window->IsOfferShown());
         RunFor(RoguelikeWindow::AppearSeconds(window->Cards().size()) + 0.2);
         for (BoonCard* card : window->Cards())
@@ -58,8 +65,6 @@ protected:
                 window->OnCardPressed(*card);
         RunFor(4);
         ASSERT_FALSE(run->IsWaitingForChoice());
-        field = Shortcut::Battlefield();
-        log.TakeErrors();
     }
 
     // A boat of one elite of the floor's own (whose model the battle has loaded), and the elite once it stands aboard.
@@ -79,6 +84,20 @@ protected:
             if (auto* raider = dynamic_cast<Attacker*>(troop); raider && raider->attackerID() == *elite)
                 return raider;
         return nullptr;
+    }
+
+    // The health of a raider of the floor's first wave's kind, landed by a boat of the wave now running.
+    float LandedRaiderHealth() {
+        const AttackerID kind = field->attackSide()->StoryWaves().Waves().front().Boats().front().attackerID();
+        const std::vector<Troop*> before = field->attackSide()->Troops();
+        field->attackSide()->CheatRequestSpawnBoat(kind, 1, 1);
+        for (int frame = 0; frame < 120; ++frame) {
+            for (Troop* troop : field->attackSide()->Troops())
+                if (std::ranges::find(before, troop) == before.end())
+                    return troop->health().TotalHealth();
+            Step();
+        }
+        return 0;
     }
 
     void Kill(Attacker& raider) {
@@ -140,6 +159,19 @@ TEST_F(RunInBattleTest, ASecondElitesChestTakesTheFirstOnesMarkerAway) {
     EndWave();
     Step(2);
     EXPECT_EQ(Markers(), 0);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// A raider is as strong as the wave it sails in: the raiders' bonus of that wave is on its health.
+TEST_F(RunInBattleTest, RaidersTakeTheBonusOfTheWaveTheySailIn) {
+    const float first = LandedRaiderHealth();
+    ASSERT_GT(first, 0);
+    EndWave();
+    TakeOffer();
+    const RoguelikeConfig& config = Shortcut::Config()->Roguelike();
+    ASSERT_GT(config.GetAttackerWaveStatBonus(1), config.GetAttackerWaveStatBonus(0));
+    EXPECT_FLOAT_EQ(LandedRaiderHealth() / first,
+                    (1 + config.GetAttackerWaveStatBonus(1)) / (1 + config.GetAttackerWaveStatBonus(0)));
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 

@@ -111,6 +111,8 @@ std::unique_ptr<AttackCrew> TroopSpawner::MakeCrew(AttackSide& side, const WaveB
     boat->Setup(crew.get(), waveBoat, boatID);
     const std::string& raiderKey = _config.TroopAssets().GetAttackerAR(waveBoat.attackerID());
     const TroopStatConfig& unit = _config.Troops().GetTroop(waveBoat.attackerID()).Stat();
+    // A roguelike raider is as strong as the wave whose boat brought it.
+    _attackerStats.SetCurrentWave(side.iWave());
     TroopStat& stat = _attackerStats.GetRuntimeStat(waveBoat.attackerID(), waveBoat.AttackerLevel());
     crew->Setup(side, waveBoat, boat, [&](AttackTeam& team, Vec3 seat) -> Troop* {
         Node* node = Take(raiderKey);
