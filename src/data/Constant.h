@@ -127,12 +127,12 @@ namespace Roguelike {
 inline constexpr int CommanderMaxRank = 8;
 inline constexpr int SubwaveMinBoat = 3;
 inline constexpr int SubwaveMaxBoat = 5; // Exclusive.
-// An expedition's boats cross their 45 m of sea in 5 to 6 s and follow each other closely: a floor of 20 waves
-// cannot spend what a campaign battle spends at sea.
-inline constexpr float BoatSpeedMin = 7.5;
-inline constexpr float BoatSpeedMax = 9;
+// An expedition's boats cross their 45 m of sea in about 4 s and set out close behind each other: a floor of 20
+// waves cannot spend what a campaign battle spends at sea.
+inline constexpr float BoatSpeedMin = 10;
+inline constexpr float BoatSpeedMax = 12;
 inline constexpr float BoatDelayMin = 0;
-inline constexpr float BoatDelayMax = 1.5;
+inline constexpr float BoatDelayMax = 0.5;
 inline constexpr float HouseSkipWaveHPPercent = 0.34f;
 inline constexpr int StartWaveNumberBoonGenerate = 3;
 inline constexpr int FirstWaveCanChooseBoon = 2;

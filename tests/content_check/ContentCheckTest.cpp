@@ -103,7 +103,7 @@ TEST_F(ContentCheckTest, TheExpeditionsFloorsAreHeldToTheirIslandsRaidersAndWave
     planted("config/RoguelikeConfig.json", "\"Elite\": {\n        \"min\": 1,\n        \"max\": 1",
             "\"Elite\": {\n        \"min\": 1,\n        \"max\": 4");
     planted("islands/rogue-2.txt", "~D 0. 0S", "~~ 0. 0.");
-    planted("tables/roguelike/subwave_types.csv", "\n20,1,SuperHard\n20,2,Hard", "");
+    planted("tables/roguelike/subwave_types.csv", "\n20,1,SuperHard", "");
     const std::vector<std::string> problems = Problems({"expedition-islands", "expedition-raiders"});
     EXPECT_THAT(problems,
                 testing::UnorderedElementsAre(

@@ -14,7 +14,7 @@ from session import Session, fail
 
 drive = sys.argv[1]
 data = tempfile.mkdtemp(prefix="roguelike-")
-SEED = 4  # a seed on which the steered climb of the second floor reaches the top rank
+SEED = 2  # a seed on which the steered climb of the second floor reaches the top rank
 
 
 def check(ok, message):

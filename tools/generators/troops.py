@@ -269,7 +269,9 @@ RAIDER_LEVELS = [(10, 0.05, 0.055, 0.03), (30, 0.06, 0.065, 0.035), (60, 0.07, 0
 # One cycle of raider multipliers in the endless modes (each cycle adds the last minus the first).
 TOWER_CYCLE = [round(3 + 0.15 * i, 2) for i in range(10)]
 DUNGEON_CYCLE = [round(1 + 0.06 * i, 2) for i in range(10)]
-ROGUELIKE_CYCLE = [round(1 + 0.05 * i, 2) for i in range(10)]
+# The expedition's floors grow 5 % a floor while they gain waves (to 20 at floor 11), then 1 % a floor, so that a floor
+# of 20 waves stays within reach of a new save's teams.
+ROGUELIKE_CYCLE = [round(1 + 0.05 * i, 2) for i in range(10)] + [round(1.45 + 0.01 * i, 2) for i in range(10)]
 # Skill tree branches (attack, health, defense, crit damage, crit rate, damage resistance) per branch level.
 SKILL_TREE = [(10, [0.02, 0.02, 0.02, 0.02, 0.02, 0.02]), (30, [0.015, 0.015, 0.015, 0.015, 0.015, 0.015]),
               (50, [0.01, 0.01, 0.01, 0.01, 0.01, 0.01])]

@@ -1,4 +1,5 @@
 #include "data/levels/LevelsConfig.h"
+#include "data/Constant.h"
 #include "data/battle/IslandsOutsideConfig.h"
 #include "engine/core/Content.h"
 #include "engine/core/Shared.h"
@@ -199,8 +200,8 @@ TEST_F(LevelsConfigTest, OnboardingAndRoguelikePlans) {
     ASSERT_TRUE(floor);
     const WaveBoatConfigV2& boat = floor->Waves().at(0).Boats().at(0);
     EXPECT_TRUE(floor->HasBoss());
-    EXPECT_GE(boat.BoatSpeed(), 7.5);
-    EXPECT_LE(boat.BoatSpeed(), 9);
+    EXPECT_GE(boat.BoatSpeed(), Constant::Roguelike::BoatSpeedMin);
+    EXPECT_LE(boat.BoatSpeed(), Constant::Roguelike::BoatSpeedMax);
     EXPECT_FLOAT_EQ(boat.WaitOtherTeam(), 0);
     EXPECT_EQ(boat.DockingLocation(), lanes._paths[2].dockingLocation);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Setup fail! pathIndex 9"));
