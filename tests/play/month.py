@@ -438,6 +438,8 @@ class Month:
             if rarity(best) <= rarity(weakest) or raising > amount(record, COIN):
                 return
             self.heroes_page()
+            if self.progress()["_formation"] != formation:
+                continue  # the lesson that the page began changed the lineup: choose again from what it left
             self.tap("Home/buttonTeam", 1)
             self.tap(f"PickCommander/lineup{slot}", 0.6)
             self.tap("PickCommander/gridCell", 1.5)
