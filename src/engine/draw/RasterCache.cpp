@@ -40,8 +40,8 @@ Bitmap Rasterize(const Sprite& sprite, float longerSide) {
 TextureRegion RasterCache::Get(const Sprite& sprite, float pixelsPerUnit) {
     if (!sprite)
         return White();
-    if (sprite.source().texture)
-        return {sprite.source().texture()};
+    if (const SpriteSource& source = sprite.source(); source.texture)
+        return {source.texture(), {0, 0, 1, 1}, source.isOpaque && source.isOpaque()};
     if (const auto& bitmap = sprite.source().bitmap) {
         // Drawn at its own pixels, whatever the size on screen.
         const std::pair key(&sprite.source(), 0);

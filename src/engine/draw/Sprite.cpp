@@ -95,8 +95,9 @@ std::vector<std::string> Sprite::KeysOf(std::string_view atlas) {
     return keys;
 }
 
-Sprite Sprite::FromTexture(std::string key, Vec2 size, std::function<unsigned()> texture) {
-    return Sprite({std::move(key), size, {}, {}, std::move(texture)});
+Sprite Sprite::FromTexture(std::string key, Vec2 size, std::function<unsigned()> texture,
+                           std::function<bool()> isOpaque) {
+    return Sprite({std::move(key), size, {}, {}, std::move(texture), nullptr, std::move(isOpaque)});
 }
 
 const SpriteSource& Sprite::source() const {

@@ -32,6 +32,8 @@ struct SpriteSource {
     std::function<unsigned()> texture;
     // A raster picture, its alpha premultiplied, drawn at its own pixels; its size is its pixels.
     std::shared_ptr<const Bitmap> bitmap;
+    // Whether every pixel of what `texture` shows now has full alpha; none if that is not known.
+    std::function<bool()> isOpaque;
 };
 
 // A cheap value; the default one is empty and draws as plain white. Nothing here needs a GL context.
@@ -49,7 +51,10 @@ public:
     static std::vector<std::string> KeysOf(std::string_view atlas);
     // `texture` is asked at every drawing for a GL texture with premultiplied alpha and its first row at the bottom, as
     // a framebuffer leaves it. It answers 0 while there is nothing to show.
-    static Sprite FromTexture(std::string key, Vec2 size, std::function<unsigned()> texture);
+    // `isOpaque` tells whether every pixel of what it answers has full alpha, which lets the canvas skip what lies
+    // under.
+    static Sprite FromTexture(std::string key, Vec2 size, std::function<unsigned()> texture,
+                              std::function<bool()> isOpaque = {});
 
     // As a described field a sprite is its key, and empty text is none.
     static std::optional<Sprite> FromText(std::string_view key);

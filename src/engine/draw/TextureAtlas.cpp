@@ -2,6 +2,7 @@
 
 #include "engine/draw/Bitmap.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ostrabay {
@@ -49,7 +50,10 @@ TextureRegion TextureAtlas::Add(const Bitmap& bitmap) {
             page.texture.Update(spot->x, spot->y, bordered.width, bordered.height, bordered.pixels.data());
             const Vec2 bottomLeft(spot->x + 1, spot->y + 1 + bitmap.height);
             const Vec2 topRight(spot->x + 1 + bitmap.width, spot->y + 1);
-            return {page.texture.id(), Rect::FromCorners(bottomLeft / float{PageSize}, topRight / float{PageSize})};
+            const bool isOpaque =
+                std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == 255; });
+            return {page.texture.id(), Rect::FromCorners(bottomLeft / float{PageSize}, topRight / float{PageSize}),
+                    isOpaque};
         }
     }
 }

@@ -13,7 +13,8 @@ struct Bitmap;
 
 struct TextureRegion {
     unsigned texture = 0;
-    Rect uv{0, 0, 1, 1}; // from the picture's bottom left to its top right; the height may be negative
+    Rect uv{0, 0, 1, 1};   // from the picture's bottom left to its top right; the height may be negative
+    bool isOpaque = false; // every pixel of it has full alpha, so whatever it is drawn over does not show through
 };
 
 class TextureAtlas {

@@ -52,7 +52,9 @@ void Camera::SetClipPlanes(float nearClip, float farClip) {
 
 Sprite Camera::TargetSprite(Vec2 size) {
     const Ref<Camera> self(this);
-    return Sprite::FromTexture("camera/" + node().name(), size, [self] { return self ? self->_texture : 0u; });
+    return Sprite::FromTexture(
+        "camera/" + node().name(), size, [self] { return self ? self->_texture : 0u; },
+        [self] { return self && self->_texture && self->_isTextureOpaque; });
 }
 
 Vec2 Camera::targetSize() const {

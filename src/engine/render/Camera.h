@@ -75,9 +75,14 @@ public:
     // Whether any of the box lies in view.
     bool Sees(const Bounds& bounds) const;
 
-    // The GL texture that the camera drew into last, 0 before that. Set by the drawing.
+    // The GL texture that the camera drew into last, 0 before that, and whether every pixel of it is opaque. Set by
+    // the drawing.
     unsigned texture() const { return _texture; }
-    void SetTexture(unsigned texture) { _texture = texture; }
+    bool isTextureOpaque() const { return _isTextureOpaque; }
+    void SetTexture(unsigned texture, bool isOpaque = false) {
+        _texture = texture;
+        _isTextureOpaque = isOpaque;
+    }
 
 protected:
     void OnEnable() override;
@@ -96,6 +101,7 @@ private:
     Vec4 _rect{0, 0, 1, 1};
     Vec2i _targetSize{0, 0};
     unsigned _texture = 0;
+    bool _isTextureOpaque = false;
 
     FIELDS(Camera, _orthographic, _orthographicSize, _fieldOfView, _nearClip, _farClip, _cullingMask, _depth, _clear,
            _background, _rect, _targetSize)

@@ -49,6 +49,8 @@ constexpr float SmallestDetailedFigure = 64;
 constexpr float CalmSeaCellScale = 6;
 // Metres at the sea's edge over which it fades into what lies beyond.
 constexpr float SeaEdgeFade = 30;
+// The wind where no environment sets one.
+constexpr Vec2 DefaultWind(0.6f, 0.3f);
 // Mesh pieces that no frame has drawn for this long are let go.
 constexpr int FramesToKeepMeshes = 120;
 
@@ -74,9 +76,16 @@ struct GpuVertex {
     Vec3 glowSwayAndBone;
 };
 
+// Where the vertices of a piece lie in its own space, and how far a wind of strength 1 sways them at most.
+struct PieceReach {
+    Bounds bounds;
+    float sway = 0;
+};
+
 // A mesh with all its pieces in one buffer; each vertex knows its piece, whose matrix comes from the bone texture.
 struct MeshGpu {
     std::shared_ptr<const ModelMesh> mesh; // keeps the address from being used again
+    std::vector<PieceReach> pieces;
     GlBuffer vertices;
     GlVertexArray array;
     int vertexCount = 0;
@@ -199,6 +208,67 @@ Bounds QuadBounds(const Mat4& model, Vec2 size) {
     return Bounds::FromCorners(low, high);
 }
 
+// Pixels of a target, for the scissor.
+struct ScissorBox {
+    GLint x = 0, y = 0;
+    GLsizei width = 0, height = 0;
+
+    static ScissorBox Of(Vec4 pixels) {
+        const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
+        return {round(pixels.x), round(pixels.y), round(pixels.z), round(pixels.w)};
+    }
+    void Apply() const { glScissor(x, y, width, height); }
+    bool operator==(const ScissorBox&) const = default;
+};
+
+// The pixels of a camera's view that what it draws may touch, box by box: all of them should a box reach behind the
+// camera.
+class TouchedPixels {
+public:
+    TouchedPixels(const Mat4& viewProjection, Vec4 pixels) : _viewProjection(viewProjection), _pixels(pixels) {}
+
+    void Add(const Bounds& box) {
+        if (_isWhole)
+            return;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 offset((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            const Vec4 clip = _viewProjection * Vec4(box.center + box.extents * offset, 1);
+            if (clip.w <= 0) {
+                _isWhole = true;
+                return;
+            }
+            const Vec2 at =
+                Vec2(_pixels.x, _pixels.y) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(_pixels.z, _pixels.w);
+            _low = glm::min(_low, at);
+            _high = glm::max(_high, at);
+        }
+    }
+    void AddWhole() { _isWhole = true; }
+
+    // Within `view`, a pixel wider all round, so that every sample of a pixel touched is inside.
+    ScissorBox Within(const ScissorBox& view) const {
+        if (_isWhole)
+            return view;
+        if (_low.x > _high.x)
+            return {view.x, view.y, 0, 0};
+        const auto clamp = [](float value, GLint from, GLint to) {
+            return static_cast<GLint>(std::clamp(value, static_cast<float>(from), static_cast<float>(to)));
+        };
+        const GLint left = clamp(std::floor(_low.x) - 1, view.x, view.x + view.width);
+        const GLint bottom = clamp(std::floor(_low.y) - 1, view.y, view.y + view.height);
+        const GLint right = clamp(std::ceil(_high.x) + 1, left, view.x + view.width);
+        const GLint top = clamp(std::ceil(_high.y) + 1, bottom, view.y + view.height);
+        return {left, bottom, right - left, top - bottom};
+    }
+
+private:
+    Mat4 _viewProjection;
+    Vec4 _pixels;
+    Vec2 _low{std::numeric_limits<float>::max()};
+    Vec2 _high{std::numeric_limits<float>::lowest()};
+    bool _isWhole = false;
+};
+
 Vec3 ToVec3(const Color& color) {
     return {color.r, color.g, color.b};
 }
@@ -301,7 +371,28 @@ private:
         std::unique_ptr<GlFramebuffer> resolved;
         int lastFrame = 0;
         std::optional<StillView> still; // what `resolved` shows, if it drew only sprites
+        ScissorBox drawn;               // outside it, `resolved` shows the camera's clear colour
     };
+
+    // Resolves the samples within `drawn` into the picture, whose pixels outside it show the clear colour.
+    static void Resolve(const Camera& camera, TextureTarget& target, const ScissorBox& drawn) {
+        if (target.drawn != drawn) {
+            target.resolved->Bind();
+            glEnable(GL_SCISSOR_TEST);
+            target.drawn.Apply();
+            const Color& back = camera.background();
+            glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        target.drawn = drawn;
+        if (drawn.width <= 0 || drawn.height <= 0)
+            return;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.samples->id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved->id());
+        const GLint right = drawn.x + drawn.width, top = drawn.y + drawn.height;
+        glBlitFramebuffer(drawn.x, drawn.y, right, top, drawn.x, drawn.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 
     // What the camera would draw, if that is only sprites and masks whose pictures never change over a picture that
     // it clears; nothing if it sees a model, a sea, a particle or a sprite of a texture that code draws.
@@ -350,6 +441,7 @@ private:
                 std::make_unique<GlFramebuffer>(size.x, size.y, GlFramebuffer::Kind::ColorAndDepth, quality.samples);
             target.resolved = std::make_unique<GlFramebuffer>(size.x, size.y);
             target.still.reset();
+            target.drawn = {0, 0, size.x, size.y};
         }
         target.lastFrame = _frame;
         target.camera = &camera;
@@ -359,17 +451,28 @@ private:
             if (still && still->isEdgeless) {
                 // Many samples would only be averaged back to the colour that one has.
                 DrawCamera(camera, *target.resolved, quality);
+                target.drawn = {0, 0, size.x, size.y};
+            } else if (camera.clear() == Camera::Clear::Color && camera.rect() == Vec4(0, 0, 1, 1)) {
+                // Where nothing is drawn the picture is the clear colour, so only what is drawn is cleared, drawn
+                // and resolved, and what the picture before drew elsewhere is cleared away.
+                const ScissorBox drawn = DrawCamera(camera, *target.samples, quality, true);
+                Resolve(camera, target, drawn);
             } else {
                 DrawCamera(camera, *target.samples, quality);
                 target.samples->CopyTo(*target.resolved);
+                target.drawn = {0, 0, size.x, size.y};
             }
         }
+        // Sprites blended over an opaque clear leave every pixel opaque.
+        const bool isOpaque = still && camera.background().a >= 1 && camera.rect() == Vec4(0, 0, 1, 1);
         target.still = std::move(still);
-        camera.SetTexture(target.resolved->texture().id());
+        camera.SetTexture(target.resolved->texture().id(), isOpaque);
     }
 
-    // Everything that a camera sees, into `target`, within the camera's rectangle.
-    void DrawCamera(const Camera& camera, const GlFramebuffer& target, const Quality& quality) {
+    // Everything that a camera sees, into `target`, within the camera's rectangle; with `trims`, only within the
+    // pixels that what it sees may touch, and the rest of its rectangle is left as it was. The pixels drawn within.
+    ScissorBox DrawCamera(const Camera& camera, const GlFramebuffer& target, const Quality& quality,
+                          bool trims = false) {
         const Environment fallback;
         const Environment& environment = Environment::current() ? *Environment::current() : fallback;
         const Node* sunNode = Environment::current() ? &Environment::current()->node() : nullptr;
@@ -416,14 +519,16 @@ private:
             if (camera.Sees(sea->node().layer()))
                 DrawFloor(*sea);
 
+        const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+        const ScissorBox view = ScissorBox::Of(camera.pixelRect());
+        const ScissorBox drawn =
+            trims
+                ? Touched(camera, viewProjection, {&opaque, &seeThrough, &additive, &mirrored}, footprints).Within(view)
+                : view;
         target.Bind();
-        const Vec4 pixels = camera.pixelRect();
-        const GLint x = static_cast<GLint>(std::lround(pixels.x)), y = static_cast<GLint>(std::lround(pixels.y));
-        const GLsizei width = static_cast<GLsizei>(std::lround(pixels.z)),
-                      height = static_cast<GLsizei>(std::lround(pixels.w));
-        glViewport(x, y, width, height);
+        glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, width, height);
+        drawn.Apply();
         glDepthMask(GL_TRUE);
         if (camera.clear() == Camera::Clear::Color) {
             const Color& back = camera.background();
@@ -433,7 +538,6 @@ private:
             glClear(GL_DEPTH_BUFFER_BIT);
         }
 
-        const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
         UseLitShader(_models, environment, camera, viewProjection, light, hasShadows, quality);
         _models.Set("normalOffset", _shadowTexelWorld * 1.5f);
         glEnable(GL_DEPTH_TEST);
@@ -461,10 +565,48 @@ private:
         glBlendFunc(GL_ONE, GL_ONE);
         DrawBatches(additive);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        DrawSprites(camera, target, viewProjection);
+        DrawSprites(camera, target, viewProjection, drawn);
         DrawParticles(camera, viewProjection, quality);
         glDepthMask(GL_TRUE);
         glDisable(GL_SCISSOR_TEST);
+        return drawn;
+    }
+
+    // The pixels that the camera's models, ovals, sea, sprites and particles may touch, each model piece by piece as
+    // its bones hold it and as far as the wind may sway it.
+    TouchedPixels Touched(const Camera& camera, const Mat4& viewProjection,
+                          std::initializer_list<const Batches*> models, const std::vector<Spot>& footprints) const {
+        TouchedPixels touched(viewProjection, camera.pixelRect());
+        const Environment* environment = Environment::current();
+        const float wind = glm::length(environment ? environment->wind() : DefaultWind);
+        for (const Batches* batches : models)
+            for (const Batch& batch : batches->batches()) {
+                const std::vector<PieceReach>& pieces = batch.mesh->pieces;
+                for (size_t instance = 0; instance < batch.instances.size(); ++instance)
+                    for (size_t piece = 0; piece < pieces.size(); ++piece) {
+                        Bounds box = pieces[piece].bounds.Transformed(batch.matrices[instance * pieces.size() + piece]);
+                        box.extents += Vec3(1, 0, 1) * (wind * pieces[piece].sway);
+                        touched.Add(box);
+                    }
+            }
+        for (const Spot& spot : footprints)
+            touched.Add({Vec3(spot.centreAndSize), Vec3(spot.centreAndSize.w, 0, spot.centreAndSize.w)});
+        for (const Sea* sea : Sea::all())
+            if (camera.Sees(sea->node().layer()))
+                touched.AddWhole();
+        for (const SpriteRenderer* sprite : SpriteRenderer::all())
+            if (camera.Sees(sprite->node().layer()) && sprite->color().a > 0) {
+                const Bounds box = QuadBounds(sprite->node().worldMatrix(), sprite->size());
+                if (camera.Sees(box))
+                    touched.Add(box);
+            }
+        for (const ParticleSystem* system : ParticleSystem::all())
+            if (camera.Sees(system->node().layer()) && !system->particles().empty()) {
+                const Bounds box = ParticleBounds(*system);
+                if (camera.Sees(box))
+                    touched.Add(box);
+            }
+        return touched;
     }
 
     int FigureCount(const Camera& camera) const {
@@ -507,10 +649,18 @@ private:
             return gpu;
         gpu.mesh = mesh;
         std::vector<GpuVertex> vertices;
-        for (size_t bone = 0; bone < mesh->pieces.size(); ++bone)
-            for (const ModelVertex& vertex : mesh->pieces[bone].vertices)
+        for (size_t bone = 0; bone < mesh->pieces.size(); ++bone) {
+            Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+            float sway = 0;
+            for (const ModelVertex& vertex : mesh->pieces[bone].vertices) {
                 vertices.push_back({vertex.position, vertex.normal, vertex.color,
                                     Vec3(vertex.glow, vertex.sway, static_cast<float>(bone))});
+                low = glm::min(low, vertex.position);
+                high = glm::max(high, vertex.position);
+                sway = std::max(sway, std::abs(vertex.sway));
+            }
+            gpu.pieces.push_back({low.x <= high.x ? Bounds::FromCorners(low, high) : Bounds{}, sway});
+        }
         gpu.vertices.Upload(vertices);
         gpu.vertexCount = static_cast<int>(vertices.size());
         constexpr size_t stride = sizeof(GpuVertex);
@@ -729,7 +879,9 @@ private:
         return std::clamp(scale / SpriteRenderer::UnitsPerMetre / MetresPerPixel(camera, node.position()), 0.05f, 4.f);
     }
 
-    void DrawSprites(const Camera& camera, const GlFramebuffer& target, const Mat4& viewProjection) {
+    // `drawn` is the scissor that the camera draws within.
+    void DrawSprites(const Camera& camera, const GlFramebuffer& target, const Mat4& viewProjection,
+                     const ScissorBox& drawn) {
         std::vector<std::pair<std::pair<int, float>, SpriteRenderer*>> sprites;
         const Vec3 eye = camera.node().position(), forward = camera.node().forward();
         bool isMasked = false;
@@ -744,6 +896,15 @@ private:
         std::sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         if (isMasked)
             DrawMasks(camera, target, viewProjection);
+        // A sprite shown only inside the masks draws nothing outside the pixels that they may light.
+        ScissorBox insideMasks = drawn;
+        if (isMasked) {
+            TouchedPixels masked(viewProjection, camera.pixelRect());
+            for (const SpriteMask* mask : SpriteMask::all())
+                if (camera.Sees(mask->node().layer()))
+                    masked.Add(QuadBounds(mask->node().worldMatrix(), mask->size()));
+            insideMasks = masked.Within(drawn);
+        }
 
         glDisable(GL_CULL_FACE);
         _sprites.Use();
@@ -772,7 +933,12 @@ private:
             _sprites.Set("arc", material.arc);
             if (material.additive)
                 glBlendFunc(GL_ONE, GL_ONE);
+            const bool isInside = sprite->masking() == SpriteRenderer::Masking::InsideMask;
+            if (isInside)
+                insideMasks.Apply();
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            if (isInside)
+                drawn.Apply();
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             ++Shared<RenderStats>().drawCalls;
             Shared<RenderStats>().triangles += 2;
@@ -878,7 +1044,7 @@ private:
     void SetWind(const GlShader& shader) {
         const Environment* environment = Environment::current();
         shader.Set("time", Time::unscaledTime());
-        shader.Set("wind", environment ? environment->wind() : Vec2(0.6f, 0.3f));
+        shader.Set("wind", environment ? environment->wind() : DefaultWind);
     }
 
     void UseLitShader(const GlShader& shader, const Environment& environment, const Camera& camera,

@@ -132,6 +132,48 @@ TEST_F(DrawingTest, ShapesThatShareATextureAndAClipAreDrawnInOneCall) {
     EXPECT_EQ(Shared<DrawListRenderer>().drawCalls(), 3) << "a clip starts a run of its own";
 }
 
+// A shape that a later opaque picture covers whole is left out, which changes no pixel; whatever lets it show through
+// keeps it. The shape under has a clip, so that it is a call of its own.
+TEST_F(DrawingTest, WhatAnOpaquePictureCoversWhollyIsLeftOut) {
+    const Sprite blue = Make("blue", "<rect width='40' height='20' fill='#00f'/>");
+    const Sprite holed = Make("holed", "<rect width='20' height='20' fill='#00f'/>");
+    struct Case {
+        const char* cover;
+        DrawState state;
+        Sprite sprite;
+        Rect rect;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque, over all of it", {}, blue, {0, 0, 90, 120}, true},
+        {"opaque, under a clip that still holds it", {.clip = Rect{5, 5, 60, 60}}, blue, {0, 0, 90, 120}, true},
+        {"translucent", {.tint = {1, 1, 1, 0.5f}}, blue, {0, 0, 90, 120}, false},
+        {"added", {.additive = true}, blue, {0, 0, 90, 120}, false},
+        {"a picture with a clear part", {}, holed, {0, 0, 90, 120}, false},
+        {"turned", {.transform = Affine2::Rotation(5)}, blue, {-20, -20, 130, 160}, false},
+        {"over only a part of it", {}, blue, {0, 0, 90, 30}, false},
+        {"clipped to a part of it", {.clip = Rect{0, 0, 20, 120}}, blue, {0, 0, 90, 120}, false},
+    };
+    const auto under = [&] { list.AddSprite({.clip = Rect{10, 10, 40, 40}}, {}, {10, 10, 40, 40}); };
+    for (const Case& each : cases) {
+        list.Clear();
+        list.AddSprite(each.state, each.sprite, each.rect);
+        const Bitmap alone = Capture();
+        list.Clear();
+        under();
+        list.AddSprite(each.state, each.sprite, each.rect);
+        const Bitmap covered = Capture();
+        EXPECT_EQ(Shared<DrawListRenderer>().drawCalls(), each.hides ? 1 : 2) << each.cover;
+        if (each.hides)
+            EXPECT_EQ(covered.pixels, alone.pixels) << each.cover;
+    }
+    list.Clear();
+    list.AddSprite({}, blue, {0, 0, 90, 120});
+    under();
+    Capture();
+    EXPECT_EQ(Shared<DrawListRenderer>().drawCalls(), 2) << "what comes after the cover shows";
+}
+
 TEST_F(DrawingTest, NineSlicesKeepTheirBordersAndShrinkThemOnlyToFit) {
     const Sprite frame = Make("frame",
                               "<rect width='40' height='20' fill='#f00'/>"

@@ -354,6 +354,7 @@ TEST_F(FlatSceneTest, ABackdropThatStandsStillIsDrawnOnceAndItsEdgesStaySmooth) 
     camera->SetTargetSize({200, 200});
     const Sprite view = camera->TargetSprite({540, 540});
     DrawList list;
+    list.AddSprite({.clip = Rect{0, 0, 100, 100}}, {}, {0, 0, 100, 100});
     list.AddSprite({}, view, {0, 0, 540, 540});
     auto& pass = Shared<FrameComposer>().onDrawCanvas;
     pass.Add(camera, [&list](const GlFramebuffer& frame) { Shared<DrawListRenderer>().Draw(list, frame); });
@@ -381,6 +382,7 @@ TEST_F(FlatSceneTest, ABackdropThatStandsStillIsDrawnOnceAndItsEdgesStaySmooth) 
 
     Bitmap shot = OffscreenDisplay::Capture();
     EXPECT_GT(stats.drawCalls, 0);
+    EXPECT_EQ(Shared<DrawListRenderer>().drawCalls(), 1) << "the opaque picture hides the shape under it";
     EXPECT_EQ(shot.At(270, 960 - 270), (Pixel{255, 0, 0, 255})) << "the sea within the disc";
     EXPECT_EQ(shot.At(270 + 100, 960 - 270), (Pixel{0, 0, 255, 255})) << "the sky beyond it";
     shot = OffscreenDisplay::Capture();
@@ -407,6 +409,56 @@ TEST_F(FlatSceneTest, ABackdropThatStandsStillIsDrawnOnceAndItsEdgesStaySmooth) 
     sea.node().SetLocalScale({4, 0.5f, 1});
     sea.node().SetLocalEulerAngles({0, 0, 10});
     EXPECT_EQ(differing(), 0);
+    pass.Clear();
+}
+
+// A camera that clears its picture to nothing draws only around what it sees: its models piece by piece where their
+// bones hold them, and its particles and sprites. The picture is the same as one drawn whole, and what moved away
+// leaves nothing behind.
+TEST_F(FlatSceneTest, AClearPictureIsDrawnOnlyAroundWhatItShowsAndTheSameAsDrawnWhole) {
+    camera->SetTargetSize({540, 960});
+    camera->SetBackground(Color::Clear);
+    const Sprite view = camera->TargetSprite({540, 960});
+    DrawList list;
+    list.AddSprite({.tint = Color::Rgb(0x0000ff)}, {}, {0, 0, 540, 960});
+    list.AddSprite({}, view, {0, 0, 540, 960});
+    auto& pass = Shared<FrameComposer>().onDrawCanvas;
+    pass.Add(camera, [&list](const GlFramebuffer& frame) { Shared<DrawListRenderer>().Draw(list, frame); });
+    card->node().SetLocalScale(Vec3(0.3f));
+    card->node().SetLocalEulerAngles({0, 0, 20});
+    Content::Put("models/test/arm.xml",
+                 "<model><bone name='Arm'><box size='0.5' color='#00ff00' glow='1'/></bone></model>");
+    ModelRenderer& arm = Place("models/test/arm", {0, 0, -2});
+    Node& bone = Node::Create("Arm", &arm.node());
+    bone.SetLocalPosition({2, 0, 0});
+    // A sprite of nothing across the whole view makes the camera draw all of it.
+    Content::Put("art/test/nothing.svg", "<svg viewBox='0 0 100 100'><rect width='1' height='1' fill='none'/></svg>");
+    Node& wide = Node::Create("nothing");
+    wide.SetLocalScale(Vec3(20));
+    auto& whole = wide.AddComponent<SpriteRenderer>();
+    whole.SetSprite(Sprite::Load("test/nothing"));
+
+    const Pixel white{255, 255, 255, 255}, green{0, 255, 0, 255}, blueSeen{0, 0, 255, 255};
+    const auto trimmedAndWhole = [&] {
+        whole.SetEnabled(false);
+        const Bitmap trimmed = OffscreenDisplay::Capture();
+        whole.SetEnabled(true);
+        const Bitmap drawn = OffscreenDisplay::Capture();
+        EXPECT_EQ(trimmed.pixels, drawn.pixels);
+        whole.SetEnabled(false);
+        return OffscreenDisplay::Capture();
+    };
+    Bitmap shot = trimmedAndWhole();
+    EXPECT_EQ(shot.At(270, 480), white);
+    EXPECT_EQ(shot.At(270 + 192, 480), green) << "the piece 2 m from its model's own place";
+    EXPECT_EQ(shot.At(60, 480), blueSeen);
+    card->node().SetPosition({-2, 0, 0});
+    bone.SetLocalPosition({0, 3, 0});
+    shot = trimmedAndWhole();
+    EXPECT_EQ(shot.At(270 - 192, 480), white) << "the card moved";
+    EXPECT_EQ(shot.At(270, 480), blueSeen) << "nothing left where the card was";
+    EXPECT_EQ(shot.At(270, 480 - 288), green) << "the piece moved";
+    EXPECT_EQ(shot.At(270 + 192, 480), blueSeen) << "nothing left where the piece was";
     pass.Clear();
 }
 
