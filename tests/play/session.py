@@ -12,8 +12,8 @@ import tempfile
 # home screen hides the home window from the list).
 HOMEWARD_WORDS = ("home", "return", "returnmode", "quit", "giveup")
 # Button names that lead away from a screen where the back key does nothing, best first (a roguelike floor left with
-# a streak asks whether to keep it).
-LEAVING_WORDS = ("close", "back", "exit", "pause", "ok", "claim", "continue", "no", "cancelstreak")
+# a streak asks whether to keep it; a battle stopped at its time limit may stand at the floor's exchange offer).
+LEAVING_WORDS = ("close", "back", "exit", "pause", "ok", "claim", "continue", "no", "refuse", "cancelstreak")
 # The layer of toasts, tooltips and questions: open above every screen, it counts only while it holds a button.
 NOTICES = "Noti"
 # The clouds over a change of scene.
